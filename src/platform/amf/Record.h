@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QMetaType>
+#include <QSharedPointer>
+#include <QStringList>
+#include <QVariant>
+
+// A server object: an optional class alias and fields in the order they arrived.
+// Copies share one object, so an in-place change is seen by every holder, as the
+// servers' object graphs and the screens' edits of rows expect.
+class Record {
+public:
+    Record();
+    explicit Record(const QString& className);
+    static Record fromMap(const QVariantMap& map, const QString& className = {});
+
+    QString className() const;
+    void setClassName(const QString& className);
+
+    bool contains(const QString& key) const;
+    QVariant value(const QString& key, const QVariant& fallback = {}) const;
+    QVariant operator[](const QString& key) const { return value(key); }
+    // Sets a field; a new key goes after the existing ones.
+    void set(const QString& key, const QVariant& value);
+    void remove(const QString& key);
+    void clear();
+
+    QStringList keys() const;
+    int size() const;
+    bool isEmpty() const;
+
+    // How many leading keys are the class's sealed members (the rest are dynamic).
+    int sealedCount() const;
+    void setSealedCount(int count);
+
+    // Same object (identity), as with the servers' references.
+    bool operator==(const Record& other) const { return d == other.d; }
+    bool operator!=(const Record& other) const { return d != other.d; }
+    bool isSameObject(const Record& other) const { return d == other.d; }
+    const void* identity() const { return d.data(); }
+
+    // Field-by-field comparison; nested records and lists compare deeply, bounded in depth.
+    bool equals(const Record& other) const;
+
+    QVariantMap toMap() const;
+    Record shallowCopy() const;
+
+    static bool isRecord(const QVariant& value);
+    static Record from(const QVariant& value);
+
+private:
+    struct Data {
+        QString className;
+        QStringList keys;
+        QHash<QString, QVariant> values;
+        int sealedCount = 0;
+    };
+    QSharedPointer<Data> d;
+};
+
+// Deep equality of plain values, records and lists (records by fields, not identity).
+bool variantDeepEquals(const QVariant& a, const QVariant& b, int depth = 0);
+
+Q_DECLARE_METATYPE(Record)

@@ -1,0 +1,5 @@
+#pragma once
+#include <QObject>
+class StandinServer : public QObject {
+    Q_OBJECT
+};
