@@ -1,5 +1,88 @@
 #pragma once
-#include <QObject>
-class StandinServer : public QObject {
+
+#include <QAbstractHttpServer>
+#include <QHash>
+#include <QJsonValue>
+#include <QList>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "StandinExchange.h"
+#include "StandinModule.h"
+
+class DeploymentSettings;
+class QTcpSocket;
+
+// Plays the network's servers on 127.0.0.1: routes registered by modules, every request
+// recorded, faults injectable per route, answers drawn from JSON sample data.
+class StandinServer : public QAbstractHttpServer {
     Q_OBJECT
+public:
+    using Handler = std::function<StandinReply(const StandinRequest&)>;
+
+    explicit StandinServer(const QString& dataDir = defaultDataDir(), QObject* parent = nullptr);
+    ~StandinServer() override;
+
+    static QString defaultDataDir();
+
+    // Listens on 127.0.0.1 only; port 0 picks a free one.
+    bool start(quint16 port = 0);
+    quint16 port() const { return m_port; }
+    // "http://127.0.0.1:PORT"
+    QString baseAddress() const;
+    QUrl url(const QString& path) const;
+
+    // Installs every module the stand-in has.
+    void installDefaultModules();
+    void addModule(std::unique_ptr<StandinModule> module);
+
+    // A path matches case-insensitively; a path ending in "*" is a prefix. Method "*" takes any.
+    // A later route for the same method and path replaces the earlier one.
+    void route(const QString& method, const QString& path, Handler handler);
+
+    // Faults on a path (same matching as routes; "*" alone hits every path).
+    void injectFault(const QString& path, const StandinFault& fault);
+    void clearFaults();
+
+    QList<StandinRequest> requests() const { return m_requests; }
+    QList<StandinRequest> requestsTo(const QString& path) const;
+    void clearRequests() { m_requests.clear(); }
+
+    // Sample data: standin/data/NAME.json, or what a test set in its place.
+    QJsonValue data(const QString& name) const;
+    void setData(const QString& name, const QJsonValue& value);
+
+    // Points a deployment at this server (in-process tests) or writes it as an INI file.
+    void configure(DeploymentSettings& settings) const;
+    bool writeDeploymentFile(const QString& path) const;
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+
+private:
+    struct Route {
+        QString method;
+        QString path;
+        Handler handler;
+    };
+    struct FaultEntry {
+        QString path;
+        StandinFault fault;
+    };
+
+    static bool pathMatches(const QString& pattern, const QString& path);
+    const Route* findRoute(const StandinRequest& request) const;
+    std::optional<StandinFault> takeFault(const QString& path);
+    void writeReply(QTcpSocket* socket, const StandinReply& reply);
+
+    QString m_dataDir;
+    quint16 m_port = 0;
+    QList<Route> m_routes;
+    QList<FaultEntry> m_faults;
+    QList<StandinRequest> m_requests;
+    std::vector<std::unique_ptr<StandinModule>> m_modules;
+    mutable QHash<QString, QJsonValue> m_data;
 };

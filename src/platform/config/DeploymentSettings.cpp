@@ -1,0 +1,101 @@
+#include "platform/config/DeploymentSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+constexpr int kDefaultTimeoutMs = 30000;
+}
+
+DeploymentSettings& DeploymentSettings::instance() {
+    static DeploymentSettings settings;
+    return settings;
+}
+
+QString DeploymentSettings::pathFromArguments(const QStringList& arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--config") && i + 1 < arguments.size())
+            return arguments.at(i + 1);
+        if (argument.startsWith(QLatin1String("--config=")))
+            return argument.mid(9);
+    }
+    return qEnvironmentVariable("TELUMA_CONFIG");
+}
+
+QString DeploymentSettings::defaultPath() {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return QDir(dir).filePath(QStringLiteral("deployment.ini"));
+}
+
+void DeploymentSettings::loadFromArguments(const QStringList& arguments) {
+    const QString path = pathFromArguments(arguments);
+    loadFile(path.isEmpty() ? defaultPath() : path);
+}
+
+void DeploymentSettings::loadFile(const QString& path) {
+    m_values.clear();
+    m_path = path;
+    if (path.isEmpty() || !QFileInfo(path).isReadable())
+        return;
+    QSettings file(path, QSettings::IniFormat);
+    for (const QString& key : file.allKeys()) {
+        const QVariant value = file.value(key);
+        // QSettings splits unquoted commas into lists; the keys here are plain texts.
+        m_values.insert(key, value.metaType().id() == QMetaType::QStringList
+                                 ? value.toStringList().join(QLatin1Char(','))
+                                 : value.toString());
+    }
+}
+
+QString DeploymentSettings::text(const char* key) const {
+    return m_values.value(QString::fromLatin1(key));
+}
+
+void DeploymentSettings::setText(const char* key, const QString& value) {
+    m_values.insert(QString::fromLatin1(key), value);
+}
+
+void DeploymentSettings::clear() {
+    m_values.clear();
+    m_path.clear();
+}
+
+QString DeploymentSettings::trimmedAddress(const char* key) const {
+    QString address = text(key).trimmed();
+    while (address.endsWith(QLatin1Char('/')))
+        address.chop(1);
+    return address;
+}
+
+QString DeploymentSettings::secureWebAddress() const {
+    const QString explicitAddress = trimmedAddress(SecureWebAddress);
+    if (!explicitAddress.isEmpty())
+        return explicitAddress;
+    QUrl url(webAddress());
+    if (!url.isValid() || url.host().isEmpty())
+        return {};
+    url.setScheme(QStringLiteral("https"));
+    return url.toString();
+}
+
+int DeploymentSettings::requestTimeoutMs() const {
+    bool ok = false;
+    const int value = text(RequestTimeoutMs).toInt(&ok);
+    return ok && value > 0 ? value : kDefaultTimeoutMs;
+}
+
+QList<quint32> DeploymentSettings::superUserIds() const {
+    QList<quint32> ids;
+    const QStringList parts = text(SuperUserIds).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        bool ok = false;
+        const quint32 id = part.trimmed().toUInt(&ok);
+        if (ok)
+            ids.append(id);
+    }
+    return ids;
+}

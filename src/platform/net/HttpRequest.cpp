@@ -1,0 +1,131 @@
+#include "platform/net/HttpRequest.h"
+
+#include <QNetworkReply>
+#include <QUrlQuery>
+
+#include "platform/net/NetworkAccess.h"
+
+namespace {
+void applyHeaders(QNetworkRequest& request, const HttpRequest::Headers& headers) {
+    for (const auto& header : headers)
+        request.setRawHeader(header.first, header.second);
+}
+
+QString describeError(QNetworkReply* reply, int status) {
+    switch (reply->error()) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("The server refused the connection.");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("The server could not be found.");
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("The server did not answer in time.");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("The server closed the connection.");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("The secure connection could not be established.");
+    default:
+        break;
+    }
+    if (status >= 400)
+        return QStringLiteral("The server answered with HTTP status %1.").arg(status);
+    return QStringLiteral("The request failed: %1").arg(reply->errorString());
+}
+} // namespace
+
+HttpRequest::HttpRequest(QObject* parent)
+    : QObject(parent) {}
+
+HttpRequest::~HttpRequest() {
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+}
+
+void HttpRequest::reset() {
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+        m_reply = nullptr;
+    }
+    m_succeeded = false;
+    m_aborted = false;
+    m_status = 0;
+    m_body.clear();
+    m_finalUrl.clear();
+    m_error.clear();
+    m_responseHeaders.clear();
+}
+
+void HttpRequest::get(const QUrl& url, const Headers& headers) {
+    reset();
+    QNetworkRequest request = NetworkAccess::request(url);
+    applyHeaders(request, headers);
+    start(NetworkAccess::manager()->get(request));
+}
+
+QByteArray HttpRequest::encodeForm(const FormFields& fields) {
+    QByteArray body;
+    for (const auto& field : fields) {
+        if (!body.isEmpty())
+            body += '&';
+        body += QUrl::toPercentEncoding(field.first) + '=' + QUrl::toPercentEncoding(field.second);
+    }
+    return body;
+}
+
+void HttpRequest::postForm(const QUrl& url, const FormFields& fields, const Headers& headers) {
+    post(url, encodeForm(fields), "application/x-www-form-urlencoded", headers);
+}
+
+void HttpRequest::post(const QUrl& url, const QByteArray& body, const QByteArray& contentType,
+                       const Headers& headers) {
+    reset();
+    QNetworkRequest request = NetworkAccess::request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    applyHeaders(request, headers);
+    start(NetworkAccess::manager()->post(request, body));
+}
+
+void HttpRequest::start(QNetworkReply* reply) {
+    m_reply = reply;
+    m_finalUrl = reply->url();
+    connect(reply, &QNetworkReply::finished, this, &HttpRequest::onFinished);
+}
+
+void HttpRequest::abort() {
+    if (!m_reply)
+        return;
+    m_aborted = true;
+    m_reply->abort(); // emits finished synchronously
+}
+
+QByteArray HttpRequest::responseHeader(const QByteArray& name) const {
+    for (const auto& header : m_responseHeaders)
+        if (header.first.compare(name, Qt::CaseInsensitive) == 0)
+            return header.second;
+    return {};
+}
+
+void HttpRequest::onFinished() {
+    QNetworkReply* reply = m_reply;
+    if (!reply)
+        return;
+    m_reply = nullptr;
+    m_status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_finalUrl = reply->url();
+    m_responseHeaders = reply->rawHeaderPairs();
+    m_body = reply->readAll();
+    if (m_aborted) {
+        m_error = QStringLiteral("The request was cancelled.");
+    } else if (reply->error() != QNetworkReply::NoError || m_status >= 400) {
+        m_error = describeError(reply, m_status);
+    } else {
+        m_succeeded = true;
+    }
+    reply->deleteLater();
+    Q_EMIT finished();
+}

@@ -1,0 +1,56 @@
+#include "platform/net/NetworkAccess.h"
+
+#include <QCoreApplication>
+#include <QNetworkRequest>
+
+#include "platform/config/DeploymentSettings.h"
+
+namespace {
+QNetworkAccessManager* g_manager = nullptr;
+int g_timeoutMs = 0;
+
+// Cookie jar that can be emptied in place, so the manager keeps its jar.
+class SharedCookieJar : public QNetworkCookieJar {
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    void clearAll() { setAllCookies({}); }
+};
+} // namespace
+
+QNetworkAccessManager* NetworkAccess::manager() {
+    if (!g_manager) {
+        g_manager = new QNetworkAccessManager(QCoreApplication::instance());
+        g_manager->setCookieJar(new SharedCookieJar(g_manager));
+        g_manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        g_manager->setTransferTimeout(transferTimeoutMs());
+        // The manager dies with the application object; forget it then.
+        QObject::connect(g_manager, &QObject::destroyed, [] { g_manager = nullptr; });
+    }
+    return g_manager;
+}
+
+QNetworkCookieJar* NetworkAccess::cookieJar() {
+    return manager()->cookieJar();
+}
+
+int NetworkAccess::transferTimeoutMs() {
+    return g_timeoutMs > 0 ? g_timeoutMs : DeploymentSettings::instance().requestTimeoutMs();
+}
+
+void NetworkAccess::setTransferTimeoutMs(int milliseconds) {
+    g_timeoutMs = milliseconds;
+    if (g_manager)
+        g_manager->setTransferTimeout(transferTimeoutMs());
+}
+
+void NetworkAccess::clearCookies() {
+    static_cast<SharedCookieJar*>(cookieJar())->clearAll();
+}
+
+QNetworkRequest NetworkAccess::request(const QUrl& url) {
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(transferTimeoutMs());
+    return request;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrlQuery>
+
+// One request as the stand-in received it.
+struct StandinRequest {
+    QString method; // "GET", "POST", ...
+    QString path;   // without the query
+    QUrlQuery query;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+
+    QByteArray header(const QByteArray& name) const;
+    // The value of one cookie of the Cookie header, or empty.
+    QByteArray cookie(const QByteArray& name) const;
+};
+
+// The answer a route gives.
+struct StandinReply {
+    int status = 200;
+    QByteArray contentType = "text/plain; charset=utf-8";
+    QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers;
+
+    static StandinReply text(const QByteArray& body,
+                             const QByteArray& contentType = "text/plain; charset=utf-8");
+    static StandinReply xml(const QByteArray& body);
+    static StandinReply html(const QByteArray& body);
+    static StandinReply redirect(const QString& location);
+    static StandinReply notFound();
+};
+
+// A fault a test puts on a route: the next matching requests fail this way.
+struct StandinFault {
+    enum class Kind { HttpStatus, Delay, Drop, Garbage };
+    Kind kind = Kind::HttpStatus;
+    int status = 500;
+    int delayMs = 0;
+    QByteArray garbage = "\x00\xff garbage \x11\x0a not what was asked";
+    int times = -1; // how many requests it hits; -1 for all of them
+
+    static StandinFault httpStatus(int status, int times = -1);
+    static StandinFault delay(int milliseconds, int times = -1);
+    static StandinFault drop(int times = -1);
+    static StandinFault garbageBody(int times = -1);
+};

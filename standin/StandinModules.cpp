@@ -1,0 +1,11 @@
+#include "StandinModules.h"
+
+#include <memory>
+
+#include "StandinServer.h"
+#include "files/PlainFilesModule.h"
+
+// One line a module.
+void installStandinModules(StandinServer& server) {
+    server.addModule(std::make_unique<PlainFilesModule>());
+}

@@ -1,0 +1,291 @@
+#include "StandinServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSettings>
+#include <QTcpSocket>
+#include <QTimer>
+#include <optional>
+
+#include "StandinModules.h"
+#include "StandinPaths.h"
+#include "platform/config/DeploymentSettings.h"
+
+namespace {
+QString methodName(QHttpServerRequest::Method method) {
+    switch (method) {
+    case QHttpServerRequest::Method::Get:
+        return QStringLiteral("GET");
+    case QHttpServerRequest::Method::Post:
+        return QStringLiteral("POST");
+    case QHttpServerRequest::Method::Put:
+        return QStringLiteral("PUT");
+    case QHttpServerRequest::Method::Delete:
+        return QStringLiteral("DELETE");
+    case QHttpServerRequest::Method::Head:
+        return QStringLiteral("HEAD");
+    case QHttpServerRequest::Method::Options:
+        return QStringLiteral("OPTIONS");
+    case QHttpServerRequest::Method::Patch:
+        return QStringLiteral("PATCH");
+    default:
+        return QStringLiteral("OTHER");
+    }
+}
+
+QByteArray reasonPhrase(int status) {
+    switch (status) {
+    case 200:
+        return "OK";
+    case 302:
+        return "Found";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
+    }
+}
+} // namespace
+
+StandinServer::StandinServer(const QString& dataDir, QObject* parent)
+    : QAbstractHttpServer(parent)
+    , m_dataDir(dataDir) {}
+
+StandinServer::~StandinServer() = default;
+
+QString StandinServer::defaultDataDir() {
+    return QStringLiteral(TELUMA_STANDIN_DATA_DIR);
+}
+
+bool StandinServer::start(quint16 port) {
+    m_port = listen(QHostAddress::LocalHost, port);
+    return m_port != 0;
+}
+
+QString StandinServer::baseAddress() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+QUrl StandinServer::url(const QString& path) const {
+    return QUrl(baseAddress() + path);
+}
+
+void StandinServer::installDefaultModules() {
+    installStandinModules(*this);
+}
+
+void StandinServer::addModule(std::unique_ptr<StandinModule> module) {
+    module->install(*this);
+    m_modules.push_back(std::move(module));
+}
+
+void StandinServer::route(const QString& method, const QString& path, Handler handler) {
+    for (Route& existing : m_routes) {
+        if (existing.method == method && existing.path.compare(path, Qt::CaseInsensitive) == 0) {
+            existing.handler = std::move(handler);
+            return;
+        }
+    }
+    m_routes.append({method, path, std::move(handler)});
+}
+
+void StandinServer::injectFault(const QString& path, const StandinFault& fault) {
+    m_faults.append({path, fault});
+}
+
+void StandinServer::clearFaults() {
+    m_faults.clear();
+}
+
+QList<StandinRequest> StandinServer::requestsTo(const QString& path) const {
+    QList<StandinRequest> matching;
+    for (const StandinRequest& request : m_requests)
+        if (pathMatches(path, request.path))
+            matching.append(request);
+    return matching;
+}
+
+QJsonValue StandinServer::data(const QString& name) const {
+    auto it = m_data.constFind(name);
+    if (it != m_data.cend())
+        return it.value();
+    QFile file(QDir(m_dataDir).filePath(name + QStringLiteral(".json")));
+    QJsonValue value;
+    if (file.open(QIODevice::ReadOnly)) {
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+        if (error.error == QJsonParseError::NoError)
+            value =
+                document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+        else
+            qWarning("stand-in: %s.json: %s", qPrintable(name), qPrintable(error.errorString()));
+    }
+    m_data.insert(name, value);
+    return value;
+}
+
+void StandinServer::setData(const QString& name, const QJsonValue& value) {
+    m_data.insert(name, value);
+}
+
+void StandinServer::configure(DeploymentSettings& settings) const {
+    const QString base = baseAddress();
+    settings.setText(DeploymentSettings::WebAddress, base);
+    settings.setText(DeploymentSettings::SecureWebAddress, base);
+    settings.setText(DeploymentSettings::WebsiteServiceAddress, base + StandinPaths::Website);
+    settings.setText(DeploymentSettings::ClientEducationAddress, base + StandinPaths::Partner);
+    settings.setText(DeploymentSettings::ReviewServiceEndpoint,
+                     base + StandinPaths::Website + QStringLiteral("/gateway.aspx"));
+    settings.setText(DeploymentSettings::HelpAddress, base + QStringLiteral("/help/index.html"));
+    settings.setText(DeploymentSettings::AvatarAddress, base + StandinPaths::Avatar);
+    settings.setText(DeploymentSettings::SmsRestBaseAddress, base + StandinPaths::Sms);
+    // Sample values of the stand-in's own deployment; a real one supplies its own.
+    settings.setText(DeploymentSettings::SuperUserIds, QStringLiteral("900001,900002"));
+    settings.setText(DeploymentSettings::SmsAccountSid,
+                     QStringLiteral("AC00000000000000000000000000000000"));
+    settings.setText(DeploymentSettings::SmsAuthToken,
+                     QStringLiteral("00000000000000000000000000000000"));
+    settings.setText(DeploymentSettings::SmsDefaultNumber, QStringLiteral("+15550000000"));
+    settings.setText(DeploymentSettings::CipherKeyText, QStringLiteral("c3RhbmQtaW4tZGVtby1rZXk="));
+}
+
+bool StandinServer::writeDeploymentFile(const QString& path) const {
+    const char* keys[] = {DeploymentSettings::WebAddress,
+                          DeploymentSettings::SecureWebAddress,
+                          DeploymentSettings::WebsiteServiceAddress,
+                          DeploymentSettings::ClientEducationAddress,
+                          DeploymentSettings::ReviewServiceEndpoint,
+                          DeploymentSettings::HelpAddress,
+                          DeploymentSettings::AvatarAddress,
+                          DeploymentSettings::SmsRestBaseAddress,
+                          DeploymentSettings::SuperUserIds,
+                          DeploymentSettings::SmsAccountSid,
+                          DeploymentSettings::SmsAuthToken,
+                          DeploymentSettings::SmsDefaultNumber,
+                          DeploymentSettings::CipherKeyText};
+    DeploymentSettings& scratch = DeploymentSettings::instance();
+    const QString previousPath = scratch.sourcePath();
+    configure(scratch);
+    QFile::remove(path);
+    QSettings file(path, QSettings::IniFormat);
+    for (const char* key : keys)
+        file.setValue(QString::fromLatin1(key), scratch.text(key));
+    file.sync();
+    if (!previousPath.isEmpty())
+        scratch.loadFile(previousPath);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return file.status() == QSettings::NoError;
+}
+
+bool StandinServer::pathMatches(const QString& pattern, const QString& path) {
+    if (pattern == QLatin1String("*"))
+        return true;
+    if (pattern.endsWith(QLatin1Char('*')))
+        return path.startsWith(pattern.chopped(1), Qt::CaseInsensitive);
+    return path.compare(pattern, Qt::CaseInsensitive) == 0;
+}
+
+const StandinServer::Route* StandinServer::findRoute(const StandinRequest& request) const {
+    const Route* best = nullptr;
+    for (const Route& route : m_routes) {
+        if (route.method != QLatin1String("*") && route.method != request.method)
+            continue;
+        if (!pathMatches(route.path, request.path))
+            continue;
+        // An exact path beats a prefix; a longer prefix beats a shorter one.
+        if (!best ||
+            (!route.path.endsWith(QLatin1Char('*')) && best->path.endsWith(QLatin1Char('*'))) ||
+            (route.path.endsWith(QLatin1Char('*')) == best->path.endsWith(QLatin1Char('*')) &&
+             route.path.size() > best->path.size()))
+            best = &route;
+    }
+    return best;
+}
+
+std::optional<StandinFault> StandinServer::takeFault(const QString& path) {
+    for (qsizetype i = 0; i < m_faults.size(); ++i) {
+        FaultEntry& entry = m_faults[i];
+        if (!pathMatches(entry.path, path))
+            continue;
+        const StandinFault fault = entry.fault;
+        if (entry.fault.times > 0 && --entry.fault.times == 0)
+            m_faults.removeAt(i);
+        return fault;
+    }
+    return std::nullopt;
+}
+
+bool StandinServer::handleRequest(const QHttpServerRequest& httpRequest, QTcpSocket* socket) {
+    StandinRequest request;
+    request.method = methodName(httpRequest.method());
+    request.path = httpRequest.url().path();
+    request.query = httpRequest.query();
+    request.headers = httpRequest.headers();
+    request.body = httpRequest.body();
+    m_requests.append(request);
+
+    const Route* route = findRoute(request);
+    StandinReply reply = route ? route->handler(request) : StandinReply::notFound();
+
+    const std::optional<StandinFault> fault = takeFault(request.path);
+    if (!fault) {
+        writeReply(socket, reply);
+        return true;
+    }
+    switch (fault->kind) {
+    case StandinFault::Kind::HttpStatus:
+        reply.status = fault->status;
+        reply.body = "Injected failure";
+        reply.contentType = "text/plain";
+        writeReply(socket, reply);
+        break;
+    case StandinFault::Kind::Garbage:
+        reply.body = fault->garbage;
+        writeReply(socket, reply);
+        break;
+    case StandinFault::Kind::Drop:
+        socket->abort();
+        break;
+    case StandinFault::Kind::Delay: {
+        QPointer<QTcpSocket> target(socket);
+        QTimer::singleShot(fault->delayMs, this, [this, target, reply] {
+            if (target)
+                writeReply(target, reply);
+        });
+        break;
+    }
+    }
+    return true;
+}
+
+void StandinServer::missingHandler(const QHttpServerRequest&, QTcpSocket* socket) {
+    writeReply(socket, StandinReply::notFound());
+}
+
+void StandinServer::writeReply(QTcpSocket* socket, const StandinReply& reply) {
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    QByteArray head =
+        "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
+    head += "Content-Type: " + reply.contentType + "\r\n";
+    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    for (const auto& header : reply.headers)
+        head += header.first + ": " + header.second + "\r\n";
+    head += "\r\n";
+    socket->write(head + reply.body);
+}
