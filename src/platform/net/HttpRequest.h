@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QUrl>
 
-class QNetworkReply;
+#include <QNetworkReply>
 
 // One HTTP exchange on the shared manager: GET, form POST or raw POST, with the final
 // address after redirects, the status and the body. Ends with exactly one finished()
