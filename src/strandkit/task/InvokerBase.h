@@ -55,6 +55,9 @@ protected:
     void signalFault(const Fault& fault);
 
 private:
+    // key: that of the arguments held now (a hit passes the one it looked up).
+    void completeWith(const QVariant& raw, const QString& key);
+
     ResultConverter m_resultConverter;
     std::shared_ptr<ITaskCache> m_cache;
     QVariant m_arguments;
