@@ -133,7 +133,7 @@ qint32 Utility::calculateWeekNumber(const QDateTime& date) {
     if (!date.isValid())
         return 0;
     const QDateTime local = date.toLocalTime();
-    const QDateTime newYear(QDate(local.date().year(), 1, 1), QTime(0, 0));
+    const QDateTime newYear = QDate(local.date().year(), 1, 1).startOfDay();
     return qint32(newYear.msecsTo(local) / qint64(MILLISECONDS_IN_WEEK));
 }
 
@@ -456,14 +456,17 @@ QString Utility::removeWhiteSpaceAroundTags(const QString& text) {
     return result;
 }
 
-QString Utility::betterFormatHTML(const QString& text) {
+QString Utility::cleanRichText(const QString& text, const QStringList& attributes) {
     QString result = removeFirstLineFeedAndTrim(text);
-    result = removeAttributesFromString(result, kRichTextAttributes);
+    result = removeAttributesFromString(result, attributes);
     result = removeTagsFromString(result, {QStringLiteral("DIV"), QStringLiteral("SPAN"),
                                            QStringLiteral("FONT"), QStringLiteral("TEXTFORMAT")});
     result = removeWhiteSpaceAroundTags(result);
-    result = lowerCaseAllTags(result);
-    return wellformatHtmlText(result);
+    return lowerCaseAllTags(result);
+}
+
+QString Utility::betterFormatHTML(const QString& text) {
+    return wellformatHtmlText(cleanRichText(text, kRichTextAttributes));
 }
 
 QString Utility::formatClientMessageText(const QString& text) {
