@@ -2,7 +2,10 @@
 
 #include "helper/DateUtils.h"
 #include "helper/HtmlEntities.h"
+#include "model/ModelLocator.h"
+#include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
+#include "toolkit/Density.h"
 
 #include <QRegularExpression>
 
@@ -110,8 +113,29 @@ QVariantList Utility::removedDuplicatesItemInArray(const QVariantList& rows, con
     return result;
 }
 
+bool Utility::isShowNonHospitalmessage(const QString& title) {
+    ModelLocator* model = ModelLocator::getInstance();
+    const UserDataVo* user = model->USER_DATA();
+    const bool show = user && user->isnonHospital() && model->isShowNonHospitalMessage() &&
+                      model->nonHospitalMessageView() != title;
+    model->setnonHospitalMessageView(title);
+    return show;
+}
+
 double Utility::scaleNumberBaseOnDPI(double baseDpi, double dpi, double value) {
     return value * (dpi / baseDpi);
+}
+
+qint32 Utility::getListMenuIconWidthHeight() {
+    return getListMenuIconWidthHeight(toolkit::Density::densityClass());
+}
+
+qint32 Utility::getwidthToogleButton() {
+    return getwidthToogleButton(toolkit::Density::densityClass());
+}
+
+qint32 Utility::getheightToogleButton() {
+    return getheightToogleButton(toolkit::Density::densityClass());
 }
 
 qint32 Utility::getListMenuIconWidthHeight(int densityClass) {
