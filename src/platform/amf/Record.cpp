@@ -4,9 +4,13 @@ namespace {
 constexpr int kMaxCompareDepth = 64;
 }
 
-Record::Record() : d(QSharedPointer<Data>::create()) {}
+Record::Record()
+    : d(QSharedPointer<Data>::create()) {}
 
-Record::Record(const QString& className) : Record() { d->className = className; }
+Record::Record(const QString& className)
+    : Record() {
+    d->className = className;
+}
 
 Record Record::fromMap(const QVariantMap& map, const QString& className) {
     Record record(className);
@@ -15,47 +19,118 @@ Record Record::fromMap(const QVariantMap& map, const QString& className) {
     return record;
 }
 
-QString Record::className() const { return d->className; }
-void Record::setClassName(const QString& className) { d->className = className; }
+QString Record::className() const {
+    return d->className;
+}
+void Record::setClassName(const QString& className) {
+    d->className = className;
+}
 
-bool Record::contains(const QString& key) const { return d->values.contains(key); }
+int Record::indexOf(const QString& key) const {
+    // A linear scan beats hashing for the small objects servers send.
+    constexpr int kLinearLimit = 12;
+    const qsizetype count = d->keys.size();
+    if (count <= kLinearLimit) {
+        for (qsizetype i = 0; i < count; ++i)
+            if (d->keys.at(i) == key)
+                return int(i);
+        return -1;
+    }
+    if (!d->indexValid) {
+        d->index.clear();
+        d->index.reserve(count);
+        for (qsizetype i = 0; i < count; ++i)
+            d->index.insert(d->keys.at(i), int(i));
+        d->indexValid = true;
+    }
+    return d->index.value(key, -1);
+}
+
+bool Record::contains(const QString& key) const {
+    return indexOf(key) >= 0;
+}
 
 QVariant Record::value(const QString& key, const QVariant& fallback) const {
-    auto it = d->values.constFind(key);
-    return it == d->values.cend() ? fallback : it.value();
+    const int i = indexOf(key);
+    return i < 0 ? fallback : d->values.at(i);
+}
+
+QVariant Record::valueAt(int index) const {
+    return index >= 0 && index < d->values.size() ? d->values.at(index) : QVariant();
 }
 
 void Record::set(const QString& key, const QVariant& value) {
-    auto it = d->values.find(key);
-    if (it == d->values.end()) {
-        d->keys.append(key);
-        d->values.insert(key, value);
-    } else {
-        it.value() = value;
+    const int i = indexOf(key);
+    if (i >= 0) {
+        d->values[i] = value;
+        return;
     }
+    d->keys.append(key);
+    d->values.append(value);
+    if (d->indexValid)
+        d->index.insert(key, int(d->keys.size() - 1));
+}
+
+void Record::assign(const QStringList& keys, const QVariantList& values) {
+    d->keys = keys;
+    d->values = values;
+    d->values.resize(keys.size());
+    d->indexValid = false;
+    d->sealedCount = qBound(0, d->sealedCount, int(keys.size()));
 }
 
 void Record::remove(const QString& key) {
-    const int index = d->keys.indexOf(key);
+    const int index = indexOf(key);
     if (index < 0)
         return;
     if (index < d->sealedCount)
         --d->sealedCount;
     d->keys.removeAt(index);
-    d->values.remove(key);
+    d->values.removeAt(index);
+    d->indexValid = false;
 }
 
 void Record::clear() {
     d->keys.clear();
     d->values.clear();
+    d->index.clear();
+    d->indexValid = false;
     d->sealedCount = 0;
 }
 
-QStringList Record::keys() const { return d->keys; }
-int Record::size() const { return int(d->keys.size()); }
-bool Record::isEmpty() const { return d->keys.isEmpty(); }
-int Record::sealedCount() const { return d->sealedCount; }
-void Record::setSealedCount(int count) { d->sealedCount = qBound(0, count, int(d->keys.size())); }
+QStringList Record::keys() const {
+    return d->keys;
+}
+int Record::size() const {
+    return int(d->keys.size());
+}
+bool Record::isEmpty() const {
+    return d->keys.isEmpty();
+}
+int Record::sealedCount() const {
+    return d->sealedCount;
+}
+void Record::setSealedCount(int count) {
+    d->sealedCount = qBound(0, count, int(d->keys.size()));
+}
+
+int Record::sealedMemberCount() const {
+    if (d->sealedCount > 0)
+        return d->sealedCount;
+    const bool dynamicByDefault = d->dynamic == 1 || (d->dynamic < 0 && d->className.isEmpty());
+    return dynamicByDefault ? 0 : int(d->keys.size());
+}
+
+bool Record::isDynamic() const {
+    return d->dynamic == 1 || sealedMemberCount() < d->keys.size() ||
+           (d->dynamic < 0 && d->className.isEmpty());
+}
+bool Record::hasExplicitDynamic() const {
+    return d->dynamic >= 0;
+}
+void Record::setDynamic(bool dynamic) {
+    d->dynamic = dynamic ? 1 : 0;
+}
 
 bool Record::equals(const Record& other) const {
     return variantDeepEquals(QVariant::fromValue(*this), QVariant::fromValue(other));
@@ -63,8 +138,8 @@ bool Record::equals(const Record& other) const {
 
 QVariantMap Record::toMap() const {
     QVariantMap map;
-    for (const QString& key : d->keys)
-        map.insert(key, d->values.value(key));
+    for (qsizetype i = 0; i < d->keys.size(); ++i)
+        map.insert(d->keys.at(i), d->values.at(i));
     return map;
 }
 
@@ -73,10 +148,13 @@ Record Record::shallowCopy() const {
     copy.d->keys = d->keys;
     copy.d->values = d->values;
     copy.d->sealedCount = d->sealedCount;
+    copy.d->dynamic = d->dynamic;
     return copy;
 }
 
-bool Record::isRecord(const QVariant& value) { return value.metaType() == QMetaType::fromType<Record>(); }
+bool Record::isRecord(const QVariant& value) {
+    return value.metaType() == QMetaType::fromType<Record>();
+}
 
 Record Record::from(const QVariant& value) {
     if (isRecord(value))
@@ -98,12 +176,13 @@ bool variantDeepEquals(const QVariant& a, const QVariant& b, int depth) {
             return true;
         if (ra.className() != rb.className() || ra.keys() != rb.keys())
             return false;
-        for (const QString& key : ra.keys())
-            if (!variantDeepEquals(ra.value(key), rb.value(key), depth + 1))
+        for (int i = 0; i < ra.size(); ++i)
+            if (!variantDeepEquals(ra.valueAt(i), rb.valueAt(i), depth + 1))
                 return false;
         return true;
     }
-    if (a.metaType().id() == QMetaType::QVariantList && b.metaType().id() == QMetaType::QVariantList) {
+    if (a.metaType().id() == QMetaType::QVariantList &&
+        b.metaType().id() == QMetaType::QVariantList) {
         const QVariantList la = a.toList(), lb = b.toList();
         if (la.size() != lb.size())
             return false;
@@ -112,7 +191,8 @@ bool variantDeepEquals(const QVariant& a, const QVariant& b, int depth) {
                 return false;
         return true;
     }
-    if (a.metaType().id() == QMetaType::QVariantMap && b.metaType().id() == QMetaType::QVariantMap) {
+    if (a.metaType().id() == QMetaType::QVariantMap &&
+        b.metaType().id() == QMetaType::QVariantMap) {
         const QVariantMap ma = a.toMap(), mb = b.toMap();
         if (ma.keys() != mb.keys())
             return false;

@@ -32,6 +32,20 @@ public:
     // How many leading keys are the class's sealed members (the rest are dynamic).
     int sealedCount() const;
     void setSealedCount(int count);
+    // Whether the object takes members beyond its sealed ones. Unless set (the decoder sets
+    // it from the stream), an object without a class alias is dynamic and a typed one is
+    // dynamic only when it holds keys past its sealed count.
+    bool isDynamic() const;
+    // The leading keys an encoder writes as sealed members: the sealed count when set, else
+    // every key of a typed object that is not marked dynamic, else none.
+    int sealedMemberCount() const;
+    bool hasExplicitDynamic() const;
+    void setDynamic(bool dynamic);
+
+    // Fast fill for decoders: replaces every field at once (keys must be unique).
+    void assign(const QStringList& keys, const QVariantList& values);
+    // The value at a key position, in key order.
+    QVariant valueAt(int index) const;
 
     // Same object (identity), as with the servers' references.
     bool operator==(const Record& other) const { return d == other.d; }
@@ -52,9 +66,14 @@ private:
     struct Data {
         QString className;
         QStringList keys;
-        QHash<QString, QVariant> values;
+        QVariantList values; // parallel to keys
+        // Built on demand for larger objects; small ones are searched in order.
+        mutable QHash<QString, int> index;
+        mutable bool indexValid = false;
         int sealedCount = 0;
+        signed char dynamic = -1; // -1 not set, 0 sealed, 1 dynamic
     };
+    int indexOf(const QString& key) const;
     QSharedPointer<Data> d;
 };
 

@@ -1,0 +1,775 @@
+#include "platform/amf/Amf3Decoder.h"
+
+#include <QDateTime>
+#include <QMetaProperty>
+#include <QSequentialIterable>
+#include <QSet>
+#include <QtEndian>
+#include <cmath>
+#include <cstring>
+
+#include "platform/amf/Amf3Marker.h"
+#include "platform/amf/AmfDictionary.h"
+#include "platform/amf/AmfMixedArray.h"
+#include "platform/amf/AmfVector.h"
+#include "platform/amf/AmfXml.h"
+#include "platform/amf/ClassAliasRegistry.h"
+
+namespace {
+// Beyond this the wire's dates are no dates (the range of ECMAScript dates).
+constexpr double kMaxDateMs = 8.64e15;
+
+const QString kArrayCollection = QStringLiteral("flex.messaging.io.ArrayCollection");
+const QString kObjectProxy = QStringLiteral("flex.messaging.io.ObjectProxy");
+const QString kMessagesPackage = QStringLiteral("flex.messaging.messages.");
+
+QString uuidText(const QByteArray& bytes) {
+    if (bytes.size() != 16)
+        return {};
+    const QByteArray hex = bytes.toHex().toUpper();
+    return QString::fromLatin1(hex.mid(0, 8) + '-' + hex.mid(8, 4) + '-' + hex.mid(12, 4) + '-' +
+                               hex.mid(16, 4) + '-' + hex.mid(20, 12));
+}
+
+bool isAncestorOrSelf(const QObject* candidate, const QObject* object) {
+    for (const QObject* o = object; o; o = o->parent())
+        if (o == candidate)
+            return true;
+    return false;
+}
+
+// The value converted to what the property holds; false when it cannot be.
+bool convertForProperty(const QMetaProperty& property, const QVariant& value, QVariant* out) {
+    const QMetaType target = property.metaType();
+    if (target.id() == QMetaType::QVariant || value.metaType() == target) {
+        *out = value;
+        return true;
+    }
+    if (!value.isValid()) {
+        *out = QVariant(target);
+        return true;
+    }
+    if (target.flags() & QMetaType::PointerToQObject) {
+        if (!(value.metaType().flags() & QMetaType::PointerToQObject))
+            return false;
+        QObject* object = *static_cast<QObject* const*>(value.constData());
+        if (object && target.metaObject() && !object->metaObject()->inherits(target.metaObject()))
+            return false;
+        *out = QVariant(target, &object);
+        return true;
+    }
+    if (value.metaType().id() == QMetaType::QVariantList && target.id() != QMetaType::QStringList) {
+        QVariant container(target);
+        if (container.canView<QSequentialIterable>()) {
+            QSequentialIterable items = container.view<QSequentialIterable>();
+            if (items.metaContainer().canAddValue()) {
+                for (const QVariant& item : value.toList())
+                    items.addValue(item);
+                *out = container;
+                return true;
+            }
+        }
+    }
+    QVariant converted = value;
+    if (!converted.convert(target))
+        return false;
+    *out = converted;
+    return true;
+}
+} // namespace
+
+bool Amf3Decoder::decode(const QByteArray& bytes, QVariant* out, QString* error) {
+    Amf3Decoder decoder(bytes);
+    QVariant value;
+    bool ok = decoder.readValue(&value);
+    if (ok && !decoder.atEnd())
+        ok = decoder.fail(
+            QStringLiteral("%1 unexpected bytes after the value").arg(decoder.remaining()));
+    if (!ok) {
+        if (error)
+            *error = decoder.errorString();
+        if (out)
+            *out = QVariant();
+        return false;
+    }
+    if (out)
+        *out = value;
+    if (error)
+        error->clear();
+    return true;
+}
+
+Amf3Decoder::Amf3Decoder(const QByteArray& bytes, qsizetype position)
+    : m_data(bytes.constData())
+    , m_size(bytes.size())
+    , m_pos(qBound(qsizetype(0), position, bytes.size())) {}
+
+Amf3Decoder::~Amf3Decoder() = default;
+
+void Amf3Decoder::reset() {
+    m_strings.clear();
+    m_traits.clear();
+    m_objects.clear();
+    m_complete.clear();
+}
+
+bool Amf3Decoder::fail(const QString& message) {
+    if (!m_failed) {
+        m_failed = true;
+        m_error = QStringLiteral("Malformed AMF 3 data at byte %1: %2").arg(m_pos).arg(message);
+    }
+    return false;
+}
+
+bool Amf3Decoder::readValue(QVariant* out) {
+    if (m_failed)
+        return false;
+    const qsizetype createdBefore = m_createdObjects.size();
+    if (readValue(out, 0))
+        return true;
+    // Nothing of a failed value reaches the caller: delete the objects it created.
+    for (qsizetype i = createdBefore; i < m_createdObjects.size(); ++i)
+        if (QObject* object = m_createdObjects.at(i); object && !object->parent())
+            delete object;
+    m_createdObjects.resize(createdBefore);
+    *out = QVariant();
+    return false;
+}
+
+bool Amf3Decoder::readByte(quint8* out) {
+    if (m_pos >= m_size)
+        return fail(QStringLiteral("the data ends too early"));
+    *out = quint8(m_data[m_pos++]);
+    return true;
+}
+
+bool Amf3Decoder::readU29(quint32* out) {
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i) {
+        quint8 byte;
+        if (!readByte(&byte))
+            return false;
+        if (i == 3) {
+            value = (value << 8) | byte;
+            break;
+        }
+        value = (value << 7) | (byte & 0x7F);
+        if (!(byte & 0x80))
+            break;
+    }
+    *out = value;
+    return true;
+}
+
+bool Amf3Decoder::readDoubleBits(double* out) {
+    if (remaining() < 8)
+        return fail(QStringLiteral("the data ends inside a number"));
+    const quint64 bits = qFromBigEndian<quint64>(m_data + m_pos);
+    m_pos += 8;
+    std::memcpy(out, &bits, sizeof bits);
+    return true;
+}
+
+bool Amf3Decoder::readStringData(QString* out) {
+    quint32 header;
+    if (!readU29(&header))
+        return false;
+    const quint32 value = header >> 1;
+    if (!(header & 1)) {
+        if (value >= quint32(m_strings.size()))
+            return fail(
+                QStringLiteral("string reference %1 of %2").arg(value).arg(m_strings.size()));
+        *out = m_strings.at(value);
+        return true;
+    }
+    if (value > quint64(remaining()))
+        return fail(
+            QStringLiteral("a string of %1 bytes with %2 left").arg(value).arg(remaining()));
+    if (value == 0) {
+        *out = QString();
+        return true;
+    }
+    *out = QString::fromUtf8(m_data + m_pos, qsizetype(value));
+    m_pos += value;
+    m_strings.append(*out);
+    return true;
+}
+
+bool Amf3Decoder::readInlineBytes(quint32 header, QByteArray* out, const char* what) {
+    const quint32 length = header >> 1;
+    if (length > quint64(remaining()))
+        return fail(QStringLiteral("%1 of %2 bytes with %3 left")
+                        .arg(QLatin1String(what))
+                        .arg(length)
+                        .arg(remaining()));
+    *out = QByteArray(m_data + m_pos, qsizetype(length));
+    m_pos += length;
+    return true;
+}
+
+int Amf3Decoder::addObject(const QVariant& value, bool complete) {
+    m_objects.append(value);
+    m_complete.push_back(complete ? 1 : 0);
+    return int(m_objects.size() - 1);
+}
+
+void Amf3Decoder::completeObject(int index, const QVariant& value) {
+    m_objects[index] = value;
+    m_complete[size_t(index)] = 1;
+}
+
+bool Amf3Decoder::readObjectReference(quint32 header, QVariant* out) {
+    const quint32 index = header >> 1;
+    if (index >= quint32(m_objects.size()))
+        return fail(QStringLiteral("object reference %1 of %2").arg(index).arg(m_objects.size()));
+    if (!m_complete[index])
+        return fail(QStringLiteral("a value refers to an array or value object that holds it, "
+                                   "which cannot be represented"));
+    *out = m_objects.at(index);
+    return true;
+}
+
+bool Amf3Decoder::readValue(QVariant* out, int depth) {
+    if (depth > kMaxDepth)
+        return fail(QStringLiteral("values nested deeper than %1 levels").arg(kMaxDepth));
+    quint8 marker;
+    if (!readByte(&marker))
+        return false;
+    switch (marker) {
+    case Amf3Marker::Undefined:
+    case Amf3Marker::Null:
+        *out = QVariant();
+        return true;
+    case Amf3Marker::False:
+        *out = false;
+        return true;
+    case Amf3Marker::True:
+        *out = true;
+        return true;
+    case Amf3Marker::Integer: {
+        quint32 value;
+        if (!readU29(&value))
+            return false;
+        // Sign-extend the 29 bits.
+        *out = (value & 0x10000000) ? int(value | 0xE0000000) : int(value);
+        return true;
+    }
+    case Amf3Marker::Double: {
+        double value;
+        if (!readDoubleBits(&value))
+            return false;
+        *out = value;
+        return true;
+    }
+    case Amf3Marker::String: {
+        QString text;
+        if (!readStringData(&text))
+            return false;
+        *out = text;
+        return true;
+    }
+    case Amf3Marker::XmlDocument:
+        return readXml(out, true);
+    case Amf3Marker::Xml:
+        return readXml(out, false);
+    case Amf3Marker::Date:
+        return readDate(out);
+    case Amf3Marker::Array:
+        return readArray(out, depth);
+    case Amf3Marker::Object:
+        return readObject(out, depth);
+    case Amf3Marker::ByteArray:
+        return readBytes(out);
+    case Amf3Marker::VectorInt:
+    case Amf3Marker::VectorUInt:
+    case Amf3Marker::VectorDouble:
+    case Amf3Marker::VectorObject:
+        return readVector(marker, out, depth);
+    case Amf3Marker::Dictionary:
+        return readDictionary(out, depth);
+    default:
+        --m_pos;
+        return fail(
+            QStringLiteral("unknown type marker 0x%1").arg(marker, 2, 16, QLatin1Char('0')));
+    }
+}
+
+bool Amf3Decoder::readDate(QVariant* out) {
+    quint32 header;
+    if (!readU29(&header))
+        return false;
+    if (!(header & 1))
+        return readObjectReference(header, out);
+    double ms;
+    if (!readDoubleBits(&ms))
+        return false;
+    QDateTime dateTime;
+    if (std::isfinite(ms) && std::fabs(ms) <= kMaxDateMs)
+        dateTime = QDateTime::fromMSecsSinceEpoch(qint64(ms), Qt::UTC);
+    *out = dateTime;
+    addObject(*out, true);
+    return true;
+}
+
+bool Amf3Decoder::readBytes(QVariant* out) {
+    quint32 header;
+    if (!readU29(&header))
+        return false;
+    if (!(header & 1))
+        return readObjectReference(header, out);
+    QByteArray bytes;
+    if (!readInlineBytes(header, &bytes, "a byte array"))
+        return false;
+    *out = bytes;
+    addObject(*out, true);
+    return true;
+}
+
+bool Amf3Decoder::readXml(QVariant* out, bool legacyDocument) {
+    quint32 header;
+    if (!readU29(&header))
+        return false;
+    if (!(header & 1))
+        return readObjectReference(header, out);
+    QByteArray bytes;
+    if (!readInlineBytes(header, &bytes, "an XML text"))
+        return false;
+    *out = QVariant::fromValue(AmfXml{QString::fromUtf8(bytes), legacyDocument});
+    addObject(*out, true);
+    return true;
+}
+
+bool Amf3Decoder::readArray(QVariant* out, int depth) {
+    quint32 header;
+    if (!readU29(&header))
+        return false;
+    if (!(header & 1))
+        return readObjectReference(header, out);
+    const quint32 count = header >> 1;
+    const int index = addObject(QVariant(), false);
+    QList<QPair<QString, QVariant>> named;
+    for (;;) {
+        QString key;
+        if (!readStringData(&key))
+            return false;
+        if (key.isEmpty())
+            break;
+        QVariant value;
+        if (!readValue(&value, depth + 1))
+            return false;
+        named.append({key, value});
+    }
+    // Every element takes at least one byte.
+    if (count > quint64(remaining()))
+        return fail(QStringLiteral("an array of %1 elements with %2 bytes left")
+                        .arg(count)
+                        .arg(remaining()));
+    QVariantList dense;
+    dense.reserve(count);
+    for (quint32 i = 0; i < count; ++i) {
+        QVariant value;
+        if (!readValue(&value, depth + 1))
+            return false;
+        dense.append(value);
+    }
+    if (named.isEmpty())
+        *out = dense;
+    else
+        *out = QVariant::fromValue(AmfMixedArray{named, dense});
+    completeObject(index, *out);
+    return true;
+}
+
+bool Amf3Decoder::readTraits(quint32 header, const Traits** out) {
+    if (!(header & 2)) {
+        const quint32 index = header >> 2;
+        if (index >= m_traits.size())
+            return fail(
+                QStringLiteral("traits reference %1 of %2").arg(index).arg(m_traits.size()));
+        *out = &m_traits[index];
+        return true;
+    }
+    Traits traits;
+    traits.externalizable = header & 4;
+    traits.dynamic = header & 8;
+    const quint32 count = traits.externalizable ? 0 : header >> 4;
+    if (!readStringData(&traits.alias))
+        return false;
+    // Every member name takes at least one byte.
+    if (count > quint64(remaining()))
+        return fail(
+            QStringLiteral("%1 member names with %2 bytes left").arg(count).arg(remaining()));
+    traits.sealed.reserve(count);
+    for (quint32 i = 0; i < count; ++i) {
+        QString name;
+        if (!readStringData(&name))
+            return false;
+        traits.sealed.append(name);
+    }
+    if (count > 1)
+        traits.uniqueNames = QSet<QString>(traits.sealed.cbegin(), traits.sealed.cend()).size() ==
+                             traits.sealed.size();
+    m_traits.push_back(std::move(traits));
+    *out = &m_traits.back();
+    return true;
+}
+
+bool Amf3Decoder::readObject(QVariant* out, int depth) {
+    quint32 header;
+    if (!readU29(&header))
+        return false;
+    if (!(header & 1))
+        return readObjectReference(header, out);
+    const Traits* found;
+    if (!readTraits(header, &found))
+        return false;
+    // A copy: nested objects may grow the traits table.
+    const Traits traits = *found;
+    if (traits.externalizable)
+        return readExternal(traits, addObject(QVariant(), false), out, depth);
+    if (!traits.alias.isEmpty() && ClassAliasRegistry::find(traits.alias))
+        return readTypedObject(traits, addObject(QVariant(), false), out, depth);
+
+    Record record(traits.alias);
+    addObject(QVariant::fromValue(record), true);
+    const qsizetype sealedCount = traits.sealed.size();
+    QVariantList values;
+    values.reserve(sealedCount);
+    for (qsizetype i = 0; i < sealedCount; ++i) {
+        QVariant value;
+        if (!readValue(&value, depth + 1))
+            return false;
+        values.append(value);
+    }
+    if (traits.uniqueNames) {
+        record.assign(traits.sealed, values);
+    } else {
+        for (qsizetype i = 0; i < sealedCount; ++i)
+            record.set(traits.sealed.at(i), values.at(i));
+    }
+    record.setSealedCount(record.size());
+    record.setDynamic(traits.dynamic);
+    if (traits.dynamic) {
+        for (;;) {
+            QString name;
+            if (!readStringData(&name))
+                return false;
+            if (name.isEmpty())
+                break;
+            QVariant value;
+            if (!readValue(&value, depth + 1))
+                return false;
+            record.set(name, value);
+        }
+    }
+    *out = QVariant::fromValue(record);
+    return true;
+}
+
+bool Amf3Decoder::readTypedObject(const Traits& traits, int index, QVariant* out, int depth) {
+    const ClassAliasRegistry::Entry entry = *ClassAliasRegistry::find(traits.alias);
+    QVariant object;
+    QObject* qobject = nullptr;
+    if (entry.isQObject) {
+        qobject = entry.createObject();
+        m_createdObjects.append(qobject);
+        object = QVariant(entry.valueType, &qobject);
+        completeObject(index, object); // a QObject may be referred to while it is read
+    } else {
+        object = QVariant(entry.valueType);
+    }
+    QList<QPair<QString, QVariant>> members;
+    members.reserve(traits.sealed.size());
+    for (const QString& name : traits.sealed) {
+        QVariant value;
+        if (!readValue(&value, depth + 1))
+            return false;
+        members.append({name, value});
+    }
+    if (traits.dynamic) {
+        for (;;) {
+            QString name;
+            if (!readStringData(&name))
+                return false;
+            if (name.isEmpty())
+                break;
+            QVariant value;
+            if (!readValue(&value, depth + 1))
+                return false;
+            members.append({name, value});
+        }
+    }
+    // Members without a matching writable property, or of a value that does not convert,
+    // are left out; the property keeps its default.
+    const QMetaObject* meta = entry.metaObject;
+    for (const auto& member : members) {
+        const int propertyIndex = meta->indexOfProperty(member.first.toLatin1().constData());
+        if (propertyIndex < 0)
+            continue;
+        const QMetaProperty property = meta->property(propertyIndex);
+        QVariant converted;
+        if (!property.isWritable() || !convertForProperty(property, member.second, &converted))
+            continue;
+        if (qobject) {
+            property.write(qobject, converted);
+            if (converted.metaType().flags() & QMetaType::PointerToQObject) {
+                QObject* child = *static_cast<QObject* const*>(converted.constData());
+                if (child && !child->parent() && !isAncestorOrSelf(child, qobject))
+                    child->setParent(qobject);
+            }
+        } else {
+            property.writeOnGadget(object.data(), converted);
+        }
+    }
+    if (!qobject)
+        completeObject(index, object);
+    *out = object;
+    return true;
+}
+
+bool Amf3Decoder::readExternal(const Traits& traits, int index, QVariant* out, int depth) {
+    if (traits.alias == kArrayCollection || traits.alias == kObjectProxy) {
+        QVariant inner;
+        if (!readValue(&inner, depth + 1))
+            return false;
+        completeObject(index, inner);
+        *out = inner;
+        return true;
+    }
+    QString kind;
+    if (traits.alias == QLatin1String("DSK"))
+        kind = QStringLiteral("AcknowledgeMessage");
+    else if (traits.alias == QLatin1String("DSA"))
+        kind = QStringLiteral("AsyncMessage");
+    else if (traits.alias == QLatin1String("DSC"))
+        kind = QStringLiteral("CommandMessage");
+    else
+        return fail(QStringLiteral("the class \"%1\" writes itself in its own form, "
+                                   "which cannot be read")
+                        .arg(traits.alias));
+    Record record(kMessagesPackage + kind);
+    completeObject(index, QVariant::fromValue(record));
+    if (!readMessageFields(record, depth, kind))
+        return false;
+    record.setSealedCount(record.size());
+    *out = QVariant::fromValue(record);
+    return true;
+}
+
+// The small message forms: groups of flag bytes (the high bit says another follows), each
+// flag announcing one value; flags this reader does not know are read and dropped.
+bool Amf3Decoder::readMessageFields(Record& record, int depth, const QString& kind) {
+    auto readFlags = [this](QList<quint8>* flags) {
+        quint8 byte;
+        do {
+            if (!readByte(&byte))
+                return false;
+            flags->append(byte);
+        } while (byte & 0x80);
+        return true;
+    };
+    // Reads the values of the flags at and above reserved (up to bit 6).
+    auto skipRest = [this, depth](quint8 flags, int reserved) {
+        for (int bit = reserved; bit < 7; ++bit) {
+            if (!((flags >> bit) & 1))
+                continue;
+            QVariant ignored;
+            if (!readValue(&ignored, depth + 1))
+                return false;
+        }
+        return true;
+    };
+    auto readField = [this, depth, &record](const QString& name) {
+        QVariant value;
+        if (!readValue(&value, depth + 1))
+            return false;
+        record.set(name, value);
+        return true;
+    };
+
+    for (const char* name : {"body", "clientId", "destination", "headers", "messageId", "timestamp",
+                             "timeToLive", "correlationId"})
+        record.set(QLatin1String(name), QVariant());
+    record.set(QStringLiteral("headers"), QVariant::fromValue(Record()));
+    record.set(QStringLiteral("timestamp"), 0.0);
+    record.set(QStringLiteral("timeToLive"), 0.0);
+
+    // The message part.
+    QList<quint8> flags;
+    if (!readFlags(&flags))
+        return false;
+    for (qsizetype i = 0; i < flags.size(); ++i) {
+        const quint8 f = flags.at(i);
+        int reserved = 0;
+        if (i == 0) {
+            const char* names[] = {"body",      "clientId",  "destination", "headers",
+                                   "messageId", "timestamp", "timeToLive"};
+            for (int bit = 0; bit < 7; ++bit)
+                if (((f >> bit) & 1) && !readField(QLatin1String(names[bit])))
+                    return false;
+            reserved = 7;
+        } else if (i == 1) {
+            const char* names[] = {"clientId", "messageId"};
+            for (int bit = 0; bit < 2; ++bit) {
+                if (!((f >> bit) & 1))
+                    continue;
+                QVariant bytes;
+                if (!readValue(&bytes, depth + 1))
+                    return false;
+                const QString text = uuidText(bytes.toByteArray());
+                if (!text.isEmpty())
+                    record.set(QLatin1String(names[bit]), text);
+            }
+            reserved = 2;
+        }
+        if (!skipRest(f, reserved))
+            return false;
+    }
+    for (const char* number : {"timestamp", "timeToLive"})
+        record.set(QLatin1String(number), record.value(QLatin1String(number)).toDouble());
+
+    // The asynchronous part: the correlation id.
+    flags.clear();
+    if (!readFlags(&flags))
+        return false;
+    for (qsizetype i = 0; i < flags.size(); ++i) {
+        const quint8 f = flags.at(i);
+        int reserved = 0;
+        if (i == 0) {
+            if ((f & 1) && !readField(QStringLiteral("correlationId")))
+                return false;
+            if (f & 2) {
+                QVariant bytes;
+                if (!readValue(&bytes, depth + 1))
+                    return false;
+                const QString text = uuidText(bytes.toByteArray());
+                if (!text.isEmpty())
+                    record.set(QStringLiteral("correlationId"), text);
+            }
+            reserved = 2;
+        }
+        if (!skipRest(f, reserved))
+            return false;
+    }
+    if (kind == QLatin1String("AsyncMessage"))
+        return true;
+
+    // The acknowledgement has no fields of its own; the command has its operation.
+    flags.clear();
+    if (!readFlags(&flags))
+        return false;
+    for (qsizetype i = 0; i < flags.size(); ++i) {
+        const quint8 f = flags.at(i);
+        int reserved = 0;
+        if (i == 0 && kind == QLatin1String("CommandMessage")) {
+            record.set(QStringLiteral("operation"), 0);
+            if (f & 1) {
+                QVariant operation;
+                if (!readValue(&operation, depth + 1))
+                    return false;
+                record.set(QStringLiteral("operation"), operation.toInt());
+            }
+            reserved = 1;
+        }
+        if (!skipRest(f, reserved))
+            return false;
+    }
+    return true;
+}
+
+bool Amf3Decoder::readVector(quint8 marker, QVariant* out, int depth) {
+    quint32 header;
+    if (!readU29(&header))
+        return false;
+    if (!(header & 1))
+        return readObjectReference(header, out);
+    const quint32 count = header >> 1;
+    quint8 fixed;
+    if (!readByte(&fixed))
+        return false;
+    AmfVector vector;
+    vector.fixed = fixed != 0;
+    quint64 itemSize = 1;
+    switch (marker) {
+    case Amf3Marker::VectorInt:
+        vector.kind = AmfVector::Kind::Int;
+        itemSize = 4;
+        break;
+    case Amf3Marker::VectorUInt:
+        vector.kind = AmfVector::Kind::UInt;
+        itemSize = 4;
+        break;
+    case Amf3Marker::VectorDouble:
+        vector.kind = AmfVector::Kind::Double;
+        itemSize = 8;
+        break;
+    default:
+        vector.kind = AmfVector::Kind::Object;
+        if (!readStringData(&vector.typeName))
+            return false;
+        break;
+    }
+    if (count * itemSize > quint64(remaining()))
+        return fail(
+            QStringLiteral("a vector of %1 items with %2 bytes left").arg(count).arg(remaining()));
+    const int index = addObject(QVariant(), false);
+    vector.items.reserve(count);
+    for (quint32 i = 0; i < count; ++i) {
+        switch (vector.kind) {
+        case AmfVector::Kind::Int:
+            vector.items.append(qFromBigEndian<qint32>(m_data + m_pos));
+            m_pos += 4;
+            break;
+        case AmfVector::Kind::UInt:
+            vector.items.append(qFromBigEndian<quint32>(m_data + m_pos));
+            m_pos += 4;
+            break;
+        case AmfVector::Kind::Double: {
+            double value;
+            readDoubleBits(&value);
+            vector.items.append(value);
+            break;
+        }
+        case AmfVector::Kind::Object: {
+            QVariant value;
+            if (!readValue(&value, depth + 1))
+                return false;
+            vector.items.append(value);
+            break;
+        }
+        }
+    }
+    *out = QVariant::fromValue(vector);
+    completeObject(index, *out);
+    return true;
+}
+
+bool Amf3Decoder::readDictionary(QVariant* out, int depth) {
+    quint32 header;
+    if (!readU29(&header))
+        return false;
+    if (!(header & 1))
+        return readObjectReference(header, out);
+    const quint32 count = header >> 1;
+    quint8 weak;
+    if (!readByte(&weak))
+        return false;
+    // Every entry takes at least two bytes.
+    if (quint64(count) * 2 > quint64(remaining()))
+        return fail(QStringLiteral("a dictionary of %1 entries with %2 bytes left")
+                        .arg(count)
+                        .arg(remaining()));
+    const int index = addObject(QVariant(), false);
+    AmfDictionary dictionary;
+    dictionary.weakKeys = weak != 0;
+    dictionary.entries.reserve(count);
+    for (quint32 i = 0; i < count; ++i) {
+        QVariant key, value;
+        if (!readValue(&key, depth + 1) || !readValue(&value, depth + 1))
+            return false;
+        dictionary.entries.append({key, value});
+    }
+    *out = QVariant::fromValue(dictionary);
+    completeObject(index, *out);
+    return true;
+}

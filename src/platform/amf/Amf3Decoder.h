@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+#include "platform/amf/Record.h"
+
+// Reads values in AMF 3. What each value becomes:
+//   undefined, null       -> null QVariant
+//   false / true          -> bool
+//   integer               -> int (29-bit signed)
+//   double                -> double
+//   string                -> QString
+//   XML, XML document     -> AmfXml
+//   date                  -> QDateTime in UTC (outside the representable range: invalid)
+//   array                 -> QVariantList when it has only a dense part, else AmfMixedArray
+//   object                -> a registered type (ClassAliasRegistry) for a registered alias;
+//                            otherwise Record keeping alias, sealed count, dynamic flag and
+//                            the field order of the stream (dynamic members after sealed)
+//   flex.messaging.io.ArrayCollection / ObjectProxy -> the list / object inside
+//   DSK, DSA, DSC         -> Record "flex.messaging.messages.AcknowledgeMessage",
+//                            "...AsyncMessage", "...CommandMessage" with the message fields
+//   other externalizable  -> decode error (its layout is private to its class)
+//   byte array            -> QByteArray
+//   vectors               -> AmfVector;  dictionary -> AmfDictionary
+// References to strings, traits and objects resolve to the same string and the same
+// Record or QObject (a cycle through objects becomes shared references). Every length,
+// count and index is checked against the bytes left and the tables read so far, nesting
+// is bounded, and malformed input ends in a decode error.
+class Amf3Decoder {
+public:
+    // Decodes the one value that the bytes hold; trailing bytes are an error.
+    static bool decode(const QByteArray& bytes, QVariant* out, QString* error = nullptr);
+
+    // Reads from bytes (which must outlive the decoder) starting at position; the
+    // reference tables last until reset().
+    explicit Amf3Decoder(const QByteArray& bytes, qsizetype position = 0);
+    ~Amf3Decoder();
+
+    bool readValue(QVariant* out);
+    void reset();
+
+    qsizetype position() const { return m_pos; }
+    bool atEnd() const { return m_pos >= m_size; }
+    QString errorString() const { return m_error; }
+
+    static constexpr int kMaxDepth = 128;
+
+private:
+    struct Traits {
+        QString alias;
+        QStringList sealed;
+        bool dynamic = false;
+        bool externalizable = false;
+        bool uniqueNames = true;
+    };
+
+    bool fail(const QString& message);
+    qsizetype remaining() const { return m_size - m_pos; }
+    bool readByte(quint8* out);
+    bool readU29(quint32* out);
+    bool readDoubleBits(double* out);
+    bool readStringData(QString* out);
+    bool readInlineBytes(quint32 header, QByteArray* out, const char* what);
+    bool readValue(QVariant* out, int depth);
+    bool readObjectReference(quint32 header, QVariant* out);
+    bool readDate(QVariant* out);
+    bool readBytes(QVariant* out);
+    bool readXml(QVariant* out, bool legacyDocument);
+    bool readArray(QVariant* out, int depth);
+    bool readObject(QVariant* out, int depth);
+    bool readTraits(quint32 header, const Traits** out);
+    bool readExternal(const Traits& traits, int index, QVariant* out, int depth);
+    bool readMessageFields(Record& record, int depth, const QString& kind);
+    bool readTypedObject(const Traits& traits, int index, QVariant* out, int depth);
+    bool readVector(quint8 marker, QVariant* out, int depth);
+    bool readDictionary(QVariant* out, int depth);
+    int addObject(const QVariant& value, bool complete);
+    void completeObject(int index, const QVariant& value);
+
+    const char* m_data;
+    qsizetype m_size;
+    qsizetype m_pos;
+    QString m_error;
+    QList<QString> m_strings;
+    std::vector<Traits> m_traits;
+    QVariantList m_objects;
+    // Values whose final form is only known once read (arrays, value objects).
+    std::vector<char> m_complete;
+    // Objects created for registered QObject types; the ones left without parent are
+    // deleted when decoding fails, so a failed decode leaks nothing.
+    QList<QPointer<QObject>> m_createdObjects;
+    bool m_failed = false;
+};

@@ -1,0 +1,500 @@
+#include "platform/amf/Amf3Encoder.h"
+
+#include <QDateTime>
+#include <QMetaProperty>
+#include <QObject>
+#include <QSequentialIterable>
+#include <QUrl>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "platform/amf/Amf3Marker.h"
+#include "platform/amf/AmfArrayCollection.h"
+#include "platform/amf/AmfDictionary.h"
+#include "platform/amf/AmfMixedArray.h"
+#include "platform/amf/AmfObjectProxy.h"
+#include "platform/amf/AmfUndefined.h"
+#include "platform/amf/AmfVector.h"
+#include "platform/amf/AmfXml.h"
+#include "platform/amf/ClassAliasRegistry.h"
+
+namespace {
+constexpr quint32 kU29Max = 0x1FFFFFFF;
+// Lengths and counts travel in 28 bits beside their inline flag.
+constexpr qsizetype kLengthMax = 0x0FFFFFFF;
+
+const QString kArrayCollection = QStringLiteral("flex.messaging.io.ArrayCollection");
+const QString kObjectProxy = QStringLiteral("flex.messaging.io.ObjectProxy");
+
+// Stored, readable properties in declaration order; objectName is QObject's own.
+QList<QMetaProperty> encodedProperties(const QMetaObject* meta, bool isQObject) {
+    QList<QMetaProperty> properties;
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.isReadable())
+            continue;
+        if (isQObject && (!property.isStored() || qstrcmp(property.name(), "objectName") == 0))
+            continue;
+        properties.append(property);
+    }
+    return properties;
+}
+} // namespace
+
+QByteArray Amf3Encoder::encode(const QVariant& value) {
+    QByteArray bytes;
+    Amf3Encoder encoder(&bytes);
+    encoder.writeValue(value);
+    return bytes;
+}
+
+Amf3Encoder::Amf3Encoder(QByteArray* out)
+    : m_out(out) {}
+
+void Amf3Encoder::reset() {
+    m_strings.clear();
+    m_objects.clear();
+    m_keptRecords.clear();
+    m_traits.clear();
+    m_traitCount = 0;
+    m_objectCount = 0;
+}
+
+void Amf3Encoder::writeValue(const QVariant& value) {
+    writeValue(value, 0);
+}
+
+void Amf3Encoder::writeU29(quint32 value) {
+    value &= kU29Max;
+    if (value < 0x80) {
+        writeByte(char(value));
+    } else if (value < 0x4000) {
+        writeByte(char(((value >> 7) & 0x7F) | 0x80));
+        writeByte(char(value & 0x7F));
+    } else if (value < 0x200000) {
+        writeByte(char(((value >> 14) & 0x7F) | 0x80));
+        writeByte(char(((value >> 7) & 0x7F) | 0x80));
+        writeByte(char(value & 0x7F));
+    } else {
+        writeByte(char(((value >> 22) & 0x7F) | 0x80));
+        writeByte(char(((value >> 15) & 0x7F) | 0x80));
+        writeByte(char(((value >> 8) & 0x7F) | 0x80));
+        writeByte(char(value & 0xFF));
+    }
+}
+
+void Amf3Encoder::writeInteger(qint64 value) {
+    if (value < Amf3Marker::kIntegerMin || value > Amf3Marker::kIntegerMax) {
+        writeDouble(double(value));
+        return;
+    }
+    writeByte(char(Amf3Marker::Integer));
+    writeU29(quint32(qint32(value)) & kU29Max);
+}
+
+void Amf3Encoder::writeDouble(double value) {
+    writeByte(char(Amf3Marker::Double));
+    writeDoubleBits(value);
+}
+
+void Amf3Encoder::writeDoubleBits(double value) {
+    if (std::isnan(value))
+        value = std::numeric_limits<double>::quiet_NaN();
+    quint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    char buffer[8];
+    qToBigEndian(bits, buffer);
+    m_out->append(buffer, 8);
+}
+
+void Amf3Encoder::writeUtf8Data(const QByteArray& utf8) {
+    writeU29((quint32(utf8.size()) << 1) | 1);
+    m_out->append(utf8);
+}
+
+void Amf3Encoder::writeStringData(const QString& text) {
+    if (text.isEmpty()) {
+        writeByte(0x01); // the empty string is never a reference
+        return;
+    }
+    auto it = m_strings.constFind(text);
+    if (it != m_strings.cend()) {
+        writeU29(quint32(it.value()) << 1);
+        return;
+    }
+    QByteArray utf8 = text.toUtf8();
+    if (utf8.size() > kLengthMax) {
+        writeByte(0x01);
+        return;
+    }
+    m_strings.insert(text, int(m_strings.size()));
+    writeUtf8Data(utf8);
+}
+
+bool Amf3Encoder::writeObjectReference(const void* identity) {
+    auto it = m_objects.constFind(identity);
+    if (it != m_objects.cend()) {
+        writeU29(quint32(it.value()) << 1);
+        return true;
+    }
+    m_objects.insert(identity, m_objectCount++);
+    return false;
+}
+
+void Amf3Encoder::writeDate(const QDateTime& dateTime) {
+    if (!dateTime.isValid()) {
+        writeByte(char(Amf3Marker::Null));
+        return;
+    }
+    writeByte(char(Amf3Marker::Date));
+    takeObjectIndex();
+    writeU29(1);
+    writeDoubleBits(double(dateTime.toMSecsSinceEpoch()));
+}
+
+void Amf3Encoder::writeByteArray(const QByteArray& bytes) {
+    if (bytes.size() > kLengthMax) {
+        writeByte(char(Amf3Marker::Null));
+        return;
+    }
+    writeByte(char(Amf3Marker::ByteArray));
+    takeObjectIndex();
+    writeUtf8Data(bytes);
+}
+
+void Amf3Encoder::writeXml(const QVariant& value) {
+    const AmfXml xml = value.value<AmfXml>();
+    writeByte(char(xml.legacyDocument ? Amf3Marker::XmlDocument : Amf3Marker::Xml));
+    takeObjectIndex();
+    writeUtf8Data(xml.text.toUtf8().left(kLengthMax));
+}
+
+void Amf3Encoder::writeList(const QVariantList& list, int depth) {
+    writeByte(char(Amf3Marker::Array));
+    takeObjectIndex();
+    const qsizetype count = std::min(list.size(), kLengthMax);
+    writeU29((quint32(count) << 1) | 1);
+    writeByte(0x01); // no named entries
+    for (qsizetype i = 0; i < count; ++i)
+        writeValue(list.at(i), depth + 1);
+}
+
+void Amf3Encoder::writeSequence(const QVariant& value, int depth) {
+    QVariantList list;
+    const QSequentialIterable iterable = value.value<QSequentialIterable>();
+    for (const QVariant& item : iterable)
+        list.append(item);
+    writeList(list, depth);
+}
+
+void Amf3Encoder::writeMixedArray(const QVariant& value, int depth) {
+    const AmfMixedArray array = value.value<AmfMixedArray>();
+    writeByte(char(Amf3Marker::Array));
+    takeObjectIndex();
+    const qsizetype count = std::min(array.dense.size(), kLengthMax);
+    writeU29((quint32(count) << 1) | 1);
+    for (const auto& entry : array.named) {
+        if (entry.first.isEmpty())
+            continue; // the empty name ends the named part
+        writeStringData(entry.first);
+        writeValue(entry.second, depth + 1);
+    }
+    writeByte(0x01);
+    for (qsizetype i = 0; i < count; ++i)
+        writeValue(array.dense.at(i), depth + 1);
+}
+
+void Amf3Encoder::writeTraits(const QString& alias, bool dynamic, const QStringList& sealed,
+                              bool externalizable) {
+    const auto range = m_traits.equal_range(alias);
+    for (auto it = range.first; it != range.second; ++it) {
+        if (it->dynamic == dynamic && it->externalizable == externalizable &&
+            it->sealed == sealed) {
+            writeU29((quint32(it->index) << 2) | 0x1);
+            return;
+        }
+    }
+    Traits traits{alias, dynamic, externalizable, sealed, m_traitCount++};
+    m_traits.insert(alias, traits);
+    if (externalizable) {
+        writeU29(0x7);
+    } else {
+        const qsizetype count = std::min(sealed.size(), qsizetype(0x01FFFFFF));
+        writeU29((quint32(count) << 4) | (dynamic ? 0x8 : 0x0) | 0x3);
+    }
+    writeStringData(alias);
+    if (!externalizable)
+        for (const QString& name : sealed)
+            writeStringData(name);
+}
+
+void Amf3Encoder::writeMap(const QVariant& value, int depth) {
+    writeByte(char(Amf3Marker::Object));
+    takeObjectIndex();
+    writeTraits(QString(), true, {});
+    if (value.metaType().id() == QMetaType::QVariantHash) {
+        const QVariantHash hash = value.toHash();
+        QStringList keys = hash.keys();
+        std::sort(keys.begin(), keys.end());
+        for (const QString& key : keys) {
+            if (key.isEmpty())
+                continue;
+            writeStringData(key);
+            writeValue(hash.value(key), depth + 1);
+        }
+    } else {
+        const QVariantMap map = value.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            if (it.key().isEmpty())
+                continue;
+            writeStringData(it.key());
+            writeValue(it.value(), depth + 1);
+        }
+    }
+    writeByte(0x01);
+}
+
+void Amf3Encoder::writeRecord(const Record& record, int depth) {
+    writeByte(char(Amf3Marker::Object));
+    if (writeObjectReference(record.identity()))
+        return;
+    m_keptRecords.append(record);
+    const QStringList keys = record.keys();
+    const int sealedCount = record.sealedMemberCount();
+    const QStringList sealed = sealedCount == keys.size() ? keys : keys.mid(0, sealedCount);
+    const bool dynamic = record.isDynamic();
+    writeTraits(record.className(), dynamic, sealed);
+    for (int i = 0; i < sealedCount; ++i)
+        writeValue(record.valueAt(i), depth + 1);
+    if (!dynamic)
+        return;
+    for (int i = sealedCount; i < keys.size(); ++i) {
+        if (keys.at(i).isEmpty())
+            continue;
+        writeStringData(keys.at(i));
+        writeValue(record.valueAt(i), depth + 1);
+    }
+    writeByte(0x01);
+}
+
+void Amf3Encoder::writeGadget(const QVariant& value, int depth) {
+    const QMetaObject* meta = value.metaType().metaObject();
+    const QList<QMetaProperty> properties = encodedProperties(meta, false);
+    const QString alias = ClassAliasRegistry::aliasOf(value);
+    writeByte(char(Amf3Marker::Object));
+    takeObjectIndex();
+    QStringList names;
+    for (const QMetaProperty& property : properties)
+        names.append(QString::fromLatin1(property.name()));
+    if (alias.isEmpty()) {
+        // Unregistered: an anonymous object with the same members, by name.
+        writeTraits(QString(), true, {});
+        for (qsizetype i = 0; i < properties.size(); ++i) {
+            writeStringData(names.at(i));
+            writeValue(properties.at(i).readOnGadget(value.constData()), depth + 1);
+        }
+        writeByte(0x01);
+        return;
+    }
+    writeTraits(alias, false, names);
+    for (const QMetaProperty& property : properties)
+        writeValue(property.readOnGadget(value.constData()), depth + 1);
+}
+
+void Amf3Encoder::writeQObject(const QObject* object, int depth) {
+    if (!object) {
+        writeByte(char(Amf3Marker::Null));
+        return;
+    }
+    writeByte(char(Amf3Marker::Object));
+    if (writeObjectReference(object))
+        return;
+    const ClassAliasRegistry::Entry* entry =
+        ClassAliasRegistry::findByMetaObject(object->metaObject());
+    const QList<QMetaProperty> properties = encodedProperties(object->metaObject(), true);
+    QStringList names;
+    for (const QMetaProperty& property : properties)
+        names.append(QString::fromLatin1(property.name()));
+    if (!entry) {
+        writeTraits(QString(), true, {});
+        for (qsizetype i = 0; i < properties.size(); ++i) {
+            writeStringData(names.at(i));
+            writeValue(properties.at(i).read(object), depth + 1);
+        }
+        writeByte(0x01);
+        return;
+    }
+    writeTraits(entry->alias, false, names);
+    for (const QMetaProperty& property : properties)
+        writeValue(property.read(object), depth + 1);
+}
+
+void Amf3Encoder::writeExternal(const QString& alias, const QVariant& inner, int depth) {
+    writeByte(char(Amf3Marker::Object));
+    takeObjectIndex();
+    writeTraits(alias, false, {}, true);
+    writeValue(inner, depth + 1);
+}
+
+void Amf3Encoder::writeVector(const QVariant& value, int depth) {
+    const AmfVector vector = value.value<AmfVector>();
+    const qsizetype count = std::min(vector.items.size(), kLengthMax);
+    switch (vector.kind) {
+    case AmfVector::Kind::Int:
+        writeByte(char(Amf3Marker::VectorInt));
+        break;
+    case AmfVector::Kind::UInt:
+        writeByte(char(Amf3Marker::VectorUInt));
+        break;
+    case AmfVector::Kind::Double:
+        writeByte(char(Amf3Marker::VectorDouble));
+        break;
+    case AmfVector::Kind::Object:
+        writeByte(char(Amf3Marker::VectorObject));
+        break;
+    }
+    takeObjectIndex();
+    writeU29((quint32(count) << 1) | 1);
+    writeByte(vector.fixed ? 0x01 : 0x00);
+    if (vector.kind == AmfVector::Kind::Object)
+        writeStringData(vector.typeName);
+    char buffer[4];
+    for (qsizetype i = 0; i < count; ++i) {
+        const QVariant& item = vector.items.at(i);
+        switch (vector.kind) {
+        case AmfVector::Kind::Int:
+            qToBigEndian(qint32(item.toInt()), buffer);
+            m_out->append(buffer, 4);
+            break;
+        case AmfVector::Kind::UInt:
+            qToBigEndian(quint32(item.toUInt()), buffer);
+            m_out->append(buffer, 4);
+            break;
+        case AmfVector::Kind::Double:
+            writeDoubleBits(item.toDouble());
+            break;
+        case AmfVector::Kind::Object:
+            writeValue(item, depth + 1);
+            break;
+        }
+    }
+}
+
+void Amf3Encoder::writeDictionary(const QVariant& value, int depth) {
+    const AmfDictionary dictionary = value.value<AmfDictionary>();
+    const qsizetype count = std::min(dictionary.entries.size(), kLengthMax);
+    writeByte(char(Amf3Marker::Dictionary));
+    takeObjectIndex();
+    writeU29((quint32(count) << 1) | 1);
+    writeByte(dictionary.weakKeys ? 0x01 : 0x00);
+    for (qsizetype i = 0; i < count; ++i) {
+        writeValue(dictionary.entries.at(i).first, depth + 1);
+        writeValue(dictionary.entries.at(i).second, depth + 1);
+    }
+}
+
+void Amf3Encoder::writeValue(const QVariant& value, int depth) {
+    if (depth > kMaxDepth) {
+        writeByte(char(Amf3Marker::Null));
+        return;
+    }
+    const QMetaType type = value.metaType();
+    switch (type.id()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+    case QMetaType::Void:
+        writeByte(char(Amf3Marker::Null));
+        return;
+    case QMetaType::Bool:
+        writeByte(char(value.toBool() ? Amf3Marker::True : Amf3Marker::False));
+        return;
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        writeInteger(value.toLongLong());
+        return;
+    case QMetaType::UInt:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong: {
+        const qulonglong number = value.toULongLong();
+        if (number <= qulonglong(Amf3Marker::kIntegerMax))
+            writeInteger(qint64(number));
+        else
+            writeDouble(double(number));
+        return;
+    }
+    case QMetaType::Double:
+    case QMetaType::Float:
+        writeDouble(value.toDouble());
+        return;
+    case QMetaType::QString:
+        writeByte(char(Amf3Marker::String));
+        writeStringData(value.toString());
+        return;
+    case QMetaType::QChar:
+    case QMetaType::QUrl:
+        writeByte(char(Amf3Marker::String));
+        writeStringData(value.toString());
+        return;
+    case QMetaType::QDateTime:
+        writeDate(value.toDateTime());
+        return;
+    case QMetaType::QByteArray:
+        writeByteArray(value.toByteArray());
+        return;
+    case QMetaType::QVariantList:
+        writeList(value.toList(), depth);
+        return;
+    case QMetaType::QStringList: {
+        QVariantList list;
+        for (const QString& text : value.toStringList())
+            list.append(text);
+        writeList(list, depth);
+        return;
+    }
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash:
+        writeMap(value, depth);
+        return;
+    default:
+        break;
+    }
+    if (type == QMetaType::fromType<Record>()) {
+        writeRecord(value.value<Record>(), depth);
+    } else if (type == QMetaType::fromType<AmfUndefined>()) {
+        writeByte(char(Amf3Marker::Undefined));
+    } else if (type == QMetaType::fromType<AmfArrayCollection>()) {
+        writeExternal(kArrayCollection, value.value<AmfArrayCollection>().items, depth);
+    } else if (type == QMetaType::fromType<AmfObjectProxy>()) {
+        writeExternal(kObjectProxy, value.value<AmfObjectProxy>().object, depth);
+    } else if (type == QMetaType::fromType<AmfMixedArray>()) {
+        writeMixedArray(value, depth);
+    } else if (type == QMetaType::fromType<AmfXml>()) {
+        writeXml(value);
+    } else if (type == QMetaType::fromType<AmfVector>()) {
+        writeVector(value, depth);
+    } else if (type == QMetaType::fromType<AmfDictionary>()) {
+        writeDictionary(value, depth);
+    } else if (type.flags() & QMetaType::PointerToQObject) {
+        writeQObject(*static_cast<QObject* const*>(value.constData()), depth);
+    } else if (type.flags() & QMetaType::IsGadget) {
+        writeGadget(value, depth);
+    } else if (type.flags() & QMetaType::IsEnumeration) {
+        writeInteger(value.toLongLong());
+    } else if (value.canView<QSequentialIterable>()) {
+        writeSequence(value, depth);
+    } else if (value.canConvert<QString>()) {
+        writeByte(char(Amf3Marker::String));
+        writeStringData(value.toString());
+    } else {
+        writeByte(char(Amf3Marker::Null));
+    }
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+
+#include "platform/amf/Record.h"
+
+class QObject;
+
+// Writes values in AMF 3. How each value goes on the wire:
+//   null QVariant, nullptr          -> null
+//   AmfUndefined                    -> undefined
+//   bool                            -> false / true
+//   int, uint, qint64, quint64 (and the smaller integer types, enums)
+//                                   -> integer when within -2^28 .. 2^28-1, else double
+//   double, float                   -> double (NaN always as the one quiet NaN)
+//   QString                         -> string (repeats as string references)
+//   QDateTime                       -> date, UTC milliseconds (an invalid one as null)
+//   QByteArray                      -> byte array
+//   QVariantList, QStringList and other sequential containers -> dense array
+//   AmfMixedArray                   -> array with its named and dense parts
+//   QVariantMap, QVariantHash       -> anonymous dynamic object, keys in sorted order
+//   Record                          -> object under its class alias: the leading
+//                                      Record::sealedMemberCount() keys as sealed members,
+//                                      the rest as dynamic members
+//   registered Q_GADGET value, registered QObject* (ClassAliasRegistry)
+//                                   -> typed sealed object from its properties in order;
+//                                      unregistered ones go as anonymous objects
+//   AmfArrayCollection, AmfObjectProxy -> the externalizable Flex wrappers
+//   AmfXml, AmfVector, AmfDictionary -> XML (or legacy XML document), vector, dictionary
+//   anything else                   -> its text when QVariant converts it to QString, else null
+// Equal values give equal bytes: map keys are sorted, nothing depends on addresses or
+// hashing order. Records and QObjects met again in the same value (shared objects,
+// cycles) are written as object references.
+class Amf3Encoder {
+public:
+    // One value with fresh reference tables.
+    static QByteArray encode(const QVariant& value);
+
+    // Appends to out; the reference tables live until reset().
+    explicit Amf3Encoder(QByteArray* out);
+    void writeValue(const QVariant& value);
+    void reset();
+
+    // Deeper values are written as null, so a runaway graph cannot exhaust the stack.
+    static constexpr int kMaxDepth = 256;
+
+private:
+    void writeValue(const QVariant& value, int depth);
+    void writeByte(char byte) { m_out->append(byte); }
+    void writeU29(quint32 value);
+    void writeInteger(qint64 value);
+    void writeDouble(double value);
+    void writeDoubleBits(double value);
+    void writeStringData(const QString& text);
+    void writeUtf8Data(const QByteArray& utf8);
+    void writeDate(const QDateTime& dateTime);
+    void writeByteArray(const QByteArray& bytes);
+    void writeXml(const QVariant& value);
+    void writeList(const QVariantList& list, int depth);
+    void writeSequence(const QVariant& value, int depth);
+    void writeMixedArray(const QVariant& value, int depth);
+    void writeMap(const QVariant& value, int depth);
+    void writeRecord(const Record& record, int depth);
+    void writeGadget(const QVariant& value, int depth);
+    void writeQObject(const QObject* object, int depth);
+    void writeExternal(const QString& alias, const QVariant& inner, int depth);
+    void writeVector(const QVariant& value, int depth);
+    void writeDictionary(const QVariant& value, int depth);
+    // Object header: an object marker, then a traits reference or the traits inline.
+    void writeTraits(const QString& alias, bool dynamic, const QStringList& sealed,
+                     bool externalizable = false);
+    // True when the object was written as a reference; else it takes the next index.
+    bool writeObjectReference(const void* identity);
+    void takeObjectIndex() { ++m_objectCount; }
+
+    struct Traits {
+        QString alias;
+        bool dynamic = false;
+        bool externalizable = false;
+        QStringList sealed;
+        int index = 0;
+    };
+
+    QByteArray* m_out;
+    QHash<QString, int> m_strings;
+    QHash<const void*, int> m_objects;
+    // Written records stay alive, so no later temporary can reuse an address in the table.
+    QList<Record> m_keptRecords;
+    // Traits by alias; the names are compared on lookup.
+    QMultiHash<QString, Traits> m_traits;
+    int m_traitCount = 0;
+    int m_objectCount = 0;
+};

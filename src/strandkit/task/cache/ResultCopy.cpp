@@ -1,0 +1,75 @@
+#include "strandkit/task/cache/ResultCopy.h"
+
+#include <QHash>
+
+#include "platform/amf/Record.h"
+
+namespace strandkit {
+
+namespace {
+class GraphCopier {
+public:
+    QVariant copy(const QVariant& value) {
+        const QMetaType type = value.metaType();
+        if (type == QMetaType::fromType<Record>())
+            return QVariant::fromValue(copyRecord(value.value<Record>()));
+        if (type == QMetaType::fromType<QVariantList>())
+            return copyList(value.toList());
+        if (type == QMetaType::fromType<QVariantMap>())
+            return copyMap(value.toMap());
+        if (type == QMetaType::fromType<QVariantHash>())
+            return copyHash(value.toHash());
+        return value;
+    }
+
+private:
+    Record copyRecord(const Record& original) {
+        if (const auto done = m_records.constFind(original.identity()); done != m_records.cend())
+            return *done;
+        // The shallow copy keeps the alias, key order and member layout; then each field
+        // is replaced by its own copy. Filed before the fields, so a cycle finds it.
+        Record copy = original.shallowCopy();
+        m_records.insert(original.identity(), copy);
+        for (const QString& key : original.keys()) {
+            const QVariant field = original.value(key);
+            if (needsCopy(field))
+                copy.set(key, this->copy(field));
+        }
+        return copy;
+    }
+    QVariant copyList(QVariantList list) {
+        for (QVariant& item : list)
+            if (needsCopy(item))
+                item = copy(item);
+        return list;
+    }
+    QVariant copyMap(QVariantMap map) {
+        for (auto it = map.begin(); it != map.end(); ++it)
+            if (needsCopy(it.value()))
+                it.value() = copy(it.value());
+        return map;
+    }
+    QVariant copyHash(QVariantHash hash) {
+        for (auto it = hash.begin(); it != hash.end(); ++it)
+            if (needsCopy(it.value()))
+                it.value() = copy(it.value());
+        return hash;
+    }
+    static bool needsCopy(const QVariant& value) {
+        const QMetaType type = value.metaType();
+        return type == QMetaType::fromType<Record>() ||
+               type == QMetaType::fromType<QVariantList>() ||
+               type == QMetaType::fromType<QVariantMap>() ||
+               type == QMetaType::fromType<QVariantHash>();
+    }
+
+    QHash<const void*, Record> m_records;
+};
+} // namespace
+
+QVariant ResultCopy::of(const QVariant& value) {
+    GraphCopier copier;
+    return copier.copy(value);
+}
+
+} // namespace strandkit

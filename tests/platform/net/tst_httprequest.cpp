@@ -1,0 +1,139 @@
+#include <QNetworkCookieJar>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+#include "SignalWaiter.h"
+#include "StandinFixture.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/NetworkAccess.h"
+
+class TestHttpRequest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<StandinFixture> fixture;
+    StandinServer* standin = nullptr;
+
+    bool run(HttpRequest& request) {
+        QSignalSpy finished(&request, &HttpRequest::finished);
+        return waitForCount(finished) && finished.count() == 1;
+    }
+
+private Q_SLOTS:
+    void init() {
+        fixture = std::make_unique<StandinFixture>();
+        QVERIFY(fixture->isRunning());
+        standin = &fixture->server();
+        NetworkAccess::clearCookies();
+        NetworkAccess::setTransferTimeoutMs(0);
+        auto& server = *standin;
+        server.route(QStringLiteral("GET"), QStringLiteral("/start"),
+                     [](const StandinRequest&) { return StandinReply::redirect(QStringLiteral("/landing")); });
+        server.route(QStringLiteral("GET"), QStringLiteral("/landing"),
+                     [](const StandinRequest&) { return StandinReply::text("landed"); });
+        server.route(QStringLiteral("GET"), QStringLiteral("/set-cookie"), [](const StandinRequest&) {
+            StandinReply reply = StandinReply::text("ok");
+            reply.headers.append({QByteArray("Set-Cookie"), QByteArray("session=abc123; Path=/")});
+            return reply;
+        });
+        server.route(QStringLiteral("*"), QStringLiteral("/echo"), [](const StandinRequest& request) {
+            return StandinReply::text(request.method.toUtf8() + ' ' + request.cookie("session") + ' ' +
+                                      request.body);
+        });
+    }
+    void cleanup() {
+        standin = nullptr;
+        fixture.reset();
+    }
+
+    void followsRedirectsAndReportsFinalAddress() {
+        HttpRequest request;
+        request.get(standin->url(QStringLiteral("/start")));
+        QVERIFY(run(request));
+        QVERIFY(request.succeeded());
+        QCOMPARE(request.text(), QStringLiteral("landed"));
+        QCOMPARE(request.finalUrl().path(), QStringLiteral("/landing"));
+        QCOMPARE(request.statusCode(), 200);
+    }
+
+    void postsFormFieldsEncoded() {
+        HttpRequest request;
+        request.postForm(standin->url(QStringLiteral("/echo")),
+                         {{QStringLiteral("__VIEWSTATE"), QStringLiteral("a+b/=")},
+                          {QStringLiteral("txtAnswer"), QStringLiteral("blue & green")}});
+        QVERIFY(run(request));
+        QCOMPARE(request.text(), QStringLiteral("POST  __VIEWSTATE=a%2Bb%2F%3D&txtAnswer=blue%20%26%20green"));
+        const auto recorded = standin->requestsTo(QStringLiteral("/echo"));
+        QCOMPARE(recorded.size(), 1);
+        QCOMPARE(recorded.first().header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+    }
+
+    void sharesCookiesAcrossRequests() {
+        HttpRequest first;
+        first.get(standin->url(QStringLiteral("/set-cookie")));
+        QVERIFY(run(first));
+        HttpRequest second;
+        second.get(standin->url(QStringLiteral("/echo")));
+        QVERIFY(run(second));
+        QCOMPARE(second.text(), QStringLiteral("GET abc123 "));
+        NetworkAccess::clearCookies();
+        HttpRequest third;
+        third.get(standin->url(QStringLiteral("/echo")));
+        QVERIFY(run(third));
+        QCOMPARE(third.text(), QStringLiteral("GET  "));
+    }
+
+    void failuresEndWithAReadableMessage_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("http status") << 0 << "HTTP status 503";
+        QTest::newRow("dropped") << 1 << "closed the connection";
+        QTest::newRow("timeout") << 2 << "did not answer in time";
+    }
+    void failuresEndWithAReadableMessage() {
+        QFETCH(int, kind);
+        QFETCH(QString, expected);
+        if (kind == 0)
+            standin->injectFault(QStringLiteral("/landing"), StandinFault::httpStatus(503));
+        else if (kind == 1)
+            standin->injectFault(QStringLiteral("/landing"), StandinFault::drop());
+        else {
+            NetworkAccess::setTransferTimeoutMs(300);
+            standin->injectFault(QStringLiteral("/landing"), StandinFault::delay(3000));
+        }
+        HttpRequest request;
+        request.get(standin->url(QStringLiteral("/landing")));
+        QVERIFY(run(request));
+        QVERIFY(!request.succeeded());
+        QVERIFY2(request.errorString().contains(expected), qPrintable(request.errorString()));
+    }
+
+    void refusedConnectionIsReported() {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 closedPort = probe.serverPort();
+        probe.close();
+        HttpRequest request;
+        request.get(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort)));
+        QVERIFY(run(request));
+        QVERIFY(!request.succeeded());
+        QCOMPARE(request.errorString(), QStringLiteral("The server refused the connection."));
+    }
+
+    void abortEndsOnceAsAborted() {
+        standin->injectFault(QStringLiteral("/landing"), StandinFault::delay(2000));
+        HttpRequest request;
+        QSignalSpy finished(&request, &HttpRequest::finished);
+        request.get(standin->url(QStringLiteral("/landing")));
+        QVERIFY(request.isRunning());
+        request.abort();
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(request.aborted());
+        QVERIFY(!request.succeeded());
+        request.abort();
+        QTest::qWait(50);
+        QCOMPARE(finished.count(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHttpRequest)
+#include "tst_httprequest.moc"

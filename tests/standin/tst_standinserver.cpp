@@ -1,0 +1,163 @@
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include "SignalWaiter.h"
+#include "StandinFixture.h"
+#include "StandinPaths.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/NetworkAccess.h"
+
+class TestStandinServer : public QObject {
+    Q_OBJECT
+    std::unique_ptr<StandinFixture> fixture;
+    StandinServer* standin = nullptr;
+
+    std::unique_ptr<HttpRequest> get(const QString& path) {
+        auto request = std::make_unique<HttpRequest>();
+        QSignalSpy finished(request.get(), &HttpRequest::finished);
+        request->get(standin->url(path), {{"X-Test", "yes"}});
+        waitForCount(finished);
+        return request;
+    }
+
+private Q_SLOTS:
+    void init() {
+        fixture = std::make_unique<StandinFixture>();
+        QVERIFY(fixture->isRunning());
+        standin = &fixture->server();
+        NetworkAccess::setTransferTimeoutMs(0);
+        standin->route(QStringLiteral("POST"), QStringLiteral("/things/*"),
+                       [](const StandinRequest& request) { return StandinReply::text("prefix " + request.path.toUtf8()); });
+        standin->route(QStringLiteral("POST"), QStringLiteral("/things/special"),
+                       [](const StandinRequest&) { return StandinReply::text("exact"); });
+    }
+    void cleanup() {
+        standin = nullptr;
+        fixture.reset();
+    }
+
+    void listensOnLoopbackOnly() {
+        QVERIFY(standin->baseAddress().startsWith(QStringLiteral("http://127.0.0.1:")));
+        QVERIFY(standin->port() != 0);
+    }
+
+    void recordsEveryRequest() {
+        HttpRequest request;
+        QSignalSpy finished(&request, &HttpRequest::finished);
+        request.post(standin->url(QStringLiteral("/things/one?x=1")), "payload", "application/x-amf",
+                     {{"X-Trace", "42"}});
+        QVERIFY(waitForCount(finished));
+        QCOMPARE(request.text(), QStringLiteral("prefix /things/one"));
+        const auto recorded = standin->requests();
+        QCOMPARE(recorded.size(), 1);
+        QCOMPARE(recorded[0].method, QStringLiteral("POST"));
+        QCOMPARE(recorded[0].path, QStringLiteral("/things/one"));
+        QCOMPARE(recorded[0].query.queryItemValue(QStringLiteral("x")), QStringLiteral("1"));
+        QCOMPARE(recorded[0].header("x-trace"), QByteArray("42"));
+        QCOMPARE(recorded[0].header("Content-Type"), QByteArray("application/x-amf"));
+        QCOMPARE(recorded[0].body, QByteArray("payload"));
+        standin->clearRequests();
+        QVERIFY(standin->requests().isEmpty());
+    }
+
+    void exactRouteBeatsPrefixAndUnknownIs404() {
+        HttpRequest request;
+        QSignalSpy finished(&request, &HttpRequest::finished);
+        request.post(standin->url(QStringLiteral("/THINGS/special")), "", "text/plain");
+        QVERIFY(waitForCount(finished));
+        QCOMPARE(request.text(), QStringLiteral("exact"));
+        auto missing = get(QStringLiteral("/nothing/here"));
+        QCOMPARE(missing->statusCode(), 404);
+    }
+
+    void faultModes_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("status") << 0;
+        QTest::newRow("garbage") << 1;
+        QTest::newRow("drop") << 2;
+        QTest::newRow("delay") << 3;
+    }
+    void faultModes() {
+        QFETCH(int, mode);
+        const QString path = StandinPaths::Practice + QStringLiteral("/hospitalList.xml");
+        const StandinFault faults[] = {StandinFault::httpStatus(500, 1), StandinFault::garbageBody(1),
+                                       // The network layer retries a dropped request once on a fresh connection.
+                                       StandinFault::drop(2), StandinFault::delay(400, 1)};
+        standin->injectFault(path, faults[mode]);
+        QElapsedTimer clock;
+        clock.start();
+        auto faulted = get(path);
+        switch (mode) {
+        case 0:
+            QCOMPARE(faulted->statusCode(), 500);
+            break;
+        case 1:
+            QVERIFY(faulted->succeeded());
+            QVERIFY(!faulted->body().contains("<hospitals>"));
+            break;
+        case 2:
+            QVERIFY(!faulted->succeeded());
+            break;
+        case 3:
+            QVERIFY(faulted->succeeded());
+            QVERIFY(clock.elapsed() >= 350);
+            break;
+        }
+        // The fault was for one request only.
+        auto healthy = get(path);
+        QVERIFY(healthy->succeeded());
+        QVERIFY(healthy->body().contains("<hospitals>"));
+        QVERIFY(standin->requestsTo(path).size() >= 2);
+    }
+
+    void faultWithoutCountHitsEveryRequestUntilCleared() {
+        const QString path = StandinPaths::Website + QStringLiteral("/logosyncreviews.xml");
+        standin->injectFault(QStringLiteral("*"), StandinFault::httpStatus(503));
+        QCOMPARE(get(path)->statusCode(), 503);
+        QCOMPARE(get(path)->statusCode(), 503);
+        standin->clearFaults();
+        QCOMPARE(get(path)->statusCode(), 200);
+    }
+
+    void servesHospitalListsAndArticleSearch() {
+        auto dummy = get(StandinPaths::Practice + QStringLiteral("/dummyhospitalList.xml"));
+        QVERIFY(dummy->body().contains("HospitalId=\"54\""));
+
+        standin->setData(QStringLiteral("articles"),
+                         QJsonArray{QJsonObject{{"ItemNo", 1}, {"Title", "Cat & dog"}, {"ArticleID", 7}},
+                                    QJsonObject{{"ItemNo", 2}, {"Title", "Horses"}, {"ArticleID", 8}}});
+        auto search = get(StandinPaths::Partner +
+                          QStringLiteral("/content.plx?P=SR&GotoPage=YES&X=YES&PageNo=1&TextRestriction=cat"));
+        QXmlStreamReader xml(search->body());
+        QStringList titles;
+        QString total;
+        while (xml.readNextStartElement() || !xml.atEnd()) {
+            if (xml.isStartElement() && xml.name() == QLatin1String("SearchResults"))
+                total = xml.attributes().value(QLatin1String("TotalRecords")).toString();
+            if (xml.isStartElement() && xml.name() == QLatin1String("Article"))
+                titles.append(xml.attributes().value(QLatin1String("Title")).toString());
+            if (xml.atEnd())
+                break;
+            xml.readNext();
+        }
+        QCOMPARE(total, QStringLiteral("1"));
+        QCOMPARE(titles, QStringList{QStringLiteral("Cat & dog")});
+    }
+
+    void writesDeploymentFileReadableByOwnerOnly() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("deployment.ini"));
+        QVERIFY(standin->writeDeploymentFile(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY(content.contains(standin->baseAddress().toUtf8()));
+        QCOMPARE(file.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStandinServer)
+#include "tst_standinserver.moc"
