@@ -4,8 +4,10 @@
 
 #include "StandinServer.h"
 #include "files/PlainFilesModule.h"
+#include "gateway/AmfGateway.h"
 
 // One line a module.
 void installStandinModules(StandinServer& server) {
     server.addModule(std::make_unique<PlainFilesModule>());
+    AmfGateway::of(server);
 }
