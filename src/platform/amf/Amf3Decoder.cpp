@@ -403,10 +403,10 @@ bool Amf3Decoder::readArray(QVariant* out, int depth) {
         QVariant value;
         if (!readValue(&value, depth + 1))
             return false;
-        dense.append(value);
+        dense.append(std::move(value));
     }
     if (named.isEmpty())
-        *out = dense;
+        *out = std::move(dense);
     else
         *out = QVariant::fromValue(AmfMixedArray{named, dense});
     completeObject(index, *out);
@@ -472,10 +472,10 @@ bool Amf3Decoder::readObject(QVariant* out, int depth) {
         QVariant value;
         if (!readValue(&value, depth + 1))
             return false;
-        values.append(value);
+        values.append(std::move(value));
     }
     if (traits.uniqueNames) {
-        record.assign(traits.sealed, values);
+        record.assign(traits.sealed, std::move(values));
     } else {
         m_dropped = true;
         for (qsizetype i = 0; i < sealedCount; ++i)

@@ -79,9 +79,9 @@ void Record::set(const QString& key, const QVariant& value) {
         d->index.insert(key, int(d->keys.size() - 1));
 }
 
-void Record::assign(const QStringList& keys, const QVariantList& values) {
+void Record::assign(const QStringList& keys, QVariantList values) {
     d->keys = keys;
-    d->values = values;
+    d->values = std::move(values);
     d->values.resize(keys.size());
     d->indexValid = false;
     d->sealedCount = qBound(0, d->sealedCount, int(keys.size()));

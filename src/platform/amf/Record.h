@@ -45,7 +45,7 @@ public:
     void setDynamic(bool dynamic);
 
     // Fast fill for decoders: replaces every field at once (keys must be unique).
-    void assign(const QStringList& keys, const QVariantList& values);
+    void assign(const QStringList& keys, QVariantList values);
     // The value at a key position, in key order.
     QVariant valueAt(int index) const;
 
@@ -90,4 +90,6 @@ private:
 // Deep equality of plain values, records and lists (records by fields, not identity).
 bool variantDeepEquals(const QVariant& a, const QVariant& b, int depth = 0);
 
+// A shared handle moves like a pointer, so QVariant keeps it inline.
+Q_DECLARE_TYPEINFO(Record, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(Record)
