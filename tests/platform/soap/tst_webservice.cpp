@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "AwaitToken.h"
 #include "SignalWaiter.h"
 #include "StandinFixture.h"
 #include "platform/amf/Record.h"
@@ -14,30 +15,6 @@
 namespace {
 const QString kPath = QStringLiteral("/test/Clinic.asmx");
 const QString kNs = QStringLiteral("http://standin.teluma.test/clinic/");
-
-// How a call ended.
-struct Outcome {
-    bool done = false;
-    bool faulted = false;
-    QVariant result;
-    Fault fault;
-};
-
-Outcome await(AsyncToken* token, int timeoutMs = 10000) {
-    auto outcome = std::make_shared<Outcome>();
-    token->addResponder(
-        [outcome](const QVariant& value) {
-            outcome->done = true;
-            outcome->result = value;
-        },
-        [outcome](const Fault& fault) {
-            outcome->done = true;
-            outcome->faulted = true;
-            outcome->fault = fault;
-        });
-    (void)QTest::qWaitFor([outcome] { return outcome->done; }, timeoutMs);
-    return *outcome;
-}
 
 // The argument elements of the last request to the service, in the order sent.
 QStringList sentElements(const StandinServer& server, QStringList* texts = nullptr) {
@@ -181,7 +158,7 @@ private Q_SLOTS:
     void argumentsBindToInputElementsInDescriptionOrder() {
         WebService service;
         service.loadWsdl(wsdlUrl());
-        const Outcome outcome = await(service.send(
+        const CallOutcome outcome = awaitToken(service.send(
             QStringLiteral("Echo"), {101.0, QStringLiteral("Rex & <Bella>"), true, 12.25}));
         QVERIFY2(!outcome.faulted, qPrintable(outcome.fault.message()));
         QCOMPARE(outcome.result.toString(),
@@ -194,8 +171,8 @@ private Q_SLOTS:
     void missingTrailingArgumentsAreLeftOut() {
         WebService service;
         service.loadWsdl(wsdlUrl());
-        const Outcome outcome =
-            await(service.send(QStringLiteral("Echo"), {5, QStringLiteral("x")}));
+        const CallOutcome outcome =
+            awaitToken(service.send(QStringLiteral("Echo"), {5, QStringLiteral("x")}));
         QVERIFY(!outcome.faulted);
         QCOMPARE(sentElements(server()),
                  (QStringList{QStringLiteral("hospitalId"), QStringLiteral("name")}));
@@ -204,7 +181,7 @@ private Q_SLOTS:
     void argumentsAreQualifiedByTheSchemaNamespace() {
         WebService service;
         service.loadWsdl(wsdlUrl());
-        QVERIFY(!await(service.send(QStringLiteral("Echo"), {1})).faulted);
+        QVERIFY(!awaitToken(service.send(QStringLiteral("Echo"), {1})).faulted);
         XmlElement envelope;
         QVERIFY(XmlElement::parse(server().requestsTo(kPath).last().body, &envelope, nullptr));
         const XmlElement& operation = *envelope.firstChild()->firstChild();
@@ -215,7 +192,7 @@ private Q_SLOTS:
     void answersDecodeByTheirSchemaTypes() {
         WebService service;
         service.loadWsdl(wsdlUrl());
-        const Outcome outcome = await(service.send(QStringLiteral("GetPatients"), {2}));
+        const CallOutcome outcome = awaitToken(service.send(QStringLiteral("GetPatients"), {2}));
         QVERIFY(!outcome.faulted);
         const QVariantList patients = outcome.result.toList();
         QCOMPARE(patients.size(), 2);
@@ -235,19 +212,20 @@ private Q_SLOTS:
     void anArrayOfOneItemIsAList() {
         WebService service;
         service.loadWsdl(wsdlUrl());
-        const Outcome outcome = await(service.send(QStringLiteral("GetPatients"), {1}));
+        const CallOutcome outcome = awaitToken(service.send(QStringLiteral("GetPatients"), {1}));
         QCOMPARE(outcome.result.metaType().id(), QMetaType::QVariantList);
         QCOMPARE(outcome.result.toList().size(), 1);
-        QCOMPARE(await(service.send(QStringLiteral("GetPatients"), {0})).result.toList().size(), 0);
+        QCOMPARE(
+            awaitToken(service.send(QStringLiteral("GetPatients"), {0})).result.toList().size(), 0);
     }
 
     void simpleAndMissingResults() {
         WebService service;
         service.loadWsdl(wsdlUrl());
-        const Outcome open = await(service.send(QStringLiteral("IsOpen")));
+        const CallOutcome open = awaitToken(service.send(QStringLiteral("IsOpen")));
         QCOMPARE(open.result.metaType().id(), QMetaType::Bool);
         QVERIFY(open.result.toBool());
-        const Outcome nothing = await(service.send(QStringLiteral("Nothing")));
+        const CallOutcome nothing = awaitToken(service.send(QStringLiteral("Nothing")));
         QVERIFY(!nothing.faulted);
         QVERIFY(!nothing.result.isValid());
     }
@@ -255,7 +233,7 @@ private Q_SLOTS:
     void dataSetAnswerDecodesIntoTablesOfRows() {
         WebService service;
         service.loadWsdl(wsdlUrl());
-        const Outcome outcome = await(service.send(QStringLiteral("Folders"), {100234}));
+        const CallOutcome outcome = awaitToken(service.send(QStringLiteral("Folders"), {100234}));
         QVERIFY2(!outcome.faulted, qPrintable(outcome.fault.message()));
         const Record tables =
             Record::from(Record::from(outcome.result).value(QStringLiteral("Tables")));
@@ -281,7 +259,7 @@ private Q_SLOTS:
         WebService service;
         QSignalSpy serviceFaults(&service, &WebService::faultOccurred);
         service.loadWsdl(wsdlUrl());
-        const Outcome outcome = await(service.send(QStringLiteral("Refuse")));
+        const CallOutcome outcome = awaitToken(service.send(QStringLiteral("Refuse")));
         QVERIFY(outcome.faulted);
         QCOMPARE(outcome.fault.faultCode, QStringLiteral("soap:Server"));
         QCOMPARE(outcome.fault.message(), QStringLiteral("The clinic is closed."));
@@ -312,7 +290,7 @@ private Q_SLOTS:
         else if (kind == int(StandinFault::Kind::Drop))
             fault = StandinFault::drop();
         server().injectFault(kPath, fault);
-        const Outcome outcome = await(service.send(QStringLiteral("IsOpen")));
+        const CallOutcome outcome = awaitToken(service.send(QStringLiteral("IsOpen")));
         QVERIFY(outcome.done);
         QVERIFY(outcome.faulted);
         QCOMPARE(outcome.fault.faultCode, code);
@@ -356,7 +334,7 @@ private Q_SLOTS:
         QVERIFY(waitForCount(fetched));
         const QString document = wsdl.text().replace(kPath, QStringLiteral("/test/Hostile.asmx"));
         service.loadWsdlText(document, wsdlUrl());
-        const Outcome outcome = await(service.send(QStringLiteral("IsOpen")));
+        const CallOutcome outcome = awaitToken(service.send(QStringLiteral("IsOpen")));
         QVERIFY(outcome.faulted);
         QCOMPARE(outcome.fault.faultCode, QStringLiteral("Client.Decoding"));
     }
@@ -367,7 +345,7 @@ private Q_SLOTS:
         QSignalSpy loaded(&service, &WebService::wsdlLoaded);
         QVERIFY(waitForCount(loaded));
         service.setMaxAnswerBytes(2048);
-        const Outcome outcome = await(service.send(QStringLiteral("GetPatients"), {200}));
+        const CallOutcome outcome = awaitToken(service.send(QStringLiteral("GetPatients"), {200}));
         QVERIFY(outcome.faulted);
         QVERIFY(outcome.fault.message().contains(QStringLiteral("larger")));
     }
@@ -380,7 +358,7 @@ private Q_SLOTS:
         QTest::qWait(100);
         QVERIFY(token->isPending());
         QVERIFY(server().requestsTo(kPath).size() == 1); // only the description so far
-        const Outcome outcome = await(token);
+        const CallOutcome outcome = awaitToken(token);
         QVERIFY(!outcome.faulted);
         QVERIFY(outcome.result.toBool());
     }
@@ -389,7 +367,7 @@ private Q_SLOTS:
         WebService service;
         AsyncToken* token = service.send(QStringLiteral("IsOpen"));
         service.loadWsdl(wsdlUrl());
-        QVERIFY(await(token).result.toBool());
+        QVERIFY(awaitToken(token).result.toBool());
     }
 
     void callsFaultWhenTheDescriptionFailsToLoad() {
@@ -397,13 +375,13 @@ private Q_SLOTS:
         WebService service;
         QSignalSpy failed(&service, &WebService::wsdlFailed);
         service.loadWsdl(wsdlUrl());
-        const Outcome outcome = await(service.send(QStringLiteral("IsOpen")));
+        const CallOutcome outcome = awaitToken(service.send(QStringLiteral("IsOpen")));
         QVERIFY(outcome.faulted);
         QCOMPARE(outcome.fault.faultCode, QStringLiteral("Client.WSDL"));
         QVERIFY(outcome.fault.message().contains(QStringLiteral("404")));
         QCOMPARE(failed.count(), 1);
         // A later call with no description faults too, and never hangs.
-        QVERIFY(await(service.send(QStringLiteral("IsOpen"))).faulted);
+        QVERIFY(awaitToken(service.send(QStringLiteral("IsOpen"))).faulted);
     }
 
     void aDocumentThatIsNotADescriptionFailsTheLoad() {
@@ -411,13 +389,13 @@ private Q_SLOTS:
         service.loadWsdlText(QStringLiteral("<html><body>hello</body></html>"));
         QVERIFY(!service.isReady());
         QVERIFY(!service.loadError().isEmpty());
-        QVERIFY(await(service.send(QStringLiteral("IsOpen"))).faulted);
+        QVERIFY(awaitToken(service.send(QStringLiteral("IsOpen"))).faulted);
     }
 
     void unknownOperationFaults() {
         WebService service;
         service.loadWsdl(wsdlUrl());
-        const Outcome outcome = await(service.send(QStringLiteral("NoSuchThing")));
+        const CallOutcome outcome = awaitToken(service.send(QStringLiteral("NoSuchThing")));
         QVERIFY(outcome.faulted);
         QCOMPARE(outcome.fault.faultCode, QStringLiteral("Client.NoSuchOperation"));
     }
@@ -437,7 +415,7 @@ private Q_SLOTS:
         QTest::qWait(20);
         service.cancel(QStringLiteral("IsOpen"));
         QCOMPARE(cancelled.count(), 1);
-        QVERIFY(await(first).result.toBool());
+        QVERIFY(awaitToken(first).result.toBool());
         QTest::qWait(300);
         QVERIFY(!secondReported);
         QCOMPARE(service.pendingCalls(), 0);
@@ -470,7 +448,7 @@ private Q_SLOTS:
         QVERIFY(waitForCount(finished));
         WebService service;
         service.loadWsdl(wsdlUrl());
-        QCOMPARE(await(service.send(QStringLiteral("WhoIsThere"))).result.toString(),
+        QCOMPARE(awaitToken(service.send(QStringLiteral("WhoIsThere"))).result.toString(),
                  QStringLiteral("v-42"));
     }
 
@@ -483,7 +461,7 @@ private Q_SLOTS:
         service.loadWsdlText(
             wsdl.text().replace(server().url(kPath).toString(), QStringLiteral("{WS_LOGIN_URL}")));
         QVERIFY(service.isReady());
-        const Outcome outcome = await(service.send(QStringLiteral("IsOpen")));
+        const CallOutcome outcome = awaitToken(service.send(QStringLiteral("IsOpen")));
         QVERIFY(outcome.faulted);
         QCOMPARE(outcome.fault.faultCode, QStringLiteral("Client.Address"));
     }
