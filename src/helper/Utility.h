@@ -63,15 +63,17 @@ public:
     static QString betterFormatHTML(const QString& text);
     static QString formatClientMessageText(const QString& text);
 
-    // The rich-text steps shared with the mail cleaner.
-    static QString removeFirstLineFeedAndTrim(const QString& text);
-    static QString removeWhiteSpaceAroundTags(const QString& text);
+    // The rich-text steps shared with the mail cleaner: first line feed and outer white
+    // space, the given attributes, the wrapper tags, white space next to tags, lower case.
+    static QString cleanRichText(const QString& text, const QStringList& attributes);
 
     // De-duplication state, reset by every call.
     static QHash<QString, QVariant> keys;
     static QString fieldCompare;
 
 private:
+    static QString removeFirstLineFeedAndTrim(const QString& text);
+    static QString removeWhiteSpaceAroundTags(const QString& text);
     static QString decodeNumericReferences(const QString& text);
     static QString replaceFunction(const QString& name);
     static QString removeSimpleAttribute(const QString& text, const QString& name);

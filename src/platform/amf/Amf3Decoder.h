@@ -47,6 +47,8 @@ public:
     void reset();
 
     qsizetype position() const { return m_pos; }
+    // Continues at another position of the same bytes (the AMF 0 reader hands over).
+    void seek(qsizetype position) { m_pos = qBound(qsizetype(0), position, m_size); }
     bool atEnd() const { return m_pos >= m_size; }
     QString errorString() const { return m_error; }
 

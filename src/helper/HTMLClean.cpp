@@ -1,0 +1,51 @@
+#include "helper/HTMLClean.h"
+
+#include "helper/Utility.h"
+
+#include <QRegularExpression>
+
+QString HTMLClean::betterFormatHTML(const QString& text) {
+    return Utility::cleanRichText(text, {QStringLiteral("STYLE"), QStringLiteral("SIZE"),
+                                         QStringLiteral("FACE"), QStringLiteral("ALIGN"),
+                                         QStringLiteral("LETTERSPACING"), QStringLiteral("KERNING"),
+                                         QStringLiteral("LEADING"), QStringLiteral("COLOR")});
+}
+
+QString HTMLClean::betterFormatHTMLNotRemoveFontAndAlign(const QString& text) {
+    return Utility::cleanRichText(text, {QStringLiteral("STYLE"), QStringLiteral("SIZE"),
+                                         QStringLiteral("FACE"), QStringLiteral("LETTERSPACING"),
+                                         QStringLiteral("KERNING"), QStringLiteral("LEADING")});
+}
+
+QString HTMLClean::wellformatHtmlText(const QString& text) {
+    // Mail clients take "</br>" as a line break too; both forms begin with "<b", so a
+    // second pass leaves them alone.
+    static const QRegularExpression start(QStringLiteral("<p[^>]*>"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression end(QStringLiteral("</p[^>]*>"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QString result = text;
+    result.replace(start, QStringLiteral("<br>"));
+    result.replace(end, QStringLiteral("</br>"));
+    return result;
+}
+
+QString HTMLClean::stripHtmlTags(const QString& text, const QString& keptTags) {
+    return Utility::stripHtmlTags(text, keptTags);
+}
+
+QString HTMLClean::cleanHtmlAtribute(const QString& text, const QStringList& attributes) {
+    return Utility::cleanHtmlAtribute(text, attributes);
+}
+
+QString HTMLClean::removeTagsFromString(const QString& text, const QStringList& tags) {
+    return Utility::removeTagsFromString(text, tags);
+}
+
+QString HTMLClean::removeAttributesFromString(const QString& text, const QStringList& attributes) {
+    return Utility::removeAttributesFromString(text, attributes);
+}
+
+QString HTMLClean::lowerCaseAllTags(const QString& text) {
+    return Utility::lowerCaseAllTags(text);
+}
