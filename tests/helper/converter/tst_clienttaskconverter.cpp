@@ -1,6 +1,6 @@
 #include "../TimeZoneTestMain.h"
+#include "ConverterStability.h"
 
-#include "helper/RowCopy.h"
 #include "helper/converter/ClientTaskConverter.h"
 #include "platform/amf/Record.h"
 
@@ -51,15 +51,6 @@ QVariant envelopeOf(const QVariantList& rows) {
 
 QVariantList resultOf(const QVariant& envelope) {
     return envelope.value<Record>().value("Result").toList();
-}
-
-// Running a converter on its own output must give the same rows again, as a cached result
-// passes it once more.
-template <typename Converter> void verifyStable(Converter convert, const QVariant& raw) {
-    const QVariant once = convert(raw);
-    const QVariant snapshot = RowCopy::deep(once);
-    const QVariant twice = convert(once);
-    QVERIFY2(variantDeepEquals(twice, snapshot), "a second run changed the rows");
 }
 
 } // namespace
