@@ -1,5 +1,5 @@
 #include "../TimeZoneTestMain.h"
-#include "ConverterStability.h"
+#include "ConverterFixtures.h"
 
 #include "helper/converter/ClientTaskConverter.h"
 #include "platform/amf/Record.h"
@@ -40,13 +40,6 @@ Record task(int taskId, int recurringId, bool recurring, const QVariant& assigne
     row.set("RecurringId", recurringId);
     row.set("ExpiredRecurringDate", QVariant());
     return row;
-}
-
-QVariant envelopeOf(const QVariantList& rows) {
-    Record envelope;
-    envelope.set("IsSuccess", true);
-    envelope.set("Result", rows);
-    return QVariant::fromValue(envelope);
 }
 
 QVariantList resultOf(const QVariant& envelope) {

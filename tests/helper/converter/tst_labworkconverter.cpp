@@ -1,4 +1,4 @@
-#include "ConverterStability.h"
+#include "ConverterFixtures.h"
 
 #include "helper/converter/LabworkConverter.h"
 
@@ -18,13 +18,6 @@ Record parameter(int order, const QVariant& value, const QVariant& low, const QV
     row.set("Unit", "mg/dL");
     row.set("Comment", QString());
     return row;
-}
-
-QVariant envelopeOf(const QVariantList& rows) {
-    Record envelope;
-    envelope.set("IsSuccess", true);
-    envelope.set("Result", rows);
-    return QVariant::fromValue(envelope);
 }
 
 Record shaped(const Record& row) {

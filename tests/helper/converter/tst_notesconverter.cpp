@@ -1,5 +1,5 @@
 #include "../TimeZoneTestMain.h"
-#include "ConverterStability.h"
+#include "ConverterFixtures.h"
 
 #include "helper/converter/NotesConverter.h"
 #include "model/ModelLocator.h"
@@ -22,13 +22,6 @@ Record hospitalNote(int id, int replies, const QVariant& added) {
     note.set("Subject", "Ears");
     note.set("TotalReplies", replies);
     return note;
-}
-
-QVariant envelopeOf(const QVariantList& rows) {
-    Record envelope;
-    envelope.set("IsSuccess", true);
-    envelope.set("Result", rows);
-    return QVariant::fromValue(envelope);
 }
 
 QVariant subDocument(const QString& content) {

@@ -5,6 +5,14 @@
 
 #include <QTest>
 
+// A server envelope around result rows.
+inline QVariant envelopeOf(const QVariantList& rows) {
+    Record envelope;
+    envelope.set("IsSuccess", true);
+    envelope.set("Result", rows);
+    return QVariant::fromValue(envelope);
+}
+
 // Running a converter on its own output must give the same rows again, as a cached result
 // passes it once more.
 template <typename Converter> void verifyStable(Converter convert, const QVariant& raw) {
