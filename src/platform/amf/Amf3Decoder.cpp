@@ -86,7 +86,17 @@ bool Amf3Decoder::decode(const QByteArray& bytes, QVariant* out, QString* error)
     if (ok && !decoder.atEnd()) {
         ok = decoder.fail(
             QStringLiteral("%1 unexpected bytes after the value").arg(decoder.remaining()));
-        decoder.releaseUnused(0, 0, nullptr);
+        // The value read is not handed out: free it.
+        QList<const QObject*> objects;
+        const QList<Record> records = Record::reachableFrom(value, &objects);
+        for (Record record : records)
+            record.clear();
+        QList<QPointer<QObject>> guarded;
+        for (const QObject* object : objects)
+            guarded.append(const_cast<QObject*>(object));
+        for (const QPointer<QObject>& object : guarded)
+            if (object && !object->parent())
+                delete object.data();
     }
     if (!ok) {
         if (error)
@@ -131,39 +141,60 @@ bool Amf3Decoder::readValue(QVariant* out) {
     const qsizetype createdBefore = m_createdObjects.size();
     m_dropped = false;
     if (readValue(out, 0)) {
-        if (m_dropped)
-            releaseUnused(objectsBefore, createdBefore, out);
+        if (m_dropped || m_createdObjects.size() > createdBefore)
+            settleObjects(objectsBefore, createdBefore, out);
         return true;
     }
     // Nothing of a failed value reaches the caller.
-    releaseUnused(objectsBefore, createdBefore, nullptr);
+    settleObjects(objectsBefore, createdBefore, nullptr);
     *out = QVariant();
     return false;
 }
 
-// Records refer to each other by shared handles, so a cycle among records nobody receives
-// would keep itself alive: empty those, and delete the unused objects created for them.
-void Amf3Decoder::releaseUnused(qsizetype objectsBefore, qsizetype createdBefore,
+// What the caller receives is the result and what it reaches. Records refer to each other
+// by shared handles, so a cycle among records nobody receives would keep itself alive:
+// those are emptied. Created QObjects nobody receives are deleted; the received ones are
+// parented to the first received object (in creation order) whose property holds them,
+// so that deleting the outer object deletes the nested ones and no parent cycle forms.
+void Amf3Decoder::settleObjects(qsizetype objectsBefore, qsizetype createdBefore,
                                 const QVariant* result) {
     QSet<const void*> kept;
     QList<const QObject*> keptObjects;
     if (result)
         for (const Record& record : Record::reachableFrom(*result, &keptObjects))
             kept.insert(record.identity());
-    for (qsizetype i = objectsBefore; i < m_objects.size(); ++i) {
-        if (!Record::isRecord(m_objects.at(i)))
+    if (m_dropped || !result) {
+        for (qsizetype i = objectsBefore; i < m_objects.size(); ++i) {
+            if (!Record::isRecord(m_objects.at(i)))
+                continue;
+            Record record = m_objects.at(i).value<Record>();
+            if (!kept.contains(record.identity()))
+                record.clear();
+        }
+    }
+    QList<QObject*> created;
+    for (qsizetype i = createdBefore; i < m_createdObjects.size(); ++i)
+        if (QObject* object = m_createdObjects.at(i))
+            created.append(object);
+    for (QObject* object : created) {
+        if (!keptObjects.contains(object))
             continue;
-        Record record = m_objects.at(i).value<Record>();
-        if (!kept.contains(record.identity()))
-            record.clear();
+        const QMetaObject* meta = object->metaObject();
+        for (int p = 0; p < meta->propertyCount(); ++p) {
+            const QVariant value = meta->property(p).read(object);
+            if (!(value.metaType().flags() & QMetaType::PointerToQObject))
+                continue;
+            QObject* child = *static_cast<QObject* const*>(value.constData());
+            if (child && !child->parent() && created.contains(child) &&
+                !isAncestorOrSelf(child, object))
+                child->setParent(object);
+        }
     }
-    for (qsizetype i = createdBefore; i < m_createdObjects.size(); ++i) {
-        QObject* object = m_createdObjects.at(i);
-        if (object && !object->parent() && !keptObjects.contains(object))
-            delete object;
-    }
+    for (QObject* object : created)
+        if (!keptObjects.contains(object))
+            delete object; // never a parent: only received objects take children
+    m_createdObjects.resize(createdBefore);
     if (!result) {
-        m_createdObjects.resize(createdBefore);
         m_objects.resize(objectsBefore);
         m_complete.resize(size_t(objectsBefore));
     }
@@ -552,11 +583,6 @@ bool Amf3Decoder::readTypedObject(const Traits& traits, int index, QVariant* out
         }
         if (qobject) {
             property.write(qobject, converted);
-            if (converted.metaType().flags() & QMetaType::PointerToQObject) {
-                QObject* child = *static_cast<QObject* const*>(converted.constData());
-                if (child && !child->parent() && !isAncestorOrSelf(child, qobject))
-                    child->setParent(qobject);
-            }
         } else {
             property.writeOnGadget(object.data(), converted);
         }

@@ -95,13 +95,12 @@ private:
     QVariantList m_objects;
     // Values whose final form is only known once read (arrays, value objects).
     std::vector<char> m_complete;
-    // Objects created for registered QObject types; the ones left without parent are
-    // deleted when decoding fails, so a failed decode leaks nothing.
+    // Objects created for registered QObject types while reading the current value.
     QList<QPointer<QObject>> m_createdObjects;
     bool m_failed = false;
     // Set when a decoded value was read and then not used (fields a reader skips, members
     // without a property): the value may hold objects nothing else will free.
     bool m_dropped = false;
 
-    void releaseUnused(qsizetype objectsBefore, qsizetype createdBefore, const QVariant* result);
+    void settleObjects(qsizetype objectsBefore, qsizetype createdBefore, const QVariant* result);
 };
