@@ -86,17 +86,7 @@ bool Amf3Decoder::decode(const QByteArray& bytes, QVariant* out, QString* error)
     if (ok && !decoder.atEnd()) {
         ok = decoder.fail(
             QStringLiteral("%1 unexpected bytes after the value").arg(decoder.remaining()));
-        // The value read is not handed out: free it.
-        QList<const QObject*> objects;
-        const QList<Record> records = Record::reachableFrom(value, &objects);
-        for (Record record : records)
-            record.clear();
-        QList<QPointer<QObject>> guarded;
-        for (const QObject* object : objects)
-            guarded.append(const_cast<QObject*>(object));
-        for (const QPointer<QObject>& object : guarded)
-            if (object && !object->parent())
-                delete object.data();
+        releaseUnreached({value}, nullptr); // the value read is not handed out
     }
     if (!ok) {
         if (error)
@@ -197,6 +187,35 @@ void Amf3Decoder::settleObjects(qsizetype objectsBefore, qsizetype createdBefore
     if (!result) {
         m_objects.resize(objectsBefore);
         m_complete.resize(size_t(objectsBefore));
+    }
+}
+
+void Amf3Decoder::releaseUnreached(const QVariantList& produced, const QVariant* result) {
+    QSet<const void*> keptRecords;
+    QList<const QObject*> keptObjects;
+    if (result)
+        for (const Record& record : Record::reachableFrom(*result, &keptObjects))
+            keptRecords.insert(record.identity());
+    QList<Record> records;
+    QList<QPointer<QObject>> objects;
+    for (const QVariant& value : produced) {
+        QList<const QObject*> found;
+        records += Record::reachableFrom(value, &found);
+        for (const QObject* object : found)
+            if (!keptObjects.contains(object))
+                objects.append(const_cast<QObject*>(object));
+    }
+    for (Record record : records)
+        if (!keptRecords.contains(record.identity()))
+            record.clear();
+    for (const QPointer<QObject>& object : objects) {
+        if (!object || object->parent())
+            continue;
+        // Received objects below an unreceived one become the caller's own roots.
+        for (const QObject* kept : keptObjects)
+            if (kept != object && isAncestorOrSelf(object, kept))
+                const_cast<QObject*>(kept)->setParent(nullptr);
+        delete object.data();
     }
 }
 

@@ -54,6 +54,11 @@ public:
 
     static constexpr int kMaxDepth = 128;
 
+    // Frees decoded values the caller will not use, apart from what result reaches:
+    // records are emptied (a cycle of shared handles would keep itself alive) and
+    // QObjects without parent are deleted.
+    static void releaseUnreached(const QVariantList& produced, const QVariant* result);
+
 private:
     struct Traits {
         QString alias;
