@@ -312,6 +312,14 @@ bool Amf3Decoder::readObjectReference(quint32 header, QVariant* out) {
     return true;
 }
 
+Amf3Decoder::Header Amf3Decoder::readHeader(QVariant* out, quint32* header) {
+    if (!readU29(header))
+        return Header::Failed;
+    if (*header & 1)
+        return Header::Inline;
+    return readObjectReference(*header, out) ? Header::Resolved : Header::Failed;
+}
+
 bool Amf3Decoder::readValue(QVariant* out, int depth) {
     if (depth > kMaxDepth)
         return fail(QStringLiteral("values nested deeper than %1 levels").arg(kMaxDepth));
@@ -352,17 +360,15 @@ bool Amf3Decoder::readValue(QVariant* out, int depth) {
         return true;
     }
     case Amf3Marker::XmlDocument:
-        return readXml(out, true);
     case Amf3Marker::Xml:
-        return readXml(out, false);
+    case Amf3Marker::ByteArray:
+        return readBytes(marker, out);
     case Amf3Marker::Date:
         return readDate(out);
     case Amf3Marker::Array:
         return readArray(out, depth);
     case Amf3Marker::Object:
         return readObject(out, depth);
-    case Amf3Marker::ByteArray:
-        return readBytes(out);
     case Amf3Marker::VectorInt:
     case Amf3Marker::VectorUInt:
     case Amf3Marker::VectorDouble:
@@ -379,10 +385,8 @@ bool Amf3Decoder::readValue(QVariant* out, int depth) {
 
 bool Amf3Decoder::readDate(QVariant* out) {
     quint32 header;
-    if (!readU29(&header))
-        return false;
-    if (!(header & 1))
-        return readObjectReference(header, out);
+    if (const Header kind = readHeader(out, &header); kind != Header::Inline)
+        return kind == Header::Resolved;
     double ms;
     if (!readDoubleBits(&ms))
         return false;
@@ -394,54 +398,48 @@ bool Amf3Decoder::readDate(QVariant* out) {
     return true;
 }
 
-bool Amf3Decoder::readBytes(QVariant* out) {
+// Byte arrays and both XML kinds: a length and the bytes.
+bool Amf3Decoder::readBytes(quint8 marker, QVariant* out) {
     quint32 header;
-    if (!readU29(&header))
-        return false;
-    if (!(header & 1))
-        return readObjectReference(header, out);
+    if (const Header kind = readHeader(out, &header); kind != Header::Inline)
+        return kind == Header::Resolved;
     QByteArray bytes;
-    if (!readInlineBytes(header, &bytes, "a byte array"))
+    if (!readInlineBytes(header, &bytes,
+                         marker == Amf3Marker::ByteArray ? "a byte array" : "an XML text"))
         return false;
-    *out = bytes;
+    if (marker == Amf3Marker::ByteArray)
+        *out = bytes;
+    else
+        *out = QVariant::fromValue(
+            AmfXml{QString::fromUtf8(bytes), marker == Amf3Marker::XmlDocument});
     addObject(*out, true);
     return true;
 }
 
-bool Amf3Decoder::readXml(QVariant* out, bool legacyDocument) {
-    quint32 header;
-    if (!readU29(&header))
-        return false;
-    if (!(header & 1))
-        return readObjectReference(header, out);
-    QByteArray bytes;
-    if (!readInlineBytes(header, &bytes, "an XML text"))
-        return false;
-    *out = QVariant::fromValue(AmfXml{QString::fromUtf8(bytes), legacyDocument});
-    addObject(*out, true);
-    return true;
+// Name and value pairs up to the empty name.
+bool Amf3Decoder::readNamedValues(QList<QPair<QString, QVariant>>* out, int depth) {
+    for (;;) {
+        QString name;
+        if (!readStringData(&name))
+            return false;
+        if (name.isEmpty())
+            return true;
+        QVariant value;
+        if (!readValue(&value, depth + 1))
+            return false;
+        out->append({name, std::move(value)});
+    }
 }
 
 bool Amf3Decoder::readArray(QVariant* out, int depth) {
     quint32 header;
-    if (!readU29(&header))
-        return false;
-    if (!(header & 1))
-        return readObjectReference(header, out);
+    if (const Header kind = readHeader(out, &header); kind != Header::Inline)
+        return kind == Header::Resolved;
     const quint32 count = header >> 1;
     const int index = addObject(QVariant(), false);
     QList<QPair<QString, QVariant>> named;
-    for (;;) {
-        QString key;
-        if (!readStringData(&key))
-            return false;
-        if (key.isEmpty())
-            break;
-        QVariant value;
-        if (!readValue(&value, depth + 1))
-            return false;
-        named.append({key, value});
-    }
+    if (!readNamedValues(&named, depth))
+        return false;
     // Every element takes at least one byte.
     if (count > quint64(remaining()))
         return fail(QStringLiteral("an array of %1 elements with %2 bytes left")
@@ -499,10 +497,8 @@ bool Amf3Decoder::readTraits(quint32 header, const Traits** out) {
 
 bool Amf3Decoder::readObject(QVariant* out, int depth) {
     quint32 header;
-    if (!readU29(&header))
-        return false;
-    if (!(header & 1))
-        return readObjectReference(header, out);
+    if (const Header kind = readHeader(out, &header); kind != Header::Inline)
+        return kind == Header::Resolved;
     const Traits* found;
     if (!readTraits(header, &found))
         return false;
@@ -534,18 +530,13 @@ bool Amf3Decoder::readObject(QVariant* out, int depth) {
     record.setSealedCount(record.size());
     record.setDynamic(traits.dynamic);
     if (traits.dynamic) {
-        for (;;) {
-            QString name;
-            if (!readStringData(&name))
-                return false;
-            if (name.isEmpty())
-                break;
-            QVariant value;
-            if (!readValue(&value, depth + 1))
-                return false;
-            if (record.contains(name))
+        QList<QPair<QString, QVariant>> members;
+        if (!readNamedValues(&members, depth))
+            return false;
+        for (const auto& member : std::as_const(members)) {
+            if (record.contains(member.first))
                 m_dropped = true; // a repeated name replaces the earlier value
-            record.set(name, value);
+            record.set(member.first, member.second);
         }
     }
     *out = QVariant::fromValue(record);
@@ -572,19 +563,8 @@ bool Amf3Decoder::readTypedObject(const Traits& traits, int index, QVariant* out
             return false;
         members.append({name, value});
     }
-    if (traits.dynamic) {
-        for (;;) {
-            QString name;
-            if (!readStringData(&name))
-                return false;
-            if (name.isEmpty())
-                break;
-            QVariant value;
-            if (!readValue(&value, depth + 1))
-                return false;
-            members.append({name, value});
-        }
-    }
+    if (traits.dynamic && !readNamedValues(&members, depth))
+        return false;
     // Members without a matching writable property, or of a value that does not convert,
     // are left out; the property keeps its default.
     const QMetaObject* meta = entry.metaObject;
@@ -767,10 +747,8 @@ bool Amf3Decoder::readMessageFields(Record& record, int depth, const QString& ki
 
 bool Amf3Decoder::readVector(quint8 marker, QVariant* out, int depth) {
     quint32 header;
-    if (!readU29(&header))
-        return false;
-    if (!(header & 1))
-        return readObjectReference(header, out);
+    if (const Header kind = readHeader(out, &header); kind != Header::Inline)
+        return kind == Header::Resolved;
     const quint32 count = header >> 1;
     quint8 fixed;
     if (!readByte(&fixed))
@@ -834,10 +812,8 @@ bool Amf3Decoder::readVector(quint8 marker, QVariant* out, int depth) {
 
 bool Amf3Decoder::readDictionary(QVariant* out, int depth) {
     quint32 header;
-    if (!readU29(&header))
-        return false;
-    if (!(header & 1))
-        return readObjectReference(header, out);
+    if (const Header kind = readHeader(out, &header); kind != Header::Inline)
+        return kind == Header::Resolved;
     const quint32 count = header >> 1;
     quint8 weak;
     if (!readByte(&weak))

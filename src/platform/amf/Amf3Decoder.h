@@ -77,9 +77,12 @@ private:
     bool readInlineBytes(quint32 header, QByteArray* out, const char* what);
     bool readValue(QVariant* out, int depth);
     bool readObjectReference(quint32 header, QVariant* out);
+    // The header of a value kept in the object table: a reference resolves at once.
+    enum class Header { Inline, Resolved, Failed };
+    Header readHeader(QVariant* out, quint32* header);
     bool readDate(QVariant* out);
-    bool readBytes(QVariant* out);
-    bool readXml(QVariant* out, bool legacyDocument);
+    bool readBytes(quint8 marker, QVariant* out);
+    bool readNamedValues(QList<QPair<QString, QVariant>>* out, int depth);
     bool readArray(QVariant* out, int depth);
     bool readObject(QVariant* out, int depth);
     bool readTraits(quint32 header, const Traits** out);
