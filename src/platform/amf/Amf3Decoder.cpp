@@ -114,6 +114,7 @@ void Amf3Decoder::reset() {
     m_traits.clear();
     m_objects.clear();
     m_complete.clear();
+    m_weights.clear();
 }
 
 bool Amf3Decoder::fail(const QString& message) {
@@ -130,6 +131,7 @@ bool Amf3Decoder::readValue(QVariant* out) {
     const qsizetype objectsBefore = m_objects.size();
     const qsizetype createdBefore = m_createdObjects.size();
     m_dropped = false;
+    m_expanded = 0;
     if (readValue(out, 0)) {
         if (m_dropped || m_createdObjects.size() > createdBefore)
             settleObjects(objectsBefore, createdBefore, out);
@@ -187,6 +189,7 @@ void Amf3Decoder::settleObjects(qsizetype objectsBefore, qsizetype createdBefore
     if (!result) {
         m_objects.resize(objectsBefore);
         m_complete.resize(size_t(objectsBefore));
+        m_weights.resize(size_t(objectsBefore));
     }
 }
 
@@ -293,12 +296,15 @@ bool Amf3Decoder::readInlineBytes(quint32 header, QByteArray* out, const char* w
 int Amf3Decoder::addObject(const QVariant& value, bool complete) {
     m_objects.append(value);
     m_complete.push_back(complete ? 1 : 0);
+    // Until complete, the weight holds the count the value started at.
+    m_weights.push_back(complete ? 1 : m_expanded);
     return int(m_objects.size() - 1);
 }
 
 void Amf3Decoder::completeObject(int index, const QVariant& value) {
     m_objects[index] = value;
     m_complete[size_t(index)] = 1;
+    m_weights[size_t(index)] = m_expanded - m_weights[size_t(index)] + 1;
 }
 
 bool Amf3Decoder::readObjectReference(quint32 header, QVariant* out) {
@@ -309,6 +315,14 @@ bool Amf3Decoder::readObjectReference(quint32 header, QVariant* out) {
         return fail(QStringLiteral("a value refers to an array or value object that holds it, "
                                    "which cannot be represented"));
     *out = m_objects.at(index);
+    // Lists and other values are copies: a referenced one counts with everything it
+    // holds, so that doubling references cannot build a value too large to walk.
+    const bool shared =
+        Record::isRecord(*out) || (out->metaType().flags() & QMetaType::PointerToQObject);
+    m_expanded += shared ? 1 : m_weights[index];
+    if (m_expanded > kMaxValues)
+        return fail(
+            QStringLiteral("the data repeats its values more than %1 times over").arg(kMaxValues));
     return true;
 }
 
@@ -323,6 +337,8 @@ Amf3Decoder::Header Amf3Decoder::readHeader(QVariant* out, quint32* header) {
 bool Amf3Decoder::readValue(QVariant* out, int depth) {
     if (depth > kMaxDepth)
         return fail(QStringLiteral("values nested deeper than %1 levels").arg(kMaxDepth));
+    if (++m_expanded > kMaxValues)
+        return fail(QStringLiteral("more than %1 values").arg(kMaxValues));
     quint8 marker;
     if (!readByte(&marker))
         return false;

@@ -53,6 +53,9 @@ public:
     QString errorString() const { return m_error; }
 
     static constexpr int kMaxDepth = 128;
+    // How many values one top-level value may hold, counting a referenced list (a copy,
+    // unlike a record) with all it holds each time.
+    static constexpr quint64 kMaxValues = 8'000'000;
 
     // Frees decoded values the caller will not use, apart from what result reaches:
     // records are emptied (a cycle of shared handles would keep itself alive) and
@@ -103,6 +106,8 @@ private:
     QVariantList m_objects;
     // Values whose final form is only known once read (arrays, value objects).
     std::vector<char> m_complete;
+    std::vector<quint64> m_weights; // the values each table entry stands for
+    quint64 m_expanded = 0;
     // Objects created for registered QObject types while reading the current value.
     QList<QPointer<QObject>> m_createdObjects;
     bool m_failed = false;
