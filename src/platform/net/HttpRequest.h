@@ -2,12 +2,11 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
 #include <QUrl>
-
-#include <QNetworkReply>
 
 // One HTTP exchange on the shared manager: GET, form POST or raw POST, with the final
 // address after redirects, the status and the body. Ends with exactly one finished()

@@ -1,17 +1,26 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
 
 #include "platform/remoting/AsyncToken.h"
+#include "platform/soap/WsdlDocument.h"
 
-// A SOAP 1.1 web service (document/literal) described by a WSDL document.
+class HttpRequest;
+
+// A SOAP 1.1 web service (document/literal) described by a WSDL document, called over the
+// shared network access so that it carries the member site's cookies.
 // Tokens belong to the service and are deleted (later) once they have ended.
 class WebService : public QObject {
     Q_OBJECT
 public:
+    // The destination under which a member-site service is reached by its secure address.
+    static inline const QString DefaultHttps = QStringLiteral("DefaultHTTPS");
+    static constexpr qint64 DefaultMaxAnswerBytes = 32 * 1024 * 1024;
+
     explicit WebService(QObject* parent = nullptr);
     ~WebService() override;
 
@@ -20,23 +29,65 @@ public:
     void loadWsdl(const QUrl& address);
     void loadWsdlText(const QString& document, const QUrl& documentAddress = {});
     bool isReady() const { return m_ready; }
+    bool isLoading() const { return m_loading; }
+    // The installed description (empty before the first successful load).
+    const WsdlDocument& description() const { return m_document; }
+    QUrl wsdlAddress() const { return m_documentAddress; }
+    QString loadError() const { return m_loadError; }
 
     QString destination() const { return m_destination; }
+    // "DefaultHTTPS" puts member-site description and service addresses in their secure form.
     void setDestination(const QString& destination);
+    // Kept for callers that switch it; calls always go straight to the service.
     bool useProxy() const { return m_useProxy; }
     void setUseProxy(bool useProxy);
 
+    // Answers larger than this fault instead of being decoded.
+    qint64 maxAnswerBytes() const { return m_maxAnswerBytes; }
+    void setMaxAnswerBytes(qint64 bytes) { m_maxAnswerBytes = bytes; }
+
     // Positional arguments bind to the operation's input elements in the description's order.
-    AsyncToken* send(const QString& operation, const QVariantList& arguments);
+    AsyncToken* send(const QString& operation, const QVariantList& arguments = {});
+    // Cancels the latest pending call of the operation: it reports neither result nor fault.
     void cancel(const QString& operation);
+    int pendingCalls() const { return int(m_calls.size()); }
 
 Q_SIGNALS:
     void wsdlLoaded();
     void wsdlFailed(const Fault& fault);
+    // Every fault of every operation, after the token's own responders.
     void faultOccurred(const Fault& fault, AsyncToken* token);
 
 private:
+    struct Call {
+        quint64 id = 0;
+        AsyncToken* token = nullptr;
+        QString operation;
+        QVariantList arguments;
+        HttpRequest* request = nullptr;
+        bool waiting = false; // queued until the description has loaded
+    };
+
+    QUrl placed(const QUrl& address) const;
+    void installDocument(const QByteArray& document, const QUrl& address);
+    void failLoad(const QString& message);
+    void stopLoad();
+    void proceed(quint64 id);
+    void dispatch(Call* call);
+    void onCallFinished(quint64 id);
+    void finish(Call* call, const QVariant* result, const Fault* fault);
+    Call* findCall(quint64 id) const;
+    void removeCall(Call* call);
+
     QString m_destination;
     bool m_useProxy = true;
     bool m_ready = false;
+    bool m_loading = false;
+    qint64 m_maxAnswerBytes = DefaultMaxAnswerBytes;
+    QString m_loadError;
+    QUrl m_documentAddress;
+    WsdlDocument m_document;
+    HttpRequest* m_wsdlRequest = nullptr;
+    QList<Call*> m_calls;
+    quint64 m_nextCallId = 1;
 };

@@ -1,0 +1,511 @@
+#include "helper/Utility.h"
+
+#include "helper/DateUtils.h"
+#include "helper/HtmlEntities.h"
+#include "model/ModelLocator.h"
+#include "model/UserDataVo.h"
+#include "platform/amf/Record.h"
+#include "toolkit/Density.h"
+
+#include <QRegularExpression>
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+QHash<QString, QVariant> Utility::keys;
+QString Utility::fieldCompare;
+
+namespace {
+
+// A double-quoted attribute value the attribute removers take: nothing that could close
+// the tag or carry a path, a list or a style rule.
+const QString kAttributeValue = QStringLiteral("\"[A-Za-z0-9 ~!@#$%^&*()_+\\-]*\"");
+
+const QStringList kRichTextAttributes = {QStringLiteral("STYLE"),         QStringLiteral("SIZE"),
+                                         QStringLiteral("FACE"),          QStringLiteral("ALIGN"),
+                                         QStringLiteral("LETTERSPACING"), QStringLiteral("KERNING"),
+                                         QStringLiteral("LEADING")};
+
+const QRegularExpression& anyTag() {
+    static const QRegularExpression re(QStringLiteral("<[^>]*>"));
+    return re;
+}
+
+bool isStringValue(const QVariant& value) {
+    return value.metaType().id() == QMetaType::QString;
+}
+
+QString charFromCode(const QString& digits) {
+    bool ok = false;
+    const qulonglong code = digits.toULongLong(&ok);
+    if (!ok || code > 0x10FFFF)
+        return QString(QChar(QChar::ReplacementCharacter));
+    if (code > 0xFFFF) {
+        const char32_t ucs4 = char32_t(code);
+        return QString::fromUcs4(&ucs4, 1);
+    }
+    return QString(QChar(char16_t(code)));
+}
+
+// How a value reads as text for comparing rows: missing and null fields each read as one value.
+QString textForm(const QVariant& row, const QString& field) {
+    const Record record = Record::from(row);
+    if (!Record::isRecord(row) && row.metaType().id() != QMetaType::QVariantMap)
+        return QStringLiteral("undefined");
+    if (!record.contains(field))
+        return QStringLiteral("undefined");
+    const QVariant value = record.value(field);
+    if (!value.isValid() || value.isNull())
+        return QStringLiteral("null");
+    if (Record::isRecord(value) || value.metaType().id() == QMetaType::QVariantMap)
+        return QStringLiteral("[object Object]");
+    if (value.metaType().id() == QMetaType::Bool)
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (value.metaType().id() == QMetaType::Double) {
+        const double number = value.toDouble();
+        if (std::isfinite(number) && number == std::floor(number) && std::abs(number) < 1e15)
+            return QString::number(qint64(number));
+        return QString::number(number, 'g', 17);
+    }
+    return value.toString();
+}
+
+int densityIndex(int densityClass) {
+    switch (densityClass) {
+    case 160:
+        return 0;
+    case 240:
+        return 1;
+    case 320:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+} // namespace
+
+QString Utility::setPhoneString(const QVariant& areaCode, const QVariant& number) {
+    if (!isStringValue(number) || number.toString().trimmed().isEmpty())
+        return {};
+    QString result = number.toString();
+    if (isStringValue(areaCode) && !areaCode.toString().trimmed().isEmpty())
+        result = areaCode.toString() + QLatin1Char('-') + result;
+    return result;
+}
+
+bool Utility::isNullOrEmpty(const QString& text) {
+    return text.isNull() || text.trimmed().isEmpty();
+}
+
+QVariantList Utility::removedDuplicatesItemInArray(const QVariantList& rows, const QString& field) {
+    keys.clear();
+    fieldCompare = field;
+    QVariantList result;
+    for (const QVariant& row : rows) {
+        const QString key = textForm(row, fieldCompare);
+        if (keys.contains(key))
+            continue;
+        keys.insert(key, row);
+        result.append(row);
+    }
+    return result;
+}
+
+bool Utility::isShowNonHospitalmessage(const QString& title) {
+    ModelLocator* model = ModelLocator::getInstance();
+    const UserDataVo* user = model->USER_DATA();
+    const bool show = user && user->isnonHospital() && model->isShowNonHospitalMessage() &&
+                      model->nonHospitalMessageView() != title;
+    model->setnonHospitalMessageView(title);
+    return show;
+}
+
+double Utility::scaleNumberBaseOnDPI(double baseDpi, double dpi, double value) {
+    return value * (dpi / baseDpi);
+}
+
+qint32 Utility::getListMenuIconWidthHeight() {
+    return getListMenuIconWidthHeight(toolkit::Density::densityClass());
+}
+
+qint32 Utility::getwidthToogleButton() {
+    return getwidthToogleButton(toolkit::Density::densityClass());
+}
+
+qint32 Utility::getheightToogleButton() {
+    return getheightToogleButton(toolkit::Density::densityClass());
+}
+
+qint32 Utility::getListMenuIconWidthHeight(int densityClass) {
+    static constexpr std::array<qint32, 4> sizes = {24, 36, 42, 32};
+    return sizes[densityIndex(densityClass)];
+}
+
+qint32 Utility::getwidthToogleButton(int densityClass) {
+    static constexpr std::array<qint32, 4> sizes = {94, 131, 169, 94};
+    return sizes[densityIndex(densityClass)];
+}
+
+qint32 Utility::getheightToogleButton(int densityClass) {
+    static constexpr std::array<qint32, 4> sizes = {27, 38, 49, 27};
+    return sizes[densityIndex(densityClass)];
+}
+
+qint32 Utility::calculateWeekNumber(const QDateTime& date) {
+    if (!date.isValid())
+        return 0;
+    const QDateTime local = date.toLocalTime();
+    const QDateTime newYear = QDate(local.date().year(), 1, 1).startOfDay();
+    return qint32(newYear.msecsTo(local) / qint64(MILLISECONDS_IN_WEEK));
+}
+
+qint32 Utility::getShortMonthIndex(const QString& text) {
+    static const std::array<const char*, 12> names = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (int i = 0; i < int(names.size()); ++i)
+        if (text.compare(QLatin1String(names[i]), Qt::CaseInsensitive) == 0)
+            return i;
+    return 0;
+}
+
+QString Utility::dateToString(const QDateTime& date) {
+    if (!date.isValid())
+        return {};
+    return date.toLocalTime().toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+QString Utility::convertMM_DD_YYYY(const QDateTime& date) {
+    if (!date.isValid())
+        return {};
+    return date.toLocalTime().toString(QStringLiteral("M/dd/yyyy"));
+}
+
+QDateTime Utility::stringToDate(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char('/'));
+    if (parts.size() < 3)
+        return {};
+    auto dayPart = [](QString part) {
+        if (part.startsWith(QLatin1Char('0')))
+            part.remove(0, 1);
+        bool ok = false;
+        const int value = part.toInt(&ok);
+        return ok ? value : 0;
+    };
+    bool yearOk = false;
+    const int year = parts[2].trimmed().toInt(&yearOk);
+    if (!yearOk)
+        return {};
+    return DateUtils::fromFields(year, dayPart(parts[0]) - 1, dayPart(parts[1]));
+}
+
+QDateTime Utility::stringToDateTime(const QString& text) {
+    const QStringList words = text.split(QLatin1Char(' '));
+    const QStringList date = words.value(0).split(QLatin1Char('/'));
+    if (date.size() < 3)
+        return {};
+    bool okMonth = false, okDay = false, okYear = false;
+    const int month = date[0].toInt(&okMonth);
+    const int day = date[1].toInt(&okDay);
+    const int year = date[2].toInt(&okYear);
+    if (!okMonth || !okDay || !okYear)
+        return {};
+    const QStringList time = words.size() > 1 ? words[1].split(QLatin1Char(':')) : QStringList();
+    auto timePart = [&time](int index) { return time.value(index).toInt(); };
+    const int seconds = time.size() == 2 ? 0 : timePart(2);
+    return DateUtils::fromFields(year, month - 1, day, timePart(0), timePart(1), seconds);
+}
+
+bool Utility::isDate(const QString& text) {
+    return DateUtils::isDate(text);
+}
+
+double Utility::convertWight(const QVariant& weight, const QString& from, const QString& to) {
+    bool ok = false;
+    const double value =
+        isStringValue(weight) ? weight.toString().trimmed().toDouble(&ok) : weight.toDouble(&ok);
+    const double number = ok ? value : std::numeric_limits<double>::quiet_NaN();
+    const QString f = from.toLower(), t = to.toLower();
+    const QString lbs = QStringLiteral("lbs"), kg = QStringLiteral("kg");
+    if (f == lbs && t == kg)
+        return number * 0.45359237;
+    if (f == kg && t == lbs)
+        return number * 2.20462;
+    if ((f == lbs && t == lbs) || (f == kg && t == kg))
+        return number;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+QString Utility::decodeNumericReferences(const QString& text) {
+    static const QRegularExpression numeric(QStringLiteral("&#(\\d+);?"));
+    QStringList codes;
+    for (auto it = numeric.globalMatch(text); it.hasNext();)
+        codes.append(it.next().captured(1));
+    QString result = text;
+    for (const QString& code : codes) {
+        const auto match = numeric.match(result);
+        if (!match.hasMatch())
+            break;
+        result.replace(match.capturedStart(), match.capturedLength(), charFromCode(code));
+    }
+    return result;
+}
+
+QString Utility::htmlDecode(const QVariant& text) {
+    if (!text.isValid() || text.isNull())
+        return {};
+    const QString source = decodeNumericReferences(text.toString());
+    QString out;
+    out.reserve(source.size());
+    const qsizetype n = source.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = source[i];
+        if (c != QLatin1Char('&')) {
+            out += c;
+            ++i;
+            continue;
+        }
+        // Only a name of letters and digits, or "#" and digits, closed by ";" is a
+        // reference; any other "&" is text and stays.
+        qsizetype end = i + 1;
+        const bool numeric = end < n && source[end] == QLatin1Char('#');
+        if (numeric)
+            ++end;
+        const qsizetype nameStart = end;
+        while (end < n && source[end].unicode() < 128 &&
+               (numeric ? source[end].isDigit() : source[end].isLetterOrNumber()))
+            ++end;
+        if (end == nameStart || end >= n || source[end] != QLatin1Char(';')) {
+            out += c;
+            ++i;
+            continue;
+        }
+        const QString name = source.mid(nameStart, end - nameStart);
+        if (numeric)
+            out += charFromCode(name);
+        else if (name == QLatin1String("lt") || name == QLatin1String("gt"))
+            out += source.mid(i, end - i + 1);
+        else
+            out += HtmlEntities::character(name);
+        i = end + 1;
+    }
+    return out;
+}
+
+QString Utility::replaceFunction(const QString& name) {
+    if (name == QLatin1String("lt"))
+        return QStringLiteral("<");
+    if (name == QLatin1String("gt"))
+        return QStringLiteral(">");
+    if (name == QLatin1String("nbsp"))
+        return QStringLiteral(" ");
+    return HtmlEntities::character(name);
+}
+
+QString Utility::convertHTMLTagsToString(const QVariant& text, bool clearTags) {
+    if (!text.isValid() || text.isNull())
+        return {};
+    QString source = decodeNumericReferences(text.toString());
+    if (clearTags)
+        source = clearHtmlTags(source);
+    static const QRegularExpression reference(QStringLiteral("&([A-Za-z0-9]+|#[0-9]+);"));
+    QString out;
+    qsizetype last = 0;
+    for (auto it = reference.globalMatch(source); it.hasNext();) {
+        const auto match = it.next();
+        out += source.mid(last, match.capturedStart() - last);
+        const QString name = match.captured(1);
+        out +=
+            name.startsWith(QLatin1Char('#')) ? charFromCode(name.mid(1)) : replaceFunction(name);
+        last = match.capturedEnd();
+    }
+    out += source.mid(last);
+    return out;
+}
+
+QString Utility::clearHtmlTags(const QString& text) {
+    static const QRegularExpression lineBreak(QStringLiteral("[\\r\\n]"));
+    static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
+    QString result = text;
+    result.remove(anyTag());
+    result.replace(lineBreak, QStringLiteral(" "));
+    result.replace(whiteSpace, QStringLiteral(" "));
+    return result;
+}
+
+QString Utility::filterTags(const QString& text, const QString& keptTags,
+                            const QString& replacement) {
+    static const QRegularExpression separator(QStringLiteral("\\s*,\\s*"));
+    // A name, then optionally one white-space character and the rest up to ">"; a name
+    // followed by a single blank and ">" is no tag.
+    static const QRegularExpression tagForm(QStringLiteral("<[^>\\s]+(?:\\s[^>]+)?>"));
+    const QStringList names = keptTags.split(separator, Qt::SkipEmptyParts);
+    QRegularExpression kept;
+    if (!names.isEmpty()) {
+        QStringList escaped;
+        for (const QString& name : names)
+            escaped.append(QRegularExpression::escape(name));
+        kept = QRegularExpression(
+            QStringLiteral("</?(?:%1)(?:>| [^>]*>)").arg(escaped.join(QLatin1Char('|'))),
+            QRegularExpression::CaseInsensitiveOption);
+    }
+    QStringList tags;
+    for (auto it = tagForm.globalMatch(text); it.hasNext();)
+        tags.append(it.next().captured(0));
+    QString result = text;
+    for (const QString& tag : std::as_const(tags)) {
+        if (!names.isEmpty() && kept.match(tag).hasMatch())
+            continue;
+        result.replace(tag, replacement, Qt::CaseSensitive);
+    }
+    return result;
+}
+
+QString Utility::stripHtmlTags(const QString& text, const QString& keptTags) {
+    return cleanHtmlAtribute(filterTags(text, keptTags, QString()), {QStringLiteral("STYLE")});
+}
+
+QString Utility::replaceHtmlTags(const QString& text, const QString& keptTags,
+                                 const QString& replacement) {
+    return filterTags(text, keptTags, replacement);
+}
+
+QString Utility::removeSimpleAttribute(const QString& text, const QString& name) {
+    QString result = text;
+    return result.remove(QRegularExpression(QRegularExpression::escape(name) + QStringLiteral("=") +
+                                                kAttributeValue + QStringLiteral(" ?"),
+                                            QRegularExpression::CaseInsensitiveOption));
+}
+
+QString Utility::cleanHtmlAtribute(const QString& text, const QStringList& attributes) {
+    if (text.isEmpty())
+        return text;
+    QString result = text;
+    for (const QString& name : attributes)
+        result = removeSimpleAttribute(result, name);
+    QString out;
+    qsizetype last = 0;
+    for (auto it = anyTag().globalMatch(result); it.hasNext();) {
+        const auto match = it.next();
+        out += result.mid(last, match.capturedStart() - last) + match.captured(0).toLower();
+        last = match.capturedEnd();
+    }
+    out += result.mid(last);
+    return out;
+}
+
+QString Utility::removeAttributesFromString(const QString& text, const QStringList& attributes) {
+    if (text.isEmpty())
+        return text;
+    static const QRegularExpression styleLike(
+        QStringLiteral("\\s*(?:STYLE|letter-spacing|class)\\s*=\\s*\"[^\"]*\"\\s*"));
+    QString result = text;
+    for (const QString& name : attributes) {
+        if (name == QLatin1String("STYLE"))
+            result.remove(styleLike);
+        else
+            result = removeSimpleAttribute(result, name);
+    }
+    return result;
+}
+
+QString Utility::removeTagsFromString(const QString& text, const QStringList& tags) {
+    if (text.isEmpty())
+        return text;
+    QString result = text;
+    if (tags.isEmpty())
+        return result.remove(anyTag());
+    for (const QString& name : tags) {
+        const QString escaped = QRegularExpression::escape(name);
+        const QRegularExpression start(QStringLiteral("<") + escaped + QStringLiteral("[^>]*>"),
+                                       QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression end(QStringLiteral("</") + escaped + QStringLiteral("[^>]*>"),
+                                     QRegularExpression::CaseInsensitiveOption);
+        const bool toParagraph = name == QLatin1String("DIV");
+        result.replace(start, toParagraph ? QStringLiteral("<P>") : QString());
+        result.replace(end, toParagraph ? QStringLiteral("</P>") : QString());
+    }
+    return result;
+}
+
+QString Utility::lowerCaseAllTags(const QString& text) {
+    if (text.isEmpty())
+        return text;
+    static const QRegularExpression placeholder(QStringLiteral("\\{\\w+\\}"));
+    auto mapMatches = [](const QString& source, const QRegularExpression& re, bool upper) {
+        QString out;
+        qsizetype last = 0;
+        for (auto it = re.globalMatch(source); it.hasNext();) {
+            const auto match = it.next();
+            out += source.mid(last, match.capturedStart() - last);
+            out += upper ? match.captured(0).toUpper() : match.captured(0).toLower();
+            last = match.capturedEnd();
+        }
+        return out + source.mid(last);
+    };
+    return mapMatches(mapMatches(text, anyTag(), false), placeholder, true);
+}
+
+QString Utility::rewriteParagraphs(const QString& text, const QString& startTag,
+                                   const QString& endTag) {
+    // A prefix test: any tag whose name begins with p is taken alike.
+    static const QRegularExpression start(QStringLiteral("<p[^>]*>"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression end(QStringLiteral("</p[^>]*>"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QString result = text;
+    result.replace(start, startTag);
+    result.replace(end, endTag);
+    return result;
+}
+
+QString Utility::wellformatHtmlText(const QString& text) {
+    return rewriteParagraphs(text, QString(), QStringLiteral("<br/>"));
+}
+
+QString Utility::htmlEmailFormat(const QString& text) {
+    return wellformatHtmlText(text);
+}
+
+QString Utility::removeFirstLineFeedAndTrim(const QString& text) {
+    QString result = text;
+    const qsizetype lineFeed = result.indexOf(QLatin1Char('\n'));
+    if (lineFeed >= 0)
+        result.remove(lineFeed, 1);
+    return result.trimmed();
+}
+
+QString Utility::removeWhiteSpaceAroundTags(const QString& text) {
+    static const QRegularExpression afterTag(QStringLiteral(">\\s+"));
+    static const QRegularExpression beforeTag(QStringLiteral("\\s+<"));
+    QString result = text;
+    result.replace(afterTag, QStringLiteral(">"));
+    result.replace(beforeTag, QStringLiteral("<"));
+    return result;
+}
+
+QString Utility::cleanRichText(const QString& text, const QStringList& attributes) {
+    QString result = removeFirstLineFeedAndTrim(text);
+    result = removeAttributesFromString(result, attributes);
+    result = removeTagsFromString(result, {QStringLiteral("DIV"), QStringLiteral("SPAN"),
+                                           QStringLiteral("FONT"), QStringLiteral("TEXTFORMAT")});
+    result = removeWhiteSpaceAroundTags(result);
+    return lowerCaseAllTags(result);
+}
+
+QString Utility::betterFormatHTML(const QString& text) {
+    return wellformatHtmlText(cleanRichText(text, kRichTextAttributes));
+}
+
+QString Utility::formatClientMessageText(const QString& text) {
+    static const QRegularExpression lineBreaks(QStringLiteral("\\r?\\n+|\\r+"));
+    QString result = removeFirstLineFeedAndTrim(text);
+    result = removeAttributesFromString(result, kRichTextAttributes);
+    result = removeTagsFromString(
+        result, {QStringLiteral("DIV"), QStringLiteral("SPAN"), QStringLiteral("TEXTFORMAT")});
+    result = wellformatHtmlText(result);
+    result.replace(lineBreaks, QStringLiteral("\n"));
+    return result.trimmed();
+}

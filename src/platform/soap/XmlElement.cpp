@@ -1,0 +1,140 @@
+#include "platform/soap/XmlElement.h"
+
+#include <QXmlStreamReader>
+
+// Builds the tree from a stream reader; a friend so the tree stays read-only to everybody else.
+class XmlTreeBuilder {
+public:
+    static bool build(QXmlStreamReader& reader, XmlElement* root, QString* error, int maxDepth) {
+        std::vector<XmlElement*> stack;
+        bool haveRoot = false;
+        auto scope = std::make_shared<const QHash<QString, QString>>();
+        while (!reader.atEnd()) {
+            switch (reader.readNext()) {
+            case QXmlStreamReader::DTD:
+                // No document type declarations: they only bring entity tricks.
+                *error = QStringLiteral("The document carries a document type declaration.");
+                return false;
+            case QXmlStreamReader::StartElement: {
+                if (int(stack.size()) >= maxDepth) {
+                    *error = QStringLiteral("The document is nested too deeply.");
+                    return false;
+                }
+                XmlElement* element = nullptr;
+                if (stack.empty()) {
+                    if (haveRoot) {
+                        *error = QStringLiteral("The document has more than one root element.");
+                        return false;
+                    }
+                    haveRoot = true;
+                    *root = XmlElement();
+                    element = root;
+                } else {
+                    stack.back()->m_children.emplace_back();
+                    element = &stack.back()->m_children.back();
+                }
+                const auto parentScope = stack.empty() ? scope : stack.back()->m_prefixes;
+                const auto declarations = reader.namespaceDeclarations();
+                if (declarations.isEmpty()) {
+                    element->m_prefixes = parentScope;
+                } else {
+                    auto own = std::make_shared<QHash<QString, QString>>(*parentScope);
+                    for (const QXmlStreamNamespaceDeclaration& declaration : declarations)
+                        own->insert(declaration.prefix().toString(),
+                                    declaration.namespaceUri().toString());
+                    element->m_prefixes = own;
+                }
+                element->m_ns = reader.namespaceUri().toString();
+                element->m_name = reader.name().toString();
+                const QXmlStreamAttributes attributes = reader.attributes();
+                for (const QXmlStreamAttribute& attribute : attributes)
+                    element->m_attributes.append({attribute.namespaceUri().toString(),
+                                                  attribute.name().toString(),
+                                                  attribute.value().toString()});
+                stack.push_back(element);
+                break;
+            }
+            case QXmlStreamReader::EndElement:
+                stack.pop_back();
+                break;
+            case QXmlStreamReader::Characters:
+                if (!stack.empty())
+                    stack.back()->m_text += reader.text();
+                break;
+            default:
+                break;
+            }
+        }
+        if (reader.hasError()) {
+            *error = QStringLiteral("The document is not well-formed XML (line %1: %2).")
+                         .arg(reader.lineNumber())
+                         .arg(reader.errorString());
+            return false;
+        }
+        if (!haveRoot) {
+            *error = QStringLiteral("The document is empty.");
+            return false;
+        }
+        return true;
+    }
+};
+
+bool XmlElement::parse(const QByteArray& document, XmlElement* root, QString* error, int maxDepth) {
+    QXmlStreamReader reader(document);
+    reader.setNamespaceProcessing(true);
+    QString message;
+    const bool ok = XmlTreeBuilder::build(reader, root, &message, maxDepth);
+    if (!ok && error)
+        *error = message;
+    return ok;
+}
+
+QString XmlElement::attribute(const QString& name, const QString& fallback) const {
+    for (const Attribute& attribute : m_attributes)
+        if (attribute.ns.isEmpty() && attribute.name == name)
+            return attribute.value;
+    return fallback;
+}
+
+QString XmlElement::attributeNs(const QString& ns, const QString& name) const {
+    for (const Attribute& attribute : m_attributes)
+        if (attribute.ns == ns && attribute.name == name)
+            return attribute.value;
+    return {};
+}
+
+bool XmlElement::hasAttribute(const QString& name) const {
+    for (const Attribute& attribute : m_attributes)
+        if (attribute.ns.isEmpty() && attribute.name == name)
+            return true;
+    return false;
+}
+
+const XmlElement* XmlElement::child(const QString& ns, const QString& name) const {
+    for (const XmlElement& element : m_children)
+        if (element.is(ns, name))
+            return &element;
+    return nullptr;
+}
+
+QList<const XmlElement*> XmlElement::childrenNamed(const QString& ns, const QString& name) const {
+    QList<const XmlElement*> found;
+    for (const XmlElement& element : m_children)
+        if (element.is(ns, name))
+            found.append(&element);
+    return found;
+}
+
+QString XmlElement::namespaceForPrefix(const QString& prefix) const {
+    if (prefix == QLatin1String("xml"))
+        return QStringLiteral("http://www.w3.org/XML/1998/namespace");
+    return m_prefixes ? m_prefixes->value(prefix) : QString();
+}
+
+QPair<QString, QString> XmlElement::resolveQName(const QString& qualifiedName) const {
+    const QString trimmed = qualifiedName.trimmed();
+    const qsizetype colon = trimmed.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return {namespaceForPrefix(QString()), trimmed};
+    return {namespaceForPrefix(trimmed.left(colon)), trimmed.mid(colon + 1)};
+}

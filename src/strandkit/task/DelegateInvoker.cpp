@@ -1,0 +1,86 @@
+#include "strandkit/task/DelegateInvoker.h"
+
+#include <QPointer>
+
+#include "platform/remoting/AsyncToken.h"
+
+namespace strandkit {
+
+namespace {
+const QString kInvokerFaultCode = QStringLiteral("Client.Invoker");
+}
+
+DelegateInvoker::DelegateInvoker(QObject* owner)
+    : InvokerBase(owner) {}
+
+DelegateInvoker::DelegateInvoker(Operation operation, QObject* owner)
+    : InvokerBase(owner)
+    , m_operation(std::move(operation)) {}
+
+DelegateInvoker::~DelegateInvoker() = default;
+
+void DelegateInvoker::setOperation(Operation operation) {
+    m_operation = std::move(operation);
+    Q_EMIT operationChanged();
+}
+
+void DelegateInvoker::execute() {
+    initialize();
+    if (isUseCache())
+        return;
+    // A misconfigured invoker ends its run with a fault rather than leave a screen busy.
+    if (!m_operation) {
+        onFault(Fault::make(kInvokerFaultCode, QStringLiteral("No operation is set.")));
+        return;
+    }
+    const QVariant args = arguments();
+    if (!args.isNull() && args.metaType() != QMetaType::fromType<QVariantList>()) {
+        onFault(Fault::make(kInvokerFaultCode,
+                            QStringLiteral("The arguments of a call must be a list.")));
+        return;
+    }
+    AsyncToken* token = m_operation(args.toList());
+    if (!token) {
+        onFault(Fault::make(kInvokerFaultCode, QStringLiteral("The call could not be sent.")));
+        return;
+    }
+    attachResponder(token);
+}
+
+void DelegateInvoker::stop() {}
+
+void DelegateInvoker::attachResponder(AsyncToken* token) {
+    // The token's service deletes it after it ended, and the invoker may go first.
+    QPointer<DelegateInvoker> self(this);
+    token->addResponder(
+        [self](const QVariant& result) {
+            if (self)
+                self->onResult(result);
+        },
+        [self](const Fault& fault) {
+            if (self)
+                self->onFault(fault);
+        });
+    connect(token, &AsyncToken::cancelled, this, &DelegateInvoker::onCancelled);
+    // A token that ended before it was returned tells no responder any more.
+    if (token->hasResult())
+        onResult(token->resultValue());
+    else if (token->hasFault())
+        onFault(token->faultValue());
+    else if (token->isCancelled())
+        onCancelled();
+}
+
+void DelegateInvoker::onResult(const QVariant& result) {
+    signalComplete(result);
+}
+
+void DelegateInvoker::onFault(const Fault& fault) {
+    signalFault(fault);
+}
+
+void DelegateInvoker::onCancelled() {
+    signalCancel();
+}
+
+} // namespace strandkit

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+#include <QToolButton>
+#include <QWidget>
+
+class QHBoxLayout;
+
+namespace toolkit {
+
+// The bar above the views of a navigator: navigation content on the left, the title (a label,
+// or the view's own title content) in the middle and action content on the right. It shows
+// the widgets of one view at a time and gives them back to that view when another one comes.
+class ActionBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ActionBar(QWidget* parent = nullptr);
+
+    void setTitle(const QString& title);
+    QString title() const;
+    QLabel* titleLabel() const { return m_titleLabel; }
+
+    // The bar's own back button, shown in the navigation slot when the view brings none.
+    void setBackButtonVisible(bool visible);
+    QWidget* backButton() const { return m_backButton; }
+
+    // Shows these widgets in the three slots; the previous ones go back to their owner.
+    void showContent(QWidget* owner, const QList<QWidget*>& navigation,
+                     const QList<QWidget*>& title, const QList<QWidget*>& actions);
+    void releaseContent();
+
+signals:
+    void backClicked();
+
+private:
+    void place(QHBoxLayout* slot, const QList<QWidget*>& widgets);
+
+    QHBoxLayout* m_navigation;
+    QHBoxLayout* m_title;
+    QHBoxLayout* m_actions;
+    QLabel* m_titleLabel;
+    QWidget* m_backButton;
+    QPointer<QWidget> m_owner;
+    QList<QPointer<QWidget>> m_shown;
+};
+
+} // namespace toolkit

@@ -1,0 +1,263 @@
+#include "toolkit/ViewNavigator.h"
+
+#include "toolkit/ActionBar.h"
+#include "toolkit/Event.h"
+#include "toolkit/ViewMenu.h"
+#include "toolkit/ViewRegistry.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace toolkit {
+
+ViewNavigator::ViewNavigator(QWidget* parent)
+    : QWidget(parent)
+    , m_actionBar(new ActionBar(this))
+    , m_stack(new QStackedWidget(this)) {
+    setObjectName(QStringLiteral("viewNavigator"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_actionBar);
+    column->addWidget(m_stack, 1);
+    connect(m_actionBar, &ActionBar::backClicked, this, [this] { popView(); });
+}
+
+ViewNavigator::~ViewNavigator() {
+    disconnect(m_activeConnection);
+    m_actionBar->releaseContent();
+}
+
+void ViewNavigator::setLabel(const QString& label) {
+    m_label = label;
+    emit tabChanged();
+}
+
+void ViewNavigator::setTitle(const QString& title) {
+    m_title = title;
+    emit tabChanged();
+}
+
+void ViewNavigator::setIcon(const QIcon& icon) {
+    m_icon = icon;
+    emit tabChanged();
+}
+
+View* ViewNavigator::pushView(ViewFactory factory, const QVariant& data, Transition transition) {
+    if (!factory)
+        return nullptr;
+    hideViewMenu();
+    QPixmap leaving;
+    if (View* old = activeView()) {
+        if (transition.kind != Transition::Kind::None && isVisible())
+            leaving = old->grab();
+        cover(m_entries.last());
+    }
+    m_entries.append({std::move(factory), data, nullptr});
+    View* view = build(m_entries.last(), {});
+    show(view, {}, true);
+    if (!leaving.isNull())
+        animate(leaving, transition, true);
+    return view;
+}
+
+View* ViewNavigator::pushView(const QString& registeredName, const QVariant& data,
+                              Transition transition) {
+    ViewRegistry::Factory factory = ViewRegistry::factory(registeredName);
+    return factory ? pushView(factory, data, transition) : nullptr;
+}
+
+void ViewNavigator::popView(Transition transition) {
+    if (m_entries.size() < 2)
+        return;
+    hideViewMenu();
+    View* top = activeView();
+    QVariant returned;
+    QPixmap leaving;
+    if (top) {
+        returned = top->returnObject();
+        if (transition.kind != Transition::Kind::None && isVisible())
+            leaving = top->grab();
+        top->runDeactivate();
+        discard(top);
+    }
+    m_entries.removeLast();
+    Entry& revealed = m_entries.last();
+    const bool rebuilt = !revealed.view;
+    View* view = rebuilt ? build(revealed, returned) : revealed.view.data();
+    show(view, returned, rebuilt);
+    if (!leaving.isNull())
+        animate(leaving, transition, false);
+}
+
+void ViewNavigator::popToFirstView(Transition transition) {
+    if (m_entries.size() < 2)
+        return;
+    // Views between the top and the first go without being shown again.
+    while (m_entries.size() > 2) {
+        Entry entry = m_entries.takeAt(m_entries.size() - 2);
+        if (entry.view)
+            discard(entry.view);
+    }
+    popView(transition);
+}
+
+View* ViewNavigator::replaceView(ViewFactory factory, const QVariant& data, Transition transition) {
+    if (m_entries.isEmpty())
+        return pushView(std::move(factory), data, transition);
+    hideViewMenu();
+    if (View* top = activeView()) {
+        top->runDeactivate();
+        discard(top);
+    }
+    m_entries.last() = {std::move(factory), data, nullptr};
+    View* view = build(m_entries.last(), {});
+    show(view, {}, true);
+    return view;
+}
+
+View* ViewNavigator::setFirstView(ViewFactory factory, const QVariant& data) {
+    popAll();
+    return pushView(std::move(factory), data, Transition::none());
+}
+
+void ViewNavigator::popAll() {
+    hideViewMenu();
+    if (View* top = activeView())
+        top->runDeactivate();
+    m_actionBar->releaseContent();
+    for (Entry& entry : m_entries) {
+        if (entry.view)
+            discard(entry.view);
+    }
+    m_entries.clear();
+    disconnect(m_activeConnection);
+    m_actionBar->setTitle(QString());
+    m_actionBar->setBackButtonVisible(false);
+    emit activeViewChanged(nullptr);
+}
+
+View* ViewNavigator::activeView() const {
+    return m_entries.isEmpty() ? nullptr : m_entries.last().view.data();
+}
+
+QVariant ViewNavigator::dataAt(int depth) const {
+    if (depth < 0 || depth >= m_entries.size())
+        return {};
+    const Entry& entry = m_entries.at(depth);
+    return entry.view ? entry.view->data() : entry.data;
+}
+
+void ViewNavigator::showViewMenu() {
+    View* view = activeView();
+    if (!view || isViewMenuOpen())
+        return;
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus(); // closes the on-screen keyboard first
+    m_viewMenu = new ViewMenu(view->viewMenuItems());
+    m_viewMenu->open(true, window());
+}
+
+void ViewNavigator::hideViewMenu() {
+    if (m_viewMenu)
+        m_viewMenu->close();
+}
+
+bool ViewNavigator::backKey() {
+    if (isViewMenuOpen()) {
+        hideViewMenu();
+        return true;
+    }
+    View* view = activeView();
+    if (!view)
+        return false;
+    Event event(QStringLiteral("backKeyPressed"), false, true);
+    view->backKey(event);
+    if (event.isDefaultPrevented())
+        return true;
+    if (m_entries.size() < 2)
+        return false;
+    popView();
+    return true;
+}
+
+View* ViewNavigator::build(Entry& entry, const QVariant& returned) {
+    View* view = entry.factory();
+    view->attach(this);
+    view->setData(entry.data);
+    view->setReturnedObject(returned);
+    entry.view = view;
+    m_stack->addWidget(view);
+    return view;
+}
+
+void ViewNavigator::cover(Entry& entry) {
+    View* view = entry.view;
+    view->runDeactivate();
+    entry.data = view->data();
+    m_actionBar->releaseContent();
+    if (!view->keptAlive()) {
+        discard(view);
+        entry.view = nullptr;
+    }
+}
+
+void ViewNavigator::discard(View* view) {
+    if (activeView() == view || m_actionBar->parentWidget() == view)
+        m_actionBar->releaseContent();
+    m_stack->removeWidget(view);
+    view->hide();
+    view->deleteLater(); // the view may be running the handler that got it popped
+}
+
+void ViewNavigator::show(View* view, const QVariant& returned, bool rebuilt) {
+    disconnect(m_activeConnection);
+    m_stack->setCurrentWidget(view);
+    if (rebuilt)
+        view->runCreationComplete();
+    else
+        view->setReturnedObject(returned);
+    m_activeConnection =
+        connect(view, &View::actionBarContentChanged, this, &ViewNavigator::refreshChrome);
+    connect(view, &View::titleChanged, this, &ViewNavigator::refreshChrome, Qt::UniqueConnection);
+    refreshChrome();
+    view->runActivate();
+    emit activeViewChanged(view);
+}
+
+void ViewNavigator::refreshChrome() {
+    View* view = activeView();
+    if (!view)
+        return;
+    m_actionBar->showContent(view, view->navigationContent(), view->titleContent(),
+                             view->actionContent());
+    m_actionBar->setTitle(view->title().isEmpty() ? m_title : view->title());
+    m_actionBar->setBackButtonVisible(!view->hasNavigationContent() && m_entries.size() > 1);
+    m_actionBar->setVisible(view->actionBarVisible());
+    emit chromeChanged();
+}
+
+void ViewNavigator::animate(const QPixmap& leaving, Transition transition, bool forward) {
+    auto* picture = new QLabel(m_stack);
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture->setPixmap(leaving);
+    picture->setGeometry(m_stack->rect());
+    picture->show();
+    picture->raise();
+    Transition::Direction direction = transition.direction;
+    if (transition.kind == Transition::Kind::Default)
+        direction = forward ? Transition::Direction::Left : Transition::Direction::Right;
+    const int dx = direction == Transition::Direction::Left ? -m_stack->width() : m_stack->width();
+    auto* slide = new QPropertyAnimation(picture, "pos", picture);
+    slide->setDuration(transition.durationMs);
+    slide->setStartValue(QPoint(0, 0));
+    slide->setEndValue(QPoint(dx, 0));
+    slide->setEasingCurve(QEasingCurve::OutCubic);
+    connect(slide, &QPropertyAnimation::finished, picture, &QObject::deleteLater);
+    slide->start();
+}
+
+} // namespace toolkit

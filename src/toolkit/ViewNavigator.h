@@ -1,0 +1,107 @@
+#pragma once
+
+#include "toolkit/Transition.h"
+#include "toolkit/View.h"
+#include "toolkit/ViewMenu.h"
+
+#include <QIcon>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QStackedWidget;
+
+namespace toolkit {
+
+class ActionBar;
+
+// A stack of views under an action bar: one tab of the application frame.
+//
+//   navigator->pushView<ClientRecord>(QVariant::fromValue(record));
+//   navigator->popView();             // the view below reads returnedObject()
+//
+// Covered views are destroyed and rebuilt from their factory and data unless they keep
+// themselves alive (View::setKeptAlive). Every change happens at once; transitions only
+// animate a picture of the view that left.
+class ViewNavigator : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY tabChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY tabChanged)
+
+public:
+    using ViewFactory = std::function<View*()>;
+
+    explicit ViewNavigator(QWidget* parent = nullptr);
+    ~ViewNavigator() override;
+
+    // The tab's texts and icon (the frame shows label and icon on the tab bar).
+    QString label() const { return m_label; }
+    void setLabel(const QString& label);
+    QString title() const { return m_title; }
+    void setTitle(const QString& title);
+    QIcon icon() const { return m_icon; }
+    void setIcon(const QIcon& icon);
+
+    View* pushView(ViewFactory factory, const QVariant& data = {}, Transition transition = {});
+    template <typename T> T* pushView(const QVariant& data = {}, Transition transition = {}) {
+        return static_cast<T*>(
+            pushView([] { return static_cast<View*>(new T); }, data, transition));
+    }
+    // A screen registered by name in ViewRegistry; nullptr when the name is unknown.
+    View* pushView(const QString& registeredName, const QVariant& data = {},
+                   Transition transition = {});
+
+    // Pops the active view; the view below gets its returnObject(). The first view stays.
+    void popView(Transition transition = {});
+    void popToFirstView(Transition transition = {});
+    // Replaces the active view by a new one (the stack keeps its depth).
+    View* replaceView(ViewFactory factory, const QVariant& data = {}, Transition transition = {});
+    // Empties the stack and makes this the only view.
+    View* setFirstView(ViewFactory factory, const QVariant& data = {});
+    // Empties the stack.
+    void popAll();
+
+    View* activeView() const;
+    int length() const { return int(m_entries.size()); }
+    // The data kept for the view at a depth (0 = first), also while that view is destroyed.
+    QVariant dataAt(int depth) const;
+
+    ActionBar* actionBar() const { return m_actionBar; }
+    void showViewMenu();
+    void hideViewMenu();
+    bool isViewMenuOpen() const { return m_viewMenu && m_viewMenu->isOpen(); }
+
+    // The device back key: the active view may cancel it; otherwise it pops (not the first
+    // view). Returns whether the key was used.
+    bool backKey();
+
+signals:
+    void activeViewChanged(toolkit::View* view);
+    void tabChanged();
+    // The active view's bars changed (tab bar shown or hidden, ...).
+    void chromeChanged();
+
+private:
+    struct Entry {
+        ViewFactory factory;
+        QVariant data;
+        QPointer<View> view;
+    };
+    View* build(Entry& entry, const QVariant& returned);
+    void cover(Entry& entry);
+    void discard(View* view);
+    void show(View* view, const QVariant& returned, bool rebuilt);
+    void refreshChrome();
+    void animate(const QPixmap& leaving, Transition transition, bool forward);
+
+    QList<Entry> m_entries;
+    ActionBar* m_actionBar;
+    QStackedWidget* m_stack;
+    QPointer<ViewMenu> m_viewMenu;
+    QMetaObject::Connection m_activeConnection;
+    QString m_label, m_title;
+    QIcon m_icon;
+};
+
+} // namespace toolkit

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QVariant>
+#include <QVariantList>
+#include <initializer_list>
+
+// The default category descriptors of the daily-overview and appointment-tool lists.
+// A descriptor is an untyped record {title, index, days, perPage, visible, type, expand,
+// print} with sms or call on the text-message and phone rows. Every call builds new
+// records, so a caller may add its display members without touching the next list.
+class ReceptionistCategoryDescirptorFactory {
+public:
+    // The full table of the twelve categories.
+    static QVariantList createDefault();
+    static QVariantList defaultTask();
+    static QVariantList defaultConfirmationTools();
+    static QVariantList defaultFollowUp();
+    // A deep copy: new lists of new records; no list gives no list.
+    static QVariant clone(const QVariant& descriptors);
+    static QVariantList clone(const QVariantList& descriptors);
+
+private:
+    // The rows of the full table at the given positions, indexed afresh from 0.
+    static QVariantList cut(std::initializer_list<int> rows);
+};

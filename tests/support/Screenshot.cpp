@@ -1,0 +1,25 @@
+#include "Screenshot.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QWidget>
+
+bool Screenshot::enabled() {
+    return !qEnvironmentVariableIsEmpty("SCREENSHOT_DIR");
+}
+
+QString Screenshot::save(QWidget* widget, const QString& name) {
+    if (!enabled() || !widget)
+        return {};
+    const QDir dir(qEnvironmentVariable("SCREENSHOT_DIR"));
+    if (!dir.exists() && !QDir().mkpath(dir.path()))
+        return {};
+    QCoreApplication::processEvents(); // let layouts and pending paints settle
+    QString file = name;
+    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+    const QString path = dir.filePath(file + QStringLiteral(".png"));
+    // grab() draws the children too, so pop-ups over a window are in its picture.
+    return widget->grab().save(path, "PNG") ? path : QString();
+}

@@ -1,0 +1,280 @@
+#include "Screenshot.h"
+#include "toolkit/ActionBar.h"
+#include "toolkit/ApplicationEventReceiver.h"
+#include "toolkit/ApplicationFrame.h"
+#include "toolkit/Events.h"
+#include "toolkit/PopUp.h"
+#include "toolkit/PopUpManager.h"
+#include "toolkit/ViewNavigator.h"
+#include "toolkit/ViewRegistry.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace toolkit;
+
+namespace {
+
+// Records what happened to every view made in a test, by the name in its data.
+QStringList journal;
+
+class JournalView : public View {
+public:
+    JournalView() {
+        auto* column = new QVBoxLayout(this);
+        label = new QLabel(this);
+        column->addWidget(label);
+    }
+    ~JournalView() override { journal << "destroyed " + name(); }
+    QString name() const { return data().toMap().value("name").toString(); }
+    QLabel* label;
+
+protected:
+    void creationComplete() override {
+        label->setText(name());
+        setTitle(name());
+        journal << "created " + name() + returnedText();
+    }
+    void activate() override { journal << "activated " + name() + returnedText(); }
+    void deactivate() override { journal << "deactivated " + name(); }
+
+    QString returnedText() const {
+        return returnedObject().isValid() ? " got " + returnedObject().toString() : QString();
+    }
+};
+
+class KeptView : public JournalView {
+public:
+    KeptView() { setKeptAlive(true); }
+};
+
+QVariantMap named(const QString& name) {
+    return {{"name", name}};
+}
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class Receiver : public ApplicationEventReceiver {
+public:
+    void applicationEvent(Event& event) override {
+        received << event.type() + ":" + event.data.toString();
+    }
+    QStringList received;
+};
+
+} // namespace
+
+class TestViewNavigator : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { journal.clear(); }
+
+    void coveredViewIsRebuiltFromItsDataAndReadsTheReturnedObject() {
+        ViewNavigator navigator;
+        navigator.pushView<JournalView>(named("list"));
+        auto* detail = navigator.pushView<JournalView>(named("detail"));
+        flushDeletes();
+        QCOMPARE(journal, (QStringList{"created list", "activated list", "deactivated list",
+                                       "created detail", "activated detail", "destroyed list"}));
+        journal.clear();
+
+        detail->setReturnObject("noRefresh");
+        navigator.popView();
+        flushDeletes();
+        QCOMPARE(journal, (QStringList{"deactivated detail", "created list got noRefresh",
+                                       "activated list got noRefresh", "destroyed detail"}));
+        QCOMPARE(navigator.length(), 1);
+        QCOMPARE(navigator.actionBar()->title(), QString("list"));
+    }
+
+    void keptAliveViewSurvivesAndGetsTheReturnedObjectOnActivation() {
+        ViewNavigator navigator;
+        auto* list = navigator.pushView<KeptView>(named("list"));
+        list->label->setText("scrolled state");
+        auto* detail = navigator.pushView<JournalView>(named("detail"));
+        flushDeletes();
+        QVERIFY(!journal.contains("destroyed list"));
+        journal.clear();
+        detail->setReturnObject(true);
+        navigator.popView();
+        QCOMPARE(navigator.activeView(), list);
+        QCOMPARE(list->label->text(), QString("scrolled state"));
+        QCOMPARE(journal, (QStringList{"deactivated detail", "activated list got true"}));
+        QCOMPARE(list->returnedObject(), QVariant(true));
+        // The returned object belongs to that one return.
+        navigator.pushView<JournalView>(named("other"));
+        navigator.popView();
+        QVERIFY(!list->returnedObject().isValid());
+    }
+
+    void popToFirstAndReplace() {
+        ViewNavigator navigator;
+        navigator.pushView<JournalView>(named("a"));
+        navigator.pushView<JournalView>(named("b"));
+        navigator.pushView<JournalView>(named("c"));
+        navigator.popToFirstView();
+        QCOMPARE(navigator.length(), 1);
+        QCOMPARE(static_cast<JournalView*>(navigator.activeView())->name(), QString("a"));
+        navigator.popView(); // the first view stays
+        QCOMPARE(navigator.length(), 1);
+
+        navigator.replaceView([] { return new JournalView; }, named("z"));
+        QCOMPARE(navigator.length(), 1);
+        QCOMPARE(static_cast<JournalView*>(navigator.activeView())->name(), QString("z"));
+        navigator.setFirstView([] { return new JournalView; }, named("first"));
+        QCOMPARE(navigator.length(), 1);
+        navigator.popAll();
+        QCOMPARE(navigator.length(), 0);
+        QVERIFY(!navigator.activeView());
+    }
+
+    void dataChangedByACoveredViewIsKept() {
+        ViewNavigator navigator;
+        auto* list = navigator.pushView<JournalView>(named("list"));
+        list->setData(named("list2"));
+        navigator.pushView<JournalView>(named("detail"));
+        QCOMPARE(navigator.dataAt(0).toMap().value("name").toString(), QString("list2"));
+        navigator.popView();
+        QCOMPARE(static_cast<JournalView*>(navigator.activeView())->name(), QString("list2"));
+    }
+
+    void backKeyPopsUnlessTheViewCancels() {
+        ApplicationFrame frame;
+        ViewNavigator* navigator = frame.addNavigator("One");
+        navigator->pushView<JournalView>(named("list"));
+        auto* detail = navigator->pushView<JournalView>(named("detail"));
+        detail->setReturnObject("noRefresh");
+        bool cancel = true;
+        QObject::connect(detail, &View::backKeyPressed, [&](Event& event) {
+            if (cancel)
+                event.preventDefault();
+        });
+        frame.show();
+        QTest::keyClick(&frame, Qt::Key_Escape);
+        QCOMPARE(navigator->length(), 2);
+        cancel = false;
+        journal.clear();
+        QTest::keyClick(&frame, Qt::Key_Escape);
+        QCOMPARE(navigator->length(), 1);
+        QVERIFY(journal.contains("activated list got noRefresh"));
+        QVERIFY(!frame.backKey()); // nothing left to pop
+    }
+
+    void backButtonShowsOnPushedViewsUnlessTheyBringNavigationContent() {
+        ViewNavigator navigator;
+        navigator.pushView<JournalView>(named("top"));
+        QVERIFY(navigator.actionBar()->backButton()->isHidden());
+        auto* pushed = navigator.pushView<JournalView>(named("pushed"));
+        QVERIFY(!navigator.actionBar()->backButton()->isHidden());
+        auto* more = new QPushButton("More", pushed);
+        pushed->setNavigationContent({more});
+        QVERIFY(navigator.actionBar()->backButton()->isHidden());
+        QCOMPARE(more->parentWidget()->parentWidget() == pushed, false); // shown in the bar
+        QTest::mouseClick(navigator.actionBar()->backButton(), Qt::LeftButton);
+        QCOMPARE(navigator.length(), 1);
+        QCOMPARE(more->parentWidget(), pushed); // given back to its view
+    }
+
+    void viewMenuShowsVisibleItemsAndClosesOnChoice() {
+        ApplicationFrame frame;
+        ViewNavigator* navigator = frame.addNavigator("One");
+        auto* view = navigator->pushView<JournalView>(named("Dashboard"));
+        int searched = 0;
+        QObject::connect(view->addViewMenuItem("searchItem", "Search"), &QAction::triggered,
+                         [&] { ++searched; });
+        view->addViewMenuItem("hiddenItem", "Hidden")->setVisible(false);
+        view->addViewMenuItem("logoutItem", "Log out");
+        frame.show();
+        navigator->showViewMenu();
+        QVERIFY(navigator->isViewMenuOpen());
+        auto* menu = frame.findChild<ViewMenu*>("viewMenu");
+        QVERIFY(menu);
+        QVERIFY(!menu->findChild<QPushButton*>("hiddenItem"));
+        Screenshot::save(&frame, "toolkit_view_menu_open");
+        QTest::mouseClick(menu->findChild<QPushButton*>("searchItem"), Qt::LeftButton);
+        QCOMPARE(searched, 1);
+        QVERIFY(!navigator->isViewMenuOpen());
+    }
+
+    void bubblingEventsTravelToTheApplicationReceiver() {
+        ApplicationFrame frame;
+        Receiver receiver;
+        frame.setEventReceiver(&receiver);
+        ViewNavigator* navigator = frame.addNavigator("One");
+        auto* view = navigator->pushView<JournalView>(named("list"));
+        auto* row = new QWidget(view);
+
+        QStringList seenByView;
+        Events::listen(view, "ownerClick", [&](Event& event) {
+            seenByView << event.data.toString();
+            event.stopPropagation(); // the list answers it itself
+        });
+        Events::bubble(row, "ownerClick", "client 7");
+        Events::bubble(row, "logout");
+        view->bubble("selectHospital");
+        Event plain("logout"); // not bubbling: stays on the row
+        Events::dispatch(row, plain);
+
+        QCOMPARE(seenByView, QStringList{"client 7"});
+        QCOMPARE(receiver.received, (QStringList{"logout:", "selectHospital:"}));
+    }
+
+    void popUpsStackAndHandBackTheirCloseData() {
+        ApplicationFrame frame;
+        frame.addNavigator("One")->pushView<JournalView>(named("list"));
+        frame.show();
+        auto* first = new PopUp;
+        auto* second = new PopUp;
+        QVariantList closedWith;
+        first->setCloseHandler([&](PopUpCloseEvent& event) { closedWith << event.data; });
+        second->setCloseHandler([&](PopUpCloseEvent& event) { closedWith << event.data; });
+        first->open(false);
+        second->open(true);
+        QCOMPARE(PopUpManager::openPopUps(), (QList<PopUp*>{first, second}));
+        QCOMPARE(PopUpManager::topPopUp(), second);
+        QCOMPARE(second->parentWidget(), &frame);
+
+        QTest::keyClick(&frame, Qt::Key_Escape); // the back key cancels the top pop-up
+        QCOMPARE(closedWith, (QVariantList{QVariant()}));
+        first->close(42, true);
+        first->close(43); // closes once
+        QCOMPARE(closedWith, (QVariantList{QVariant(), 42}));
+        QVERIFY(PopUpManager::openPopUps().isEmpty());
+    }
+
+    void tabsSwitchNavigatorsAndViewsCanHideTheTabBar() {
+        ApplicationFrame frame;
+        ViewNavigator* one = frame.addNavigator("One");
+        ViewNavigator* two = frame.addNavigator("Two");
+        one->pushView<JournalView>(named("a"));
+        auto* b = two->pushView<JournalView>(named("b"));
+        frame.show();
+        QCOMPARE(frame.activeNavigator(), one);
+        frame.setSelectedIndex(1);
+        QCOMPARE(frame.activeNavigator(), two);
+        QVERIFY(frame.isTabBarShown());
+        b->setTabBarVisible(false);
+        QVERIFY(!frame.isTabBarShown());
+        two->setLabel("Schedule");
+        QCOMPARE(frame.tabBar()->tabText(1), QString("Schedule"));
+        Screenshot::save(&frame, "toolkit_action_bar");
+    }
+
+    void registeredScreensOpenByName() {
+        ViewRegistry::add<JournalView>("JournalView");
+        ViewNavigator navigator;
+        QVERIFY(navigator.pushView("JournalView", named("byName")));
+        QVERIFY(!navigator.pushView("NotYetBuilt"));
+        QCOMPARE(navigator.length(), 1);
+        ViewRegistry::remove("JournalView");
+    }
+};
+
+QTEST_MAIN(TestViewNavigator)
+#include "tst_ViewNavigator.moc"
