@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "SoapCodecSamples.h"
+#include "bussiness/OrvLoginServices.h"
 #include "platform/amf/Record.h"
 #include "platform/config/DeploymentSettings.h"
 #include "platform/soap/DataSetReader.h"
@@ -121,6 +122,41 @@ private Q_SLOTS:
         const Record extra = Record::from(dog.value(QStringLiteral("Extra")));
         QCOMPARE(extra.value(QStringLiteral("A")).toList(),
                  (QVariantList{QStringLiteral("1"), QStringLiteral("2")}));
+    }
+
+    void anEmptyResultIsAnEmptyTextAndAMissingOneIsNone_data() {
+        QTest::addColumn<QByteArray>("inner");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("empty element") << QByteArray("<RLSInitiateResult/>") << true;
+        QTest::newRow("no element") << QByteArray() << false;
+        QTest::newRow("nil") << QByteArray("<RLSInitiateResult xsi:nil=\"true\"/>") << false;
+    }
+    void anEmptyResultIsAnEmptyTextAndAMissingOneIsNone() {
+        QFETCH(QByteArray, inner);
+        QFETCH(bool, valid);
+        DeploymentSettings::instance().setText(DeploymentSettings::LoginServiceNamespace,
+                                               QStringLiteral("http://members.test/ws/"));
+        OrvLoginServices login;
+        DeploymentSettings::instance().clear();
+        login.loadWSDL(QStringLiteral("https://members.test/x.asmx?WSDL"));
+        WsdlDocument::Operation rls;
+        QString error;
+        QVERIFY(login.description().findOperation(QStringLiteral("RLSInitiate"), &rls, &error));
+        const QByteArray body =
+            "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><s:Body><RLSInitiateResponse "
+            "xmlns=\"" +
+            login.description().targetNamespace().toUtf8() + "\">" + inner +
+            "</RLSInitiateResponse></s:Body></s:Envelope>";
+        QVariant result;
+        Fault fault;
+        QVERIFY(SoapAnswerReader(login.description()).read(body, rls, &result, &fault));
+        QCOMPARE(result.isValid(), valid);
+        if (valid) {
+            QCOMPARE(result.metaType().id(), QMetaType::QString);
+            QVERIFY(!result.isNull());
+            QVERIFY(result.toString().isEmpty());
+        }
     }
 
     void readsSoap12Faults() {
