@@ -16,7 +16,7 @@ void InvokerBase::setResultConverter(ResultConverter converter) {
     Q_EMIT resultConverterChanged();
 }
 
-void InvokerBase::setCache(std::shared_ptr<ITaskCache> cache) {
+void InvokerBase::setCache(CachePointer cache) {
     if (m_cache == cache)
         return;
     m_cache = std::move(cache);

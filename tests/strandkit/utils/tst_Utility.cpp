@@ -1,6 +1,8 @@
+#include <QDateTime>
 #include <QRandomGenerator>
 #include <QTest>
 
+#include "platform/amf/Amf3Encoder.h"
 #include "platform/amf/Record.h"
 #include "strandkit/utils/Utility.h"
 
@@ -93,6 +95,46 @@ private Q_SLOTS:
         QCOMPARE(Utility::serialize(arguments), Utility::serialize(same));
         QCOMPARE_NE(Utility::serialize(arguments),
                     Utility::serialize(QVariantList{54, QVariant::fromValue(paging), "jones"}));
+    }
+
+    void keyIsTheEncodingReadAsText_data() {
+        QTest::addColumn<QVariant>("value");
+        Record paging(QStringLiteral("PagingVo"));
+        paging.set(QStringLiteral("PageNo"), 2);
+        paging.set(QStringLiteral("SortBy"), QString::fromUtf8("Größe"));
+        QTest::newRow("hospital key") << QVariant(QVariantList{54});
+        QTest::newRow("large and negative numbers")
+            << QVariant(QVariantList{-1, qint64(1) << 40, 2.5, 300});
+        QTest::newRow("paging record and text")
+            << QVariant(QVariantList{54, QVariant::fromValue(paging), QStringLiteral("smith")});
+        QTest::newRow("date and bytes") << QVariant(QVariantList{
+            QDateTime::fromMSecsSinceEpoch(1700000000000, Qt::UTC), QByteArray("\xff\x00\x80", 3)});
+        QTest::newRow("address") << QVariant(QStringLiteral("http://127.0.0.1/content.plx"));
+    }
+
+    void keyIsTheEncodingReadAsText() {
+        QFETCH(QVariant, value);
+        const QByteArray encoding = Amf3Encoder::encode(value);
+        const QString key = Utility::serialize(value);
+        QCOMPARE(key, Utility::keyText(encoding));
+        QCOMPARE(Utility::keyBytes(key), encoding);
+    }
+
+    void cloneIsADeepCopy() {
+        Record row(QStringLiteral("PatientVo"));
+        row.set(QStringLiteral("Name"), QStringLiteral("Rex"));
+        row.set(QStringLiteral("Weights"), QVariantList{4.5, 5});
+        const QVariantList original{QVariant::fromValue(row), QVariant::fromValue(row)};
+        const QVariantList copy = Utility::clone(original).toList();
+        QCOMPARE(copy.size(), 2);
+        Record first = Record::from(copy.at(0));
+        QVERIFY(!first.isSameObject(row));
+        QVERIFY(first.isSameObject(Record::from(copy.at(1))));
+        QVERIFY(first.equals(row));
+        QCOMPARE(first.className(), QStringLiteral("PatientVo"));
+        first.set(QStringLiteral("Name"), QStringLiteral("Max"));
+        QCOMPARE(row.value(QStringLiteral("Name")).toString(), QStringLiteral("Rex"));
+        QVERIFY(!Utility::clone(QVariant()).isValid());
     }
 };
 
