@@ -8,7 +8,8 @@
 #include "platform/amf/Record.h"
 #include "view/halverns/dailyoverview/ReceptionistCategoryDescirptorFactory.h"
 
-#include <QWidget>
+#include "toolkit/View.h"
+#include "toolkit/ViewRegistry.h"
 
 namespace {
 QStringList labels(const QVariantList& entries, const char* member) {
@@ -111,18 +112,20 @@ private Q_SLOTS:
         QCOMPARE(ConfigurationModel::getIconById(id), icon);
     }
 
-    void viewsComeFromTheirRegisteredFactories() {
+    void viewsComeFromTheScreensRegistry() {
         QVERIFY(!ConfigurationModel::getViewById(4));
-        ConfigurationModel::registerView("Chat", [] {
-            auto* view = new QWidget;
+        toolkit::ViewRegistry::add("Chat", [] {
+            auto* view = new toolkit::View;
             view->setObjectName("chat");
             return view;
         });
-        std::unique_ptr<QWidget> chat(ConfigurationModel::getViewById(4));
-        QVERIFY(chat);
+        const auto factory = ConfigurationModel::getViewById(4);
+        QVERIFY(factory);
+        std::unique_ptr<toolkit::View> chat(factory());
         QCOMPARE(chat->objectName(), QStringLiteral("chat"));
         QVERIFY(!ConfigurationModel::getViewById(13));
         QVERIFY(!ConfigurationModel::getViewById(-1));
+        toolkit::ViewRegistry::remove("Chat");
     }
 
     void missingNamesAreSelected() {
