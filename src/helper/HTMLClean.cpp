@@ -2,8 +2,6 @@
 
 #include "helper/Utility.h"
 
-#include <QRegularExpression>
-
 QString HTMLClean::betterFormatHTML(const QString& text) {
     return Utility::cleanRichText(text, {QStringLiteral("STYLE"), QStringLiteral("SIZE"),
                                          QStringLiteral("FACE"), QStringLiteral("ALIGN"),
@@ -20,14 +18,7 @@ QString HTMLClean::betterFormatHTMLNotRemoveFontAndAlign(const QString& text) {
 QString HTMLClean::wellformatHtmlText(const QString& text) {
     // Mail clients take "</br>" as a line break too; both forms begin with "<b", so a
     // second pass leaves them alone.
-    static const QRegularExpression start(QStringLiteral("<p[^>]*>"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression end(QStringLiteral("</p[^>]*>"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    QString result = text;
-    result.replace(start, QStringLiteral("<br>"));
-    result.replace(end, QStringLiteral("</br>"));
-    return result;
+    return Utility::rewriteParagraphs(text, QStringLiteral("<br>"), QStringLiteral("</br>"));
 }
 
 QString HTMLClean::stripHtmlTags(const QString& text, const QString& keptTags) {

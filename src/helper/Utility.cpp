@@ -448,15 +448,21 @@ QString Utility::lowerCaseAllTags(const QString& text) {
     return mapMatches(mapMatches(text, anyTag(), false), placeholder, true);
 }
 
-QString Utility::wellformatHtmlText(const QString& text) {
+QString Utility::rewriteParagraphs(const QString& text, const QString& startTag,
+                                   const QString& endTag) {
+    // A prefix test: any tag whose name begins with p is taken alike.
     static const QRegularExpression start(QStringLiteral("<p[^>]*>"),
                                           QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression end(QStringLiteral("</p[^>]*>"),
                                         QRegularExpression::CaseInsensitiveOption);
     QString result = text;
-    result.remove(start);
-    result.replace(end, QStringLiteral("<br/>"));
+    result.replace(start, startTag);
+    result.replace(end, endTag);
     return result;
+}
+
+QString Utility::wellformatHtmlText(const QString& text) {
+    return rewriteParagraphs(text, QString(), QStringLiteral("<br/>"));
 }
 
 QString Utility::htmlEmailFormat(const QString& text) {

@@ -66,6 +66,9 @@ public:
     // The rich-text steps shared with the mail cleaner: first line feed and outer white
     // space, the given attributes, the wrapper tags, white space next to tags, lower case.
     static QString cleanRichText(const QString& text, const QStringList& attributes);
+    // Start tags beginning "<p" become startTag, end tags beginning "</p" endTag.
+    static QString rewriteParagraphs(const QString& text, const QString& startTag,
+                                     const QString& endTag);
 
     // De-duplication state, reset by every call.
     static QHash<QString, QVariant> keys;

@@ -18,15 +18,23 @@ QByteArray sessionCookie(const QString& id) {
     return MemberDirectory::SessionCookie + '=' + id.toLatin1() + "; Path=/; HttpOnly";
 }
 
-// A form body: "+" is a blank, as browsers send it.
-QUrlQuery formOf(const StandinRequest& request) {
-    QByteArray body = request.body;
-    body.replace('+', "%20");
-    return QUrlQuery(QString::fromLatin1(body));
+// A form body, decoded: "+" is a blank, as browsers send it.
+using Form = QHash<QString, QString>;
+Form formOf(const StandinRequest& request) {
+    Form form;
+    for (const QByteArray& pair : request.body.split('&')) {
+        const qsizetype equals = pair.indexOf('=');
+        QByteArray key = equals < 0 ? pair : pair.left(equals);
+        QByteArray value = equals < 0 ? QByteArray() : pair.mid(equals + 1);
+        key.replace('+', ' ');
+        value.replace('+', ' ');
+        form.insert(QUrl::fromPercentEncoding(key), QUrl::fromPercentEncoding(value));
+    }
+    return form;
 }
 
-QString field(const QUrlQuery& form, const QString& name) {
-    return form.queryItemValue(name, QUrl::FullyDecoded);
+QString field(const Form& form, const QString& name) {
+    return form.value(name);
 }
 
 QByteArray hidden(const char* name, const QString& rawValue) {
@@ -93,7 +101,7 @@ void MemberPagesModule::install(StandinServer& server) {
     server.route(get, LoginPage,
                  [](const StandinRequest&) { return StandinReply::html(loginForm({})); });
     server.route(post, LoginPage, [&server](const StandinRequest& request) {
-        const QUrlQuery form = formOf(request);
+        const Form form = formOf(request);
         MemberDirectory& directory = MemberDirectory::of(server);
         const QJsonObject member =
             directory.authenticate(field(form, QStringLiteral("LoginCtrl$UserName")),
@@ -124,7 +132,7 @@ void MemberPagesModule::install(StandinServer& server) {
         Session* session = directory.session(request);
         if (!session)
             return StandinReply::redirect(LoginPage);
-        const QUrlQuery form = formOf(request);
+        const Form form = formOf(request);
         const QJsonObject secret =
             directory.entry(session->userName).value(QStringLiteral("SecurityQuestion")).toObject();
         const QString expected = secret.value(QStringLiteral("Answer")).toString().trimmed();

@@ -99,4 +99,9 @@ private:
     // deleted when decoding fails, so a failed decode leaks nothing.
     QList<QPointer<QObject>> m_createdObjects;
     bool m_failed = false;
+    // Set when a decoded value was read and then not used (fields a reader skips, members
+    // without a property): the value may hold objects nothing else will free.
+    bool m_dropped = false;
+
+    void releaseUnused(qsizetype objectsBefore, qsizetype createdBefore, const QVariant* result);
 };

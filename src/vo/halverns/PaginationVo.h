@@ -10,6 +10,8 @@ struct PaginationVo {
 public:
     int PageIndex = 0;
     int PageSize = 0;
+
+    bool operator==(const PaginationVo&) const = default;
 };
 
 Q_DECLARE_METATYPE(PaginationVo)
