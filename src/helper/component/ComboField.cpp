@@ -1,0 +1,75 @@
+#include "helper/component/ComboField.h"
+
+#include "helper/component/MultiSelectInputSkin.h"
+#include "helper/component/PickerPictures.h"
+#include "toolkit/Density.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+ComboField::ComboField(QWidget* parent)
+    : QWidget(parent)
+    , m_inputDisplay(new MultiSelectInputSkin(this))
+    , m_imgCombo(new QLabel(this))
+    , m_imageMarginRight(toolkit::Density::pick(5, 10, 10)) {
+    m_inputDisplay->setObjectName(QStringLiteral("inputDisplay"));
+    m_imgCombo->setObjectName(QStringLiteral("imgCombo"));
+    m_imgCombo->setPixmap(PickerPictures::dropArrowIcon());
+    m_imgCombo->setFixedSize(PickerPictures::dropArrowSize(), PickerPictures::dropArrowSize());
+    m_inputDisplay->setText(m_text);
+    m_inputDisplay->installEventFilter(this);
+    m_imgCombo->installEventFilter(this);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void ComboField::setText(const QString& text) {
+    if (m_text == text)
+        return;
+    m_text = text;
+    m_inputDisplay->setText(text);
+    emit textChanged(text);
+}
+
+void ComboField::setPrompt(const QString& prompt) {
+    m_prompt = prompt;
+    promptStored();
+    emit promptChange();
+}
+
+QSize ComboField::sizeHint() const {
+    return m_inputDisplay->sizeHint();
+}
+
+QSize ComboField::minimumSizeHint() const {
+    return m_inputDisplay->minimumSizeHint();
+}
+
+bool ComboField::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_inputDisplay && watched != m_imgCombo)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        event->accept();
+        return true;
+    case QEvent::MouseButtonRelease: {
+        event->accept();
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* widget = static_cast<QWidget*>(watched);
+        if (mouse->button() == Qt::LeftButton &&
+            widget->rect().contains(mouse->position().toPoint()))
+            openPicker();
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void ComboField::resizeEvent(QResizeEvent*) {
+    m_inputDisplay->setGeometry(rect());
+    const QSize arrow = m_imgCombo->size();
+    m_imgCombo->move(width() - m_imageMarginRight - arrow.width(), (height() - arrow.height()) / 2);
+    m_imgCombo->raise();
+}
