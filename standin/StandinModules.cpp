@@ -4,8 +4,14 @@
 
 #include "StandinServer.h"
 #include "files/PlainFilesModule.h"
+#include "gateway/AmfGateway.h"
+#include "member/MemberPagesModule.h"
+#include "member/MemberServicesModule.h"
 
 // One line a module.
 void installStandinModules(StandinServer& server) {
     server.addModule(std::make_unique<PlainFilesModule>());
+    AmfGateway::of(server);
+    server.addModule(std::make_unique<MemberPagesModule>());
+    server.addModule(std::make_unique<MemberServicesModule>());
 }

@@ -14,4 +14,15 @@ inline const QString Partner = QStringLiteral("/partner");
 inline const QString Avatar = QStringLiteral("/avatar");
 // SMS provider's REST interface.
 inline const QString Sms = QStringLiteral("/sms");
+// Member site, at the root: its pages and its SOAP services (WSDL at PATH?WSDL).
+inline const QString MemberLoginService = QStringLiteral("/members/login/OrvSecRLS.asmx");
+inline const QString MemberService = QStringLiteral("/members/webservices/membership/member.asmx");
+inline const QString PermissionService =
+    QStringLiteral("/members/webservices/permissions/permissions.asmx");
+inline const QString NotesService = QStringLiteral("/members/Tools/MyNotesWeb/MyNotes.asmx");
+inline const QString VeDuzovService = QStringLiteral("/members/webservices/veduzov/veduzov.asmx");
+inline const QString CalcService = QStringLiteral("/members/Calculators2/CalcService.asmx");
+// The stand-in's namespace of the login service (its deployment setting points here).
+inline const QString LoginServiceNamespace =
+    QStringLiteral("http://standin.teluma.test/webservices/");
 } // namespace StandinPaths

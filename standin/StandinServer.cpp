@@ -154,6 +154,8 @@ void StandinServer::configure(DeploymentSettings& settings) const {
     settings.setText(DeploymentSettings::HelpAddress, base + QStringLiteral("/help/index.html"));
     settings.setText(DeploymentSettings::AvatarAddress, base + StandinPaths::Avatar);
     settings.setText(DeploymentSettings::SmsRestBaseAddress, base + StandinPaths::Sms);
+    settings.setText(DeploymentSettings::LoginServiceNamespace,
+                     StandinPaths::LoginServiceNamespace);
     // Sample values of the stand-in's own deployment; a real one supplies its own.
     settings.setText(DeploymentSettings::SuperUserIds, QStringLiteral("900001,900002"));
     settings.setText(DeploymentSettings::SmsAccountSid,
@@ -177,7 +179,8 @@ bool StandinServer::writeDeploymentFile(const QString& path) const {
                           DeploymentSettings::SmsAccountSid,
                           DeploymentSettings::SmsAuthToken,
                           DeploymentSettings::SmsDefaultNumber,
-                          DeploymentSettings::CipherKeyText};
+                          DeploymentSettings::CipherKeyText,
+                          DeploymentSettings::LoginServiceNamespace};
     DeploymentSettings& scratch = DeploymentSettings::instance();
     const QString previousPath = scratch.sourcePath();
     configure(scratch);

@@ -37,6 +37,13 @@ public:
     // Installs every module the stand-in has.
     void installDefaultModules();
     void addModule(std::unique_ptr<StandinModule> module);
+    // The installed module of type T, or nullptr.
+    template <class T> T* findModule() const {
+        for (const auto& module : m_modules)
+            if (auto* found = dynamic_cast<T*>(module.get()))
+                return found;
+        return nullptr;
+    }
 
     // A path matches case-insensitively; a path ending in "*" is a prefix. Method "*" takes any.
     // A later route for the same method and path replaces the earlier one.

@@ -132,12 +132,21 @@ const QString kDateMaskPattern = QStringLiteral("^(?:[YMDE]|[^\\p{L}\\p{N}_])*$"
 const QString kTimeMaskPattern = QStringLiteral("^(?:TZD|[AJHKLNS]|:|\\s)*$");
 const QString kDateTimeMaskPattern = QStringLiteral("^(?:TZD|[YMDEAJHKLNS]|[^\\p{L}\\p{N}_])*$");
 
+// A wall-clock reading that the clocks skipped (the hour lost in spring) moves on by the
+// gap, as the clocks themselves do.
+QDateTime localMoment(const QDate& date, const QTime& time) {
+    const QDateTime moment(date, time);
+    if (moment.isValid())
+        return moment;
+    return date.startOfDay().addMSecs(QTime(0, 0).msecsTo(time));
+}
+
 QDateTime fromParts(int year, int month, int day, int hour, int minute, int second, int msec) {
     const QDate date(year, month, day);
     const QTime time(hour, minute, second, msec);
     if (!date.isValid() || !time.isValid())
         return {};
-    return QDateTime(date, time);
+    return localMoment(date, time);
 }
 
 QDateTime readMonthDayYear(const QString& text) {
@@ -230,13 +239,15 @@ QDateTime DateUtils::fromFields(qint64 year, qint64 month, qint64 day, qint64 ho
     if (year < -100000 || year > 100000)
         return {};
     const QDate date = QDate(int(year), int(month) + 1, 1).addDays(day - 1);
-    return QDateTime(date, QTime(int(hours), int(minutes), int(seconds), int(milliseconds)));
+    if (!date.isValid())
+        return {};
+    return localMoment(date, QTime(int(hours), int(minutes), int(seconds), int(milliseconds)));
 }
 
 QDateTime DateUtils::startOfDay(const QDateTime& date) {
     if (!date.isValid())
         return {};
-    return QDateTime(date.toLocalTime().date(), QTime(0, 0));
+    return date.toLocalTime().date().startOfDay();
 }
 
 QDateTime DateUtils::dateAdd(const QString& unit, qint64 amount, const QDateTime& date) {
@@ -321,7 +332,7 @@ QDateTime DateUtils::dayOfWeekIterationOfMonth(int iteration, const QString& wee
     int offset = dayOfWeekAsNumber(weekdayName) - first.dayOfWeek() % 7;
     if (offset < 0)
         offset += 7;
-    const QDateTime occurrence(first.addDays(offset), QTime(0, 0));
+    const QDateTime occurrence = first.addDays(offset).startOfDay();
     const int total = totalDayOfWeekInMonth(weekdayName, date);
     if (total < iteration || iteration == LAST)
         iteration = total;
@@ -432,7 +443,7 @@ QDateTime DateUtils::toDate(const QVariant& value) {
     }
     if (value.metaType().id() == QMetaType::QDate) {
         const QDate day = value.toDate();
-        return day.isValid() ? QDateTime(day, QTime(0, 0)) : QDateTime();
+        return day.isValid() ? day.startOfDay() : QDateTime();
     }
     if (value.metaType().id() != QMetaType::QString)
         return {};

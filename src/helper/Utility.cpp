@@ -2,7 +2,10 @@
 
 #include "helper/DateUtils.h"
 #include "helper/HtmlEntities.h"
+#include "model/ModelLocator.h"
+#include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
+#include "toolkit/Density.h"
 
 #include <QRegularExpression>
 
@@ -110,8 +113,29 @@ QVariantList Utility::removedDuplicatesItemInArray(const QVariantList& rows, con
     return result;
 }
 
+bool Utility::isShowNonHospitalmessage(const QString& title) {
+    ModelLocator* model = ModelLocator::getInstance();
+    const UserDataVo* user = model->USER_DATA();
+    const bool show = user && user->isnonHospital() && model->isShowNonHospitalMessage() &&
+                      model->nonHospitalMessageView() != title;
+    model->setnonHospitalMessageView(title);
+    return show;
+}
+
 double Utility::scaleNumberBaseOnDPI(double baseDpi, double dpi, double value) {
     return value * (dpi / baseDpi);
+}
+
+qint32 Utility::getListMenuIconWidthHeight() {
+    return getListMenuIconWidthHeight(toolkit::Density::densityClass());
+}
+
+qint32 Utility::getwidthToogleButton() {
+    return getwidthToogleButton(toolkit::Density::densityClass());
+}
+
+qint32 Utility::getheightToogleButton() {
+    return getheightToogleButton(toolkit::Density::densityClass());
 }
 
 qint32 Utility::getListMenuIconWidthHeight(int densityClass) {
@@ -133,7 +157,7 @@ qint32 Utility::calculateWeekNumber(const QDateTime& date) {
     if (!date.isValid())
         return 0;
     const QDateTime local = date.toLocalTime();
-    const QDateTime newYear(QDate(local.date().year(), 1, 1), QTime(0, 0));
+    const QDateTime newYear = QDate(local.date().year(), 1, 1).startOfDay();
     return qint32(newYear.msecsTo(local) / qint64(MILLISECONDS_IN_WEEK));
 }
 
@@ -424,15 +448,21 @@ QString Utility::lowerCaseAllTags(const QString& text) {
     return mapMatches(mapMatches(text, anyTag(), false), placeholder, true);
 }
 
-QString Utility::wellformatHtmlText(const QString& text) {
+QString Utility::rewriteParagraphs(const QString& text, const QString& startTag,
+                                   const QString& endTag) {
+    // A prefix test: any tag whose name begins with p is taken alike.
     static const QRegularExpression start(QStringLiteral("<p[^>]*>"),
                                           QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression end(QStringLiteral("</p[^>]*>"),
                                         QRegularExpression::CaseInsensitiveOption);
     QString result = text;
-    result.remove(start);
-    result.replace(end, QStringLiteral("<br/>"));
+    result.replace(start, startTag);
+    result.replace(end, endTag);
     return result;
+}
+
+QString Utility::wellformatHtmlText(const QString& text) {
+    return rewriteParagraphs(text, QString(), QStringLiteral("<br/>"));
 }
 
 QString Utility::htmlEmailFormat(const QString& text) {
@@ -456,14 +486,17 @@ QString Utility::removeWhiteSpaceAroundTags(const QString& text) {
     return result;
 }
 
-QString Utility::betterFormatHTML(const QString& text) {
+QString Utility::cleanRichText(const QString& text, const QStringList& attributes) {
     QString result = removeFirstLineFeedAndTrim(text);
-    result = removeAttributesFromString(result, kRichTextAttributes);
+    result = removeAttributesFromString(result, attributes);
     result = removeTagsFromString(result, {QStringLiteral("DIV"), QStringLiteral("SPAN"),
                                            QStringLiteral("FONT"), QStringLiteral("TEXTFORMAT")});
     result = removeWhiteSpaceAroundTags(result);
-    result = lowerCaseAllTags(result);
-    return wellformatHtmlText(result);
+    return lowerCaseAllTags(result);
+}
+
+QString Utility::betterFormatHTML(const QString& text) {
+    return wellformatHtmlText(cleanRichText(text, kRichTextAttributes));
 }
 
 QString Utility::formatClientMessageText(const QString& text) {

@@ -63,15 +63,20 @@ public:
     static QString betterFormatHTML(const QString& text);
     static QString formatClientMessageText(const QString& text);
 
-    // The rich-text steps shared with the mail cleaner.
-    static QString removeFirstLineFeedAndTrim(const QString& text);
-    static QString removeWhiteSpaceAroundTags(const QString& text);
+    // The rich-text steps shared with the mail cleaner: first line feed and outer white
+    // space, the given attributes, the wrapper tags, white space next to tags, lower case.
+    static QString cleanRichText(const QString& text, const QStringList& attributes);
+    // Start tags beginning "<p" become startTag, end tags beginning "</p" endTag.
+    static QString rewriteParagraphs(const QString& text, const QString& startTag,
+                                     const QString& endTag);
 
     // De-duplication state, reset by every call.
     static QHash<QString, QVariant> keys;
     static QString fieldCompare;
 
 private:
+    static QString removeFirstLineFeedAndTrim(const QString& text);
+    static QString removeWhiteSpaceAroundTags(const QString& text);
     static QString decodeNumericReferences(const QString& text);
     static QString replaceFunction(const QString& name);
     static QString removeSimpleAttribute(const QString& text, const QString& name);

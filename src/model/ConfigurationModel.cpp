@@ -7,15 +7,6 @@
 
 #include "model/UserConfigurationModel.h"
 
-#include <QHash>
-
-namespace {
-QHash<QString, ConfigurationModel::ViewFactory>& viewFactories() {
-    static QHash<QString, ConfigurationModel::ViewFactory> factories;
-    return factories;
-}
-} // namespace
-
 ConfigurationModel::ConfigurationModel(QObject* parent)
     : QObject(parent)
     , m_confMenu(defaultConfMenu())
@@ -83,16 +74,9 @@ QString ConfigurationModel::viewNameById(int id) {
     }
 }
 
-QWidget* ConfigurationModel::getViewById(int id) {
+toolkit::ViewRegistry::Factory ConfigurationModel::getViewById(int id) {
     const QString name = viewNameById(id);
-    if (name.isEmpty())
-        return nullptr;
-    const ViewFactory factory = viewFactories().value(name);
-    return factory ? factory() : nullptr;
-}
-
-void ConfigurationModel::registerView(const QString& viewName, ViewFactory factory) {
-    viewFactories().insert(viewName, std::move(factory));
+    return name.isEmpty() ? toolkit::ViewRegistry::Factory() : toolkit::ViewRegistry::factory(name);
 }
 
 QString ConfigurationModel::getIconById(int id) {

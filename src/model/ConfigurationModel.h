@@ -5,7 +5,8 @@
 #include <QVariantMap>
 #include <functional>
 
-class QWidget;
+#include "toolkit/ViewRegistry.h"
+
 #include "model/HalvernsConfigurationModel.h"
 #include "model/ScheduleConfigurationModel.h"
 
@@ -52,13 +53,11 @@ public:
     static QVariantList defaultConfMenu();
     static QVariantList defaultOrderMenuNoHospital();
 
-    // The name of the top-level view of a menu id, "" for an id without one.
+    // The registered name of the top-level view of a menu id, "" for an id without one.
     static QString viewNameById(int id);
-    // Builds the top-level view of a menu id through the factory its screen registered;
-    // nullptr for an id without a view or a view not linked into this build.
-    using ViewFactory = std::function<QWidget*()>;
-    static QWidget* getViewById(int id);
-    static void registerView(const QString& viewName, ViewFactory factory);
+    // The factory of the top-level view of a menu id, from the screens' registry; empty
+    // for an id without a view or a screen not registered in this build.
+    static toolkit::ViewRegistry::Factory getViewById(int id);
     // The name of the menu icon of a menu id ("iconDashboard" ...), "" for none.
     static QString getIconById(int id);
 

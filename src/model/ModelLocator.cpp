@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "model/ModelClassAliases.h"
 #include "model/ModelValues.h"
 #include "model/PictureCache.h"
 #include "platform/config/DeploymentSettings.h"
@@ -80,6 +81,7 @@ ModelLocator::ModelLocator(QObject* parent)
                           {QStringLiteral("nav2"), false},
                           {QStringLiteral("nav3"), false}})
     , m_pictCache(new PictureCache(this)) {
+    ModelClassAliases::registerAll();
     applyDeploymentSettings();
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/ModelValues.h"
 
+#include "model/ModelLocator.h"
 #include "platform/config/DeploymentSettings.h"
 
 ServiceURLModel::ServiceURLModel(QObject* parent)
@@ -18,12 +19,11 @@ void ServiceURLModel::applyDeploymentDefaults() {
     setHALVERNS_CHAT_SERVICE(deployment.text(WebsiteChatHostKey).trimmed());
 }
 
-QString ServiceURLModel::practiceGatewayUrl() const {
-    return m_TELUMA_REMOTE_OBJECT + QLatin1String("/gateway.aspx");
-}
-
-QString ServiceURLModel::websiteGatewayUrl() const {
-    return m_HALVERNS_SERVICE + QLatin1String("/gateway.aspx");
+void ServiceURLModel::createServiceURLs() {
+    ModelLocator* model = ModelLocator::getInstance();
+    const ServiceURLModel* stored = model->SERVICE_URL();
+    model->setREMOTE_OBJECT_URL(stored->TELUMA_REMOTE_OBJECT() + QLatin1String("/gateway.aspx"));
+    model->setREMOTE_HALVERN_URL(stored->HALVERNS_SERVICE() + QLatin1String("/gateway.aspx"));
 }
 
 void ServiceURLModel::setisConfigured(bool value) {

@@ -33,10 +33,9 @@ public:
 
     // Sets the five addresses to the defaults the deployment settings give.
     void applyDeploymentDefaults();
-    // REMOTE_OBJECT_URL and REMOTE_HALVERN_URL as the stored bases would give them; the
-    // start-up keeps the deployment's addresses, so nothing applies these.
-    QString practiceGatewayUrl() const;
-    QString websiteGatewayUrl() const;
+    // Points the session's two gateway addresses at the stored bases. The start-up keeps
+    // the deployment's addresses and never calls it.
+    static void createServiceURLs();
 
     bool isConfigured() const { return m_isConfigured; }
     void setisConfigured(bool value);

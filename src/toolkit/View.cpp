@@ -20,9 +20,13 @@ void View::setTitle(const QString& title) {
     emit titleChanged(title);
 }
 
-ViewNavigator* View::navigator() const { return m_navigator.data(); }
+ViewNavigator* View::navigator() const {
+    return m_navigator.data();
+}
 
-void View::attach(ViewNavigator* navigator) { m_navigator = navigator; }
+void View::attach(ViewNavigator* navigator) {
+    m_navigator = navigator;
+}
 
 void View::setData(const QVariant& data) {
     m_data = data;

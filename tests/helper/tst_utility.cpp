@@ -2,7 +2,10 @@
 
 #include "helper/HtmlEntities.h"
 #include "helper/Utility.h"
+#include "model/ModelLocator.h"
+#include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
+#include "toolkit/Density.h"
 
 #include <QTest>
 
@@ -31,8 +34,11 @@ private slots:
     void blankTest();
     void deduplicationKeepsFirstRowPerValue();
     void deduplicationComparesTextForms();
+    void noticeGate_data();
+    void noticeGate();
     void densityScaling();
     void sizeTables();
+    void sizeTablesFollowTheRunningDensity();
     void weekNumber_data();
     void weekNumber();
     void weekNumberCountsElapsedTimeAcrossDst();
@@ -128,6 +134,32 @@ void TestUtility::deduplicationComparesTextForms() {
     QCOMPARE(Utility::keys.size(), 1);
 }
 
+void TestUtility::noticeGate_data() {
+    QTest::addColumn<bool>("nonHospital");
+    QTest::addColumn<bool>("noticeOn");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::newRow("non-hospital member, notice on")
+        << true << true << QList<bool>{true, false, true, true};
+    QTest::newRow("member with hospitals")
+        << false << true << QList<bool>{false, false, false, false};
+    QTest::newRow("notice off") << true << false << QList<bool>{false, false, false, false};
+}
+
+void TestUtility::noticeGate() {
+    QFETCH(bool, nonHospital);
+    QFETCH(bool, noticeOn);
+    QFETCH(QList<bool>, answers);
+    ModelLocator* model = ModelLocator::getInstance();
+    model->USER_DATA()->setisnonHospital(nonHospital);
+    model->setisShowNonHospitalMessage(noticeOn);
+    model->setnonHospitalMessageView(QString());
+    const QStringList titles = {"X", "X", "Y", "X"};
+    for (int i = 0; i < titles.size(); ++i) {
+        QCOMPARE(Utility::isShowNonHospitalmessage(titles[i]), answers[i]);
+        QCOMPARE(model->nonHospitalMessageView(), titles[i]);
+    }
+}
+
 void TestUtility::densityScaling() {
     QCOMPARE(int(Utility::scaleNumberBaseOnDPI(160, 160, 10)), 10);
     QCOMPARE(int(Utility::scaleNumberBaseOnDPI(160, 240, 10)), 15);
@@ -148,6 +180,17 @@ void TestUtility::sizeTables() {
     QCOMPARE(Utility::getheightToogleButton(240), 38);
     QCOMPARE(Utility::getheightToogleButton(320), 49);
     QCOMPARE(Utility::getheightToogleButton(640), 27);
+}
+
+void TestUtility::sizeTablesFollowTheRunningDensity() {
+    toolkit::Density::setDpi(240);
+    QCOMPARE(Utility::getListMenuIconWidthHeight(), 36);
+    QCOMPARE(Utility::getwidthToogleButton(), 131);
+    QCOMPARE(Utility::getheightToogleButton(), 38);
+    toolkit::Density::setDpi(480);
+    QCOMPARE(Utility::getListMenuIconWidthHeight(), 32);
+    QCOMPARE(Utility::getwidthToogleButton(), 94);
+    toolkit::Density::setDpi(0);
 }
 
 void TestUtility::weekNumber_data() {

@@ -91,6 +91,18 @@ private Q_SLOTS:
                  QStringLiteral("http://127.0.0.1:5000/telumapractice/gateway.aspx"));
     }
 
+    void storedBaseAddressesApplyOnlyWhenAsked() {
+        ModelLocator* model = ModelLocator::getInstance();
+        model->SERVICE_URL()->setTELUMA_REMOTE_OBJECT(QStringLiteral("http://stored.test/tp"));
+        model->SERVICE_URL()->setHALVERNS_SERVICE(QStringLiteral("http://stored.test/site"));
+        QCOMPARE(model->REMOTE_OBJECT_URL(),
+                 QStringLiteral("http://127.0.0.1:4000/telumapractice/gateway.aspx"));
+        ServiceURLModel::createServiceURLs();
+        QCOMPARE(model->REMOTE_OBJECT_URL(), QStringLiteral("http://stored.test/tp/gateway.aspx"));
+        QCOMPARE(model->REMOTE_HALVERN_URL(),
+                 QStringLiteral("http://stored.test/site/gateway.aspx"));
+    }
+
     void searchPartnerAddressIsFormedOnce() {
         ModelLocator* model = ModelLocator::getInstance();
         const QString formed = model->URL_SEARCHPARTNER();

@@ -30,7 +30,9 @@ private Q_SLOTS:
         standin = &fixture->server();
         NetworkAccess::setTransferTimeoutMs(0);
         standin->route(QStringLiteral("POST"), QStringLiteral("/things/*"),
-                       [](const StandinRequest& request) { return StandinReply::text("prefix " + request.path.toUtf8()); });
+                       [](const StandinRequest& request) {
+                           return StandinReply::text("prefix " + request.path.toUtf8());
+                       });
         standin->route(QStringLiteral("POST"), QStringLiteral("/things/special"),
                        [](const StandinRequest&) { return StandinReply::text("exact"); });
     }
@@ -47,8 +49,8 @@ private Q_SLOTS:
     void recordsEveryRequest() {
         HttpRequest request;
         QSignalSpy finished(&request, &HttpRequest::finished);
-        request.post(standin->url(QStringLiteral("/things/one?x=1")), "payload", "application/x-amf",
-                     {{"X-Trace", "42"}});
+        request.post(standin->url(QStringLiteral("/things/one?x=1")), "payload",
+                     "application/x-amf", {{"X-Trace", "42"}});
         QVERIFY(waitForCount(finished));
         QCOMPARE(request.text(), QStringLiteral("prefix /things/one"));
         const auto recorded = standin->requests();
@@ -83,9 +85,10 @@ private Q_SLOTS:
     void faultModes() {
         QFETCH(int, mode);
         const QString path = StandinPaths::Practice + QStringLiteral("/hospitalList.xml");
-        const StandinFault faults[] = {StandinFault::httpStatus(500, 1), StandinFault::garbageBody(1),
-                                       // The network layer retries a dropped request once on a fresh connection.
-                                       StandinFault::drop(2), StandinFault::delay(400, 1)};
+        const StandinFault faults[] = {
+            StandinFault::httpStatus(500, 1), StandinFault::garbageBody(1),
+            // The network layer retries a dropped request once on a fresh connection.
+            StandinFault::drop(2), StandinFault::delay(400, 1)};
         standin->injectFault(path, faults[mode]);
         QElapsedTimer clock;
         clock.start();
@@ -126,11 +129,13 @@ private Q_SLOTS:
         auto dummy = get(StandinPaths::Practice + QStringLiteral("/dummyhospitalList.xml"));
         QVERIFY(dummy->body().contains("HospitalId=\"54\""));
 
-        standin->setData(QStringLiteral("articles"),
-                         QJsonArray{QJsonObject{{"ItemNo", 1}, {"Title", "Cat & dog"}, {"ArticleID", 7}},
-                                    QJsonObject{{"ItemNo", 2}, {"Title", "Horses"}, {"ArticleID", 8}}});
-        auto search = get(StandinPaths::Partner +
-                          QStringLiteral("/content.plx?P=SR&GotoPage=YES&X=YES&PageNo=1&TextRestriction=cat"));
+        standin->setData(
+            QStringLiteral("articles"),
+            QJsonArray{QJsonObject{{"ItemNo", 1}, {"Title", "Cat & dog"}, {"ArticleID", 7}},
+                       QJsonObject{{"ItemNo", 2}, {"Title", "Horses"}, {"ArticleID", 8}}});
+        auto search = get(
+            StandinPaths::Partner +
+            QStringLiteral("/content.plx?P=SR&GotoPage=YES&X=YES&PageNo=1&TextRestriction=cat"));
         QXmlStreamReader xml(search->body());
         QStringList titles;
         QString total;
@@ -155,7 +160,8 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray content = file.readAll();
         QVERIFY(content.contains(standin->baseAddress().toUtf8()));
-        QCOMPARE(file.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+        QCOMPARE(file.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+                 QFileDevice::Permissions());
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QMetaProperty>
+#include <QObject>
 #include <QSequentialIterable>
 #include <QSet>
 #include <QtEndian>
@@ -82,9 +83,11 @@ bool Amf3Decoder::decode(const QByteArray& bytes, QVariant* out, QString* error)
     Amf3Decoder decoder(bytes);
     QVariant value;
     bool ok = decoder.readValue(&value);
-    if (ok && !decoder.atEnd())
+    if (ok && !decoder.atEnd()) {
         ok = decoder.fail(
             QStringLiteral("%1 unexpected bytes after the value").arg(decoder.remaining()));
+        decoder.releaseUnused(0, 0, nullptr);
+    }
     if (!ok) {
         if (error)
             *error = decoder.errorString();
@@ -124,16 +127,46 @@ bool Amf3Decoder::fail(const QString& message) {
 bool Amf3Decoder::readValue(QVariant* out) {
     if (m_failed)
         return false;
+    const qsizetype objectsBefore = m_objects.size();
     const qsizetype createdBefore = m_createdObjects.size();
-    if (readValue(out, 0))
+    m_dropped = false;
+    if (readValue(out, 0)) {
+        if (m_dropped)
+            releaseUnused(objectsBefore, createdBefore, out);
         return true;
-    // Nothing of a failed value reaches the caller: delete the objects it created.
-    for (qsizetype i = createdBefore; i < m_createdObjects.size(); ++i)
-        if (QObject* object = m_createdObjects.at(i); object && !object->parent())
-            delete object;
-    m_createdObjects.resize(createdBefore);
+    }
+    // Nothing of a failed value reaches the caller.
+    releaseUnused(objectsBefore, createdBefore, nullptr);
     *out = QVariant();
     return false;
+}
+
+// Records refer to each other by shared handles, so a cycle among records nobody receives
+// would keep itself alive: empty those, and delete the unused objects created for them.
+void Amf3Decoder::releaseUnused(qsizetype objectsBefore, qsizetype createdBefore,
+                                const QVariant* result) {
+    QSet<const void*> kept;
+    QList<const QObject*> keptObjects;
+    if (result)
+        for (const Record& record : Record::reachableFrom(*result, &keptObjects))
+            kept.insert(record.identity());
+    for (qsizetype i = objectsBefore; i < m_objects.size(); ++i) {
+        if (!Record::isRecord(m_objects.at(i)))
+            continue;
+        Record record = m_objects.at(i).value<Record>();
+        if (!kept.contains(record.identity()))
+            record.clear();
+    }
+    for (qsizetype i = createdBefore; i < m_createdObjects.size(); ++i) {
+        QObject* object = m_createdObjects.at(i);
+        if (object && !object->parent() && !keptObjects.contains(object))
+            delete object;
+    }
+    if (!result) {
+        m_createdObjects.resize(createdBefore);
+        m_objects.resize(objectsBefore);
+        m_complete.resize(size_t(objectsBefore));
+    }
 }
 
 bool Amf3Decoder::readByte(quint8* out) {
@@ -370,10 +403,10 @@ bool Amf3Decoder::readArray(QVariant* out, int depth) {
         QVariant value;
         if (!readValue(&value, depth + 1))
             return false;
-        dense.append(value);
+        dense.append(std::move(value));
     }
     if (named.isEmpty())
-        *out = dense;
+        *out = std::move(dense);
     else
         *out = QVariant::fromValue(AmfMixedArray{named, dense});
     completeObject(index, *out);
@@ -439,11 +472,12 @@ bool Amf3Decoder::readObject(QVariant* out, int depth) {
         QVariant value;
         if (!readValue(&value, depth + 1))
             return false;
-        values.append(value);
+        values.append(std::move(value));
     }
     if (traits.uniqueNames) {
-        record.assign(traits.sealed, values);
+        record.assign(traits.sealed, std::move(values));
     } else {
+        m_dropped = true;
         for (qsizetype i = 0; i < sealedCount; ++i)
             record.set(traits.sealed.at(i), values.at(i));
     }
@@ -459,6 +493,8 @@ bool Amf3Decoder::readObject(QVariant* out, int depth) {
             QVariant value;
             if (!readValue(&value, depth + 1))
                 return false;
+            if (record.contains(name))
+                m_dropped = true; // a repeated name replaces the earlier value
             record.set(name, value);
         }
     }
@@ -504,12 +540,16 @@ bool Amf3Decoder::readTypedObject(const Traits& traits, int index, QVariant* out
     const QMetaObject* meta = entry.metaObject;
     for (const auto& member : members) {
         const int propertyIndex = meta->indexOfProperty(member.first.toLatin1().constData());
-        if (propertyIndex < 0)
+        if (propertyIndex < 0) {
+            m_dropped = true;
             continue;
+        }
         const QMetaProperty property = meta->property(propertyIndex);
         QVariant converted;
-        if (!property.isWritable() || !convertForProperty(property, member.second, &converted))
+        if (!property.isWritable() || !convertForProperty(property, member.second, &converted)) {
+            m_dropped = true;
             continue;
+        }
         if (qobject) {
             property.write(qobject, converted);
             if (converted.metaType().flags() & QMetaType::PointerToQObject) {
@@ -559,6 +599,8 @@ bool Amf3Decoder::readExternal(const Traits& traits, int index, QVariant* out, i
 // The small message forms: groups of flag bytes (the high bit says another follows), each
 // flag announcing one value; flags this reader does not know are read and dropped.
 bool Amf3Decoder::readMessageFields(Record& record, int depth, const QString& kind) {
+    // Fields replaced or skipped below drop values; they are few, so check them all.
+    m_dropped = true;
     auto readFlags = [this](QList<quint8>* flags) {
         quint8 byte;
         do {
@@ -576,6 +618,7 @@ bool Amf3Decoder::readMessageFields(Record& record, int depth, const QString& ki
             QVariant ignored;
             if (!readValue(&ignored, depth + 1))
                 return false;
+            m_dropped = true;
         }
         return true;
     };

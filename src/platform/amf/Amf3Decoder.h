@@ -47,6 +47,8 @@ public:
     void reset();
 
     qsizetype position() const { return m_pos; }
+    // Continues at another position of the same bytes (the AMF 0 reader hands over).
+    void seek(qsizetype position) { m_pos = qBound(qsizetype(0), position, m_size); }
     bool atEnd() const { return m_pos >= m_size; }
     QString errorString() const { return m_error; }
 
@@ -97,4 +99,9 @@ private:
     // deleted when decoding fails, so a failed decode leaks nothing.
     QList<QPointer<QObject>> m_createdObjects;
     bool m_failed = false;
+    // Set when a decoded value was read and then not used (fields a reader skips, members
+    // without a property): the value may hold objects nothing else will free.
+    bool m_dropped = false;
+
+    void releaseUnused(qsizetype objectsBefore, qsizetype createdBefore, const QVariant* result);
 };

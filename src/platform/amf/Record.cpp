@@ -1,5 +1,13 @@
 #include "platform/amf/Record.h"
 
+#include <QMetaProperty>
+#include <QObject>
+#include <QSet>
+
+#include "platform/amf/AmfDictionary.h"
+#include "platform/amf/AmfMixedArray.h"
+#include "platform/amf/AmfVector.h"
+
 namespace {
 constexpr int kMaxCompareDepth = 64;
 }
@@ -71,9 +79,9 @@ void Record::set(const QString& key, const QVariant& value) {
         d->index.insert(key, int(d->keys.size() - 1));
 }
 
-void Record::assign(const QStringList& keys, const QVariantList& values) {
+void Record::assign(const QStringList& keys, QVariantList values) {
     d->keys = keys;
-    d->values = values;
+    d->values = std::move(values);
     d->values.resize(keys.size());
     d->indexValid = false;
     d->sealedCount = qBound(0, d->sealedCount, int(keys.size()));
@@ -150,6 +158,64 @@ Record Record::shallowCopy() const {
     copy.d->sealedCount = d->sealedCount;
     copy.d->dynamic = d->dynamic;
     return copy;
+}
+
+QList<Record> Record::reachableFrom(const QVariant& root, QList<const QObject*>* objects) {
+    // Walks with an explicit stack: graphs from the wire may be deep.
+    QList<QVariant> pending{root};
+    QSet<const void*> seen;
+    QList<Record> reached;
+    while (!pending.isEmpty()) {
+        const QVariant value = pending.takeLast();
+        const QMetaType type = value.metaType();
+        if (type == QMetaType::fromType<Record>()) {
+            const Record record = value.value<Record>();
+            if (seen.contains(record.identity()))
+                continue;
+            seen.insert(record.identity());
+            reached.append(record);
+            pending.append(record.d->values);
+        } else if (type.id() == QMetaType::QVariantList) {
+            pending.append(value.toList());
+        } else if (type.id() == QMetaType::QVariantMap) {
+            for (const QVariant& item : value.toMap())
+                pending.append(item);
+        } else if (type.id() == QMetaType::QVariantHash) {
+            for (const QVariant& item : value.toHash())
+                pending.append(item);
+        } else if (type == QMetaType::fromType<AmfMixedArray>()) {
+            const AmfMixedArray array = value.value<AmfMixedArray>();
+            for (const auto& entry : array.named)
+                pending.append(entry.second);
+            pending.append(array.dense);
+        } else if (type == QMetaType::fromType<AmfVector>()) {
+            pending.append(value.value<AmfVector>().items);
+        } else if (type == QMetaType::fromType<AmfDictionary>()) {
+            for (const auto& entry : value.value<AmfDictionary>().entries)
+                pending << entry.first << entry.second;
+        } else if (type.flags() & QMetaType::PointerToQObject) {
+            const QObject* object = *static_cast<QObject* const*>(value.constData());
+            if (!object || seen.contains(object))
+                continue;
+            seen.insert(object);
+            if (objects)
+                objects->append(object);
+            const QMetaObject* meta = object->metaObject();
+            for (int i = 0; i < meta->propertyCount(); ++i)
+                pending.append(meta->property(i).read(object));
+        } else if (type.flags() & QMetaType::IsGadget) {
+            const QMetaObject* meta = type.metaObject();
+            for (int i = 0; i < meta->propertyCount(); ++i)
+                pending.append(meta->property(i).readOnGadget(value.constData()));
+        }
+    }
+    return reached;
+}
+
+void Record::clearGraph(const QVariant& root) {
+    const QList<Record> reached = reachableFrom(root);
+    for (Record record : reached)
+        record.clear();
 }
 
 bool Record::isRecord(const QVariant& value) {

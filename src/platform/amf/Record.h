@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 
+class QObject;
+
 // A server object: an optional class alias and fields in the order they arrived.
 // Copies share one object, so an in-place change is seen by every holder, as the
 // servers' object graphs and the screens' edits of rows expect.
@@ -43,7 +45,7 @@ public:
     void setDynamic(bool dynamic);
 
     // Fast fill for decoders: replaces every field at once (keys must be unique).
-    void assign(const QStringList& keys, const QVariantList& values);
+    void assign(const QStringList& keys, QVariantList values);
     // The value at a key position, in key order.
     QVariant valueAt(int index) const;
 
@@ -60,6 +62,14 @@ public:
     Record shallowCopy() const;
 
     static bool isRecord(const QVariant& value);
+    // Copies share their object, so a graph whose records refer back to each other (as a
+    // decoded cycle does) keeps itself alive. This empties every record reachable from the
+    // value, so that such a graph is freed once its holders let go.
+    static void clearGraph(const QVariant& root);
+    // Every record reachable from the value (through lists, maps, records, wire values and
+    // the properties of QObjects and gadgets), once each; the QObjects met on the way too.
+    static QList<Record> reachableFrom(const QVariant& root,
+                                       QList<const QObject*>* objects = nullptr);
     static Record from(const QVariant& value);
 
 private:
@@ -80,4 +90,6 @@ private:
 // Deep equality of plain values, records and lists (records by fields, not identity).
 bool variantDeepEquals(const QVariant& a, const QVariant& b, int depth = 0);
 
+// A shared handle moves like a pointer, so QVariant keeps it inline.
+Q_DECLARE_TYPEINFO(Record, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(Record)

@@ -25,6 +25,7 @@ public:
     static constexpr const char* SmsDefaultNumber = "sms/defaultNumber";
     static constexpr const char* SmsRestBaseAddress = "sms/restBaseAddress";
     static constexpr const char* CipherKeyText = "security/cipherKeyText";
+    static constexpr const char* LoginServiceNamespace = "network/loginServiceNamespace";
 
     static DeploymentSettings& instance();
 
@@ -58,6 +59,7 @@ public:
     QString smsDefaultNumber() const { return text(SmsDefaultNumber); }
     QString smsRestBaseAddress() const { return trimmedAddress(SmsRestBaseAddress); }
     QString cipherKeyText() const { return text(CipherKeyText); }
+    QString loginServiceNamespace() const { return text(LoginServiceNamespace).trimmed(); }
 
 private:
     DeploymentSettings() = default;

@@ -1,6 +1,6 @@
 #include "platform/remoting/RemoteObject.h"
 
-#include <QTimer>
+#include "platform/remoting/RemoteOperation.h"
 
 RemoteObject::RemoteObject(QObject* parent)
     : QObject(parent) {}
@@ -23,17 +23,22 @@ void RemoteObject::setDestination(const QString& destination) {
 void RemoteObject::setSource(const QString& source) {
     m_source = source;
 }
-
-AsyncToken* RemoteObject::send(const QString& operation, const QVariantList& arguments) {
-    auto* token = new AsyncToken(operation, arguments, this);
-    QTimer::singleShot(0, token, [this, token] {
-        const Fault fault = Fault::make(QStringLiteral("Client.Unavailable"),
-                                        QStringLiteral("Remoting is not available."));
-        token->applyFault(fault);
-        Q_EMIT faultOccurred(fault, token);
-        token->deleteLater();
-    });
-    return token;
+void RemoteObject::setChannelId(const QString& channelId) {
+    m_channelId = channelId;
 }
 
-void RemoteObject::cancel(const QString&) {}
+RemoteOperation* RemoteObject::operation(const QString& name) {
+    RemoteOperation*& operation = m_operations[name];
+    if (!operation)
+        operation = new RemoteOperation(name, this);
+    return operation;
+}
+
+AsyncToken* RemoteObject::send(const QString& operationName, const QVariantList& arguments) {
+    return operation(operationName)->send(arguments);
+}
+
+void RemoteObject::cancel(const QString& operationName) {
+    if (RemoteOperation* existing = m_operations.value(operationName))
+        existing->cancel();
+}

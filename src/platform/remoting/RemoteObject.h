@@ -1,13 +1,19 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
 
 #include "platform/remoting/AsyncToken.h"
 
+class RemoteOperation;
+
 // A remote-object service reached by AMF 3 remoting over HTTP POST to a gateway.
 // Tokens belong to the service and are deleted (later) once they have ended.
+// A failed call (an ErrorMessage, an HTTP error, a timeout, a refused connection, an
+// answer that does not decode) ends its token with a Fault whose faultString says what
+// happened; AmfChannel names the codes of the failures on this side of the wire.
 class RemoteObject : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +29,13 @@ public:
     QString source() const { return m_source; }
     void setSource(const QString& source);
 
+    // The id of the server's channel, sent as the DSEndpoint header.
+    QString channelId() const { return m_channelId; }
+    void setChannelId(const QString& channelId);
+
+    // The named operation, created on first use.
+    RemoteOperation* operation(const QString& name);
+
     // Sends the named operation with positional arguments.
     AsyncToken* send(const QString& operation, const QVariantList& arguments);
     // Cancels the latest pending call of the operation: it reports neither result nor fault.
@@ -36,4 +49,6 @@ private:
     QString m_endpoint;
     QString m_destination;
     QString m_source;
+    QString m_channelId = QStringLiteral("amf");
+    QHash<QString, RemoteOperation*> m_operations;
 };

@@ -42,9 +42,8 @@ QUrl WebService::placed(const QUrl& address) const {
 
 void WebService::stopLoad() {
     if (m_wsdlRequest) {
-        m_wsdlRequest->disconnect(this);
-        m_wsdlRequest->abort();
-        m_wsdlRequest->deleteLater();
+        // Still running, so not inside its own signal: its destructor drops the reply quietly.
+        delete m_wsdlRequest;
         m_wsdlRequest = nullptr;
     }
 }
@@ -241,9 +240,12 @@ void WebService::removeCall(Call* call) {
     m_calls.removeOne(call);
     if (call->request) {
         call->request->disconnect(this);
+        // A running request is not inside its own signal and goes at once, its reply dropped
+        // quietly; a finished one may be, and goes later.
         if (call->request->isRunning())
-            call->request->abort();
-        call->request->deleteLater();
+            delete call->request;
+        else
+            call->request->deleteLater();
     }
     delete call;
 }

@@ -11,19 +11,22 @@ namespace strandkit {
 // Calls one operation that returns an AsyncToken (a service wrapper method, remoting or
 // SOAP) with the positional arguments, and completes with the call's result.
 //
-//   diHospital = new strandkit::DelegateInvoker(this);
-//   diHospital->setOperation([](const QVariantList& args) {
-//       return ServiceLocator::getInstance()->hospitalService->GetHospitalInformation(...);
-//   });                                   // or the services' binding helper
-//   diHospital->setCacheId(QStringLiteral("hospitalService.GetHospitalInformation"));
-//   diHospital->setArguments(QVariantList{model->HOSPITAL_KEY()});
-//   diHospital->execute();
+//   diAssets = new strandkit::DelegateInvoker(this);
+//   diAssets->setOperation([service](const QVariantList& args) {   // or the binding helper
+//       return service->AssetListForMemberAtHospital(args.value(0).toInt());
+//   });
+//   diAssets->setCacheId(QStringLiteral("memberService.AssetListForMemberAtHospital"));
+//   diAssets->subscribe(&strandkit::Task::completed, this, &PermissionLoader::onAssets);
+//   diAssets->setArguments(QVariantList{hospitalKey});  // right before each execute
+//   diAssets->execute();
 //
 // stop() withdraws nothing: a call already sent still reports to the invoker. When the
 // call's token is cancelled instead (the service's cancel of the operation), the run ends
 // with "cancel", so that nothing waits for it for ever.
 class DelegateInvoker : public InvokerBase {
     Q_OBJECT
+    Q_PROPERTY(Operation operation READ operation WRITE setOperation NOTIFY operationChanged)
+
 public:
     using Operation = std::function<AsyncToken*(const QVariantList& arguments)>;
 
@@ -51,3 +54,5 @@ private:
 };
 
 } // namespace strandkit
+
+Q_DECLARE_METATYPE(strandkit::DelegateInvoker::Operation)

@@ -16,7 +16,7 @@ void InvokerBase::setResultConverter(ResultConverter converter) {
     Q_EMIT resultConverterChanged();
 }
 
-void InvokerBase::setCache(std::shared_ptr<ITaskCache> cache) {
+void InvokerBase::setCache(CachePointer cache) {
     if (m_cache == cache)
         return;
     m_cache = std::move(cache);
@@ -43,14 +43,18 @@ bool InvokerBase::isUseCache() {
     const QString key = Utility::serialize(m_arguments);
     if (!m_cache->isCached(key))
         return false;
-    signalComplete(m_cache->getResult(key));
+    completeWith(m_cache->getResult(key), key);
     return true;
 }
 
 void InvokerBase::signalComplete(const QVariant& raw) {
+    completeWith(raw, m_cache ? Utility::serialize(m_arguments) : QString());
+}
+
+void InvokerBase::completeWith(const QVariant& raw, const QString& key) {
     QVariant delivered = raw;
     if (m_cache) {
-        m_cache->saveCache(Utility::serialize(m_arguments), raw);
+        m_cache->saveCache(key, raw);
         // The filed object is never handed out, so nothing done to the delivered one
         // reaches a later hit.
         delivered = ResultCopy::of(raw);

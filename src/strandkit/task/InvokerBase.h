@@ -18,9 +18,13 @@ namespace strandkit {
 class InvokerBase : public Task {
     Q_OBJECT
     Q_PROPERTY(QVariant arguments READ arguments WRITE setArguments NOTIFY argumentsChanged)
+    Q_PROPERTY(ResultConverter resultConverter READ resultConverter WRITE setResultConverter NOTIFY
+                   resultConverterChanged)
+    Q_PROPERTY(CachePointer cache READ cache WRITE setCache NOTIFY cacheChanged)
 
 public:
     using ResultConverter = std::function<QVariant(const QVariant& raw)>;
+    using CachePointer = std::shared_ptr<ITaskCache>;
 
     explicit InvokerBase(QObject* owner = nullptr);
     ~InvokerBase() override;
@@ -28,8 +32,8 @@ public:
     // Shapes the raw result into resultObject; none by default.
     ResultConverter resultConverter() const { return m_resultConverter; }
     void setResultConverter(ResultConverter converter);
-    std::shared_ptr<ITaskCache> cache() const { return m_cache; }
-    void setCache(std::shared_ptr<ITaskCache> cache);
+    CachePointer cache() const { return m_cache; }
+    void setCache(CachePointer cache);
     // Shorthand for a GlobalTaskCache of that id, such as "logService.GetLogActivityByPage".
     void setCacheId(const QString& globalId);
     // The call's positional arguments (a QVariantList), or none.
@@ -55,9 +59,15 @@ protected:
     void signalFault(const Fault& fault);
 
 private:
+    // key: that of the arguments held now (a hit passes the one it looked up).
+    void completeWith(const QVariant& raw, const QString& key);
+
     ResultConverter m_resultConverter;
     std::shared_ptr<ITaskCache> m_cache;
     QVariant m_arguments;
 };
 
 } // namespace strandkit
+
+Q_DECLARE_METATYPE(strandkit::InvokerBase::ResultConverter)
+Q_DECLARE_METATYPE(strandkit::InvokerBase::CachePointer)

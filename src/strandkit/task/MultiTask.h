@@ -30,7 +30,9 @@ public:
     void setContinueOnFault(bool value);
     // Children of the current run that finished, by completion or by fault.
     quint32 executedCount() const { return m_executedCount; }
-    // "cancel" events received from children added by addTask; kept across runs.
+    // "cancel" events received from children added by addTask; kept across runs, so a later
+    // run raises its own "cancel" after fewer child cancels, and once the count has passed
+    // the number of children, never again.
     quint32 cancelCount() const { return m_cancelCount; }
 
     // Takes a child on (its complete, fault and cancel) and appends it; returns the group

@@ -1,14 +1,7 @@
 #include "strandkit/utils/Utility.h"
 
-#if __has_include("platform/amf/Amf3Encoder.h")
 #include "platform/amf/Amf3Decoder.h"
 #include "platform/amf/Amf3Encoder.h"
-#define STRANDKIT_HAS_AMF 1
-#else
-#include "platform/amf/Record.h"
-#include <QDataStream>
-#include <QIODevice>
-#endif
 
 namespace strandkit {
 
@@ -52,25 +45,6 @@ int validSequenceLength(const unsigned char* data, qsizetype size, qsizetype i) 
     return length;
 }
 
-#ifndef STRANDKIT_HAS_AMF
-void writeFallback(QDataStream& out, const QVariant& value) {
-    if (Record::isRecord(value)) {
-        const Record record = Record::from(value);
-        out << QStringLiteral("R") << record.className() << record.keys();
-        for (const QString& key : record.keys())
-            writeFallback(out, record.value(key));
-        return;
-    }
-    if (value.metaType() == QMetaType::fromType<QVariantList>()) {
-        const QVariantList list = value.toList();
-        out << QStringLiteral("L") << qint64(list.size());
-        for (const QVariant& item : list)
-            writeFallback(out, item);
-        return;
-    }
-    out << QString::fromLatin1(value.typeName()) << value.toString();
-}
-#endif
 } // namespace
 
 QString Utility::keyText(const QByteArray& bytes) {
@@ -115,26 +89,15 @@ QByteArray Utility::keyBytes(const QString& key) {
 QString Utility::serialize(const QVariant& value) {
     if (value.isNull())
         return QString();
-#ifdef STRANDKIT_HAS_AMF
     return keyText(Amf3Encoder::encode(value));
-#else
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    writeFallback(out, value);
-    return keyText(bytes);
-#endif
 }
 
 QVariant Utility::clone(const QVariant& value) {
-#ifdef STRANDKIT_HAS_AMF
     QVariant copy;
-    QString error;
-    if (!Amf3Decoder::decode(Amf3Encoder::encode(value), &copy, &error))
+    // Our own encoding always decodes; an absent value stays absent.
+    if (!Amf3Decoder::decode(Amf3Encoder::encode(value), &copy))
         return QVariant();
     return copy;
-#else
-    return value;
-#endif
 }
 
 QStringList Utility::stringSplit(const QString& text, const QString& separator) {

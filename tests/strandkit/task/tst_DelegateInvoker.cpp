@@ -387,6 +387,23 @@ private Q_SLOTS:
         QVERIFY(service.calls.isEmpty());
     }
 
+    void configurationIsObservableByName() {
+        DelegateInvoker invoker;
+        QSignalSpy argumentsChanged(&invoker, &strandkit::InvokerBase::argumentsChanged);
+        QSignalSpy cacheChanged(&invoker, &strandkit::InvokerBase::cacheChanged);
+        QVERIFY(invoker.setProperty("arguments", QVariantList{54}));
+        auto cache = std::make_shared<GlobalTaskCache>(QStringLiteral("a.B"));
+        QVERIFY(invoker.setProperty("cache",
+                                    QVariant::fromValue<DelegateInvoker::CachePointer>(cache)));
+        QVERIFY(invoker.setProperty("operation",
+                                    QVariant::fromValue(service.operation(QStringLiteral("Get")))));
+        QCOMPARE(argumentsChanged.count(), 1);
+        QCOMPARE(cacheChanged.count(), 1);
+        QCOMPARE(invoker.property("cache").value<DelegateInvoker::CachePointer>(), cache);
+        invoker.execute();
+        QCOMPARE(service.calls, QList<QVariantList>{QVariantList{54}});
+    }
+
     void cachedChildCompletesItsSequenceInsideExecute() {
         DelegateInvoker info(service.operation(QStringLiteral("GetHospitalInformation")));
         DelegateInvoker counts(service.operation(QStringLiteral("GetDashboardInfoStats")));

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include "platform/amf/AmfMixedArray.h"
+#include "platform/amf/AmfVector.h"
 #include "platform/amf/Record.h"
 
 namespace strandkit {
@@ -19,6 +21,18 @@ public:
             return copyMap(value.toMap());
         if (type == QMetaType::fromType<QVariantHash>())
             return copyHash(value.toHash());
+        if (type == QMetaType::fromType<AmfMixedArray>()) {
+            AmfMixedArray array = value.value<AmfMixedArray>();
+            for (auto& entry : array.named)
+                entry.second = copy(entry.second);
+            array.dense = copyList(array.dense).toList();
+            return QVariant::fromValue(array);
+        }
+        if (type == QMetaType::fromType<AmfVector>()) {
+            AmfVector vector = value.value<AmfVector>();
+            vector.items = copyList(vector.items).toList();
+            return QVariant::fromValue(vector);
+        }
         return value;
     }
 
@@ -30,10 +44,11 @@ private:
         // is replaced by its own copy. Filed before the fields, so a cycle finds it.
         Record copy = original.shallowCopy();
         m_records.insert(original.identity(), copy);
-        for (const QString& key : original.keys()) {
-            const QVariant field = original.value(key);
+        const QStringList keys = original.keys();
+        for (int i = 0; i < int(keys.size()); ++i) {
+            const QVariant field = original.valueAt(i);
             if (needsCopy(field))
-                copy.set(key, this->copy(field));
+                copy.set(keys.at(i), this->copy(field));
         }
         return copy;
     }

@@ -4,9 +4,9 @@
 
 namespace strandkit {
 
-// A copy of a result graph that shares no record with the original: records, lists and
-// maps are copied all the way down, shared records stay shared (and cycles stay cycles)
-// inside the copy, everything else is copied as the value it is.
+// A copy of a result graph that shares no record with the original: records, lists, maps,
+// mixed arrays and vectors are copied all the way down, shared records stay shared (and cycles stay
+// cycles) inside the copy, everything else is copied as the value it is.
 class ResultCopy {
 public:
     static QVariant of(const QVariant& value);

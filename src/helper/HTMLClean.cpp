@@ -1,0 +1,42 @@
+#include "helper/HTMLClean.h"
+
+#include "helper/Utility.h"
+
+QString HTMLClean::betterFormatHTML(const QString& text) {
+    return Utility::cleanRichText(text, {QStringLiteral("STYLE"), QStringLiteral("SIZE"),
+                                         QStringLiteral("FACE"), QStringLiteral("ALIGN"),
+                                         QStringLiteral("LETTERSPACING"), QStringLiteral("KERNING"),
+                                         QStringLiteral("LEADING"), QStringLiteral("COLOR")});
+}
+
+QString HTMLClean::betterFormatHTMLNotRemoveFontAndAlign(const QString& text) {
+    return Utility::cleanRichText(text, {QStringLiteral("STYLE"), QStringLiteral("SIZE"),
+                                         QStringLiteral("FACE"), QStringLiteral("LETTERSPACING"),
+                                         QStringLiteral("KERNING"), QStringLiteral("LEADING")});
+}
+
+QString HTMLClean::wellformatHtmlText(const QString& text) {
+    // Mail clients take "</br>" as a line break too; both forms begin with "<b", so a
+    // second pass leaves them alone.
+    return Utility::rewriteParagraphs(text, QStringLiteral("<br>"), QStringLiteral("</br>"));
+}
+
+QString HTMLClean::stripHtmlTags(const QString& text, const QString& keptTags) {
+    return Utility::stripHtmlTags(text, keptTags);
+}
+
+QString HTMLClean::cleanHtmlAtribute(const QString& text, const QStringList& attributes) {
+    return Utility::cleanHtmlAtribute(text, attributes);
+}
+
+QString HTMLClean::removeTagsFromString(const QString& text, const QStringList& tags) {
+    return Utility::removeTagsFromString(text, tags);
+}
+
+QString HTMLClean::removeAttributesFromString(const QString& text, const QStringList& attributes) {
+    return Utility::removeAttributesFromString(text, attributes);
+}
+
+QString HTMLClean::lowerCaseAllTags(const QString& text) {
+    return Utility::lowerCaseAllTags(text);
+}

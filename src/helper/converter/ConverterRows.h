@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+// Reading the shapes results come in, written once for every converter.
+class ConverterRows {
+public:
+    ConverterRows() = delete;
+
+    // The rows of a list, or of an envelope's "Result"; none for anything else.
+    static QVariantList rows(const QVariant& result);
+    // Whether the value is an envelope record (as opposed to a bare list or text).
+    static bool isEnvelope(const QVariant& result);
+    // A missing, null or empty value.
+    static bool isEmpty(const QVariant& value);
+    // A value as a number the way the servers' script reads one: an empty text or null is
+    // 0, a text that is no number is NaN.
+    static double number(const QVariant& value);
+    // A number without a needless fraction ("5", not "5.0"), any other value as its text.
+    static QString text(const QVariant& value);
+    // Ascending by a field read as a number; rows that compare equal keep their order.
+    static QVariantList sortedByNumber(QVariantList rows, const QString& field);
+    // Ascending by a field compared as case-sensitive text.
+    static QVariantList sortedByText(QVariantList rows, const QString& field);
+};

@@ -1,0 +1,112 @@
+#include "helper/viewerbase/MenuScreen.h"
+
+#include "helper/alert/Alert.h"
+#include "helper/viewerbase/ScreenNames.h"
+#include "helper/viewerbase/SurveyComposer.h"
+#include "helper/viewerbase/ViewCatalog.h"
+#include "model/ModelLocator.h"
+#include "platform/amf/Record.h"
+#include "toolkit/Density.h"
+#include "toolkit/Picture.h"
+#include "toolkit/ViewNavigator.h"
+#include "toolkit/ViewRegistry.h"
+#include "view/skin/SkinAssets.h"
+
+#include <QApplication>
+
+MenuScreen::MenuScreen(QWidget* parent)
+    : toolkit::View(parent)
+    , m_menuButton(new QToolButton(this)) {
+    m_menuButton->setObjectName(QStringLiteral("menuButton"));
+    const int side = toolkit::Density::pick(24, 32, 42);
+    m_menuButton->setIcon(QIcon(toolkit::Picture::load(SkinAssets::path("view_menu"), side)));
+    m_menuButton->setIconSize(QSize(side, side));
+    m_menuButton->setToolTip(tr("Menu"));
+    m_menuButton->hide();
+    connect(m_menuButton, &QToolButton::pressed, this, &MenuScreen::button1_mouseDownHandler);
+    connect(m_menuButton, &QToolButton::clicked, this, &MenuScreen::menuClickHandler);
+    setActionContent({m_menuButton});
+}
+
+ModelLocator* MenuScreen::model() const {
+    return ModelLocator::getInstance();
+}
+
+bool MenuScreen::openScreen(const QString& name, const QVariant& data,
+                            toolkit::Transition transition) {
+    ViewCatalog::registerScreens();
+    if (!navigator())
+        return false;
+    if (!toolkit::ViewRegistry::contains(name)) {
+        Alert::show(notAvailableText(), QStringLiteral("Information"));
+        return false;
+    }
+    return navigator()->pushView(name, data, transition) != nullptr;
+}
+
+QAction* MenuScreen::addMenuItem(const QString& objectName, const QString& label,
+                                 std::function<void()> handler) {
+    QAction* action = addViewMenuItem(objectName, label);
+    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    return action;
+}
+
+void MenuScreen::menuClickHandler() {
+    if (navigator())
+        navigator()->showViewMenu();
+}
+
+void MenuScreen::button1_mouseDownHandler() {
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus(); // closes the on-screen keyboard before the menu opens
+}
+
+void MenuScreen::selectOtherHospital_clicked() {
+    bubble(QStringLiteral("selectHospital"));
+}
+
+void MenuScreen::search_click() {
+    model()->setsearchFromMenu(true);
+    openScreen(ScreenNames::SearchFormConfig);
+}
+
+void MenuScreen::addTask_Handler(bool fromRecord) {
+    if (fromRecord)
+        model()->settaskFromRecord(true);
+    openScreen(ScreenNames::AddTaskView);
+}
+
+void MenuScreen::addNotes_Handler() {
+    const QVariant pet = model()->petInfo();
+    if (SurveyComposer::isSet(pet)) {
+        Record record = Record::from(pet);
+        record.set(QStringLiteral("noteType"), QStringLiteral("Patient"));
+    }
+    openScreen(ScreenNames::AddNote, SurveyComposer::isSet(pet) ? pet : QVariant());
+}
+
+void MenuScreen::logOutClickHandler() {
+    bubble(QStringLiteral("logout"));
+}
+
+void MenuScreen::openAbout() {
+    openScreen(ScreenNames::AboutHelpView);
+}
+
+void MenuScreen::sendBuiltInComposer(bool survey) {
+    ModelLocator* m = model();
+    if (!SurveyComposer::isSet(m->HOSPITAL()))
+        return;
+    QVariant record = SurveyComposer::emptyAppointmentDaily(survey);
+    if (SurveyComposer::isSet(m->clientInfo()) && SurveyComposer::isSet(m->petInfo())) {
+        const QString text = SurveyComposer::fillTemplate(
+            survey ? ModelLocator::POST_VISIT_SURVEY_EMAIL_TEMPLATE
+                   : ModelLocator::POST_VISIT_REVIEW_EMAIL_TEMPLATE,
+            Record::from(m->clientInfo()).value(QStringLiteral("FullName")).toString(),
+            Record::from(m->petInfo()).value(QStringLiteral("Name")).toString(),
+            Record::from(m->HOSPITAL()).value(QStringLiteral("HospitalName")).toString());
+        record = SurveyComposer::appointmentDaily(m->clientInfo(), m->petInfo(), m->HOSPITAL(),
+                                                  text, survey, false);
+    }
+    openScreen(ScreenNames::SendSurveyGlobal, record);
+}

@@ -1,0 +1,103 @@
+#include "helper/viewerbase/ViewBase.h"
+
+#include "helper/viewerbase/ScreenNames.h"
+#include "helper/viewerbase/SurveyComposer.h"
+#include "helper/viewerbase/ViewServiceHooks.h"
+#include "model/ModelLocator.h"
+#include "platform/amf/Record.h"
+#include "strandkit/task/DelegateInvoker.h"
+#include "toolkit/Density.h"
+#include "toolkit/Picture.h"
+#include "view/skin/SkinAssets.h"
+
+ViewBase::ViewBase(QWidget* parent)
+    : MenuScreen(parent)
+    , m_btnMore(new QToolButton(this))
+    , m_diGetEmail(ViewServiceHooks::makeInvoker(&ViewServiceHooks::messageTemplatesByType, this)) {
+    m_btnMore->setObjectName(QStringLiteral("btnMore"));
+    const int side = toolkit::Density::pick(24, 32, 42);
+    m_btnMore->setIcon(QIcon(toolkit::Picture::load(SkinAssets::path("line_strip"), side)));
+    m_btnMore->setIconSize(QSize(side, side));
+    m_btnMore->setToolTip(tr("More"));
+    m_btnMore->hide();
+    connect(m_btnMore, &QToolButton::clicked, this, [this] {
+        openScreen(ScreenNames::More, {},
+                   toolkit::Transition::slide(toolkit::Transition::Direction::Right));
+    });
+    m_diGetEmail->subscribe(&strandkit::Task::completed, this,
+                            &ViewBase::diGetEmail_completeHandler);
+
+    addMenuItem(QStringLiteral("selectHospitalItem"), tr("Switch Hospital"),
+                [this] { selectOtherHospital_clicked(); });
+    addMenuItem(QStringLiteral("searchItem"), tr("Search"), [this] { search_click(); });
+    addMenuItem(QStringLiteral("addTaskItem"), tr("Add Task"), [this] { addTask_Handler(false); });
+    addMenuItem(QStringLiteral("addNoteItem"), tr("Add Note"), [this] { addNotes_Handler(); });
+    addMenuItem(QStringLiteral("sendSurveyItem"), tr("Send Survey"),
+                [this] { sendSurvey_Handler(); });
+    addMenuItem(QStringLiteral("sendReviewItem"), tr("Send Review"),
+                [this] { sendReview_Handler(); });
+    addMenuItem(QStringLiteral("aboutItem"), tr("About"), [this] { viewmenuitem1_clickHandler(); });
+    addMenuItem(QStringLiteral("logoutItem"), tr("Log Out"), [this] { logOutClickHandler(); });
+}
+
+void ViewBase::generateMoreMenu() {
+    setNavigationContent({m_btnMore});
+}
+
+void ViewBase::stopService() {
+    ViewServiceHooks::stopServices();
+}
+
+void ViewBase::sendSurvey_Handler() {
+    openComposer(QStringLiteral("Survey"));
+}
+
+void ViewBase::sendReview_Handler() {
+    openComposer(QStringLiteral("Review"));
+}
+
+void ViewBase::viewmenuitem1_clickHandler() {
+    openAbout();
+}
+
+void ViewBase::deactivate() {
+    view1_viewDeactivateHandler();
+}
+
+void ViewBase::openComposer(const QString& type) {
+    ModelLocator* m = model();
+    if (!SurveyComposer::isSet(m->HOSPITAL()))
+        return;
+    if (SurveyComposer::isSet(m->clientInfo()) && SurveyComposer::isSet(m->petInfo())) {
+        m_temp = type;
+        m_diGetEmail->setArguments(QVariantList{m->HOSPITAL_KEY(), m_temp});
+        m_diGetEmail->execute();
+        return;
+    }
+    openScreen(ScreenNames::SendSurveyGlobal,
+               SurveyComposer::emptyAppointmentDaily(type == QLatin1String("Survey")));
+}
+
+void ViewBase::diGetEmail_completeHandler(strandkit::Task*) {
+    ModelLocator* m = model();
+    const bool survey = m_temp == QLatin1String("Survey");
+    // The client, patient and hospital are those of this moment, not of the press.
+    if (!SurveyComposer::isSet(m->clientInfo()) || !SurveyComposer::isSet(m->petInfo())) {
+        openScreen(ScreenNames::SendSurveyGlobal, SurveyComposer::emptyAppointmentDaily(survey));
+        return;
+    }
+    const QVariantList templates =
+        Record::from(m_diGetEmail->resultObject()).value(QStringLiteral("Result")).toList();
+    // Without a template the composer still opens, with an empty message to write.
+    const QString text =
+        templates.isEmpty()
+            ? QString()
+            : Record::from(templates.first()).value(QStringLiteral("Template")).toString();
+    const QString message = SurveyComposer::fillTemplate(
+        text, Record::from(m->clientInfo()).value(QStringLiteral("FullName")).toString(),
+        Record::from(m->petInfo()).value(QStringLiteral("Name")).toString(),
+        Record::from(m->HOSPITAL()).value(QStringLiteral("HospitalName")).toString());
+    openScreen(ScreenNames::SendSurveyGlobal,
+               SurveyComposer::appointmentDaily(m->clientInfo(), m->petInfo(), m->HOSPITAL(),
+                                                message, survey, true));
+}

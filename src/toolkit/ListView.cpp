@@ -1,0 +1,609 @@
+#include "toolkit/ListView.h"
+
+#include "toolkit/ArrayCollection.h"
+#include "toolkit/LabelItemRenderer.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace toolkit {
+
+namespace {
+constexpr int kDefaultRowHeight = 44;
+constexpr double kOvershootResistance = 0.5;
+constexpr double kFlingMinimumSpeed = 0.3; // pixels per millisecond
+constexpr int kFlingDurationMs = 600;
+constexpr int kSpringBackMs = 250;
+} // namespace
+
+ListView::ListView(QWidget* parent)
+    : QAbstractScrollArea(parent) {
+    setObjectName(QStringLiteral("list"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(true);
+    m_factory = [] { return static_cast<ItemRenderer*>(new LabelItemRenderer); };
+    connect(&m_motion, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { setPosition(value.toDouble()); });
+}
+
+ListView::~ListView() {
+    disconnect(m_providerConnection);
+}
+
+void ListView::setDataProvider(ArrayCollection* provider) {
+    disconnect(m_providerConnection);
+    m_provider = provider;
+    if (provider) {
+        m_providerConnection = connect(provider, &ArrayCollection::collectionChanged, this,
+                                       &ListView::onCollectionChange);
+    }
+    m_selectedIndex = -1;
+    m_motion.stop();
+    m_position = 0;
+    resetRows();
+}
+
+void ListView::setItemRendererFactory(RendererFactory factory) {
+    releaseAll();
+    qDeleteAll(m_pool);
+    m_pool.clear();
+    m_factory = std::move(factory);
+    resetRows();
+}
+
+void ListView::setLabelField(const QString& field) {
+    m_labelField = field;
+    resetRows();
+}
+
+void ListView::setLayoutMode(Layout layout) {
+    m_layout = layout;
+    m_position = 0;
+    resetRows();
+}
+
+void ListView::setRowHeight(int height) {
+    m_rowHeight = qMax(0, height);
+    resetRows();
+}
+
+void ListView::setTileSize(const QSize& size) {
+    m_tileSize = size.expandedTo(QSize(1, 1));
+    resetRows();
+}
+
+double ListView::verticalScrollPosition() const {
+    return m_layout == Layout::HorizontalPaged ? 0 : m_position;
+}
+
+void ListView::setVerticalScrollPosition(double position) {
+    if (m_layout == Layout::HorizontalPaged)
+        return;
+    m_motion.stop();
+    setPosition(position);
+}
+
+double ListView::horizontalScrollPosition() const {
+    return m_layout == Layout::HorizontalPaged ? m_position : 0;
+}
+
+void ListView::setHorizontalScrollPosition(double position) {
+    if (m_layout != Layout::HorizontalPaged)
+        return;
+    m_motion.stop();
+    setPosition(position);
+}
+
+double ListView::maxScrollPosition() const {
+    return qMax(0.0, contentExtent() - viewportExtent());
+}
+
+double ListView::distanceToEnd() const {
+    return qMax(0.0, maxScrollPosition() - m_position);
+}
+
+void ListView::ensureIndexIsVisible(int index) {
+    if (index < 0 || index >= itemCount())
+        return;
+    recomputeOffsets();
+    const QRect rect = rowRect(index);
+    const bool vertical = m_layout != Layout::HorizontalPaged;
+    const double start = vertical ? rect.top() : rect.left();
+    const double extent = vertical ? rect.height() : rect.width();
+    double target = m_position;
+    if (start < m_position)
+        target = start;
+    else if (start + extent > m_position + viewportExtent())
+        target = start + extent - viewportExtent();
+    m_motion.stop();
+    setPosition(std::clamp(target, 0.0, maxScrollPosition()));
+}
+
+int ListView::currentPage() const {
+    const double width = viewportExtent();
+    return width > 0 ? int(std::lround(m_position / width)) : 0;
+}
+
+void ListView::setCurrentPage(int page) {
+    if (m_layout != Layout::HorizontalPaged || itemCount() == 0)
+        return;
+    page = std::clamp(page, 0, itemCount() - 1);
+    const int before = currentPage();
+    m_motion.stop();
+    setPosition(page * viewportExtent());
+    if (page != before)
+        emit pageChanged(page);
+}
+
+void ListView::setSelectedIndex(int index) {
+    if (index < -1 || index >= itemCount())
+        index = -1;
+    if (m_selectedIndex == index)
+        return;
+    m_selectedIndex = index;
+    for (auto it = m_inUse.cbegin(); it != m_inUse.cend(); ++it)
+        it.value()->setSelected(it.key() == index);
+    emit selectionChanged(index);
+}
+
+QVariant ListView::selectedItem() const {
+    return m_provider && m_selectedIndex >= 0 ? m_provider->getItemAt(m_selectedIndex) : QVariant();
+}
+
+void ListView::beginReorder(ItemRenderer* renderer) {
+    if (!m_reorderEnabled || !renderer || renderer->itemIndex() < 0)
+        return;
+    m_motion.stop();
+    m_reorderRenderer = renderer;
+    m_reorderFrom = renderer->itemIndex();
+    m_pressed = false;
+    m_dragging = false;
+    renderer->raise();
+    viewport()->grabMouse();
+    emit reorderStarted();
+}
+
+int ListView::rendererCount() const {
+    return int(m_inUse.size() + m_pool.size());
+}
+
+ItemRenderer* ListView::rendererAt(int index) const {
+    return m_inUse.value(index);
+}
+
+QList<ItemRenderer*> ListView::visibleRenderers() const {
+    return m_inUse.values();
+}
+
+bool ListView::viewportEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+            pressed(mouse->position().toPoint());
+        return true;
+    }
+    case QEvent::MouseMove:
+        moved(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return true;
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+            lifted(mouse->position().toPoint());
+        return true;
+    }
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        const QPoint delta = wheel->angleDelta();
+        const int steps = m_layout == Layout::HorizontalPaged && delta.x() ? delta.x() : delta.y();
+        m_motion.stop();
+        setPosition(std::clamp(m_position - steps / 120.0 * 3 * estimatedRowHeight(), 0.0,
+                               maxScrollPosition()));
+        return true;
+    }
+    default:
+        return QAbstractScrollArea::viewportEvent(event);
+    }
+}
+
+void ListView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    if (m_layout == Layout::Vertical && m_rowHeight == 0)
+        m_heights.fill(-1); // rows wrap differently at another width
+    m_offsetsDirty = true;
+    layoutRows();
+}
+
+void ListView::onCollectionChange(const CollectionChange& change) {
+    const int count = int(change.items.size());
+    if (change.kind == CollectionChange::Add && change.location >= 0 && count > 0) {
+        m_heights.insert(change.location, count, -1);
+        QHash<int, ItemRenderer*> shifted;
+        for (auto it = m_inUse.cbegin(); it != m_inUse.cend(); ++it)
+            shifted.insert(it.key() >= change.location ? it.key() + count : it.key(), it.value());
+        m_inUse = shifted;
+        for (auto it = m_inUse.cbegin(); it != m_inUse.cend(); ++it)
+            it.value()->setItemIndex(it.key());
+        if (m_selectedIndex >= change.location)
+            m_selectedIndex += count;
+    } else if (change.kind == CollectionChange::Remove && change.location >= 0) {
+        const int removed = qMax(1, count);
+        m_heights.remove(change.location, qMin(removed, int(m_heights.size()) - change.location));
+        QHash<int, ItemRenderer*> shifted;
+        for (auto it = m_inUse.cbegin(); it != m_inUse.cend(); ++it) {
+            if (it.key() >= change.location && it.key() < change.location + removed) {
+                it.value()->hide();
+                it.value()->setItemIndex(-1);
+                m_pool.append(it.value());
+                continue;
+            }
+            shifted.insert(it.key() > change.location ? it.key() - removed : it.key(), it.value());
+        }
+        m_inUse = shifted;
+        for (auto it = m_inUse.cbegin(); it != m_inUse.cend(); ++it)
+            it.value()->setItemIndex(it.key());
+        if (m_selectedIndex >= change.location && m_selectedIndex < change.location + removed) {
+            m_selectedIndex = -1;
+            emit selectionChanged(-1);
+        } else if (m_selectedIndex > change.location) {
+            m_selectedIndex -= removed;
+        }
+    } else if ((change.kind == CollectionChange::Replace ||
+                change.kind == CollectionChange::Update) &&
+               change.location >= 0 && change.location < m_heights.size()) {
+        m_heights[change.location] = -1;
+        if (ItemRenderer* renderer = m_inUse.value(change.location))
+            renderer->setData(m_provider->getItemAt(change.location));
+    } else {
+        const QVariant selected = selectedItem();
+        const int before = m_selectedIndex;
+        resetRows();
+        m_selectedIndex = change.kind == CollectionChange::Reset || !m_provider
+                              ? -1
+                              : m_provider->getItemIndex(selected);
+        if (m_selectedIndex != before)
+            emit selectionChanged(m_selectedIndex);
+        return;
+    }
+    m_offsetsDirty = true;
+    layoutRows();
+    if (!m_pressed && m_motion.state() != QAbstractAnimation::Running &&
+        m_position > maxScrollPosition())
+        setPosition(maxScrollPosition());
+}
+
+void ListView::resetRows() {
+    releaseAll();
+    m_heights = QVector<int>(itemCount(), -1);
+    m_offsetsDirty = true;
+    layoutRows();
+    if (!m_pressed && m_motion.state() != QAbstractAnimation::Running &&
+        m_position > maxScrollPosition())
+        setPosition(maxScrollPosition());
+}
+
+void ListView::releaseAll() {
+    for (ItemRenderer* renderer : std::as_const(m_inUse)) {
+        renderer->hide();
+        renderer->setItemIndex(-1);
+        m_pool.append(renderer);
+    }
+    m_inUse.clear();
+}
+
+ItemRenderer* ListView::obtainRenderer() {
+    if (!m_pool.isEmpty())
+        return m_pool.takeLast();
+    ItemRenderer* renderer = m_factory();
+    renderer->setParent(viewport());
+    ++m_created;
+    return renderer;
+}
+
+int ListView::itemCount() const {
+    return m_provider ? m_provider->length() : 0;
+}
+
+double ListView::viewportExtent() const {
+    return m_layout == Layout::HorizontalPaged ? viewport()->width() : viewport()->height();
+}
+
+int ListView::estimatedRowHeight() const {
+    if (m_layout == Layout::Tile)
+        return m_tileSize.height();
+    if (m_rowHeight > 0)
+        return m_rowHeight;
+    qint64 total = 0;
+    int measured = 0;
+    for (int height : m_heights) {
+        if (height >= 0) {
+            total += height;
+            ++measured;
+        }
+    }
+    return measured ? int(total / measured) : kDefaultRowHeight;
+}
+
+void ListView::recomputeOffsets() const {
+    if (!m_offsetsDirty || m_layout != Layout::Vertical)
+        return;
+    const int estimate = const_cast<ListView*>(this)->estimatedRowHeight();
+    m_offsets.resize(m_heights.size() + 1);
+    qint64 y = 0;
+    for (int i = 0; i < m_heights.size(); ++i) {
+        m_offsets[i] = y;
+        y += m_rowHeight > 0 ? m_rowHeight : (m_heights[i] >= 0 ? m_heights[i] : estimate);
+    }
+    m_offsets[m_heights.size()] = y;
+    m_offsetsDirty = false;
+}
+
+double ListView::contentExtent() const {
+    const int n = itemCount();
+    switch (m_layout) {
+    case Layout::Vertical:
+        recomputeOffsets();
+        return m_offsets.isEmpty() ? 0 : double(m_offsets.last());
+    case Layout::Tile: {
+        const int columns = qMax(1, viewport()->width() / m_tileSize.width());
+        return double((n + columns - 1) / columns) * m_tileSize.height();
+    }
+    case Layout::HorizontalPaged:
+        return double(n) * viewport()->width();
+    }
+    return 0;
+}
+
+QRect ListView::rowRect(int index) const {
+    switch (m_layout) {
+    case Layout::Vertical: {
+        const int height = int(m_offsets[index + 1] - m_offsets[index]);
+        return QRect(0, int(m_offsets[index]), viewport()->width(), height);
+    }
+    case Layout::Tile: {
+        const int columns = qMax(1, viewport()->width() / m_tileSize.width());
+        return QRect(
+            QPoint(index % columns * m_tileSize.width(), index / columns * m_tileSize.height()),
+            m_tileSize);
+    }
+    case Layout::HorizontalPaged:
+        return QRect(QPoint(index * viewport()->width(), 0), viewport()->size());
+    }
+    return {};
+}
+
+int ListView::rowAt(double contentPos) const {
+    const int n = itemCount();
+    if (n == 0)
+        return -1;
+    switch (m_layout) {
+    case Layout::Vertical: {
+        recomputeOffsets();
+        const auto it = std::upper_bound(m_offsets.cbegin(), m_offsets.cend(), qint64(contentPos));
+        return std::clamp(int(it - m_offsets.cbegin()) - 1, 0, n - 1);
+    }
+    case Layout::Tile: {
+        const int columns = qMax(1, viewport()->width() / m_tileSize.width());
+        return std::clamp(int(contentPos / m_tileSize.height()) * columns, 0, n - 1);
+    }
+    case Layout::HorizontalPaged:
+        return std::clamp(int(contentPos / qMax(1, viewport()->width())), 0, n - 1);
+    }
+    return -1;
+}
+
+void ListView::layoutRows() {
+    if (m_inLayout)
+        return;
+    m_inLayout = true;
+    const int n = itemCount();
+    if (n == 0 || !m_provider) {
+        releaseAll();
+        m_inLayout = false;
+        return;
+    }
+    recomputeOffsets();
+    const bool vertical = m_layout != Layout::HorizontalPaged;
+    const double extent = viewportExtent();
+    auto axisStart = [&](const QRect& r) { return vertical ? r.top() : r.left(); };
+
+    auto visibleRange = [&]() {
+        const int first = rowAt(qMax(0.0, m_position));
+        int last = first;
+        while (last + 1 < n && axisStart(rowRect(last + 1)) < m_position + extent)
+            ++last;
+        return std::make_pair(first, last);
+    };
+
+    // Rows that left the view give their renderers back before new rows take one.
+    auto [first, last] = visibleRange();
+    auto releaseOutside = [&](int from, int to) {
+        for (auto it = m_inUse.begin(); it != m_inUse.end();) {
+            if (it.key() < from || it.key() > to) {
+                it.value()->hide();
+                it.value()->setItemIndex(-1);
+                m_pool.append(it.value());
+                it = m_inUse.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    releaseOutside(first, last);
+
+    const bool measuring = m_layout == Layout::Vertical && m_rowHeight == 0;
+    for (int i = first; i < n; ++i) {
+        QRect rect = rowRect(i);
+        if (i > first && axisStart(rect) >= m_position + extent)
+            break;
+        ItemRenderer* renderer = m_inUse.value(i);
+        if (!renderer) {
+            renderer = obtainRenderer();
+            m_inUse.insert(i, renderer);
+            renderer->setItemIndex(i);
+            renderer->setSelected(i == m_selectedIndex);
+            renderer->setData(m_provider->getItemAt(i));
+        }
+        if (measuring && m_heights[i] < 0) {
+            m_heights[i] = qMax(1, renderer->measuredHeight(viewport()->width()));
+            m_offsetsDirty = true;
+            recomputeOffsets();
+            rect = rowRect(i);
+        }
+        const QPoint shift = vertical ? QPoint(0, -int(std::floor(m_position)))
+                                      : QPoint(-int(std::floor(m_position)), 0);
+        if (renderer != m_reorderRenderer)
+            renderer->setGeometry(rect.translated(shift));
+        renderer->show();
+        last = i;
+    }
+    releaseOutside(first, last);
+    m_inLayout = false;
+}
+
+void ListView::setPosition(double position) {
+    if (position == m_position)
+        return;
+    m_position = position;
+    layoutRows();
+    if (m_layout == Layout::HorizontalPaged)
+        emit horizontalScrollPositionChanged(position);
+    else
+        emit verticalScrollPositionChanged(position);
+}
+
+static double axisOf(const QPoint& p, bool vertical) {
+    return vertical ? p.y() : p.x();
+}
+
+void ListView::pressed(const QPoint& pos) {
+    m_motion.stop();
+    m_pressed = true;
+    m_dragging = false;
+    m_pressPos = pos;
+    m_pressPosition = m_position;
+    m_lastAxisPos = axisOf(pos, m_layout != Layout::HorizontalPaged);
+    m_velocity = 0;
+    m_moveClock.start();
+}
+
+void ListView::moved(const QPoint& pos) {
+    if (m_reorderRenderer) {
+        QRect geometry = m_reorderRenderer->geometry();
+        geometry.moveTop(pos.y() - geometry.height() / 2);
+        m_reorderRenderer->setGeometry(geometry);
+        return;
+    }
+    if (!m_pressed)
+        return;
+    const bool vertical = m_layout != Layout::HorizontalPaged;
+    const double now = axisOf(pos, vertical);
+    if (!m_dragging) {
+        if ((pos - m_pressPos).manhattanLength() < QApplication::startDragDistance())
+            return;
+        m_dragging = true;
+    }
+    const qint64 elapsed = qMax<qint64>(1, m_moveClock.restart());
+    m_velocity = 0.6 * ((m_lastAxisPos - now) / double(elapsed)) + 0.4 * m_velocity;
+    m_lastAxisPos = now;
+
+    double target = m_pressPosition + (axisOf(m_pressPos, vertical) - now);
+    const double max = maxScrollPosition();
+    if (target < 0)
+        target *= kOvershootResistance;
+    else if (target > max)
+        target = max + (target - max) * kOvershootResistance;
+    setPosition(target);
+}
+
+void ListView::lifted(const QPoint& pos) {
+    if (m_reorderRenderer) {
+        finishReorder(pos);
+        return;
+    }
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    const bool wasDragging = m_dragging;
+    m_dragging = false;
+    emit released();
+    if (!wasDragging) {
+        const int index = rendererIndexAt(pos);
+        if (index >= 0) {
+            if (m_allowSelection)
+                setSelectedIndex(index);
+            emit itemClicked(index, m_provider->getItemAt(index));
+        }
+        return;
+    }
+    const bool outside = m_position < 0 || m_position > maxScrollPosition();
+    if (!outside && m_layout != Layout::HorizontalPaged &&
+        std::abs(m_velocity) > kFlingMinimumSpeed && m_moveClock.elapsed() < 100)
+        fling(m_velocity);
+    else
+        settle();
+}
+
+void ListView::fling(double velocity) {
+    const double target =
+        std::clamp(m_position + velocity * kFlingDurationMs / 2, 0.0, maxScrollPosition());
+    animateTo(target, kFlingDurationMs, QEasingCurve::OutQuad);
+}
+
+void ListView::settle() {
+    double target = std::clamp(m_position, 0.0, maxScrollPosition());
+    if (m_layout == Layout::HorizontalPaged && viewportExtent() > 0) {
+        const int before = int(std::lround(m_pressPosition / viewportExtent()));
+        int page = int(std::lround(m_position / viewportExtent()));
+        page = std::clamp(page, 0, qMax(0, itemCount() - 1));
+        target = page * viewportExtent();
+        if (page != before)
+            emit pageChanged(page);
+    }
+    if (target != m_position)
+        animateTo(target, kSpringBackMs, QEasingCurve::OutCubic);
+}
+
+void ListView::animateTo(double target, int durationMs, QEasingCurve curve) {
+    m_motion.stop();
+    m_motion.setStartValue(m_position);
+    m_motion.setEndValue(target);
+    m_motion.setDuration(durationMs);
+    m_motion.setEasingCurve(curve);
+    m_motion.start();
+}
+
+void ListView::finishReorder(const QPoint& pos) {
+    viewport()->releaseMouse();
+    const int from = m_reorderFrom;
+    m_reorderRenderer = nullptr;
+    m_reorderFrom = -1;
+    const double axis = (m_layout == Layout::HorizontalPaged ? pos.x() : pos.y()) + m_position;
+    const int to = rowAt(axis);
+    if (m_provider && from >= 0 && to >= 0 && to != from) {
+        const QVariant item = m_provider->removeItemAt(from);
+        m_provider->addItemAt(item, to);
+        emit itemMoved(from, to);
+    } else {
+        m_offsetsDirty = true;
+        releaseAll();
+        layoutRows();
+    }
+}
+
+int ListView::rendererIndexAt(const QPoint& viewportPos) const {
+    for (auto it = m_inUse.cbegin(); it != m_inUse.cend(); ++it) {
+        if (it.value()->geometry().contains(viewportPos))
+            return it.key();
+    }
+    return -1;
+}
+
+} // namespace toolkit

@@ -1,0 +1,38 @@
+#include "toolkit/ToggleSwitch.h"
+
+#include "toolkit/Density.h"
+#include "toolkit/Skin.h"
+
+#include <QPainter>
+
+namespace toolkit {
+
+ToggleSwitch::ToggleSwitch(QWidget* parent)
+    : SkinnableButton(parent) {
+    setCheckable(true);
+    setSkin(Skin::createDefault(QStringLiteral("ToggleSwitch")));
+}
+
+QSize ToggleSwitch::sizeHint() const {
+    if (skin())
+        return SkinnableButton::sizeHint();
+    return {Density::pick(56, 84, 112), Density::pick(28, 42, 56)};
+}
+
+void ToggleSwitch::paintEvent(QPaintEvent*) {
+    if (skin())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF track = QRectF(rect()).adjusted(1, 1, -1, -1);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(isChecked() ? palette().color(QPalette::Highlight)
+                                 : palette().color(QPalette::Mid));
+    painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
+    const qreal knob = track.height() - 4;
+    const qreal x = isChecked() ? track.right() - knob - 2 : track.left() + 2;
+    painter.setBrush(palette().color(QPalette::Base));
+    painter.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
+}
+
+} // namespace toolkit

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "toolkit/SkinnableButton.h"
+
+namespace toolkit {
+
+// An on/off switch: a checkable button whose skin slides its thumb. It takes the skin
+// installed for "ToggleSwitch" (Skin::setDefault) and draws a plain one without it.
+class ToggleSwitch : public SkinnableButton {
+    Q_OBJECT
+
+public:
+    explicit ToggleSwitch(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace toolkit

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QUrl>
+
+#include <functional>
+
+namespace toolkit {
+
+// Opens addresses outside the application: web pages, telephone calls (tel:) and mail
+// (mailto:). Any other kind of address is refused, so text from a server can never start
+// a local program or open a file. Tests replace the opener to see what would be opened.
+class UrlOpener {
+public:
+    using Opener = std::function<bool(const QUrl&)>;
+
+    static bool isAllowed(const QUrl& url);
+    // Returns whether the address was handed on.
+    static bool open(const QUrl& url);
+    static bool open(const QString& address) { return open(QUrl(address.trimmed())); }
+    // Replaces the system's opener (QDesktopServices); an empty one restores it.
+    static void setOpener(Opener opener);
+};
+
+} // namespace toolkit

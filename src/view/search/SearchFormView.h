@@ -1,0 +1,10 @@
+#pragma once
+
+#include "view/TopLevelPlaceholder.h"
+
+class SearchFormView : public TopLevelPlaceholder {
+    Q_OBJECT
+public:
+    explicit SearchFormView(QWidget* parent = nullptr)
+        : TopLevelPlaceholder(QStringLiteral("Search"), parent) {}
+};

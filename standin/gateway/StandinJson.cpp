@@ -1,0 +1,74 @@
+#include "StandinJson.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <limits>
+
+#include "platform/amf/AmfArrayCollection.h"
+#include "platform/amf/Record.h"
+
+namespace {
+// Integers as written in the file stay integers; numbers with a point or exponent are doubles.
+QVariant number(const QJsonValue& value) {
+    const QVariant parsed = value.toVariant();
+    if (parsed.typeId() == QMetaType::LongLong) {
+        const qint64 whole = parsed.toLongLong();
+        if (whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max())
+            return int(whole);
+        return whole;
+    }
+    return value.toDouble();
+}
+
+QVariantList list(const QJsonArray& array) {
+    QVariantList items;
+    items.reserve(array.size());
+    for (const QJsonValue& item : array)
+        items.append(standinJsonToVariant(item));
+    return items;
+}
+
+QVariant object(const QJsonObject& object) {
+    if (object.size() == 1) {
+        const QString marker = object.begin().key();
+        const QJsonValue inner = object.begin().value();
+        if (marker == QLatin1String("$date")) {
+            if (inner.isDouble())
+                return QDateTime::fromMSecsSinceEpoch(qint64(inner.toDouble()), Qt::UTC);
+            return QDateTime::fromString(inner.toString(), Qt::ISODateWithMs).toUTC();
+        }
+        if (marker == QLatin1String("$bytes"))
+            return QByteArray::fromBase64(inner.toString().toLatin1());
+        if (marker == QLatin1String("$double"))
+            return inner.toDouble();
+        if (marker == QLatin1String("$collection"))
+            return QVariant::fromValue(AmfArrayCollection{list(inner.toArray())});
+    }
+    Record record(object.value(QLatin1String("$class")).toString());
+    for (const QJsonValue& name : object.value(QLatin1String("$order")).toArray())
+        if (object.contains(name.toString()))
+            record.set(name.toString(), standinJsonToVariant(object.value(name.toString())));
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (!it.key().startsWith(QLatin1Char('$')) && !record.contains(it.key()))
+            record.set(it.key(), standinJsonToVariant(it.value()));
+    return QVariant::fromValue(record);
+}
+} // namespace
+
+QVariant standinJsonToVariant(const QJsonValue& value) {
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        return value.toBool();
+    case QJsonValue::Double:
+        return number(value);
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Array:
+        return list(value.toArray());
+    case QJsonValue::Object:
+        return object(value.toObject());
+    default:
+        return QVariant();
+    }
+}

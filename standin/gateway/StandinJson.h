@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QVariant>
+
+// Sample data in JSON, turned into the values the gateway encodes:
+//   null, true/false, "text"        -> null, bool, QString
+//   integers (no point, no exponent) -> int (qint64 beyond 32 bits); other numbers -> double
+//   [ ... ]                         -> QVariantList
+//   { ... }                         -> anonymous Record (JSON keys come sorted)
+//   {"$class": "alias", ...fields}  -> Record typed with the alias
+//   {"$order": ["b", "a"], ...}     -> those fields first, in that order (with or without $class)
+//   {"$date": "2026-01-01T10:00:00Z"} or {"$date": 1767261600000} -> QDateTime (UTC)
+//   {"$bytes": "base64"}            -> QByteArray
+//   {"$double": 90}                 -> double, for a whole number the server sends as a double
+//   {"$collection": [ ... ]}        -> AmfArrayCollection (a list wrapped as Flex collection)
+QVariant standinJsonToVariant(const QJsonValue& value);

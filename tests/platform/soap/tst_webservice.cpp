@@ -1,0 +1,471 @@
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "AwaitToken.h"
+#include "SignalWaiter.h"
+#include "StandinFixture.h"
+#include "platform/amf/Record.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/NetworkAccess.h"
+#include "platform/soap/WebService.h"
+#include "platform/soap/XmlElement.h"
+#include "soap/SoapServiceModule.h"
+
+namespace {
+const QString kPath = QStringLiteral("/test/Clinic.asmx");
+const QString kNs = QStringLiteral("http://standin.teluma.test/clinic/");
+
+// The argument elements of the last request to the service, in the order sent.
+QStringList sentElements(const StandinServer& server, QStringList* texts = nullptr) {
+    const QList<StandinRequest> requests = server.requestsTo(kPath);
+    XmlElement envelope;
+    if (requests.isEmpty() || !XmlElement::parse(requests.last().body, &envelope, nullptr))
+        return {};
+    const XmlElement* body = envelope.firstChild();
+    QStringList names;
+    for (const XmlElement& argument : body->firstChild()->children()) {
+        names.append(argument.name());
+        if (texts)
+            texts->append(argument.text());
+    }
+    return names;
+}
+} // namespace
+
+class TestWebService : public QObject {
+    Q_OBJECT
+    std::unique_ptr<StandinFixture> fixture;
+
+    StandinServer& server() { return fixture->server(); }
+    QUrl wsdlUrl() const { return fixture->server().url(kPath + QStringLiteral("?WSDL")); }
+
+    void addClinicService() {
+        SoapServiceDescription service;
+        service.path = kPath;
+        service.serviceName = QStringLiteral("Clinic");
+        service.targetNamespace = kNs;
+        service.types = {
+            {QStringLiteral("Patient"),
+             {{QStringLiteral("PetId"), QStringLiteral("s:int")},
+              {QStringLiteral("Name"), QStringLiteral("s:string")},
+              {QStringLiteral("Weight"), QStringLiteral("s:double")},
+              {QStringLiteral("Deceased"), QStringLiteral("s:boolean")},
+              {QStringLiteral("Visits"), QStringLiteral("s:dateTime"), true}}},
+            {QStringLiteral("ArrayOfPatient"),
+             {{QStringLiteral("Patient"), QStringLiteral("tns:Patient"), true}}},
+        };
+        const auto echo = [](const SoapCall& call) {
+            QStringList parts;
+            for (const auto& argument : call.arguments)
+                parts.append(argument.first + QLatin1Char('=') + argument.second);
+            return SoapAnswer::value(parts.join(QLatin1Char(';')));
+        };
+        service.operations = {
+            {QStringLiteral("Echo"),
+             {{QStringLiteral("hospitalId"), QStringLiteral("s:int")},
+              {QStringLiteral("name"), QStringLiteral("s:string")},
+              {QStringLiteral("flag"), QStringLiteral("s:boolean")},
+              {QStringLiteral("weight"), QStringLiteral("s:double")}},
+             QStringLiteral("s:string"),
+             echo},
+            {QStringLiteral("GetPatients"),
+             {{QStringLiteral("count"), QStringLiteral("s:int")}},
+             QStringLiteral("tns:ArrayOfPatient"),
+             [](const SoapCall& call) {
+                 QJsonArray patients;
+                 for (int i = 0; i < int(call.number(QStringLiteral("count"))); ++i)
+                     patients.append(QJsonObject{
+                         {QStringLiteral("PetId"), 10 + i},
+                         {QStringLiteral("Name"), QStringLiteral("Pet <%1> & co").arg(i)},
+                         {QStringLiteral("Weight"), 4.5 + i},
+                         {QStringLiteral("Deceased"), i % 2 == 1},
+                         {QStringLiteral("Visits"),
+                          QJsonArray{QStringLiteral("2026-03-02T10:15:00Z")}}});
+                 return SoapAnswer::value(patients);
+             }},
+            {QStringLiteral("IsOpen"),
+             {},
+             QStringLiteral("s:boolean"),
+             [](const SoapCall&) { return SoapAnswer::value(true); }},
+            {QStringLiteral("Nothing"),
+             {},
+             QStringLiteral("s:string"),
+             [](const SoapCall&) { return SoapAnswer::empty(); }},
+            {QStringLiteral("Refuse"),
+             {},
+             QStringLiteral("s:string"),
+             [](const SoapCall&) {
+                 return SoapAnswer::fault(QStringLiteral("The clinic is closed."),
+                                          QStringLiteral("soap:Server"),
+                                          QStringLiteral("closed on Sundays"));
+             }},
+            {QStringLiteral("Folders"),
+             {{QStringLiteral("memberId"), QStringLiteral("s:int")}},
+             QStringLiteral("DataSet"),
+             [](const SoapCall&) {
+                 return SoapAnswer::dataSet(
+                     {{QStringLiteral("Table1"),
+                       QJsonArray{
+                           QJsonObject{{QStringLiteral("SavedFolderID"), 7},
+                                       {QStringLiteral("ParentFolderID"), 0},
+                                       {QStringLiteral("FolderName"), QStringLiteral("Main")}},
+                           QJsonObject{
+                               {QStringLiteral("SavedFolderID"), 8},
+                               {QStringLiteral("ParentFolderID"), 7},
+                               {QStringLiteral("FolderName"), QStringLiteral("Cats & dogs")},
+                               {QStringLiteral("Shared"), true}}}},
+                      {QStringLiteral("Documents"),
+                       QJsonObject{
+                           {QStringLiteral("Columns"),
+                            QJsonObject{{QStringLiteral("FileName"), QStringLiteral("string")}}},
+                           {QStringLiteral("Rows"), QJsonArray{}}}}});
+             }},
+            {QStringLiteral("WhoIsThere"),
+             {},
+             QStringLiteral("s:string"),
+             [](const SoapCall& call) {
+                 return SoapAnswer::value(QString::fromLatin1(call.request.cookie("visitor")));
+             }},
+        };
+        SoapServiceModule::addService(server(), service);
+    }
+
+private Q_SLOTS:
+    void init() {
+        fixture = std::make_unique<StandinFixture>();
+        QVERIFY(fixture->isRunning());
+        NetworkAccess::clearCookies();
+        NetworkAccess::setTransferTimeoutMs(3000);
+        addClinicService();
+    }
+    void cleanup() {
+        fixture.reset();
+        NetworkAccess::setTransferTimeoutMs(0);
+    }
+
+    void loadsTheDescriptionFromItsAddress() {
+        WebService service;
+        QSignalSpy loaded(&service, &WebService::wsdlLoaded);
+        service.loadWsdl(wsdlUrl());
+        QVERIFY(service.isLoading());
+        QVERIFY(waitForCount(loaded));
+        QVERIFY(service.isReady());
+        QVERIFY(service.description().operationNames().contains(QStringLiteral("Echo")));
+        QCOMPARE(service.description().ports().first().address, server().url(kPath).toString());
+    }
+
+    void argumentsBindToInputElementsInDescriptionOrder() {
+        WebService service;
+        service.loadWsdl(wsdlUrl());
+        const CallOutcome outcome = awaitToken(service.send(
+            QStringLiteral("Echo"), {101.0, QStringLiteral("Rex & <Bella>"), true, 12.25}));
+        QVERIFY2(!outcome.faulted, qPrintable(outcome.fault.message()));
+        QCOMPARE(outcome.result.toString(),
+                 QStringLiteral("hospitalId=101;name=Rex & <Bella>;flag=true;weight=12.25"));
+        const StandinRequest request = server().requestsTo(kPath).last();
+        QCOMPARE(request.header("SOAPAction"), QByteArray('"' + kNs.toUtf8() + "Echo\""));
+        QVERIFY(request.header("Content-Type").startsWith("text/xml"));
+    }
+
+    void missingTrailingArgumentsAreLeftOut() {
+        WebService service;
+        service.loadWsdl(wsdlUrl());
+        const CallOutcome outcome =
+            awaitToken(service.send(QStringLiteral("Echo"), {5, QStringLiteral("x")}));
+        QVERIFY(!outcome.faulted);
+        QCOMPARE(sentElements(server()),
+                 (QStringList{QStringLiteral("hospitalId"), QStringLiteral("name")}));
+    }
+
+    void argumentsAreQualifiedByTheSchemaNamespace() {
+        WebService service;
+        service.loadWsdl(wsdlUrl());
+        QVERIFY(!awaitToken(service.send(QStringLiteral("Echo"), {1})).faulted);
+        XmlElement envelope;
+        QVERIFY(XmlElement::parse(server().requestsTo(kPath).last().body, &envelope, nullptr));
+        const XmlElement& operation = *envelope.firstChild()->firstChild();
+        QCOMPARE(operation.ns(), kNs);
+        QCOMPARE(operation.firstChild()->ns(), kNs);
+    }
+
+    void answersDecodeByTheirSchemaTypes() {
+        WebService service;
+        service.loadWsdl(wsdlUrl());
+        const CallOutcome outcome = awaitToken(service.send(QStringLiteral("GetPatients"), {2}));
+        QVERIFY(!outcome.faulted);
+        const QVariantList patients = outcome.result.toList();
+        QCOMPARE(patients.size(), 2);
+        const Record second = Record::from(patients.at(1));
+        QCOMPARE(second.value(QStringLiteral("PetId")).metaType().id(), QMetaType::Int);
+        QCOMPARE(second.value(QStringLiteral("PetId")).toInt(), 11);
+        QCOMPARE(second.value(QStringLiteral("Name")).toString(), QStringLiteral("Pet <1> & co"));
+        QCOMPARE(second.value(QStringLiteral("Weight")).toDouble(), 5.5);
+        QCOMPARE(second.value(QStringLiteral("Deceased")).metaType().id(), QMetaType::Bool);
+        QVERIFY(second.value(QStringLiteral("Deceased")).toBool());
+        // One repeated element is still a list, and dates are UTC.
+        const QVariantList visits = second.value(QStringLiteral("Visits")).toList();
+        QCOMPARE(visits.size(), 1);
+        QCOMPARE(visits.first().toDateTime(), QDateTime(QDate(2026, 3, 2), QTime(10, 15), Qt::UTC));
+    }
+
+    void anArrayOfOneItemIsAList() {
+        WebService service;
+        service.loadWsdl(wsdlUrl());
+        const CallOutcome outcome = awaitToken(service.send(QStringLiteral("GetPatients"), {1}));
+        QCOMPARE(outcome.result.metaType().id(), QMetaType::QVariantList);
+        QCOMPARE(outcome.result.toList().size(), 1);
+        QCOMPARE(
+            awaitToken(service.send(QStringLiteral("GetPatients"), {0})).result.toList().size(), 0);
+    }
+
+    void simpleAndMissingResults() {
+        WebService service;
+        service.loadWsdl(wsdlUrl());
+        const CallOutcome open = awaitToken(service.send(QStringLiteral("IsOpen")));
+        QCOMPARE(open.result.metaType().id(), QMetaType::Bool);
+        QVERIFY(open.result.toBool());
+        const CallOutcome nothing = awaitToken(service.send(QStringLiteral("Nothing")));
+        QVERIFY(!nothing.faulted);
+        QVERIFY(!nothing.result.isValid());
+    }
+
+    void dataSetAnswerDecodesIntoTablesOfRows() {
+        WebService service;
+        service.loadWsdl(wsdlUrl());
+        const CallOutcome outcome = awaitToken(service.send(QStringLiteral("Folders"), {100234}));
+        QVERIFY2(!outcome.faulted, qPrintable(outcome.fault.message()));
+        const Record tables =
+            Record::from(Record::from(outcome.result).value(QStringLiteral("Tables")));
+        QCOMPARE(tables.size(), 2);
+        const Record table1 = Record::from(tables.value(QStringLiteral("Table1")));
+        const QVariantList rows = table1.value(QStringLiteral("Rows")).toList();
+        QCOMPARE(rows.size(), 2);
+        const Record first = Record::from(rows.at(0));
+        QCOMPARE(first.value(QStringLiteral("SavedFolderID")).metaType().id(), QMetaType::Int);
+        QCOMPARE(first.value(QStringLiteral("SavedFolderID")).toInt(), 7);
+        QVERIFY(!first.contains(QStringLiteral("Shared")));
+        const Record second = Record::from(rows.at(1));
+        QCOMPARE(second.value(QStringLiteral("FolderName")).toString(),
+                 QStringLiteral("Cats & dogs"));
+        QCOMPARE(second.value(QStringLiteral("Shared")).toBool(), true);
+        const Record documents = Record::from(tables.value(QStringLiteral("Documents")));
+        QVERIFY(documents.value(QStringLiteral("Rows")).toList().isEmpty());
+        QCOMPARE(documents.value(QStringLiteral("Columns")).toList(),
+                 QVariantList{QStringLiteral("FileName")});
+    }
+
+    void soapFaultBecomesAFaultWithTheServersWords() {
+        WebService service;
+        QSignalSpy serviceFaults(&service, &WebService::faultOccurred);
+        service.loadWsdl(wsdlUrl());
+        const CallOutcome outcome = awaitToken(service.send(QStringLiteral("Refuse")));
+        QVERIFY(outcome.faulted);
+        QCOMPARE(outcome.fault.faultCode, QStringLiteral("soap:Server"));
+        QCOMPARE(outcome.fault.message(), QStringLiteral("The clinic is closed."));
+        QCOMPARE(outcome.fault.faultDetail, QStringLiteral("closed on Sundays"));
+        QCOMPARE(serviceFaults.count(), 1);
+    }
+
+    void transportAndDecodingFailuresFault_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("http 503") << int(StandinFault::Kind::HttpStatus)
+                                  << QStringLiteral("Server.Error.Request");
+        QTest::newRow("garbage") << int(StandinFault::Kind::Garbage)
+                                 << QStringLiteral("Client.Decoding");
+        QTest::newRow("dropped") << int(StandinFault::Kind::Drop)
+                                 << QStringLiteral("Server.Error.Request");
+    }
+    void transportAndDecodingFailuresFault() {
+        QFETCH(int, kind);
+        QFETCH(QString, code);
+        WebService service;
+        service.loadWsdl(wsdlUrl());
+        QSignalSpy loaded(&service, &WebService::wsdlLoaded);
+        QVERIFY(waitForCount(loaded));
+        StandinFault fault = StandinFault::httpStatus(503);
+        if (kind == int(StandinFault::Kind::Garbage))
+            fault = StandinFault::garbageBody();
+        else if (kind == int(StandinFault::Kind::Drop))
+            fault = StandinFault::drop();
+        server().injectFault(kPath, fault);
+        const CallOutcome outcome = awaitToken(service.send(QStringLiteral("IsOpen")));
+        QVERIFY(outcome.done);
+        QVERIFY(outcome.faulted);
+        QCOMPARE(outcome.fault.faultCode, code);
+        QVERIFY(!outcome.fault.message().isEmpty());
+    }
+
+    void hostileAnswersFault_data() {
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray ns = kNs.toUtf8();
+        const auto wrap = [](const QByteArray& inner) {
+            return SoapServiceModule::envelope(inner);
+        };
+        QTest::newRow("wrong namespace")
+            << wrap("<IsOpenResponse "
+                    "xmlns=\"urn:elsewhere\"><IsOpenResult>true</IsOpenResult></IsOpenResponse>");
+        QTest::newRow("other operation")
+            << wrap("<EchoResponse xmlns=\"" + ns + "\"><EchoResult>x</EchoResult></EchoResponse>");
+        QTest::newRow("truncated")
+            << wrap("<IsOpenResponse xmlns=\"" + ns + "\"><IsOpen").left(180);
+        QTest::newRow("not an envelope") << QByteArray("<html><body>Maintenance</body></html>");
+        QTest::newRow("entity trick")
+            << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\">"
+                          "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]><x>&b;</x>");
+        QByteArray deep;
+        for (int i = 0; i < 5000; ++i)
+            deep += "<d>";
+        QTest::newRow("deeply nested") << wrap("<IsOpenResponse xmlns=\"" + ns + "\">" + deep);
+    }
+    void hostileAnswersFault() {
+        QFETCH(QByteArray, body);
+        server().route(QStringLiteral("POST"), QStringLiteral("/test/Hostile.asmx"),
+                       [body](const StandinRequest&) { return StandinReply::xml(body); });
+        WebService service;
+        service.loadWsdl(wsdlUrl());
+        QSignalSpy loaded(&service, &WebService::wsdlLoaded);
+        QVERIFY(waitForCount(loaded));
+        // The same description, its endpoint moved to the hostile route.
+        HttpRequest wsdl;
+        QSignalSpy fetched(&wsdl, &HttpRequest::finished);
+        wsdl.get(wsdlUrl());
+        QVERIFY(waitForCount(fetched));
+        const QString document = wsdl.text().replace(kPath, QStringLiteral("/test/Hostile.asmx"));
+        service.loadWsdlText(document, wsdlUrl());
+        const CallOutcome outcome = awaitToken(service.send(QStringLiteral("IsOpen")));
+        QVERIFY(outcome.faulted);
+        QCOMPARE(outcome.fault.faultCode, QStringLiteral("Client.Decoding"));
+    }
+
+    void anAnswerLargerThanTheLimitFaults() {
+        WebService service;
+        service.loadWsdl(wsdlUrl());
+        QSignalSpy loaded(&service, &WebService::wsdlLoaded);
+        QVERIFY(waitForCount(loaded));
+        service.setMaxAnswerBytes(2048);
+        const CallOutcome outcome = awaitToken(service.send(QStringLiteral("GetPatients"), {200}));
+        QVERIFY(outcome.faulted);
+        QVERIFY(outcome.fault.message().contains(QStringLiteral("larger")));
+    }
+
+    void aCallBeforeTheDescriptionLoadedWaitsForIt() {
+        server().injectFault(kPath, StandinFault::delay(300, 1));
+        WebService service;
+        service.loadWsdl(wsdlUrl());
+        AsyncToken* token = service.send(QStringLiteral("IsOpen"));
+        QTest::qWait(100);
+        QVERIFY(token->isPending());
+        QVERIFY(server().requestsTo(kPath).size() == 1); // only the description so far
+        const CallOutcome outcome = awaitToken(token);
+        QVERIFY(!outcome.faulted);
+        QVERIFY(outcome.result.toBool());
+    }
+
+    void aCallSentBeforeTheLoadStartsInTheSameTurnStillGoes() {
+        WebService service;
+        AsyncToken* token = service.send(QStringLiteral("IsOpen"));
+        service.loadWsdl(wsdlUrl());
+        QVERIFY(awaitToken(token).result.toBool());
+    }
+
+    void callsFaultWhenTheDescriptionFailsToLoad() {
+        server().injectFault(kPath, StandinFault::httpStatus(404, 1));
+        WebService service;
+        QSignalSpy failed(&service, &WebService::wsdlFailed);
+        service.loadWsdl(wsdlUrl());
+        const CallOutcome outcome = awaitToken(service.send(QStringLiteral("IsOpen")));
+        QVERIFY(outcome.faulted);
+        QCOMPARE(outcome.fault.faultCode, QStringLiteral("Client.WSDL"));
+        QVERIFY(outcome.fault.message().contains(QStringLiteral("404")));
+        QCOMPARE(failed.count(), 1);
+        // A later call with no description faults too, and never hangs.
+        QVERIFY(awaitToken(service.send(QStringLiteral("IsOpen"))).faulted);
+    }
+
+    void aDocumentThatIsNotADescriptionFailsTheLoad() {
+        WebService service;
+        service.loadWsdlText(QStringLiteral("<html><body>hello</body></html>"));
+        QVERIFY(!service.isReady());
+        QVERIFY(!service.loadError().isEmpty());
+        QVERIFY(awaitToken(service.send(QStringLiteral("IsOpen"))).faulted);
+    }
+
+    void unknownOperationFaults() {
+        WebService service;
+        service.loadWsdl(wsdlUrl());
+        const CallOutcome outcome = awaitToken(service.send(QStringLiteral("NoSuchThing")));
+        QVERIFY(outcome.faulted);
+        QCOMPARE(outcome.fault.faultCode, QStringLiteral("Client.NoSuchOperation"));
+    }
+
+    void cancelStopsTheLatestPendingCallOfTheOperation() {
+        server().injectFault(kPath, StandinFault::delay(200));
+        WebService service;
+        service.loadWsdl(wsdlUrl());
+        QSignalSpy loaded(&service, &WebService::wsdlLoaded);
+        QVERIFY(waitForCount(loaded));
+        AsyncToken* first = service.send(QStringLiteral("IsOpen"));
+        AsyncToken* second = service.send(QStringLiteral("IsOpen"));
+        QSignalSpy cancelled(second, &AsyncToken::cancelled);
+        bool secondReported = false;
+        second->addResponder([&](const QVariant&) { secondReported = true; },
+                             [&](const Fault&) { secondReported = true; });
+        QTest::qWait(20);
+        service.cancel(QStringLiteral("IsOpen"));
+        QCOMPARE(cancelled.count(), 1);
+        QVERIFY(awaitToken(first).result.toBool());
+        QTest::qWait(300);
+        QVERIFY(!secondReported);
+        QCOMPARE(service.pendingCalls(), 0);
+    }
+
+    void cancelOfAWaitingCallKeepsItFromBeingSent() {
+        server().injectFault(kPath, StandinFault::delay(200, 1));
+        WebService service;
+        service.loadWsdl(wsdlUrl());
+        AsyncToken* token = service.send(QStringLiteral("IsOpen"));
+        QTest::qWait(20);
+        QSignalSpy cancelled(token, &AsyncToken::cancelled);
+        service.cancel(QStringLiteral("IsOpen"));
+        QCOMPARE(cancelled.count(), 1);
+        QTest::qWait(400);
+        QCOMPARE(server().requestsTo(kPath).size(), 1); // the description only
+    }
+
+    void cookiesOfAPageLoadTravelWithTheSoapCall() {
+        server().route(QStringLiteral("GET"), QStringLiteral("/test/visit"),
+                       [](const StandinRequest&) {
+                           StandinReply reply = StandinReply::html("<p>hello</p>");
+                           reply.headers.append({QByteArray("Set-Cookie"),
+                                                 QByteArray("visitor=v-42; Path=/; HttpOnly")});
+                           return reply;
+                       });
+        HttpRequest page;
+        QSignalSpy finished(&page, &HttpRequest::finished);
+        page.get(server().url(QStringLiteral("/test/visit")));
+        QVERIFY(waitForCount(finished));
+        WebService service;
+        service.loadWsdl(wsdlUrl());
+        QCOMPARE(awaitToken(service.send(QStringLiteral("WhoIsThere"))).result.toString(),
+                 QStringLiteral("v-42"));
+    }
+
+    void aDescriptionWithoutAUsableAddressFaults() {
+        HttpRequest wsdl;
+        QSignalSpy fetched(&wsdl, &HttpRequest::finished);
+        wsdl.get(wsdlUrl());
+        QVERIFY(waitForCount(fetched));
+        WebService service;
+        service.loadWsdlText(
+            wsdl.text().replace(server().url(kPath).toString(), QStringLiteral("{WS_LOGIN_URL}")));
+        QVERIFY(service.isReady());
+        const CallOutcome outcome = awaitToken(service.send(QStringLiteral("IsOpen")));
+        QVERIFY(outcome.faulted);
+        QCOMPARE(outcome.fault.faultCode, QStringLiteral("Client.Address"));
+    }
+};
+
+QTEST_MAIN(TestWebService)
+#include "tst_webservice.moc"

@@ -1,0 +1,128 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/amf/Record.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace {
+Record entries(std::initializer_list<std::pair<const char*, QVariant>> values) {
+    Record record;
+    for (const auto& [key, value] : values)
+        record.set(QString::fromLatin1(key), value);
+    return record;
+}
+} // namespace
+
+// The device's key-value store files.
+class TestKeyValueStore : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+private Q_SLOTS:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        KeyValueStore::setDirectory(m_dir->filePath(QStringLiteral("stores")));
+    }
+
+    void cleanup() {
+        KeyValueStore::setDirectory(QString());
+        m_dir.reset();
+    }
+
+    void defaultsToTheApplicationDataFolder() {
+        KeyValueStore::setDirectory(QString());
+        QVERIFY(!KeyValueStore::directory().isEmpty());
+        QVERIFY(!KeyValueStore::directory().startsWith(m_dir->path()));
+    }
+
+    void writesAndReadsEntriesInOrder() {
+        KeyValueStore store(QStringLiteral("model.Sample"));
+        QVERIFY(!store.exists());
+        QVERIFY(store.read().isEmpty());
+        QString error;
+        QVERIFY(store.write(
+            entries({{"b", 1}, {"a", QStringLiteral("x")}, {"c", QVariantList{true}}}), &error));
+        QVERIFY(error.isEmpty());
+        QVERIFY(store.exists());
+        const Record back = KeyValueStore(QStringLiteral("model.Sample")).read(&error);
+        QVERIFY(error.isEmpty());
+        QCOMPARE(back.keys(), (QStringList{"b", "a", "c"}));
+        QCOMPARE(back.value("c"), QVariant(QVariantList{true}));
+        QVERIFY(back.className().isEmpty());
+    }
+
+    void updateKeepsOtherEntries() {
+        KeyValueStore store(QStringLiteral("model.Sample"));
+        QVERIFY(store.write(entries({{"a", 1}, {"b", 2}})));
+        QVERIFY(store.update(entries({{"b", 3}, {"c", 4}})));
+        const Record back = store.read();
+        QCOMPARE(back.keys(), (QStringList{"a", "b", "c"}));
+        QCOMPARE(back.value("b"), QVariant(3));
+    }
+
+    void clearRemovesEverything() {
+        KeyValueStore store(QStringLiteral("model.Sample"));
+        QVERIFY(store.write(entries({{"a", 1}})));
+        QVERIFY(store.clear());
+        QVERIFY(!store.exists());
+        QVERIFY(store.read().isEmpty());
+        QVERIFY(store.clear());
+    }
+
+    void storesAreSeparateFiles() {
+        QVERIFY(KeyValueStore(QStringLiteral("one.A")).write(entries({{"a", 1}})));
+        QVERIFY(KeyValueStore(QStringLiteral("one.B")).write(entries({{"a", 2}})));
+        QCOMPARE(KeyValueStore(QStringLiteral("one.A")).read().value("a"), QVariant(1));
+        QCOMPARE(KeyValueStore(QStringLiteral("one.B")).read().value("a"), QVariant(2));
+    }
+
+    void nameNeverLeavesTheFolder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("parent path") << "../../escape";
+        QTest::newRow("absolute") << "/tmp/escape";
+        QTest::newRow("leading point") << ".hidden";
+        QTest::newRow("separator") << "a\\b/c";
+    }
+
+    void nameNeverLeavesTheFolder() {
+        QFETCH(QString, name);
+        KeyValueStore store(name);
+        QCOMPARE(QFileInfo(store.filePath()).absolutePath(),
+                 QDir(KeyValueStore::directory()).absolutePath());
+        QVERIFY(!QFileInfo(store.filePath()).fileName().startsWith(QLatin1Char('.')));
+        QVERIFY(store.write(entries({{"a", 1}})));
+        QCOMPARE(store.read().value("a"), QVariant(1));
+    }
+
+    void folderAndFilesAreTheUsersOnly() {
+        KeyValueStore store(QStringLiteral("model.Sample"));
+        QVERIFY(store.write(entries({{"secret", QStringLiteral("x")}})));
+        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(store.filePath()) & others, QFileDevice::Permissions());
+        QCOMPARE(QFile::permissions(KeyValueStore::directory()) & others,
+                 QFileDevice::Permissions());
+    }
+
+    void damagedFileReadsEmptyWithAReason() {
+        KeyValueStore store(QStringLiteral("model.Sample"));
+        QVERIFY(store.write(entries({{"a", QStringLiteral("a long enough text")}})));
+        QFile file(store.filePath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.resize(file.size() / 2);
+        file.close();
+        QString error;
+        QVERIFY(store.read(&error).isEmpty());
+        QVERIFY(!error.isEmpty());
+        // A damaged store is replaced by the next update.
+        QVERIFY(store.update(entries({{"b", 1}})));
+        QCOMPARE(store.read().keys(), QStringList{"b"});
+    }
+};
+
+QTEST_MAIN(TestKeyValueStore)
+#include "tst_keyvaluestore.moc"

@@ -1,0 +1,232 @@
+#include "platform/amf/Record.h"
+#include "toolkit/ArrayCollection.h"
+#include "toolkit/ListView.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace toolkit;
+
+namespace {
+
+// A row of fixed height that counts how often it was handed data.
+class CountingRow : public ItemRenderer {
+public:
+    CountingRow() { setFixedHeight(40); }
+    void setData(const QVariant& data) override {
+        ItemRenderer::setData(data);
+        ++assignments;
+        text = data.isNull() ? QString() : Record::from(data).value("label").toString();
+    }
+    int measuredHeight(int) const override { return 40; }
+    int assignments = 0;
+    QString text;
+};
+
+class TileRow : public ItemRenderer {};
+
+QVariantList makeRows(int count) {
+    QVariantList rows;
+    for (int i = 0; i < count; ++i) {
+        Record r;
+        r.set("label", QString("Row %1").arg(i));
+        rows.append(QVariant::fromValue(r));
+    }
+    return rows;
+}
+
+CountingRow* row(ListView& list, int index) {
+    return static_cast<CountingRow*>(list.rendererAt(index));
+}
+
+void drag(QWidget* viewport, QPoint from, QPoint to, bool release = true) {
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    const int steps = 10;
+    for (int i = 1; i <= steps; ++i) {
+        QMouseEvent move(QEvent::MouseMove, from + (to - from) * i / steps,
+                         viewport->mapToGlobal(from + (to - from) * i / steps), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+        QTest::qWait(5);
+    }
+    if (release)
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+}
+
+} // namespace
+
+class TestListView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recyclesRenderersWhileScrolling() {
+        ArrayCollection rows(makeRows(1000));
+        ListView list;
+        list.resize(300, 400);
+        list.setItemRenderer<CountingRow>();
+        list.setDataProvider(&rows);
+        list.show();
+        QCOMPARE(list.visibleRenderers().size(), 10);
+        for (double y = 0; y <= list.maxScrollPosition(); y += 130)
+            list.setVerticalScrollPosition(y);
+        QVERIFY2(list.renderersCreated() <= 12,
+                 qPrintable(QString::number(list.renderersCreated())));
+        list.setVerticalScrollPosition(list.maxScrollPosition());
+        QCOMPARE(list.distanceToEnd(), 0.0);
+        QCOMPARE(row(list, 999)->text, QString("Row 999"));
+        QCOMPARE(row(list, 999)->geometry().bottom(), 399);
+    }
+
+    void nullRowsAreHandedToRenderers() {
+        ArrayCollection rows(QVariantList{QVariant(), QVariant::fromValue(Record())});
+        ListView list;
+        list.resize(300, 400);
+        list.setItemRenderer<CountingRow>();
+        list.setDataProvider(&rows);
+        QVERIFY(row(list, 0)->data().isNull());
+        QCOMPARE(row(list, 0)->assignments, 1);
+    }
+
+    void collectionChangesReachTheRows() {
+        ArrayCollection rows(makeRows(3));
+        ListView list;
+        list.resize(300, 400);
+        list.setItemRenderer<CountingRow>();
+        list.setDataProvider(&rows);
+        list.setSelectedIndex(1);
+
+        Record added;
+        added.set("label", "New");
+        rows.addItemAt(QVariant::fromValue(added), 0);
+        QCOMPARE(row(list, 0)->text, QString("New"));
+        QCOMPARE(row(list, 0)->geometry().top(), 0);
+        QCOMPARE(row(list, 1)->geometry().top(), 40);
+        QCOMPARE(list.selectedIndex(), 2); // still the same row
+        QVERIFY(row(list, 2)->isSelected());
+
+        rows.removeItemAt(0);
+        QCOMPARE(row(list, 0)->text, QString("Row 0"));
+        QCOMPARE(list.selectedIndex(), 1);
+
+        Record changed = Record::from(rows.getItemAt(2));
+        changed.set("label", "Changed");
+        rows.itemUpdated(QVariant::fromValue(changed));
+        QCOMPARE(row(list, 2)->text, QString("Changed"));
+
+        rows.removeAll();
+        QVERIFY(list.visibleRenderers().isEmpty());
+        QCOMPARE(list.selectedIndex(), -1);
+    }
+
+    void tapSelectsAndReportsTheRow() {
+        ArrayCollection rows(makeRows(5));
+        ListView list;
+        list.resize(300, 400);
+        list.setItemRenderer<CountingRow>();
+        list.setDataProvider(&rows);
+        list.show();
+        QSignalSpy clicks(&list, &ListView::itemClicked);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(50, 100));
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(clicks.first().at(0).toInt(), 2);
+        QCOMPARE(list.selectedIndex(), 2);
+        QCOMPARE(Record::from(list.selectedItem()).value("label").toString(), QString("Row 2"));
+    }
+
+    void pullingPastTheTopGivesNegativePositionsUntilRelease() {
+        ArrayCollection rows(makeRows(30));
+        ListView list;
+        list.resize(300, 400);
+        list.setItemRenderer<CountingRow>();
+        list.setDataProvider(&rows);
+        list.show();
+        QSignalSpy released(&list, &ListView::released);
+        QSignalSpy tapped(&list, &ListView::itemClicked);
+        double lowest = 0;
+        connect(&list, &ListView::verticalScrollPositionChanged,
+                [&](double p) { lowest = qMin(lowest, p); });
+        drag(list.viewport(), QPoint(100, 50), QPoint(100, 250), false);
+        QVERIFY2(list.verticalScrollPosition() < -50,
+                 qPrintable(QString::number(list.verticalScrollPosition())));
+        QVERIFY(row(list, 0)->geometry().top() > 50); // the rows moved down with the finger
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, QPoint(100, 250));
+        QCOMPARE(released.size(), 1);
+        QCOMPARE(tapped.size(), 0);                       // a drag is no tap
+        QTRY_COMPARE(list.verticalScrollPosition(), 0.0); // springs back
+        QVERIFY(lowest < -50);
+    }
+
+    void draggingScrollsAndStaysInsideTheContent() {
+        ArrayCollection rows(makeRows(30));
+        ListView list;
+        list.resize(300, 400);
+        list.setItemRenderer<CountingRow>();
+        list.setDataProvider(&rows);
+        list.show();
+        drag(list.viewport(), QPoint(100, 300), QPoint(100, 100));
+        QTRY_VERIFY(list.verticalScrollPosition() >= 150);
+        QTRY_VERIFY(list.verticalScrollPosition() <= list.maxScrollPosition());
+    }
+
+    void tilesAndHorizontalPages() {
+        ArrayCollection rows(makeRows(10));
+        ListView list;
+        list.resize(300, 400);
+        list.show();
+        list.setItemRenderer<TileRow>();
+        list.setLayoutMode(ListView::Layout::Tile);
+        list.setTileSize(QSize(100, 100));
+        list.setDataProvider(&rows);
+        QCOMPARE(list.rendererAt(4)->geometry(), QRect(100, 100, 100, 100));
+        QCOMPARE(list.maxScrollPosition(), 0.0); // 4 rows of tiles fit exactly
+
+        list.setLayoutMode(ListView::Layout::HorizontalPaged);
+        QSignalSpy pages(&list, &ListView::pageChanged);
+        QCOMPARE(list.rendererAt(0)->geometry(), QRect(0, 0, 300, 400));
+        list.setCurrentPage(3);
+        QCOMPARE(list.horizontalScrollPosition(), 900.0);
+        QCOMPARE(list.rendererAt(3)->geometry().left(), 0);
+        QCOMPARE(pages.size(), 1);
+        drag(list.viewport(), QPoint(250, 200), QPoint(50, 200)); // a swipe to the left
+        QTRY_COMPARE(list.horizontalScrollPosition(), 1200.0);
+        QCOMPARE(list.currentPage(), 4);
+    }
+
+    void dragToReorderMovesTheRowInTheCollection() {
+        ArrayCollection rows(makeRows(5));
+        ListView list;
+        list.resize(300, 400);
+        list.setItemRenderer<CountingRow>();
+        list.setDataProvider(&rows);
+        list.setDragToReorder(true);
+        list.show();
+        QSignalSpy moved(&list, &ListView::itemMoved);
+        list.beginReorder(list.rendererAt(0));
+        QVERIFY(list.isReordering());
+        QMouseEvent move(QEvent::MouseMove, QPointF(50, 130),
+                         list.viewport()->mapToGlobal(QPointF(50, 130)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list.viewport(), &move);
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, QPoint(50, 130));
+        QCOMPARE(moved.size(), 1);
+        QCOMPARE(Record::from(rows.getItemAt(3)).value("label").toString(), QString("Row 0"));
+        QCOMPARE(Record::from(rows.getItemAt(0)).value("label").toString(), QString("Row 1"));
+        QVERIFY(!list.isReordering());
+    }
+
+    void measuredRowsStackByTheirOwnHeights() {
+        ArrayCollection rows(QVariantList{
+            "short", "a much longer text that wraps over several lines of this narrow list", "x"});
+        ListView list;
+        list.resize(120, 400);
+        list.show();
+        list.setDataProvider(&rows); // the plain label row
+        QVERIFY(list.rendererAt(1)->height() > list.rendererAt(0)->height());
+        QCOMPARE(list.rendererAt(2)->geometry().top(), list.rendererAt(1)->geometry().bottom() + 1);
+    }
+};
+
+QTEST_MAIN(TestListView)
+#include "tst_ListView.moc"
