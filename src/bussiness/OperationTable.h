@@ -97,6 +97,9 @@ public:
     // A field of a typed value object, an untyped record or a map.
     static QVariant fieldOf(const QVariant& record, const QString& field);
     static QVariant sessionValue(const QString& name, const SessionValues& session);
+    // The form a value travels in: value objects become typed records (under their class
+    // alias) whose unset texts are nulls, inside lists and records too.
+    static QVariant wireForm(const QVariant& value, int depth = 0);
 
 private:
     bool parse(const OperationDef& row, Operation& operation, QString& problem) const;

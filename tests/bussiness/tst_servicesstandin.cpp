@@ -13,6 +13,7 @@
 #include "platform/remoting/RemoteObject.h"
 #include "services/ServicesModule.h"
 #include "vo/PaginationParam.h"
+#include "vo/halverns/ClientAccessDto.h"
 #include "vo/halverns/PaginationVo.h"
 #include "vo/schedule/AddTaskNewVo.h"
 #include "vo/treatment/RecentLabStatusParamDto.h"
@@ -122,6 +123,25 @@ private Q_SLOTS:
         QCOMPARE(items.size(), 1);
         QCOMPARE(items[0].metaType(), QMetaType::fromType<RecentLabStatusParamDto>());
         QCOMPARE(items[0].value<RecentLabStatusParamDto>().Status, QStringLiteral("Reviewed"));
+    }
+
+    void unsetTextsOfRecordsTravelAsNull() {
+        ClientAccessDto access;
+        access.Id = 2301;
+        access.AccessName = QStringLiteral("aberg");
+        QVERIFY(!awaitToken(services()->clientService->SendHalvernsAccess(
+                                54, QVariantList{QVariant::fromValue(access)}))
+                     .faulted);
+        const QVariantList sent =
+            lastCall(QStringLiteral("SendHalvernsAccess")).arguments.value(1).toList();
+        QCOMPARE(sent.size(), 1);
+        const QVariant item = sent[0];
+        QCOMPARE(item.metaType(), QMetaType::fromType<ClientAccessDto>());
+        QCOMPARE(item.value<ClientAccessDto>().AccessName, QStringLiteral("aberg"));
+        // Decoded back into the record, a null text is a null QString, an empty one is not.
+        QVERIFY(item.value<ClientAccessDto>().ClientName.isNull());
+        QVERIFY(item.value<ClientAccessDto>().Group.isNull());
+        QVERIFY(!item.value<ClientAccessDto>().IsLocked);
     }
 
     void spreadTaskArrivesInWireOrder() {
