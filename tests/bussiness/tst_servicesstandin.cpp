@@ -211,6 +211,20 @@ private Q_SLOTS:
         QVERIFY(calls[0].source != calls[1].source);
     }
 
+    void cancelByMethodNameCoversItsWireName() {
+        // "GetTaskComment" goes out as "GetTaskCommentByTask"; a screen cancels it by method.
+        AsyncToken* replies = services()->taskServices->GetTaskComment(42);
+        QSignalSpy cancelled(replies, &AsyncToken::cancelled);
+        services()->taskServices->cancelOperation(QStringLiteral("GetTaskComment"));
+        QCOMPARE(cancelled.count(), 1);
+
+        // A second remote object's method is cancelled on that object.
+        AsyncToken* folders = services()->messageClient->GetMessageFolderBackEnd(54, 0);
+        QSignalSpy foldersCancelled(folders, &AsyncToken::cancelled);
+        services()->cancelAll();
+        QCOMPARE(foldersCancelled.count(), 1);
+    }
+
     void gatewayPerClass() {
         awaitToken(services()->petInfoServices->GetPetById(54, QStringLiteral("jdoe"), 201));
         awaitToken(services()->dailyOverviewServices->GetDailyAppointmentForSMS(
