@@ -64,7 +64,10 @@ QVariant toList(const QVariant& value) {
 }
 } // namespace
 
-OperationTable::OperationTable(std::initializer_list<OperationDef> rows) {
+OperationTable::OperationTable(std::initializer_list<OperationDef> rows)
+    : OperationTable(QList<OperationDef>(rows)) {}
+
+OperationTable::OperationTable(const QList<OperationDef>& rows) {
     for (const OperationDef& row : rows) {
         Operation operation;
         QString problem;

@@ -75,6 +75,8 @@ public:
     };
 
     OperationTable(std::initializer_list<OperationDef> rows);
+    // Rows gathered from several lists (twin wrappers share the rows of their like requests).
+    explicit OperationTable(const QList<OperationDef>& rows);
 
     const Operation* find(const QString& method) const;
     QStringList methodNames() const { return m_order; }
