@@ -7,6 +7,7 @@
 #include "gateway/AmfGateway.h"
 #include "member/MemberPagesModule.h"
 #include "member/MemberServicesModule.h"
+#include "services/MemberBookmarksModule.h"
 #include "services/ServicesModule.h"
 
 // One line a module.
@@ -16,4 +17,5 @@ void installStandinModules(StandinServer& server) {
     server.addModule(std::make_unique<MemberPagesModule>());
     server.addModule(std::make_unique<MemberServicesModule>());
     server.addModule(std::make_unique<ServicesModule>());
+    server.addModule(std::make_unique<MemberBookmarksModule>());
 }

@@ -25,9 +25,9 @@ template <class Param> auto argumentAt(const QVariantList& arguments, qsizetype 
 // arguments: bindOperation(services->petInfoServices, &PetService::GetPetById).
 // Arguments beyond the list are missing (the method's defaults apply); a null in the list
 // is an explicit null. Once the wrapper is gone the callable answers with no token.
-template <class Wrapper, class... Params>
-std::function<AsyncToken*(const QVariantList&)>
-bindOperation(Wrapper* wrapper, AsyncToken* (Wrapper::*method)(Params...)) {
+template <class Wrapper, class Owner, class... Params>
+requires std::is_base_of_v<Owner, Wrapper> std::function<AsyncToken*(const QVariantList&)>
+bindOperation(Wrapper* wrapper, AsyncToken* (Owner::*method)(Params...)) {
     QPointer<Wrapper> guard(wrapper);
     return [guard, method](const QVariantList& arguments) -> AsyncToken* {
         if (!guard)

@@ -13,6 +13,7 @@
 #include "platform/remoting/RemoteObject.h"
 #include "services/ServicesModule.h"
 #include "vo/PaginationParam.h"
+#include "vo/halverns/ClientAccessDto.h"
 #include "vo/halverns/PaginationVo.h"
 #include "vo/schedule/AddTaskNewVo.h"
 #include "vo/treatment/RecentLabStatusParamDto.h"
@@ -124,6 +125,25 @@ private Q_SLOTS:
         QCOMPARE(items[0].value<RecentLabStatusParamDto>().Status, QStringLiteral("Reviewed"));
     }
 
+    void unsetTextsOfRecordsTravelAsNull() {
+        ClientAccessDto access;
+        access.Id = 2301;
+        access.AccessName = QStringLiteral("aberg");
+        QVERIFY(!awaitToken(services()->clientService->SendHalvernsAccess(
+                                54, QVariantList{QVariant::fromValue(access)}))
+                     .faulted);
+        const QVariantList sent =
+            lastCall(QStringLiteral("SendHalvernsAccess")).arguments.value(1).toList();
+        QCOMPARE(sent.size(), 1);
+        const QVariant item = sent[0];
+        QCOMPARE(item.metaType(), QMetaType::fromType<ClientAccessDto>());
+        QCOMPARE(item.value<ClientAccessDto>().AccessName, QStringLiteral("aberg"));
+        // Decoded back into the record, a null text is a null QString, an empty one is not.
+        QVERIFY(item.value<ClientAccessDto>().ClientName.isNull());
+        QVERIFY(item.value<ClientAccessDto>().Group.isNull());
+        QVERIFY(!item.value<ClientAccessDto>().IsLocked);
+    }
+
     void spreadTaskArrivesInWireOrder() {
         AddTaskNewVo task;
         task.hospitalId = 54;
@@ -189,6 +209,20 @@ private Q_SLOTS:
         QCOMPARE(calls[1].source,
                  ServicesModule::sourceOf(QStringLiteral("SurveyBackendMessageServices")));
         QVERIFY(calls[0].source != calls[1].source);
+    }
+
+    void cancelByMethodNameCoversItsWireName() {
+        // "GetTaskComment" goes out as "GetTaskCommentByTask"; a screen cancels it by method.
+        AsyncToken* replies = services()->taskServices->GetTaskComment(42);
+        QSignalSpy cancelled(replies, &AsyncToken::cancelled);
+        services()->taskServices->cancelOperation(QStringLiteral("GetTaskComment"));
+        QCOMPARE(cancelled.count(), 1);
+
+        // A second remote object's method is cancelled on that object.
+        AsyncToken* folders = services()->messageClient->GetMessageFolderBackEnd(54, 0);
+        QSignalSpy foldersCancelled(folders, &AsyncToken::cancelled);
+        services()->cancelAll();
+        QCOMPARE(foldersCancelled.count(), 1);
     }
 
     void gatewayPerClass() {
