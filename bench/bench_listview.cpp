@@ -96,14 +96,17 @@ void BM_ScrollTopToBottom(benchmark::State& state) {
     list.setDataProvider(&collection);
     const double screen = list.viewport()->height();
     // One pass first, so every row has been measured and memory has settled.
-    for (double y = 0; y <= list.maxScrollPosition(); y += screen)
+    for (double y = 0; y <= list.maxScrollPosition(); y += screen) {
         list.setVerticalScrollPosition(y);
+        QCoreApplication::processEvents();
+    }
     list.setVerticalScrollPosition(0);
     const double rssBefore = residentKb("VmRSS:");
     qint64 screens = 0;
     for (auto _ : state) {
         for (double y = 0; y <= list.maxScrollPosition(); y += screen) {
             list.setVerticalScrollPosition(y);
+            QCoreApplication::processEvents(); // lay out and paint the screen, as the app would
             ++screens;
         }
         list.setVerticalScrollPosition(0);
