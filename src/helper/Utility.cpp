@@ -2,6 +2,7 @@
 
 #include "helper/DateUtils.h"
 #include "helper/HtmlEntities.h"
+#include "helper/converter/ConverterRows.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
@@ -62,13 +63,7 @@ QString textForm(const QVariant& row, const QString& field) {
         return QStringLiteral("[object Object]");
     if (value.metaType().id() == QMetaType::Bool)
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    if (value.metaType().id() == QMetaType::Double) {
-        const double number = value.toDouble();
-        if (std::isfinite(number) && number == std::floor(number) && std::abs(number) < 1e15)
-            return QString::number(qint64(number));
-        return QString::number(number, 'g', 17);
-    }
-    return value.toString();
+    return ConverterRows::text(value);
 }
 
 int densityIndex(int densityClass) {
