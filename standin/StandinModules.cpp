@@ -7,6 +7,7 @@
 #include "gateway/AmfGateway.h"
 #include "member/MemberPagesModule.h"
 #include "member/MemberServicesModule.h"
+#include "services/ServicesModule.h"
 
 // One line a module.
 void installStandinModules(StandinServer& server) {
@@ -14,4 +15,5 @@ void installStandinModules(StandinServer& server) {
     AmfGateway::of(server);
     server.addModule(std::make_unique<MemberPagesModule>());
     server.addModule(std::make_unique<MemberServicesModule>());
+    server.addModule(std::make_unique<ServicesModule>());
 }

@@ -134,8 +134,9 @@ Q_SIGNALS:
 protected:
     // First step of every run: clears the last run's outcome, then raises "connect".
     virtual void initialize();
-    // After this task raised "complete": runs the chain unless the holder has just completed.
-    void applyChainRule();
+    // Ends a run well: isComplete, "complete", then the chain, unless the holder has just
+    // completed (or a handler deleted this task).
+    void completeRun();
 
 private:
     struct KeyedSubscription {

@@ -64,9 +64,7 @@ public:
     void finish() { finish(QStringLiteral("r") + m_name); }
     void finish(const QVariant& result) {
         setResultObject(result);
-        setIsComplete(true);
-        Q_EMIT completed(this);
-        applyChainRule();
+        completeRun();
     }
     void fail() {
         const Fault fault =
