@@ -37,8 +37,9 @@ AppToolsCategoryView::AppToolsCategoryView(QWidget* parent)
 QString AppToolsCategoryView::titleCase(const QString& title) {
     QString text = title.toLower();
     for (int i = 0; i < text.size(); ++i) {
-        const bool boundary = i == 0 ? isWordCharacter(text.at(0))
-                                     : isWordCharacter(text.at(i)) != isWordCharacter(text.at(i - 1));
+        const bool boundary = i == 0
+                                  ? isWordCharacter(text.at(0))
+                                  : isWordCharacter(text.at(i)) != isWordCharacter(text.at(i - 1));
         if (boundary)
             text[i] = text.at(i).toUpper();
     }

@@ -22,7 +22,9 @@ public:
 
     explicit AppToolsView(QWidget* parent = nullptr);
 
-    strandkit::DelegateInvoker* diGetDashboardInfoStats() const { return m_diGetDashboardInfoStats; }
+    strandkit::DelegateInvoker* diGetDashboardInfoStats() const {
+        return m_diGetDashboardInfoStats;
+    }
 
 protected:
     QVariantList menuRows() const override;

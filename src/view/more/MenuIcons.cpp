@@ -29,7 +29,8 @@ QString MenuIcons::pathOf(const QString& iconName) {
 
 QPixmap MenuIcons::picture(const QVariant& icon, int size) {
     if (icon.canConvert<QPixmap>() && icon.typeId() == QMetaType::QPixmap)
-        return icon.value<QPixmap>().scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return icon.value<QPixmap>().scaled(size, size, Qt::KeepAspectRatio,
+                                            Qt::SmoothTransformation);
     if (icon.typeId() == QMetaType::QIcon)
         return icon.value<QIcon>().pixmap(size, size);
     const QString name = icon.toString();

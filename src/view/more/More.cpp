@@ -2,6 +2,7 @@
 
 #include "helper/alert/Alert.h"
 #include "helper/viewerbase/MenuScreen.h"
+#include "helper/viewerbase/ViewCatalog.h"
 #include "model/ConfigurationModel.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
@@ -53,8 +54,10 @@ More::More(QWidget* parent)
 void More::list_clickHandler(int selectedIndex) {
     if (selectedIndex < 0 || !navigator())
         return;
-    const int id = Record::from(m_rows->getItemAt(selectedIndex)).value(QStringLiteral("id")).toInt();
+    const int id =
+        Record::from(m_rows->getItemAt(selectedIndex)).value(QStringLiteral("id")).toInt();
     const QString name = ConfigurationModel::viewNameById(id);
+    ViewCatalog::registerScreens();
     if (!toolkit::ViewRegistry::contains(name)) {
         Alert::show(MenuScreen::notAvailableText(), QStringLiteral("Information"));
         return;

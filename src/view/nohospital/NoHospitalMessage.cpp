@@ -24,8 +24,8 @@ NoHospitalMessage::NoHospitalMessage(QWidget* parent)
     setTitle(QStringLiteral("Orv's Message"));
     setTabBarVisible(false);
     m_container->setObjectName(QStringLiteral("container"));
-    m_container->setStyleSheet(QStringLiteral("#container { border: %1px solid #3a3a3a; }")
-                                   .arg(getBorderWeight()));
+    m_container->setStyleSheet(
+        QStringLiteral("#container { border: %1px solid #3a3a3a; }").arg(getBorderWeight()));
     m_richTxt->setObjectName(QStringLiteral("richTxt"));
     m_chShow->setObjectName(QStringLiteral("chShow"));
     m_buttonContent->setObjectName(QStringLiteral("buttonContent"));
@@ -33,9 +33,8 @@ NoHospitalMessage::NoHospitalMessage(QWidget* parent)
 
     m_richTxt->setWordWrap(true);
     m_richTxt->setTextFormat(Qt::RichText);
-    m_richTxt->setText(
-        tr("Your account is not linked to a hospital of your own. To work with your "
-           "hospital's data, see <a href=\"desktop\">Teluma Desktop</a>."));
+    m_richTxt->setText(tr("Your account is not linked to a hospital of your own. To work with your "
+                          "hospital's data, see <a href=\"desktop\">Teluma Desktop</a>."));
     connect(m_richTxt, &QLabel::linkActivated, this,
             [] { LinkOpener::open(desktopPageAddress()); });
     connect(m_btnClose, &QPushButton::clicked, this, &NoHospitalMessage::close);

@@ -6,11 +6,11 @@ ConfirmationsView::ConfirmationsView(QWidget* parent)
     : AppToolsCategoryView(parent) {
     setTitle(QStringLiteral("Confirmation"));
     setRowsCarryCount(true);
-    setScreens({{QStringLiteral("appointmentemailmsg"), QStringLiteral("ApptConfirmByEmailMsg")},
-                {QStringLiteral("appointmentsms"), QStringLiteral("ApptConfirmBySms")},
-                {QStringLiteral("appointmentconfirmbyemail"),
-                 QStringLiteral("ConfirmedAppointmentView")},
-                {QStringLiteral("appointmentcall"), QStringLiteral("ApptConfirmByCall")}});
+    setScreens(
+        {{QStringLiteral("appointmentemailmsg"), QStringLiteral("ApptConfirmByEmailMsg")},
+         {QStringLiteral("appointmentsms"), QStringLiteral("ApptConfirmBySms")},
+         {QStringLiteral("appointmentconfirmbyemail"), QStringLiteral("ConfirmedAppointmentView")},
+         {QStringLiteral("appointmentcall"), QStringLiteral("ApptConfirmByCall")}});
 }
 
 QVariantList ConfirmationsView::descriptors() const {

@@ -5,13 +5,13 @@
 TasksView::TasksView(QWidget* parent)
     : AppToolsCategoryView(parent) {
     setTitle(QStringLiteral("Tasks"));
-    setScreens({{QStringLiteral("appointmentemails"), QStringLiteral("ApptWithoutEmailView")},
-                {QStringLiteral("appointmentsbounce"), QStringLiteral("ApptWithBounceEmail")},
-                {QStringLiteral("appointmentschedule"),
-                 QStringLiteral("ApptNonSchedulePetOverdueView")},
-                {QStringLiteral("appointmentphotos"), QStringLiteral("ApptWithoutPotosView")},
-                {QStringLiteral("appointmentnewclient"), QStringLiteral("NewClientView")},
-                {QStringLiteral("unassociatedlab"), QStringLiteral("UnassociatedLabworkView")}});
+    setScreens(
+        {{QStringLiteral("appointmentemails"), QStringLiteral("ApptWithoutEmailView")},
+         {QStringLiteral("appointmentsbounce"), QStringLiteral("ApptWithBounceEmail")},
+         {QStringLiteral("appointmentschedule"), QStringLiteral("ApptNonSchedulePetOverdueView")},
+         {QStringLiteral("appointmentphotos"), QStringLiteral("ApptWithoutPotosView")},
+         {QStringLiteral("appointmentnewclient"), QStringLiteral("NewClientView")},
+         {QStringLiteral("unassociatedlab"), QStringLiteral("UnassociatedLabworkView")}});
 }
 
 QVariantList TasksView::descriptors() const {
