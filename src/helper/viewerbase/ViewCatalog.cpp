@@ -7,6 +7,7 @@
 #include "view/apptools/tasks/TasksView.h"
 #include "view/more/More.h"
 #include "view/nohospital/NoHospitalMessage.h"
+#include "view/record/GalleryScreens.h"
 #include "view/setting/AboutHelpView.h"
 
 // One line per screen opened by name, for example:
@@ -23,4 +24,5 @@ void ViewCatalog::registerScreens() {
     ViewRegistry::add<FollowUpView>(QStringLiteral("FollowUpView"));
     ViewRegistry::add<TasksView>(QStringLiteral("TasksView"));
     ViewRegistry::add<NoHospitalMessage>(QStringLiteral("NoHospitalMessage"));
+    GalleryScreens::registerScreens();
 }
