@@ -5,7 +5,9 @@
 #include "view/record/UploadImageView.h"
 #include "view/record/clientrecord/upcomingapp/UpcomingDetailView.h"
 #include "view/record/petinfo/clienteducation/AddArticlesLibrary.h"
+#include "view/record/petinfo/clienteducation/AssociatedArticle.h"
 #include "view/record/petinfo/clienteducation/ClientEducationView.h"
+#include "view/record/petinfo/clienteducation/SentEmailArticles.h"
 #include "view/record/petinfo/upcomingappointment/UpcomingAppointmentView.h"
 #include "view/record/petinfo/upcomingappointment/UpcomingFilterView.h"
 
@@ -15,6 +17,8 @@ void GalleryScreens::registerScreens() {
     ViewRegistry::add<UploadImageView>(QStringLiteral("UploadImageView"));
     ViewRegistry::add<ClientEducationView>(QStringLiteral("ClientEducationView"));
     ViewRegistry::add<AddArticlesLibrary>(QStringLiteral("AddArticlesLibrary"));
+    ViewRegistry::add<AssociatedArticle>(QStringLiteral("AssociatedArticle"));
+    ViewRegistry::add<SentEmailArticles>(QStringLiteral("SentEmailArticles"));
     ViewRegistry::add<UpcomingAppointmentView>(QStringLiteral("UpcomingAppointmentView"));
     ViewRegistry::add<UpcomingFilterView>(QStringLiteral("UpcomingFilterView"));
     ViewRegistry::add<UpcomingDetailView>(QStringLiteral("UpcomingDetailView"));

@@ -1,5 +1,6 @@
 #include "GalleryTestApp.h"
 #include "StandinPaths.h"
+#include "helper/component/MultiSelectComponent.h"
 #include "helper/datacollection/LazyArrayCollection.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
@@ -7,13 +8,17 @@
 #include "toolkit/ListView.h"
 #include "toolkit/UrlOpener.h"
 #include "view/record/petinfo/clienteducation/AddArticlesLibrary.h"
+#include "view/record/petinfo/clienteducation/AssociatedArticle.h"
 #include "view/record/petinfo/clienteducation/ClientEducationRendererComponent.h"
 #include "view/record/petinfo/clienteducation/ClientEducationView.h"
+#include "view/record/petinfo/clienteducation/SentEmailArticles.h"
 #include "vo/PaginationParam.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QUrlQuery>
 
 namespace {
@@ -240,6 +245,95 @@ private slots:
         auto* view = push<AddArticlesLibrary>();
         QTest::mouseClick(view->findChild<QPushButton*>("btnSearch"), Qt::LeftButton);
         QTRY_COMPARE(view->currentState(), AddArticlesLibrary::NODATA);
+    }
+
+private:
+    void setFullClient() {
+        ModelLocator::getInstance()->setclientInfo(
+            record({{"HospitalId", 54},
+                    {"ClientId", 101},
+                    {"ClientTitle", "Ms."},
+                    {"ClientFirst", "Anna"},
+                    {"ClientLast", "Berg"},
+                    {"ClientEmail", "anna.berg@example.com"},
+                    {"Pets", QVariantList{record({{"AnimalId", 201}, {"Name", "Rex"}}),
+                                          record({{"AnimalId", 202}, {"Name", "Bella"}})}}}));
+    }
+    template <typename T> T* pushWithRow() {
+        app->navigator()->pushView<toolkit::View>();
+        auto* view = app->navigator()->pushView<T>(
+            record({{"Title", "Dental care for cats"}, {"Link", "/content.plx?A=5002"}}));
+        QCoreApplication::processEvents();
+        return view;
+    }
+
+private slots:
+    void associateWithTheClientOrAPet_data() {
+        QTest::addColumn<bool>("patient");
+        QTest::addColumn<QVariantList>("ids");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("client") << false << QVariantList{0} << "Client"
+                                << "Article associated with Ms. Anna Berg";
+        QTest::newRow("patient") << true << QVariantList{202} << "Animal"
+                                 << "Article associated with Bella";
+    }
+    void associateWithTheClientOrAPet() {
+        QFETCH(bool, patient);
+        QFETCH(QVariantList, ids);
+        QFETCH(QString, type);
+        QFETCH(QString, message);
+        setFullClient();
+        auto* view = pushWithRow<AssociatedArticle>();
+        if (patient) {
+            view->findChild<QRadioButton*>("rbPatient")->click();
+            view->findChild<MultiSelectComponent*>("cmbPatient")->setSelectedIndex(1);
+        }
+        app->screenshot("client_education_associate");
+        QTest::mouseClick(view->findChild<QPushButton*>("btnAssociate"), Qt::LeftButton);
+        QVERIFY(app->waitForCalls("AssociateArticle"));
+        QCOMPARE(app->calls("AssociateArticle").last().arguments,
+                 (QVariantList{54, 101, ids, "Dental care for cats", "/content.plx?A=5002", type,
+                               "", ""}));
+        QVERIFY(GalleryTestApp::waitForAlert());
+        QCOMPARE(Alert::alert->text(), message);
+        GalleryTestApp::answerAlert("OK");
+        QCOMPARE(app->navigator()->length(), 1);
+    }
+
+    void emailSendsThePatientOrAllPets_data() {
+        QTest::addColumn<bool>("fromPatient");
+        QTest::addColumn<QVariantList>("ids");
+        QTest::newRow("patient record") << true << QVariantList{201};
+        QTest::newRow("client record") << false << QVariantList{201, 202};
+    }
+    void emailSendsThePatientOrAllPets() {
+        QFETCH(bool, fromPatient);
+        QFETCH(QVariantList, ids);
+        setFullClient();
+        if (fromPatient)
+            ModelLocator::getInstance()->setpetInfo(record({{"AnimalId", 201}, {"Name", "Rex"}}));
+        auto* view = pushWithRow<SentEmailArticles>();
+        QCOMPARE(view->findChild<QLineEdit*>("txtSubject")->text(),
+                 QString("Send this article to a friend (Dental care for cats)"));
+        QCOMPARE(view->findChild<QLineEdit*>("txtEmail")->text(), QString("anna.berg@example.com"));
+        QTest::keyClicks(view->findChild<QTextEdit*>("txtNote"), "See you soon");
+        app->screenshot("client_education_email");
+        QTest::mouseClick(view->findChild<QPushButton*>("btnSend"), Qt::LeftButton);
+        QVERIFY(app->waitForCalls("SendArticle"));
+        const QVariantList arguments = app->calls("SendArticle").last().arguments;
+        QCOMPARE(arguments.mid(0, 4), (QVariantList{54, 101, ids, "Dental care for cats"}));
+        QCOMPARE(arguments.value(4).toString(),
+                 ModelLocator::SEARCH_PARTNER_QA() + "/content.plx?A=5002");
+        QCOMPARE(arguments.value(7).toString(), QString("See you soon"));
+        QVERIFY(GalleryTestApp::waitForAlert());
+        QCOMPARE(Alert::alert->text(), QString("Your article successfully sent"));
+        QCOMPARE(Alert::alert->title(), QString("Info"));
+        QCOMPARE(app->navigator()->length(), 1);
+    }
+
+    void absoluteLinksAreMailedUnchanged() {
+        QCOMPARE(SentEmailArticles::articleAddress("http://site/a"), QString("http://site/a"));
     }
 
     void replyParsing() {
