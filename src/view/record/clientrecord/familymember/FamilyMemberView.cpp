@@ -94,6 +94,8 @@ void FamilyMemberView::pageLoaded() {
     m_dataList->addNextRecords(kept);
     m_dataList->maxPage = reply.value(QStringLiteral("PageCount")).toInt();
     setCurrentState(QStringLiteral("default"));
+    // Rows that do not fill the list leave nothing to scroll: ask for the next page now.
+    scrolled();
 }
 
 void FamilyMemberView::scrolled() {
