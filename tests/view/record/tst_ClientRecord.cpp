@@ -86,8 +86,9 @@ private slots:
         QCOMPARE(view->cell(), QString("5550111"));
         QCOMPARE(view->email(), QString("anna.berg@example.com"));
         QCOMPARE(view->findChild<QLabel*>("lblClientName")->text(), QString("Ms. Anna Berg"));
-        // The sample list writes both numbers another way: they stay further numbers.
-        QCOMPARE(view->morePhone().size(), 2);
+        // The sample list repeats the main and cell numbers: one further number is left.
+        QCOMPARE(view->morePhone().size(), 1);
+        QCOMPARE(view->findChild<QPushButton*>("grpPhone-0")->text(), QString("217-5550199"));
         QCOMPARE(Record::from(view->listMenu()->getItemAt(0)).value("label").toString(),
                  QString("Berg Family Members"));
         QCOMPARE(view->listMenu()->length(), 3);
