@@ -1,4 +1,5 @@
 #include "RecordTestApp.h"
+#include "StandinPaths.h"
 #include "helper/PetPictureHelper.h"
 #include "model/SpeciesImagesProxy.h"
 #include "toolkit/ArrayCollection.h"
@@ -259,6 +260,30 @@ private slots:
         QCOMPARE(Alert::alert->text(), PetInfo::notAvailableText());
     }
 
+    void sectionsTappedBeforeThePatientLoadedGetWhatThereIs() {
+        for (const char* name : {"SoapView", "ClientEducationView", "PhotoGallery"})
+            toolkit::ViewRegistry::add(name, [name] { return new TargetScreen(name); });
+        for (const QString& base : {StandinPaths::Practice, StandinPaths::Website})
+            t->fixture->server().injectFault(base + "/gateway.aspx", StandinFault::delay(300));
+        auto* view = t->open<PetInfo>({{"hospitalId", 12}, {"petId", 345}});
+        tapRow(view->findChild<toolkit::ListView*>("listMenu"), 1);
+        QCOMPARE(opened.last().name, QString("SoapView"));
+        QVERIFY(!Record::from(opened.last().data).contains("petInfo"));
+        t->app->navigator()->popView();
+        QCoreApplication::processEvents();
+        view = qobject_cast<PetInfo*>(t->app->navigator()->activeView());
+        tapRow(view->findChild<toolkit::ListView*>("listMenu"), 9);
+        QCOMPARE(opened.last().name, QString("ClientEducationView"));
+        QVERIFY(!opened.last().data.isValid());
+        t->app->navigator()->popView();
+        QCoreApplication::processEvents();
+        view = qobject_cast<PetInfo*>(t->app->navigator()->activeView());
+        QTest::mouseClick(view->findChild<QPushButton*>("btnPicture"), Qt::LeftButton);
+        QCOMPARE(opened.last().name, QString("PhotoGallery"));
+        QCOMPARE(Record::from(opened.last().data).value("photoType").toInt(), 1);
+        t->fixture->server().clearFaults();
+    }
+
     void aFailedLoadSaysSoAndCanBeTriedAgain() {
         t->scriptFault("PetService", "GetPetById", "Patients are down");
         auto* view = t->open<PetInfo>({{"hospitalId", 12}, {"petId", 345}});
@@ -316,6 +341,7 @@ private slots:
         QCOMPARE(Record::from(patient->data()).value("petId").toInt(), 346);
         QVERIFY(!Record::from(patient->data()).contains("family"));
 
+        Screenshot::save(&header, "patient_header");
         // Without a current patient a tap opens nothing.
         ModelLocator::getInstance()->setpetInfo(QVariant());
         const int length = t->app->navigator()->length();
