@@ -7,6 +7,8 @@
 #include "gateway/AmfGateway.h"
 #include "member/MemberPagesModule.h"
 #include "member/MemberServicesModule.h"
+#include "services/MemberBookmarksModule.h"
+#include "services/ServicesModule.h"
 
 // One line a module.
 void installStandinModules(StandinServer& server) {
@@ -14,4 +16,6 @@ void installStandinModules(StandinServer& server) {
     AmfGateway::of(server);
     server.addModule(std::make_unique<MemberPagesModule>());
     server.addModule(std::make_unique<MemberServicesModule>());
+    server.addModule(std::make_unique<ServicesModule>());
+    server.addModule(std::make_unique<MemberBookmarksModule>());
 }

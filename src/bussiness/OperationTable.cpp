@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "bussiness/Arg.h"
+#include "platform/amf/ClassAliasRegistry.h"
 #include "platform/amf/Record.h"
 #include "vo/PaginationParam.h"
 
@@ -63,7 +64,10 @@ QVariant toList(const QVariant& value) {
 }
 } // namespace
 
-OperationTable::OperationTable(std::initializer_list<OperationDef> rows) {
+OperationTable::OperationTable(std::initializer_list<OperationDef> rows)
+    : OperationTable(QList<OperationDef>(rows)) {}
+
+OperationTable::OperationTable(const QList<OperationDef>& rows) {
     for (const OperationDef& row : rows) {
         Operation operation;
         QString problem;
@@ -258,7 +262,7 @@ QVariantList OperationTable::wireArguments(const Operation& operation, const QLi
     }
     QVariantList wire;
     for (const Value& value : operation.wire)
-        wire.append(evaluate(value, params, operation.params, session));
+        wire.append(wireForm(evaluate(value, params, operation.params, session)));
     return wire;
 }
 
@@ -385,6 +389,30 @@ bool OperationTable::isNullValue(const QVariant& value) {
     if (!value.isValid() || value.isNull())
         return true;
     return value.typeId() == QMetaType::QString && value.toString().isNull();
+}
+
+QVariant OperationTable::wireForm(const QVariant& value, int depth) {
+    if (depth > 32)
+        return value; // deeper than any request record; leave it to the encoder
+    if (value.typeId() == QMetaType::QVariantList) {
+        QVariantList items = value.toList();
+        for (QVariant& item : items)
+            item = wireForm(item, depth + 1);
+        return items;
+    }
+    const QMetaType type = value.metaType();
+    if (!(type.flags() & QMetaType::IsGadget) || !type.metaObject())
+        return value;
+    const QMetaObject* meta = type.metaObject();
+    Record record(ClassAliasRegistry::aliasOf(value));
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        const QVariant field = property.readOnGadget(value.constData());
+        record.set(QString::fromLatin1(property.name()),
+                   isNullValue(field) ? QVariant() : wireForm(field, depth + 1));
+    }
+    record.setSealedCount(record.size());
+    return QVariant::fromValue(record);
 }
 
 QVariant OperationTable::fieldOf(const QVariant& record, const QString& field) {

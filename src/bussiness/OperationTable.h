@@ -75,6 +75,8 @@ public:
     };
 
     OperationTable(std::initializer_list<OperationDef> rows);
+    // Rows gathered from several lists (twin wrappers share the rows of their like requests).
+    explicit OperationTable(const QList<OperationDef>& rows);
 
     const Operation* find(const QString& method) const;
     QStringList methodNames() const { return m_order; }
@@ -97,6 +99,9 @@ public:
     // A field of a typed value object, an untyped record or a map.
     static QVariant fieldOf(const QVariant& record, const QString& field);
     static QVariant sessionValue(const QString& name, const SessionValues& session);
+    // The form a value travels in: value objects become typed records (under their class
+    // alias) whose unset texts are nulls, inside lists and records too.
+    static QVariant wireForm(const QVariant& value, int depth = 0);
 
 private:
     bool parse(const OperationDef& row, Operation& operation, QString& problem) const;

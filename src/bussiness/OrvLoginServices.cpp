@@ -30,9 +30,13 @@ QString OrvLoginServices::embeddedDocument() {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString text = QString::fromUtf8(file.readAll());
+    // A prefix cannot stand for no namespace, so a missing setting still gives a
+    // well-formed document; the server then refuses the calls and says so.
+    QString ns = DeploymentSettings::instance().loginServiceNamespace();
+    if (ns.isEmpty())
+        ns = UnsetNamespace;
     // Escaped: the namespace is the deployment's text, not markup.
-    text.replace(NamespacePlaceholder,
-                 DeploymentSettings::instance().loginServiceNamespace().toHtmlEscaped());
+    text.replace(NamespacePlaceholder, ns.toHtmlEscaped());
     return text;
 }
 

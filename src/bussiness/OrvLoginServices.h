@@ -11,6 +11,8 @@ class OrvLoginServices : public WebService {
 public:
     static inline const QString AddressPlaceholder = QStringLiteral("{WS_LOGIN_URL}");
     static inline const QString NamespacePlaceholder = QStringLiteral("{WS_LOGIN_NAMESPACE}");
+    // Stands in when the deployment names no login service namespace.
+    static inline const QString UnsetNamespace = QStringLiteral("urn:teluma:login-namespace-unset");
 
     explicit OrvLoginServices(const QString& destination = {}, QObject* parent = nullptr);
 

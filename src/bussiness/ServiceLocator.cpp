@@ -20,8 +20,9 @@ void ServiceLocator::clearInstance() {
 template <class Wrapper> Wrapper* ServiceLocator::hold(const char* field) {
     auto* wrapper = new Wrapper(this);
     wrapper->setObjectName(QString::fromLatin1(field));
-    m_services.append(wrapper);
-    m_fields.append(QString::fromLatin1(field));
+    if constexpr (std::is_base_of_v<ServiceWrapperBase, Wrapper>)
+        m_services.append(wrapper);
+    m_fields.append({QString::fromLatin1(field), wrapper});
     return wrapper;
 }
 
@@ -51,9 +52,11 @@ ServiceLocator::ServiceLocator()
     , bsAppointmentService(hold<BSAppointmentService>("bsAppointmentService"))
     , vaRezOzavOrudizi(hold<VARezOzavOrudizi>("vaRezOzavOrudizi"))
     , veDuzovNotesWebService(hold<VeDuzovNotesWebService>("veDuzovNotesWebService"))
+    , memberService(hold<MemberServices>("memberService"))
     , veDuzovService(hold<VeDuzovServices>("veDuzovService"))
     , orvMobileService(hold<MobileServices>("orvMobileService"))
     , veDuzovSearchService(hold<SearchServices>("veDuzovSearchService"))
+    , permissionServices(hold<PermissionServices>("permissionServices"))
     , notificationServices(hold<NotificationService>("notificationServices"))
     , clientService(hold<HalvernClientService>("clientService"))
     , healthLogService(hold<HalvernsScheduleService>("healthLogService"))
@@ -83,9 +86,15 @@ ServiceLocator::ServiceLocator()
 
 ServiceLocator::~ServiceLocator() = default;
 
+QObject* ServiceLocator::field(const QString& fieldName) const {
+    for (const auto& [name, object] : m_fields)
+        if (name == fieldName)
+            return object;
+    return nullptr;
+}
+
 ServiceWrapperBase* ServiceLocator::service(const QString& fieldName) const {
-    const qsizetype index = m_fields.indexOf(fieldName);
-    return index < 0 ? nullptr : m_services[index];
+    return qobject_cast<ServiceWrapperBase*>(field(fieldName));
 }
 
 QStringList ServiceLocator::fieldNames() {
@@ -113,9 +122,11 @@ QStringList ServiceLocator::fieldNames() {
                                    QStringLiteral("bsAppointmentService"),
                                    QStringLiteral("vaRezOzavOrudizi"),
                                    QStringLiteral("veDuzovNotesWebService"),
+                                   QStringLiteral("memberService"),
                                    QStringLiteral("veDuzovService"),
                                    QStringLiteral("orvMobileService"),
                                    QStringLiteral("veDuzovSearchService"),
+                                   QStringLiteral("permissionServices"),
                                    QStringLiteral("notificationServices"),
                                    QStringLiteral("clientService"),
                                    QStringLiteral("healthLogService"),
@@ -146,4 +157,7 @@ QStringList ServiceLocator::fieldNames() {
 void ServiceLocator::cancelAll() {
     for (ServiceWrapperBase* wrapper : std::as_const(m_services))
         wrapper->cancelAll();
+    for (const char* operation : {"WhoAmIExt", "HasAccessByName", "AssetListForMemberAtHospital"})
+        memberService->wsMember->cancel(QString::fromLatin1(operation));
+    permissionServices->ws->cancel(QStringLiteral("CheckPermission"));
 }

@@ -5,6 +5,8 @@
 #include <QString>
 
 // Screens reach every wrapper through the locator, so it brings their declarations.
+#include "bussiness/MemberServices.h"
+#include "bussiness/PermissionServices.h"
 #include "bussiness/activity/ApplicationLogService.h"
 #include "bussiness/activity/BSAlertLogService.h"
 #include "bussiness/activity/LogActivityService.h"
@@ -62,19 +64,21 @@ class ServiceLocator : public QObject {
     Q_OBJECT
     // Declared first: the wrapper fields below are built into these lists.
     QList<ServiceWrapperBase*> m_services;
-    QStringList m_fields;
+    QList<QPair<QString, QObject*>> m_fields;
 
 public:
     static ServiceLocator* getInstance();
     // Forgets the locator; the next getInstance() builds a new one with new wrappers.
     static void clearInstance();
 
-    // Every wrapper, in field order (a class held twice appears twice).
+    // Every table-driven wrapper, in field order (a class held twice appears twice); the
+    // member and permission services are fields of their own.
     QList<ServiceWrapperBase*> allServices() const { return m_services; }
-    // The wrapper held in a field, by the field's name, or null.
+    // The object held in a field, by the field's name, or null.
+    QObject* field(const QString& fieldName) const;
     ServiceWrapperBase* service(const QString& fieldName) const;
     static QStringList fieldNames();
-    // Cancels every pending call of every wrapper.
+    // Cancels the latest pending call of every operation of every service.
     void cancelAll();
 
     WatchlistService* const watchlistServices;
@@ -101,9 +105,11 @@ public:
     BSAppointmentService* const bsAppointmentService;
     VARezOzavOrudizi* const vaRezOzavOrudizi;
     VeDuzovNotesWebService* const veDuzovNotesWebService;
+    MemberServices* const memberService;
     VeDuzovServices* const veDuzovService;
     MobileServices* const orvMobileService;
     SearchServices* const veDuzovSearchService;
+    PermissionServices* const permissionServices;
     NotificationService* const notificationServices;
     HalvernClientService* const clientService;
     HalvernsScheduleService* const healthLogService;

@@ -1,11 +1,8 @@
 #include "model/ConfigurationModel.h"
 
-#include "model/HalvernsConfigurationModel.h"
 #include "model/ModelValues.h"
-#include "model/ScheduleConfigurationModel.h"
-#include "platform/amf/Record.h"
-
 #include "model/UserConfigurationModel.h"
+#include "platform/amf/Record.h"
 
 ConfigurationModel::ConfigurationModel(QObject* parent)
     : QObject(parent)

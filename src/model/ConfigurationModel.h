@@ -5,10 +5,9 @@
 #include <QVariantMap>
 #include <functional>
 
-#include "toolkit/ViewRegistry.h"
-
 #include "model/HalvernsConfigurationModel.h"
 #include "model/ScheduleConfigurationModel.h"
+#include "toolkit/ViewRegistry.h"
 
 class UserConfigurationModel;
 

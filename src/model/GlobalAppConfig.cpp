@@ -171,8 +171,10 @@ void GlobalAppConfig::settimeFormatString(const QString& value) {
 }
 
 void GlobalAppConfig::set_hospitals(const QVariantList& value) {
-    if (ModelValues::assign(m__hospitals, value))
-        emit _hospitalsChanged();
+    if (!ModelValues::assign(m__hospitals, value))
+        return;
+    emit _hospitalsChanged();
+    emit HospitalsChanged();
 }
 
 void GlobalAppConfig::setHospitals(const QVariantList& hospitals) {

@@ -68,7 +68,7 @@ class GlobalAppConfig : public QObject {
                    timeFormatStringChanged)
     Q_PROPERTY(QVariantList _hospitals READ _hospitals WRITE set_hospitals NOTIFY _hospitalsChanged)
     // The public face of _hospitals; not stored on its own.
-    Q_PROPERTY(QVariantList Hospitals READ Hospitals WRITE setHospitals NOTIFY _hospitalsChanged
+    Q_PROPERTY(QVariantList Hospitals READ Hospitals WRITE setHospitals NOTIFY HospitalsChanged
                    STORED false)
 public:
     explicit GlobalAppConfig(QObject* parent = nullptr);
@@ -148,6 +148,7 @@ public:
 
 Q_SIGNALS:
     void hospitalChange();
+    void HospitalsChanged();
     void customSizeChanged();
     void appHeightChanged();
     void appWidthChanged();

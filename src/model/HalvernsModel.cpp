@@ -1,7 +1,6 @@
 #include "model/HalvernsModel.h"
 
 #include "model/ModelValues.h"
-#include "vo/halverns/HalvernSettingDict.h"
 
 HalvernsModel::HalvernsModel(QObject* parent)
     : QObject(parent) {}

@@ -1,14 +1,5 @@
 #pragma once
 
-#include "model/ConfigurationDesktopModel.h"
-#include "model/ConfigurationModel.h"
-#include "model/HalvernsModel.h"
-#include "model/MobileThemeVo.h"
-#include "model/ScheduleModel.h"
-#include "model/ServiceURLModel.h"
-#include "model/UserDataVo.h"
-#include "model/VeDuzovModel.h"
-#include "model/VetPortabilityHospital.h"
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -16,7 +7,16 @@
 #include <QVariant>
 #include <limits>
 
+#include "model/ConfigurationDesktopModel.h"
+#include "model/ConfigurationModel.h"
+#include "model/HalvernsModel.h"
+#include "model/MobileThemeVo.h"
 #include "model/PictureCache.h"
+#include "model/ScheduleModel.h"
+#include "model/ServiceURLModel.h"
+#include "model/UserDataVo.h"
+#include "model/VeDuzovModel.h"
+#include "model/VetPortabilityHospital.h"
 
 struct Fault;
 

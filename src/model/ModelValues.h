@@ -24,9 +24,10 @@ public:
         return true;
     }
 
-    // Puts a nested model in place: a parentless newcomer becomes the holder's child,
-    // the one it replaces goes once the event loop is back (callers may still hold it
-    // for the rest of their handler, as the migration does).
+    // Puts a nested model in place: the newcomer becomes the holder's child (a model is
+    // owned by the one that holds it, so moving it from an old holder keeps it alive);
+    // the one it replaces goes once the event loop is back, since callers may still read
+    // it for the rest of their handler, as the migration does.
     template <typename T> static bool replaceChild(QObject* holder, T*& member, T* value) {
         if (member == value)
             return false;
@@ -39,11 +40,11 @@ public:
     }
 
     static void adopt(QObject* holder, QObject* child) {
-        if (child && !child->parent())
+        if (child && child != holder && child->parent() != holder)
             child->setParent(holder);
     }
 
-    // Adopts every parentless model a list or dictionary holds (one level deep).
+    // Adopts every model a list or dictionary holds (one level deep).
     static void adoptAll(QObject* holder, const QVariantList& values);
     static void adoptAll(QObject* holder, const QVariantMap& values);
 };

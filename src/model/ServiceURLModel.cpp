@@ -1,8 +1,7 @@
 #include "model/ServiceURLModel.h"
 
-#include "model/ModelValues.h"
-
 #include "model/ModelLocator.h"
+#include "model/ModelValues.h"
 #include "platform/config/DeploymentSettings.h"
 
 ServiceURLModel::ServiceURLModel(QObject* parent)

@@ -32,13 +32,19 @@ QString SkinnableButton::skinState() const {
         state = QStringLiteral("disabled");
     else if (isDown())
         state = QStringLiteral("down");
-    else if (underMouse())
+    else if (m_hoverStates && underMouse())
         state = QStringLiteral("over");
     else
         state = QStringLiteral("up");
     if (isCheckable() && isChecked())
         state += QStringLiteral("AndSelected");
     return state;
+}
+
+void SkinnableButton::setHoverStates(bool enabled) {
+    m_hoverStates = enabled;
+    setAttribute(Qt::WA_Hover, enabled);
+    updateSkinState();
 }
 
 QSize SkinnableButton::sizeHint() const {

@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 #include <QPointer>
 
-namespace toolkit {
+#include "toolkit/Skin.h"
 
-class Skin;
+namespace toolkit {
 
 // A button drawn by its skin: it tells the skin its state and gives it its whole area.
 class SkinnableButton : public QAbstractButton {
@@ -18,6 +18,8 @@ public:
     // Takes ownership; the old skin is deleted.
     void setSkin(Skin* skin);
     QString skinState() const;
+    // Whether the pointer over the button shows as "over" (touch controls have no hover).
+    void setHoverStates(bool enabled);
 
     QSize sizeHint() const override;
 
@@ -29,6 +31,7 @@ protected:
 
 private:
     QPointer<Skin> m_skin;
+    bool m_hoverStates = true;
 };
 
 } // namespace toolkit

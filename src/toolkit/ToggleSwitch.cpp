@@ -10,6 +10,7 @@ namespace toolkit {
 ToggleSwitch::ToggleSwitch(QWidget* parent)
     : SkinnableButton(parent) {
     setCheckable(true);
+    setHoverStates(false); // a switch is touched, not hovered: only on and off move its thumb
     setSkin(Skin::createDefault(QStringLiteral("ToggleSwitch")));
 }
 

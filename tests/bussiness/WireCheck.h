@@ -5,6 +5,9 @@
 #include <QVariant>
 #include <cmath>
 
+#include "bussiness/OperationTable.h"
+#include "platform/amf/Record.h"
+
 // Strict comparison of wire arguments: same type and value (NaN equals NaN, lists deep).
 namespace WireCheck {
 inline QString describe(const QVariant& value) {
@@ -15,6 +18,14 @@ inline QString describe(const QVariant& value) {
         for (const QVariant& item : value.toList())
             items.append(describe(item));
         return QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
+    }
+    if (Record::isRecord(value)) {
+        const Record record = Record::from(value);
+        QStringList fields;
+        for (const QString& key : record.keys())
+            fields.append(key + QLatin1Char('=') + describe(record.value(key)));
+        return record.className() + QLatin1Char('{') + fields.join(QStringLiteral(", ")) +
+               QLatin1Char('}');
     }
     const QString text = value.canConvert<QString>() ? value.toString() : QStringLiteral("?");
     return QStringLiteral("%1(%2)").arg(QString::fromLatin1(value.typeName()), text);
@@ -37,11 +48,23 @@ inline bool same(const QVariant& actual, const QVariant& expected) {
                 return false;
         return true;
     }
+    if (Record::isRecord(actual) && Record::isRecord(expected)) {
+        const Record a = Record::from(actual);
+        const Record b = Record::from(expected);
+        if (a.className() != b.className() || a.keys() != b.keys())
+            return false;
+        for (const QString& key : a.keys())
+            if (!same(a.value(key), b.value(key)))
+                return false;
+        return true;
+    }
     return actual == expected;
 }
 
-// Empty when the lists agree, else the first difference.
-inline QString difference(const QVariantList& actual, const QVariantList& expected) {
+// Empty when the lists agree, else the first difference. Expected value objects are
+// compared in their wire form.
+inline QString difference(const QVariantList& actual, const QVariantList& expectedValues) {
+    const QVariantList expected = OperationTable::wireForm(expectedValues).toList();
     if (actual.size() != expected.size())
         return QStringLiteral("%1 arguments sent, %2 expected: %3")
             .arg(actual.size())

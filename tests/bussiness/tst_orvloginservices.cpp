@@ -63,6 +63,19 @@ private Q_SLOTS:
         QVERIFY(outcome.faulted);
     }
 
+    void aMissingNamespaceSettingStillGivesAWellFormedDocument() {
+        DeploymentSettings::instance().setText(DeploymentSettings::LoginServiceNamespace,
+                                               QString());
+        OrvLoginServices login;
+        login.loadWSDL(MemberSignIn::loginWsdlAddress());
+        QVERIFY2(login.isReady(), qPrintable(login.loadError()));
+        QCOMPARE(login.description().targetNamespace(), OrvLoginServices::UnsetNamespace);
+        // The stand-in, like the network's server, refuses a call in another namespace.
+        const CallOutcome outcome = awaitToken(login.send(
+            QStringLiteral("RLSInitiate"), {QStringLiteral("demo"), QStringLiteral("demo1234")}));
+        QVERIFY(outcome.faulted);
+    }
+
     void theConstructorPassesTheDestination() {
         OrvLoginServices login(QStringLiteral("DefaultHTTPS"));
         QCOMPARE(login.destination(), QStringLiteral("DefaultHTTPS"));

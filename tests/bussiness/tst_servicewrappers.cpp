@@ -160,7 +160,13 @@ void ServiceWrappersTest::everyMethodSendsOneOfItsWireNames() {
 void ServiceWrappersTest::locatorHoldsOneInstanceOfEachField() {
     ServiceLocator* locator = services();
     QCOMPARE(ServiceLocator::getInstance(), locator);
-    QCOMPARE(locator->allServices().size(), ServiceLocator::fieldNames().size());
+    QCOMPARE(ServiceLocator::fieldNames().size(), 53);
+    for (const QString& name : ServiceLocator::fieldNames())
+        QVERIFY2(locator->field(name), qPrintable(name));
+    // Every field but the member and permission services is a table-driven wrapper.
+    QCOMPARE(locator->allServices().size(), 51);
+    QCOMPARE(locator->field(QStringLiteral("memberService")), locator->memberService);
+    QCOMPARE(locator->field(QStringLiteral("permissionServices")), locator->permissionServices);
     QVERIFY(locator->applicationLogServices != locator->logservices);
     QCOMPARE(locator->applicationLogServices->className(), locator->logservices->className());
     QCOMPARE(locator->service(QStringLiteral("petInfoServices")), locator->petInfoServices);

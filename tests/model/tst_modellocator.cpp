@@ -1,9 +1,12 @@
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 
 #include "model/ModelLocator.h"
 #include "model/PictureCache.h"
+#include "model/UserConfigurationModel.h"
 #include "platform/config/DeploymentSettings.h"
 
 // The session model: its state before a sign-in and the addresses the deployment gives.
@@ -158,6 +161,24 @@ private Q_SLOTS:
         hospital->setHospitalId(7);
         model->setALL_HOSPITAL({hospital});
         QCOMPARE(hospital->parent(), model);
+    }
+
+    // The shell's migration moves each member's settings from the old configuration into
+    // a new one and drops the old one.
+    void userSettingsMovedToANewConfigurationOutliveTheOld() {
+        ModelLocator* model = ModelLocator::getInstance();
+        ConfigurationModel* old = model->CONFIGURATION();
+        old->setUserConfiguration(QStringLiteral("drsmith"), new UserConfigurationModel);
+        auto* fresh = new ConfigurationModel;
+        fresh->setUSER_CONFIGURATION(old->USER_CONFIGURATION());
+        model->setCONFIGURATION(fresh);
+        QPointer<ConfigurationModel> watched(old);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!watched);
+        UserConfigurationModel* smith = fresh->userConfiguration(QStringLiteral("drsmith"));
+        QVERIFY(smith);
+        QCOMPARE(smith->parent(), fresh);
+        QCOMPARE(smith->selectedHospitalId(), -1.0);
     }
 
     void pictureCacheHoldsAtMostOneHundred() {

@@ -6,58 +6,50 @@
 
 #include "platform/amf/Record.h"
 
-// Field-by-field comparison of two models: the names of the stored properties that
-// differ, nested models compared the same way (by their type and fields).
-inline QStringList modelDifferences(const QObject* a, const QObject* b, const QString& path = {},
-                                    int depth = 0);
-
-inline bool modelValuesEqual(const QVariant& a, const QVariant& b, int depth) {
-    const bool aObject = a.metaType().flags() & QMetaType::PointerToQObject;
-    const bool bObject = b.metaType().flags() & QMetaType::PointerToQObject;
-    if (aObject || bObject) {
-        const QObject* oa = aObject ? a.value<QObject*>() : nullptr;
-        const QObject* ob = bObject ? b.value<QObject*>() : nullptr;
-        if (!oa || !ob)
-            return oa == ob;
-        return modelDifferences(oa, ob, {}, depth + 1).isEmpty();
+// A model's stored fields as plain values: each nested model becomes a record named
+// after its class, so two graphs compare with variantDeepEquals.
+inline QVariant modelSnapshot(const QVariant& value, int depth = 0) {
+    if (depth > 16)
+        return QStringLiteral("(too deep)");
+    if (value.metaType().flags() & QMetaType::PointerToQObject) {
+        const QObject* object = value.value<QObject*>();
+        if (!object)
+            return QVariant();
+        const QMetaObject* meta = object->metaObject();
+        Record record(QString::fromLatin1(meta->className()));
+        for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
+            if (meta->property(i).isStored())
+                record.set(QString::fromLatin1(meta->property(i).name()),
+                           modelSnapshot(meta->property(i).read(object), depth + 1));
+        return QVariant::fromValue(record);
     }
-    if (a.metaType().id() == QMetaType::QVariantMap &&
-        b.metaType().id() == QMetaType::QVariantMap) {
-        const QVariantMap ma = a.toMap(), mb = b.toMap();
-        if (ma.keys() != mb.keys())
-            return false;
-        for (auto it = ma.cbegin(); it != ma.cend(); ++it)
-            if (!modelValuesEqual(it.value(), mb.value(it.key()), depth + 1))
-                return false;
-        return true;
+    if (value.metaType().id() == QMetaType::QVariantList) {
+        QVariantList items;
+        for (const QVariant& item : value.toList())
+            items << modelSnapshot(item, depth + 1);
+        return items;
     }
-    if (a.metaType().id() == QMetaType::QVariantList &&
-        b.metaType().id() == QMetaType::QVariantList) {
-        const QVariantList la = a.toList(), lb = b.toList();
-        if (la.size() != lb.size())
-            return false;
-        for (qsizetype i = 0; i < la.size(); ++i)
-            if (!modelValuesEqual(la[i], lb[i], depth + 1))
-                return false;
-        return true;
+    if (value.metaType().id() == QMetaType::QVariantMap) {
+        QVariantMap items;
+        const QVariantMap map = value.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            items.insert(it.key(), modelSnapshot(it.value(), depth + 1));
+        return items;
     }
-    return variantDeepEquals(a, b);
+    return value;
 }
 
-inline QStringList modelDifferences(const QObject* a, const QObject* b, const QString& path,
-                                    int depth) {
-    if (depth > 16)
-        return {path + "(too deep)"};
+// The names of the stored fields in which two models of one class differ.
+inline QStringList modelDifferences(const QObject* a, const QObject* b) {
     if (a->metaObject() != b->metaObject())
-        return {path + "(type)"};
+        return {QStringLiteral("(type)")};
     QStringList differences;
     const QMetaObject* meta = a->metaObject();
     for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
-        if (!property.isStored())
-            continue;
-        if (!modelValuesEqual(property.read(a), property.read(b), depth))
-            differences << path + QString::fromLatin1(property.name());
+        if (property.isStored() &&
+            !variantDeepEquals(modelSnapshot(property.read(a)), modelSnapshot(property.read(b))))
+            differences << QString::fromLatin1(property.name());
     }
     return differences;
 }

@@ -1,12 +1,19 @@
 #include "StandinFixture.h"
 
+#include "model/ModelLocator.h"
 #include "platform/config/DeploymentSettings.h"
 
-StandinFixture::StandinFixture() : m_server(std::make_unique<StandinServer>()) {
+StandinFixture::StandinFixture()
+    : m_server(std::make_unique<StandinServer>()) {
     m_server->installDefaultModules();
     m_running = m_server->start(0);
-    if (m_running)
+    if (m_running) {
         m_server->configure(DeploymentSettings::instance());
+        // The session model's addresses follow the deployment.
+        ModelLocator::getInstance()->applyDeploymentSettings();
+    }
 }
 
-StandinFixture::~StandinFixture() { DeploymentSettings::instance().clear(); }
+StandinFixture::~StandinFixture() {
+    DeploymentSettings::instance().clear();
+}

@@ -1,5 +1,7 @@
 #include "bussiness/schedule/AppointmentEventService.h"
 
+#include "bussiness/schedule/ScheduleRecordOrders.h"
+
 AppointmentEventService::AppointmentEventService(QObject* parent)
     : ServiceWrapperBase(QStringLiteral("AppointmentEventService"), operations(), parent)
     , service(remote(0)) {}
@@ -11,9 +13,7 @@ const OperationTable& AppointmentEventService::operations() {
          "$hosp $user fromDate toDate page"},
         {"GetCalendarEventDetail", "eventId:d"},
         {"GetCalendarEventByRange", "fromDate:s toDate:s"},
-        {"UpdatePersonalEvent", "event:a",
-         "$hosp event.appointmentId $user #0 #0 event.appointmentType event.appointmentDate "
-         "event.appointmentEndDate event.description event.appointmentNote"},
+        {"UpdatePersonalEvent", "event:a", ScheduleRecordOrders::UpdateEvent},
         {"DeletePersonalEvent", "eventId:i", "$hosp eventId"},
     };
     return table;

@@ -1,5 +1,7 @@
 #include "bussiness/schedule/BSAppointmentEventService.h"
 
+#include "bussiness/schedule/ScheduleRecordOrders.h"
+
 BSAppointmentEventService::BSAppointmentEventService(QObject* parent)
     : ServiceWrapperBase(QStringLiteral("BSAppointmentEventService"), operations(), parent)
     , service(remote(0)) {}
@@ -9,9 +11,7 @@ const OperationTable& BSAppointmentEventService::operations() {
         {"GetAppointmentEvents", "", "$hosp $user"},
         {"GetCalendarEventDetail", "eventId:d"},
         {"GetCalendarEventsByRange", "fromDate:s toDate:s"},
-        {"UpdateAppointmentEvent", "event:a",
-         "$hosp event.appointmentId $user #0 #0 event.appointmentType event.appointmentDate "
-         "event.appointmentEndDate event.description event.appointmentNote"},
+        {"UpdateAppointmentEvent", "event:a", ScheduleRecordOrders::UpdateEvent},
         {"DeleteAppointmentEvent", "eventId:i", "$hosp eventId"},
     };
     return table;

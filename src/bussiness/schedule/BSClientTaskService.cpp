@@ -1,5 +1,7 @@
 #include "bussiness/schedule/BSClientTaskService.h"
 
+#include "bussiness/schedule/ScheduleRecordOrders.h"
+
 BSClientTaskService::BSClientTaskService(QObject* parent)
     : ServiceWrapperBase(QStringLiteral("BSClientTaskService"), operations(), parent)
     , service(remote(0)) {}
@@ -11,14 +13,8 @@ const OperationTable& BSClientTaskService::operations() {
         {"GetGlobalTask", "hospitalId:dht", "hospitalId $user"},
         {"GetTaskByPet", "petId:d hospitalId:ih", "hospitalId petId"},
         {"AddTaskComment", "taskId:d reply:s", "taskId reply $user"},
-        {"AddTask", "task:a",
-         "task.hospitalId $user task.replyForTaskId task.uniqueId task.petId task.taskCategories "
-         "task.taskSubject task.taskDescription task.assignDate task.dueDate task.rule "
-         "task.isRecuring task.exDate task.assignedUser task.recurringId"},
-        {"UpdateTask", "task:a",
-         "task.hospitalId task.taskId task.petId task.taskCategories task.taskSubject "
-         "task.taskDescription task.assignDate task.dueDate task.taskStatus task.rule "
-         "task.isRecuring task.exDate task.assignedUser task.recurringId"},
+        {"AddTask", "task:a", ScheduleRecordOrders::AddTask},
+        {"UpdateTask", "task:a", ScheduleRecordOrders::UpdateTask},
         {"ChangeTaskStatus", "taskId:i status:s hospitalId:ih", "hospitalId taskId status $user"},
         {"SetArchiveTask", "taskId:i archived:b hospitalId:ih", "hospitalId taskId archived"},
         {"GetTaskComment", "taskId:d hospitalId:ih", "hospitalId taskId"},

@@ -1,5 +1,7 @@
 #include "bussiness/schedule/TaskService.h"
 
+#include "bussiness/schedule/ScheduleRecordOrders.h"
+
 TaskService::TaskService(QObject* parent)
     : ServiceWrapperBase(QStringLiteral("TaskService"), operations(), parent)
     , service(remote(0)) {}
@@ -14,14 +16,8 @@ const OperationTable& TaskService::operations() {
         {"GetTaskHistoryByTask", "taskId:d", "taskId #page100"},
         {"SetArchiveTask", "taskId:i archived:b hospitalId:ih", "hospitalId taskId archived"},
         {"AddTaskComment", "taskId:d reply:s", "taskId $user reply"},
-        {"AddTask", "task:a",
-         "task.hospitalId $user task.replyForTaskId task.uniqueId task.petId task.taskCategories "
-         "task.taskSubject task.taskDescription task.assignDate task.dueDate task.rule "
-         "task.isRecuring task.exDate task.assignedUser task.recurringId"},
-        {"UpdateTask", "task:a",
-         "task.hospitalId task.taskId task.petId task.taskCategories task.taskSubject "
-         "task.taskDescription task.assignDate task.dueDate task.taskStatus task.rule "
-         "task.isRecuring task.exDate task.assignedUser task.recurringId"},
+        {"AddTask", "task:a", ScheduleRecordOrders::AddTask},
+        {"UpdateTask", "task:a", ScheduleRecordOrders::UpdateTask},
         {"ChangeTaskStatus", "taskId:i status:s hospitalId:ih", "hospitalId $user taskId status"},
         {"GetGlobalTask", "fromDate:s toDate:s hospitalId:dh memberId:dm=-1",
          "hospitalId memberId fromDate toDate"},

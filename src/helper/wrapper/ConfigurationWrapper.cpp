@@ -7,6 +7,15 @@
 #include "platform/amf/Amf3Encoder.h"
 #include "platform/crypto/Base64.h"
 
+#include <QCoreApplication>
+
+#include "bussiness/BindOperation.h"
+#include "bussiness/ServiceLocator.h"
+#include "model/ModelLocator.h"
+#include "platform/amf/Record.h"
+#include "strandkit/task/DelegateInvoker.h"
+#include "strandkit/utils/SimpleConfigration.h"
+
 ConfigurationWrapper::ConfigurationWrapper(QObject* parent)
     : QObject(parent) {}
 
@@ -42,4 +51,47 @@ ConfigurationDesktopModel* ConfigurationWrapper::desktopModelFromBlob(const QStr
     if (error)
         *error = QStringLiteral("the blob holds no desktop settings record");
     return nullptr;
+}
+
+void ConfigurationWrapper::loadConfiguration(std::function<void()> onComplete) {
+    auto* wrapper = new ConfigurationWrapper(QCoreApplication::instance());
+    wrapper->m_onComplete = std::move(onComplete);
+    auto* dlGetConfig = new strandkit::DelegateInvoker(wrapper);
+    dlGetConfig->setOperation(bindOperation(ServiceLocator::getInstance()->configService,
+                                            &ConfigService::GetUserConfiguration));
+    dlGetConfig->subscribe(
+        &strandkit::Task::completed, wrapper, "config",
+        [wrapper](strandkit::Task* task) { wrapper->onConfiguration(task->resultObject()); });
+    dlGetConfig->subscribe(&strandkit::Task::faulted, wrapper, "config",
+                           [wrapper](strandkit::Task*, const Fault&) { wrapper->finish(); });
+    dlGetConfig->subscribe(&strandkit::Task::canceled, wrapper, "config",
+                           [wrapper](strandkit::Task*) { wrapper->finish(); });
+    dlGetConfig->execute();
+}
+
+void ConfigurationWrapper::onConfiguration(const QVariant& answer) {
+    ModelLocator* model = ModelLocator::getInstance();
+    const bool empty =
+        !answer.isValid() || answer.isNull() ||
+        (answer.metaType().id() == QMetaType::QString && answer.toString().isEmpty()) ||
+        (answer.metaType().id() == QMetaType::QVariantList && answer.toList().isEmpty());
+    if (empty) {
+        strandkit::SimpleConfigration::loadConfiguration(model->CONFIGURATION_DESKTOP());
+    } else {
+        const Record result = Record::from(Record::from(answer).value(QStringLiteral("Result")));
+        const QVariant blob = result.value(QStringLiteral("Config"));
+        if (blob.metaType().id() == QMetaType::QString) {
+            if (ConfigurationDesktopModel* desktop = desktopModelFromBlob(blob.toString()))
+                model->setCONFIGURATION_DESKTOP(desktop);
+        }
+    }
+    finish();
+}
+
+void ConfigurationWrapper::finish() {
+    auto callback = std::move(m_onComplete);
+    m_onComplete = nullptr;
+    deleteLater();
+    if (callback)
+        callback();
 }

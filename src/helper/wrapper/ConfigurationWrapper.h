@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class ConfigurationDesktopModel;
 
@@ -25,4 +26,14 @@ public:
     // kind of value. The caller owns the model.
     static ConfigurationDesktopModel* desktopModelFromBlob(const QString& text,
                                                            QString* error = nullptr);
+
+    // Fetches the signed-in member's desktop settings into CONFIGURATION_DESKTOP. onComplete
+    // runs once when the load ends, whatever the outcome; a failure leaves the model as it was.
+    static void loadConfiguration(std::function<void()> onComplete);
+
+private:
+    void onConfiguration(const QVariant& answer);
+    void finish();
+
+    std::function<void()> m_onComplete;
 };

@@ -70,11 +70,20 @@ bool Amf0Decoder::readValue(QVariant* out) {
     if (m_failed)
         return false;
     m_objects.clear();
+    m_produced.clear();
+    m_dropped = false;
     m_amf3.reset();
-    if (readValue(out, 0))
-        return true;
-    *out = QVariant();
-    return false;
+    const bool ok = readValue(out, 0);
+    if (!ok || m_dropped) {
+        QVariantList produced = m_objects;
+        produced += m_produced;
+        Amf3Decoder::releaseUnreached(produced, ok ? out : nullptr);
+    }
+    m_objects.clear();
+    m_produced.clear();
+    if (!ok)
+        *out = QVariant();
+    return ok;
 }
 
 // Members until the empty name and the end marker.
@@ -94,6 +103,8 @@ bool Amf0Decoder::readObjectMembers(Record& record, int depth) {
         QVariant value;
         if (!readValue(&value, depth + 1))
             return false;
+        if (record.contains(name))
+            m_dropped = true; // a repeated name replaces the earlier value
         record.set(name, value);
     }
 }
@@ -227,6 +238,8 @@ bool Amf0Decoder::readValue(QVariant* out, int depth) {
             m_amf3->seek(m_pos);
         const bool ok = m_amf3->readValue(out);
         m_pos = m_amf3->position();
+        if (ok)
+            m_produced.append(*out);
         if (!ok) {
             m_failed = true;
             m_error = m_amf3->errorString();

@@ -48,5 +48,8 @@ private:
     QString m_error;
     bool m_failed = false;
     QVariantList m_objects;
+    // The values of the current top-level read, freed when it fails or drops them.
+    QVariantList m_produced;
+    bool m_dropped = false;
     std::unique_ptr<Amf3Decoder> m_amf3;
 };

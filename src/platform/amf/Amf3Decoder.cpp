@@ -86,7 +86,7 @@ bool Amf3Decoder::decode(const QByteArray& bytes, QVariant* out, QString* error)
     if (ok && !decoder.atEnd()) {
         ok = decoder.fail(
             QStringLiteral("%1 unexpected bytes after the value").arg(decoder.remaining()));
-        decoder.releaseUnused(0, 0, nullptr);
+        releaseUnreached({value}, nullptr); // the value read is not handed out
     }
     if (!ok) {
         if (error)
@@ -114,6 +114,7 @@ void Amf3Decoder::reset() {
     m_traits.clear();
     m_objects.clear();
     m_complete.clear();
+    m_weights.clear();
 }
 
 bool Amf3Decoder::fail(const QString& message) {
@@ -130,42 +131,94 @@ bool Amf3Decoder::readValue(QVariant* out) {
     const qsizetype objectsBefore = m_objects.size();
     const qsizetype createdBefore = m_createdObjects.size();
     m_dropped = false;
+    m_expanded = 0;
     if (readValue(out, 0)) {
-        if (m_dropped)
-            releaseUnused(objectsBefore, createdBefore, out);
+        if (m_dropped || m_createdObjects.size() > createdBefore)
+            settleObjects(objectsBefore, createdBefore, out);
         return true;
     }
     // Nothing of a failed value reaches the caller.
-    releaseUnused(objectsBefore, createdBefore, nullptr);
+    settleObjects(objectsBefore, createdBefore, nullptr);
     *out = QVariant();
     return false;
 }
 
-// Records refer to each other by shared handles, so a cycle among records nobody receives
-// would keep itself alive: empty those, and delete the unused objects created for them.
-void Amf3Decoder::releaseUnused(qsizetype objectsBefore, qsizetype createdBefore,
+// What the caller receives is the result and what it reaches. Records refer to each other
+// by shared handles, so a cycle among records nobody receives would keep itself alive:
+// those are emptied. Created QObjects nobody receives are deleted; the received ones are
+// parented to the first received object (in creation order) whose property holds them,
+// so that deleting the outer object deletes the nested ones and no parent cycle forms.
+void Amf3Decoder::settleObjects(qsizetype objectsBefore, qsizetype createdBefore,
                                 const QVariant* result) {
     QSet<const void*> kept;
     QList<const QObject*> keptObjects;
     if (result)
         for (const Record& record : Record::reachableFrom(*result, &keptObjects))
             kept.insert(record.identity());
-    for (qsizetype i = objectsBefore; i < m_objects.size(); ++i) {
-        if (!Record::isRecord(m_objects.at(i)))
+    if (m_dropped || !result) {
+        for (qsizetype i = objectsBefore; i < m_objects.size(); ++i) {
+            if (!Record::isRecord(m_objects.at(i)))
+                continue;
+            Record record = m_objects.at(i).value<Record>();
+            if (!kept.contains(record.identity()))
+                record.clear();
+        }
+    }
+    QList<QObject*> created;
+    for (qsizetype i = createdBefore; i < m_createdObjects.size(); ++i)
+        if (QObject* object = m_createdObjects.at(i))
+            created.append(object);
+    for (QObject* object : created) {
+        if (!keptObjects.contains(object))
             continue;
-        Record record = m_objects.at(i).value<Record>();
-        if (!kept.contains(record.identity()))
-            record.clear();
+        const QMetaObject* meta = object->metaObject();
+        for (int p = 0; p < meta->propertyCount(); ++p) {
+            const QVariant value = meta->property(p).read(object);
+            if (!(value.metaType().flags() & QMetaType::PointerToQObject))
+                continue;
+            QObject* child = *static_cast<QObject* const*>(value.constData());
+            if (child && !child->parent() && created.contains(child) &&
+                !isAncestorOrSelf(child, object))
+                child->setParent(object);
+        }
     }
-    for (qsizetype i = createdBefore; i < m_createdObjects.size(); ++i) {
-        QObject* object = m_createdObjects.at(i);
-        if (object && !object->parent() && !keptObjects.contains(object))
-            delete object;
-    }
+    for (QObject* object : created)
+        if (!keptObjects.contains(object))
+            delete object; // never a parent: only received objects take children
+    m_createdObjects.resize(createdBefore);
     if (!result) {
-        m_createdObjects.resize(createdBefore);
         m_objects.resize(objectsBefore);
         m_complete.resize(size_t(objectsBefore));
+        m_weights.resize(size_t(objectsBefore));
+    }
+}
+
+void Amf3Decoder::releaseUnreached(const QVariantList& produced, const QVariant* result) {
+    QSet<const void*> keptRecords;
+    QList<const QObject*> keptObjects;
+    if (result)
+        for (const Record& record : Record::reachableFrom(*result, &keptObjects))
+            keptRecords.insert(record.identity());
+    QList<Record> records;
+    QList<QPointer<QObject>> objects;
+    for (const QVariant& value : produced) {
+        QList<const QObject*> found;
+        records += Record::reachableFrom(value, &found);
+        for (const QObject* object : found)
+            if (!keptObjects.contains(object))
+                objects.append(const_cast<QObject*>(object));
+    }
+    for (Record record : records)
+        if (!keptRecords.contains(record.identity()))
+            record.clear();
+    for (const QPointer<QObject>& object : objects) {
+        if (!object || object->parent())
+            continue;
+        // Received objects below an unreceived one become the caller's own roots.
+        for (const QObject* kept : keptObjects)
+            if (kept != object && isAncestorOrSelf(object, kept))
+                const_cast<QObject*>(kept)->setParent(nullptr);
+        delete object.data();
     }
 }
 
@@ -243,12 +296,15 @@ bool Amf3Decoder::readInlineBytes(quint32 header, QByteArray* out, const char* w
 int Amf3Decoder::addObject(const QVariant& value, bool complete) {
     m_objects.append(value);
     m_complete.push_back(complete ? 1 : 0);
+    // Until complete, the weight holds the count the value started at.
+    m_weights.push_back(complete ? 1 : m_expanded);
     return int(m_objects.size() - 1);
 }
 
 void Amf3Decoder::completeObject(int index, const QVariant& value) {
     m_objects[index] = value;
     m_complete[size_t(index)] = 1;
+    m_weights[size_t(index)] = m_expanded - m_weights[size_t(index)] + 1;
 }
 
 bool Amf3Decoder::readObjectReference(quint32 header, QVariant* out) {
@@ -259,12 +315,30 @@ bool Amf3Decoder::readObjectReference(quint32 header, QVariant* out) {
         return fail(QStringLiteral("a value refers to an array or value object that holds it, "
                                    "which cannot be represented"));
     *out = m_objects.at(index);
+    // Lists and other values are copies: a referenced one counts with everything it
+    // holds, so that doubling references cannot build a value too large to walk.
+    const bool shared =
+        Record::isRecord(*out) || (out->metaType().flags() & QMetaType::PointerToQObject);
+    m_expanded += shared ? 1 : m_weights[index];
+    if (m_expanded > kMaxValues)
+        return fail(
+            QStringLiteral("the data repeats its values more than %1 times over").arg(kMaxValues));
     return true;
+}
+
+Amf3Decoder::Header Amf3Decoder::readHeader(QVariant* out, quint32* header) {
+    if (!readU29(header))
+        return Header::Failed;
+    if (*header & 1)
+        return Header::Inline;
+    return readObjectReference(*header, out) ? Header::Resolved : Header::Failed;
 }
 
 bool Amf3Decoder::readValue(QVariant* out, int depth) {
     if (depth > kMaxDepth)
         return fail(QStringLiteral("values nested deeper than %1 levels").arg(kMaxDepth));
+    if (++m_expanded > kMaxValues)
+        return fail(QStringLiteral("more than %1 values").arg(kMaxValues));
     quint8 marker;
     if (!readByte(&marker))
         return false;
@@ -302,17 +376,15 @@ bool Amf3Decoder::readValue(QVariant* out, int depth) {
         return true;
     }
     case Amf3Marker::XmlDocument:
-        return readXml(out, true);
     case Amf3Marker::Xml:
-        return readXml(out, false);
+    case Amf3Marker::ByteArray:
+        return readBytes(marker, out);
     case Amf3Marker::Date:
         return readDate(out);
     case Amf3Marker::Array:
         return readArray(out, depth);
     case Amf3Marker::Object:
         return readObject(out, depth);
-    case Amf3Marker::ByteArray:
-        return readBytes(out);
     case Amf3Marker::VectorInt:
     case Amf3Marker::VectorUInt:
     case Amf3Marker::VectorDouble:
@@ -329,10 +401,8 @@ bool Amf3Decoder::readValue(QVariant* out, int depth) {
 
 bool Amf3Decoder::readDate(QVariant* out) {
     quint32 header;
-    if (!readU29(&header))
-        return false;
-    if (!(header & 1))
-        return readObjectReference(header, out);
+    if (const Header kind = readHeader(out, &header); kind != Header::Inline)
+        return kind == Header::Resolved;
     double ms;
     if (!readDoubleBits(&ms))
         return false;
@@ -344,54 +414,48 @@ bool Amf3Decoder::readDate(QVariant* out) {
     return true;
 }
 
-bool Amf3Decoder::readBytes(QVariant* out) {
+// Byte arrays and both XML kinds: a length and the bytes.
+bool Amf3Decoder::readBytes(quint8 marker, QVariant* out) {
     quint32 header;
-    if (!readU29(&header))
-        return false;
-    if (!(header & 1))
-        return readObjectReference(header, out);
+    if (const Header kind = readHeader(out, &header); kind != Header::Inline)
+        return kind == Header::Resolved;
     QByteArray bytes;
-    if (!readInlineBytes(header, &bytes, "a byte array"))
+    if (!readInlineBytes(header, &bytes,
+                         marker == Amf3Marker::ByteArray ? "a byte array" : "an XML text"))
         return false;
-    *out = bytes;
+    if (marker == Amf3Marker::ByteArray)
+        *out = bytes;
+    else
+        *out = QVariant::fromValue(
+            AmfXml{QString::fromUtf8(bytes), marker == Amf3Marker::XmlDocument});
     addObject(*out, true);
     return true;
 }
 
-bool Amf3Decoder::readXml(QVariant* out, bool legacyDocument) {
-    quint32 header;
-    if (!readU29(&header))
-        return false;
-    if (!(header & 1))
-        return readObjectReference(header, out);
-    QByteArray bytes;
-    if (!readInlineBytes(header, &bytes, "an XML text"))
-        return false;
-    *out = QVariant::fromValue(AmfXml{QString::fromUtf8(bytes), legacyDocument});
-    addObject(*out, true);
-    return true;
+// Name and value pairs up to the empty name.
+bool Amf3Decoder::readNamedValues(QList<QPair<QString, QVariant>>* out, int depth) {
+    for (;;) {
+        QString name;
+        if (!readStringData(&name))
+            return false;
+        if (name.isEmpty())
+            return true;
+        QVariant value;
+        if (!readValue(&value, depth + 1))
+            return false;
+        out->append({name, std::move(value)});
+    }
 }
 
 bool Amf3Decoder::readArray(QVariant* out, int depth) {
     quint32 header;
-    if (!readU29(&header))
-        return false;
-    if (!(header & 1))
-        return readObjectReference(header, out);
+    if (const Header kind = readHeader(out, &header); kind != Header::Inline)
+        return kind == Header::Resolved;
     const quint32 count = header >> 1;
     const int index = addObject(QVariant(), false);
     QList<QPair<QString, QVariant>> named;
-    for (;;) {
-        QString key;
-        if (!readStringData(&key))
-            return false;
-        if (key.isEmpty())
-            break;
-        QVariant value;
-        if (!readValue(&value, depth + 1))
-            return false;
-        named.append({key, value});
-    }
+    if (!readNamedValues(&named, depth))
+        return false;
     // Every element takes at least one byte.
     if (count > quint64(remaining()))
         return fail(QStringLiteral("an array of %1 elements with %2 bytes left")
@@ -449,10 +513,8 @@ bool Amf3Decoder::readTraits(quint32 header, const Traits** out) {
 
 bool Amf3Decoder::readObject(QVariant* out, int depth) {
     quint32 header;
-    if (!readU29(&header))
-        return false;
-    if (!(header & 1))
-        return readObjectReference(header, out);
+    if (const Header kind = readHeader(out, &header); kind != Header::Inline)
+        return kind == Header::Resolved;
     const Traits* found;
     if (!readTraits(header, &found))
         return false;
@@ -484,18 +546,13 @@ bool Amf3Decoder::readObject(QVariant* out, int depth) {
     record.setSealedCount(record.size());
     record.setDynamic(traits.dynamic);
     if (traits.dynamic) {
-        for (;;) {
-            QString name;
-            if (!readStringData(&name))
-                return false;
-            if (name.isEmpty())
-                break;
-            QVariant value;
-            if (!readValue(&value, depth + 1))
-                return false;
-            if (record.contains(name))
+        QList<QPair<QString, QVariant>> members;
+        if (!readNamedValues(&members, depth))
+            return false;
+        for (const auto& member : std::as_const(members)) {
+            if (record.contains(member.first))
                 m_dropped = true; // a repeated name replaces the earlier value
-            record.set(name, value);
+            record.set(member.first, member.second);
         }
     }
     *out = QVariant::fromValue(record);
@@ -522,19 +579,8 @@ bool Amf3Decoder::readTypedObject(const Traits& traits, int index, QVariant* out
             return false;
         members.append({name, value});
     }
-    if (traits.dynamic) {
-        for (;;) {
-            QString name;
-            if (!readStringData(&name))
-                return false;
-            if (name.isEmpty())
-                break;
-            QVariant value;
-            if (!readValue(&value, depth + 1))
-                return false;
-            members.append({name, value});
-        }
-    }
+    if (traits.dynamic && !readNamedValues(&members, depth))
+        return false;
     // Members without a matching writable property, or of a value that does not convert,
     // are left out; the property keeps its default.
     const QMetaObject* meta = entry.metaObject;
@@ -552,11 +598,6 @@ bool Amf3Decoder::readTypedObject(const Traits& traits, int index, QVariant* out
         }
         if (qobject) {
             property.write(qobject, converted);
-            if (converted.metaType().flags() & QMetaType::PointerToQObject) {
-                QObject* child = *static_cast<QObject* const*>(converted.constData());
-                if (child && !child->parent() && !isAncestorOrSelf(child, qobject))
-                    child->setParent(qobject);
-            }
         } else {
             property.writeOnGadget(object.data(), converted);
         }
@@ -722,10 +763,8 @@ bool Amf3Decoder::readMessageFields(Record& record, int depth, const QString& ki
 
 bool Amf3Decoder::readVector(quint8 marker, QVariant* out, int depth) {
     quint32 header;
-    if (!readU29(&header))
-        return false;
-    if (!(header & 1))
-        return readObjectReference(header, out);
+    if (const Header kind = readHeader(out, &header); kind != Header::Inline)
+        return kind == Header::Resolved;
     const quint32 count = header >> 1;
     quint8 fixed;
     if (!readByte(&fixed))
@@ -789,10 +828,8 @@ bool Amf3Decoder::readVector(quint8 marker, QVariant* out, int depth) {
 
 bool Amf3Decoder::readDictionary(QVariant* out, int depth) {
     quint32 header;
-    if (!readU29(&header))
-        return false;
-    if (!(header & 1))
-        return readObjectReference(header, out);
+    if (const Header kind = readHeader(out, &header); kind != Header::Inline)
+        return kind == Header::Resolved;
     const quint32 count = header >> 1;
     quint8 weak;
     if (!readByte(&weak))

@@ -53,6 +53,14 @@ public:
     QString errorString() const { return m_error; }
 
     static constexpr int kMaxDepth = 128;
+    // How many values one top-level value may hold, counting a referenced list (a copy,
+    // unlike a record) with all it holds each time.
+    static constexpr quint64 kMaxValues = 8'000'000;
+
+    // Frees decoded values the caller will not use, apart from what result reaches:
+    // records are emptied (a cycle of shared handles would keep itself alive) and
+    // QObjects without parent are deleted.
+    static void releaseUnreached(const QVariantList& produced, const QVariant* result);
 
 private:
     struct Traits {
@@ -72,9 +80,12 @@ private:
     bool readInlineBytes(quint32 header, QByteArray* out, const char* what);
     bool readValue(QVariant* out, int depth);
     bool readObjectReference(quint32 header, QVariant* out);
+    // The header of a value kept in the object table: a reference resolves at once.
+    enum class Header { Inline, Resolved, Failed };
+    Header readHeader(QVariant* out, quint32* header);
     bool readDate(QVariant* out);
-    bool readBytes(QVariant* out);
-    bool readXml(QVariant* out, bool legacyDocument);
+    bool readBytes(quint8 marker, QVariant* out);
+    bool readNamedValues(QList<QPair<QString, QVariant>>* out, int depth);
     bool readArray(QVariant* out, int depth);
     bool readObject(QVariant* out, int depth);
     bool readTraits(quint32 header, const Traits** out);
@@ -95,13 +106,14 @@ private:
     QVariantList m_objects;
     // Values whose final form is only known once read (arrays, value objects).
     std::vector<char> m_complete;
-    // Objects created for registered QObject types; the ones left without parent are
-    // deleted when decoding fails, so a failed decode leaks nothing.
+    std::vector<quint64> m_weights; // the values each table entry stands for
+    quint64 m_expanded = 0;
+    // Objects created for registered QObject types while reading the current value.
     QList<QPointer<QObject>> m_createdObjects;
     bool m_failed = false;
     // Set when a decoded value was read and then not used (fields a reader skips, members
     // without a property): the value may hold objects nothing else will free.
     bool m_dropped = false;
 
-    void releaseUnused(qsizetype objectsBefore, qsizetype createdBefore, const QVariant* result);
+    void settleObjects(qsizetype objectsBefore, qsizetype createdBefore, const QVariant* result);
 };

@@ -2,6 +2,7 @@
 
 #include "platform/amf/Amf0Decoder.h"
 #include "platform/amf/Amf0Encoder.h"
+#include "platform/amf/Amf3Decoder.h"
 
 namespace {
 // A header or body value with its 32-bit length in front.
@@ -37,6 +38,13 @@ bool AmfPacket::decode(const QByteArray& bytes, AmfPacket* out, QString* error) 
     auto failed = [&](const QString& message) {
         if (error)
             *error = message.isEmpty() ? reader.errorString() : message;
+        // What was read is not handed out.
+        QVariantList values;
+        for (const Header& header : std::as_const(packet.headers))
+            values.append(header.value);
+        for (const Message& read : std::as_const(packet.messages))
+            values.append(read.body);
+        Amf3Decoder::releaseUnreached(values, nullptr);
         return false;
     };
     quint16 count;

@@ -76,5 +76,6 @@ QVariant SoapValues::fromText(const QString& text, const QString& builtinType) {
     }
     if (builtinType == QLatin1String("base64Binary"))
         return QByteArray::fromBase64(trimmed.toLatin1());
-    return text;
+    // An empty element is an empty text, not a missing one.
+    return text.isNull() ? QStringLiteral("") : text;
 }

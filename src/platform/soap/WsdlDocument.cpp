@@ -124,7 +124,8 @@ WsdlDocument::readType(const XmlElement& node, const QString& schemaNs, bool qua
                 if (isSchemaElement(derivation, "extension"))
                     type->complexBase =
                         qname(derivation, derivation.attribute(QStringLiteral("base")));
-                readContent(derivation, *type, schemaNs, qualified, false);
+                for (const XmlElement& content : derivation.children())
+                    readContent(content, *type, schemaNs, qualified, false);
             }
         } else {
             readContent(child, *type, schemaNs, qualified, false);
@@ -282,31 +283,31 @@ const WsdlDocument::Binding* WsdlDocument::findBinding(const QName& name) const 
 }
 
 bool WsdlDocument::findOperation(const QString& name, Operation* operation, QString* error) const {
-    // The SOAP 1.1 port first; a SOAP 1.2 port only when the document has no other.
-    const Port* chosen = nullptr;
+    // The first SOAP 1.1 port that offers the operation as document/literal; a SOAP 1.2
+    // port only when no SOAP 1.1 port does.
+    QString reason = QStringLiteral("The service description has no SOAP port.");
     const QList<Port> allPorts = ports();
     for (int version : {11, 12}) {
         for (const Port& port : allPorts) {
             const Binding* binding = findBinding(port.binding);
-            if (binding && binding->soapVersion == version && port.soapVersion != 0) {
-                chosen = &port;
-                break;
-            }
+            if (!binding || binding->soapVersion != version || port.soapVersion == 0)
+                continue;
+            if (bindOperation(name, port, *binding, operation, &reason))
+                return true;
         }
-        if (chosen)
-            break;
     }
-    if (!chosen) {
-        *error = QStringLiteral("The service description has no SOAP port.");
-        return false;
-    }
-    const Binding* binding = findBinding(chosen->binding);
+    *error = reason;
+    return false;
+}
+
+bool WsdlDocument::bindOperation(const QString& name, const Port& port, const Binding& binding,
+                                 Operation* operation, QString* error) const {
     const BindingOperation* bound = nullptr;
-    for (const BindingOperation& candidate : binding->operations)
+    for (const BindingOperation& candidate : binding.operations)
         if (candidate.name == name)
             bound = &candidate;
     const PortTypeOperation* abstract = nullptr;
-    const auto portType = m_portTypes.constFind(binding->portType.key());
+    const auto portType = m_portTypes.constFind(binding.portType.key());
     if (portType != m_portTypes.cend())
         for (const PortTypeOperation& candidate : *portType)
             if (candidate.name == name)
@@ -315,15 +316,15 @@ bool WsdlDocument::findOperation(const QString& name, Operation* operation, QStr
         *error = QStringLiteral("The service has no operation \"%1\".").arg(name);
         return false;
     }
+    if (bound->style == QLatin1String("rpc") || bound->inputUse == QLatin1String("encoded")) {
+        *error = QStringLiteral("The operation \"%1\" is not document/literal.").arg(name);
+        return false;
+    }
     Operation result;
     result.name = name;
     result.soapAction = bound->soapAction;
     result.style = bound->style;
-    result.endpoint = chosen->address;
-    if (result.style == QLatin1String("rpc") || bound->inputUse == QLatin1String("encoded")) {
-        *error = QStringLiteral("The operation \"%1\" is not document/literal.").arg(name);
-        return false;
-    }
+    result.endpoint = port.address;
     const Message input = m_messages.value(abstract->input.key());
     for (const Part& part : input.parts) {
         if (part.element.isEmpty()) {

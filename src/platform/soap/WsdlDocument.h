@@ -106,7 +106,8 @@ public:
     QList<Port> ports() const;
     QStringList operationNames() const;
 
-    // Finds the operation through the first SOAP 1.1 port (else the first SOAP port).
+    // Finds the operation through the first SOAP 1.1 port offering it as document/literal
+    // (else the first such SOAP 1.2 port).
     bool findOperation(const QString& name, Operation* operation, QString* error) const;
 
     const Element* findElement(const QName& name) const;
@@ -133,6 +134,8 @@ private:
     void readBindings(const XmlElement& root);
     void readServices(const XmlElement& root);
     const Binding* findBinding(const QName& name) const;
+    bool bindOperation(const QString& name, const Port& port, const Binding& binding,
+                       Operation* operation, QString* error) const;
 
     QString m_targetNamespace;
     QHash<QString, Element> m_elements;

@@ -60,9 +60,7 @@ void InvokerBase::completeWith(const QVariant& raw, const QString& key) {
         delivered = ResultCopy::of(raw);
     }
     setResultObject(m_resultConverter ? m_resultConverter(delivered) : delivered);
-    setIsComplete(true);
-    Q_EMIT completed(this);
-    applyChainRule();
+    completeRun();
 }
 
 void InvokerBase::signalCancel() {

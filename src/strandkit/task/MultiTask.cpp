@@ -91,9 +91,7 @@ void MultiTask::onTaskComplete(Task* child) {
     setExecutedCount(m_executedCount + 1);
     setResultObject(child->resultObject());
     if (m_executedCount == quint32(m_tasks.size())) {
-        setIsComplete(true);
-        Q_EMIT completed(this);
-        applyChainRule();
+        completeRun();
     } else {
         executeNext();
     }
@@ -106,8 +104,10 @@ void MultiTask::onTaskFault(Task* child, const Fault& fault) {
         executeNext();
         return;
     }
+    const QPointer<Task> self(this);
     stop();
-    Q_EMIT faulted(this, fault);
+    if (self)
+        Q_EMIT faulted(this, fault);
 }
 
 void MultiTask::onTaskCancel(Task*) {

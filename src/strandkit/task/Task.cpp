@@ -70,11 +70,15 @@ void Task::initialize() {
     Q_EMIT connected(this);
 }
 
-void Task::applyChainRule() {
-    Task* next = m_chain;
-    if (!next)
+void Task::completeRun() {
+    setIsComplete(true);
+    // A handler may close the screen that owns this task.
+    const QPointer<Task> self(this);
+    Q_EMIT completed(this);
+    if (!self)
         return;
-    if (!m_parent || !m_parent->isComplete())
+    Task* next = m_chain;
+    if (next && (!m_parent || !m_parent->isComplete()))
         next->execute();
 }
 

@@ -97,7 +97,8 @@ public:
         return true;
     }
     template <typename Signal, typename Handler>
-    bool subscribe(Signal signal, const QObject* receiver, const char* key, Handler&& handler) {
+    requires(!std::is_member_function_pointer_v<std::decay_t<Handler>>) bool subscribe(
+        Signal signal, const QObject* receiver, const char* key, Handler&& handler) {
         return subscribe(signal, receiver, QString::fromUtf8(key), std::forward<Handler>(handler));
     }
 
@@ -134,8 +135,9 @@ Q_SIGNALS:
 protected:
     // First step of every run: clears the last run's outcome, then raises "connect".
     virtual void initialize();
-    // After this task raised "complete": runs the chain unless the holder has just completed.
-    void applyChainRule();
+    // Ends a run well: isComplete, "complete", then the chain, unless the holder has just
+    // completed (or a handler deleted this task).
+    void completeRun();
 
 private:
     struct KeyedSubscription {

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QVariant>
 
-class Record;
-
 // One web-site setting row of a hospital.
 class SiteConfigVo {
     Q_GADGET

@@ -3,7 +3,11 @@
 
 #include "helper/converter/ClientTaskConverter.h"
 #include "platform/amf/Record.h"
+#include "platform/remoting/AsyncToken.h"
+#include "strandkit/task/DelegateInvoker.h"
+#include "strandkit/task/cache/GlobalTaskCache.h"
 
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -62,6 +66,7 @@ private slots:
     void midnightCopyText();
     void filters();
     void secondRunGivesTheSameRows();
+    void cacheHitGivesTheSameRows();
 };
 
 void TestClientTaskConverter::categories() {
@@ -210,6 +215,32 @@ void TestClientTaskConverter::secondRunGivesTheSameRows() {
         ClientTaskConverter::globalTaskConverter(ClientTaskConverter::globalTaskConverter(
             envelopeOf({QVariant::fromValue(task(11, 5, false, "12/20/2026 2:30:00 PM"))})));
     QCOMPARE(resultOf(twice).size(), 2);
+}
+
+void TestClientTaskConverter::cacheHitGivesTheSameRows() {
+    const QString cacheId = QStringLiteral("taskService.GetGlobalTask");
+    strandkit::GlobalTaskCache::clearCache(cacheId);
+    int calls = 0;
+    QPointer<AsyncToken> pending;
+    strandkit::DelegateInvoker invoker([&](const QVariantList& arguments) {
+        ++calls;
+        pending = new AsyncToken("GetGlobalTask", arguments, this);
+        return pending.data();
+    });
+    invoker.setCacheId(cacheId);
+    invoker.setResultConverter(ClientTaskConverter::globalTaskConverter);
+    invoker.setArguments(QVariantList{54});
+
+    invoker.execute();
+    pending->applyResult(
+        envelopeOf({QVariant::fromValue(task(11, 5, false, "12/20/2026 2:30:00 PM")),
+                    QVariant::fromValue(task(5, 0, true, "12/01/2026 9:00:00 AM"))}));
+    const QVariant first = RowCopy::deep(invoker.resultObject());
+    invoker.execute();
+    QCOMPARE(calls, 1);
+    QCOMPARE(resultOf(invoker.resultObject()).size(), 3);
+    QVERIFY(variantDeepEquals(invoker.resultObject(), first));
+    strandkit::GlobalTaskCache::clearCache(cacheId);
 }
 
 TIMEZONE_TEST_MAIN(TestClientTaskConverter)

@@ -366,6 +366,26 @@ private Q_SLOTS:
         QVERIFY2(error.startsWith(QStringLiteral("Malformed AMF 3 data")), qPrintable(error));
     }
 
+    void referencesCannotMultiplyAValue() {
+        // [A0, A1, ..., A60] where A0 is empty and each next one holds the one before twice:
+        // a few bytes that would be 2^60 values once the lists are copied out.
+        QByteArray bytes = hex("09 7B 01 09 01 01");
+        for (int i = 1; i <= 60; ++i) {
+            const char previous = char(i << 1); // A(i-1) sits at index i
+            bytes += hex("09 05 01 09") + previous + hex("09") + previous;
+        }
+        QString error;
+        QVERIFY(!Amf3Decoder::decode(bytes, nullptr, &error));
+        QVERIFY2(error.contains(QStringLiteral("repeats")), qPrintable(error));
+        // The same shape ten levels deep is fine.
+        QByteArray small = hex("09 17 01 09 01 01");
+        for (int i = 1; i <= 10; ++i)
+            small += hex("09 05 01 09") + char(i << 1) + hex("09") + char(i << 1);
+        QVariant value;
+        QVERIFY(Amf3Decoder::decode(small, &value, &error));
+        QCOMPARE(value.toList().last().toList().size(), 2);
+    }
+
     void everyTruncationFails() {
         Record row(QStringLiteral("Row"));
         row.set("id", 7);

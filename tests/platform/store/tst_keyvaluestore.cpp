@@ -1,8 +1,8 @@
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include "TemporaryStoreFolder.h"
 #include "platform/amf/Record.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -19,23 +19,17 @@ Record entries(std::initializer_list<std::pair<const char*, QVariant>> values) {
 class TestKeyValueStore : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TemporaryStoreFolder> m_folder;
 
 private Q_SLOTS:
-    void init() {
-        m_dir = std::make_unique<QTemporaryDir>();
-        KeyValueStore::setDirectory(m_dir->filePath(QStringLiteral("stores")));
-    }
-
-    void cleanup() {
-        KeyValueStore::setDirectory(QString());
-        m_dir.reset();
-    }
+    // A folder not there yet: the first write makes it.
+    void init() { m_folder = std::make_unique<TemporaryStoreFolder>(QStringLiteral("stores")); }
+    void cleanup() { m_folder.reset(); }
 
     void defaultsToTheApplicationDataFolder() {
         KeyValueStore::setDirectory(QString());
         QVERIFY(!KeyValueStore::directory().isEmpty());
-        QVERIFY(!KeyValueStore::directory().startsWith(m_dir->path()));
+        QVERIFY(KeyValueStore::directory() != m_folder->path());
     }
 
     void writesAndReadsEntriesInOrder() {
@@ -106,6 +100,18 @@ private Q_SLOTS:
         QCOMPARE(QFile::permissions(store.filePath()) & others, QFileDevice::Permissions());
         QCOMPARE(QFile::permissions(KeyValueStore::directory()) & others,
                  QFileDevice::Permissions());
+    }
+
+    void rewritingAnOpenFileMakesItTheUsersOnly() {
+        KeyValueStore store(QStringLiteral("model.Sample"));
+        QVERIFY(store.write(entries({{"a", 1}})));
+        QVERIFY(QFile::setPermissions(store.filePath(), QFileDevice::ReadOwner |
+                                                            QFileDevice::WriteOwner |
+                                                            QFileDevice::ReadOther));
+        QVERIFY(store.write(entries({{"a", 2}})));
+        QCOMPARE(QFile::permissions(store.filePath()) & QFileDevice::ReadOther,
+                 QFileDevice::Permissions());
+        QCOMPARE(store.read().value("a"), QVariant(2));
     }
 
     void damagedFileReadsEmptyWithAReason() {

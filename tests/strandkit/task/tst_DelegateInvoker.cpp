@@ -361,6 +361,17 @@ private Q_SLOTS:
         QVERIFY(true);
     }
 
+    void handlerMayDeleteTheInvoker() {
+        auto* invoker = new DelegateInvoker(service.operation(QStringLiteral("Get")));
+        ProbeTask next(QStringLiteral("next"), nullptr);
+        invoker->setChain(&next);
+        QObject screen;
+        invoker->subscribe(&Task::completed, &screen, "close", [](Task* source) { delete source; });
+        invoker->execute();
+        service.answerLast(1);
+        QCOMPARE(next.executeCount, 0);
+    }
+
     void misconfiguredInvokerFaults_data() {
         QTest::addColumn<bool>("withOperation");
         QTest::addColumn<QVariant>("arguments");

@@ -1,9 +1,9 @@
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "ModelCompare.h"
+#include "TemporaryStoreFolder.h"
 #include "model/ConfigurationDesktopModel.h"
 #include "model/ConfigurationModel.h"
 #include "model/GlobalAppConfig.h"
@@ -100,19 +100,15 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 class TestSimpleConfigration : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TemporaryStoreFolder> m_dir;
 
 private Q_SLOTS:
     void init() {
-        m_dir = std::make_unique<QTemporaryDir>();
+        m_dir = std::make_unique<TemporaryStoreFolder>();
         QVERIFY(m_dir->isValid());
-        KeyValueStore::setDirectory(m_dir->path());
     }
 
-    void cleanup() {
-        KeyValueStore::setDirectory(QString());
-        m_dir.reset();
-    }
+    void cleanup() { m_dir.reset(); }
 
     void storeIsNamedAfterTheQualifiedClass() {
         storetest::Sample sample;

@@ -1,6 +1,7 @@
 #include "view/halverns/dailyoverview/ReceptionistCategoryDescirptorFactory.h"
 
 #include "platform/amf/Record.h"
+#include "strandkit/utils/Utility.h"
 
 namespace {
 struct Category {
@@ -44,30 +45,6 @@ QVariant descriptor(const Category& category, int index) {
     return QVariant::fromValue(record);
 }
 
-QVariant deepCopy(const QVariant& value) {
-    if (Record::isRecord(value)) {
-        const Record source = value.value<Record>();
-        Record copy(source.className());
-        for (const QString& key : source.keys())
-            copy.set(key, deepCopy(source.value(key)));
-        copy.setSealedCount(source.sealedCount());
-        return QVariant::fromValue(copy);
-    }
-    if (value.metaType().id() == QMetaType::QVariantList) {
-        QVariantList copy;
-        for (const QVariant& item : value.toList())
-            copy.append(deepCopy(item));
-        return copy;
-    }
-    if (value.metaType().id() == QMetaType::QVariantMap) {
-        QVariantMap copy;
-        const QVariantMap source = value.toMap();
-        for (auto it = source.cbegin(); it != source.cend(); ++it)
-            copy.insert(it.key(), deepCopy(it.value()));
-        return copy;
-    }
-    return value;
-}
 } // namespace
 
 QVariantList ReceptionistCategoryDescirptorFactory::createDefault() {
@@ -101,9 +78,9 @@ QVariantList ReceptionistCategoryDescirptorFactory::defaultFollowUp() {
 QVariant ReceptionistCategoryDescirptorFactory::clone(const QVariant& descriptors) {
     if (!descriptors.isValid() || descriptors.isNull())
         return {};
-    return deepCopy(descriptors);
+    return strandkit::Utility::clone(descriptors);
 }
 
 QVariantList ReceptionistCategoryDescirptorFactory::clone(const QVariantList& descriptors) {
-    return deepCopy(descriptors).toList();
+    return strandkit::Utility::clone(descriptors).toList();
 }

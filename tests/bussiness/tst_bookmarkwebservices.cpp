@@ -1,0 +1,106 @@
+#include <QtTest>
+#include <memory>
+
+#include "../platform/soap/AwaitToken.h"
+#include "../standin/MemberSignIn.h"
+#include "StandinFixture.h"
+#include "StandinPaths.h"
+#include "bussiness/ServiceLocator.h"
+#include "model/ModelLocator.h"
+#include "platform/amf/Record.h"
+#include "platform/net/NetworkAccess.h"
+#include "platform/soap/WebService.h"
+#include "vo/notes/VeDuzovNoteVo.h"
+
+// The two SOAP wrappers of the member's bookmarks and notes against the stand-in services.
+class BookmarkWebServicesTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<StandinFixture> fixture;
+
+    ServiceLocator* services() { return ServiceLocator::getInstance(); }
+    // The element texts of the last request to a service, in the order sent.
+    QStringList lastArguments(const QString& path, const QString& operation) {
+        const QList<StandinRequest> requests = fixture->server().requestsTo(path);
+        for (qsizetype i = requests.size() - 1; i >= 0; --i) {
+            QXmlStreamReader reader(requests[i].body);
+            while (reader.readNextStartElement() || !reader.atEnd()) {
+                if (!reader.isStartElement() || reader.name() != operation)
+                    continue;
+                QStringList texts;
+                while (reader.readNextStartElement())
+                    texts.append(reader.readElementText());
+                return texts;
+            }
+        }
+        return {};
+    }
+
+private Q_SLOTS:
+    void init() {
+        fixture = std::make_unique<StandinFixture>();
+        QVERIFY(fixture->isRunning());
+        NetworkAccess::clearCookies();
+        ModelLocator::resetInstance();
+        ModelLocator::getInstance()->applyDeploymentSettings();
+        QVERIFY(MemberSignIn::openSession(QStringLiteral("demo"), QStringLiteral("demo1234")));
+        services()->veDuzovService->LoadWSDL();
+        services()->veDuzovNotesWebService->LoadWSDL();
+    }
+    void cleanup() {
+        ServiceLocator::clearInstance();
+        ModelLocator::resetInstance();
+        fixture.reset();
+    }
+
+    void everyOperationAnswers() {
+        for (ServiceWrapperBase* wrapper :
+             {static_cast<ServiceWrapperBase*>(services()->veDuzovService),
+              static_cast<ServiceWrapperBase*>(services()->veDuzovNotesWebService)}) {
+            for (const QString& method : wrapper->operationNames()) {
+                const CallOutcome outcome = awaitToken(wrapper->invoke(method, {}));
+                QVERIFY2(outcome.done, qPrintable(method));
+                QVERIFY2(!outcome.faulted,
+                         qPrintable(method + QLatin1String(": ") + outcome.fault.message()));
+            }
+        }
+    }
+
+    void folderTreeArrivesAsADataSet() {
+        const CallOutcome outcome = awaitToken(services()->veDuzovService->LoadAllBookmarks(8));
+        QVERIFY(!outcome.faulted);
+        const QVariant tables = Record::from(outcome.result).value(QStringLiteral("Tables"));
+        const QVariantList rows = Record::from(Record::from(tables).value(QStringLiteral("Table1")))
+                                      .value(QStringLiteral("Rows"))
+                                      .toList();
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(Record::from(rows[1]).value(QStringLiteral("FolderName")).toString(),
+                 QStringLiteral("Cardiology"));
+    }
+
+    void bookmarkEditSendsSixValues() {
+        QVERIFY(!awaitToken(services()->veDuzovService->EditBookMark(
+                                8, "3202", "Rex",
+                                "http://guides.example.com/cbc%$Canine%$101%$201%$54", 0))
+                     .faulted);
+        QCOMPARE(lastArguments(StandinPaths::VeDuzovService, QStringLiteral("EditBookMark")),
+                 (QStringList{"8", "3202", "Rex", "http://guides.example.com/cbc", "true", "0"}));
+    }
+
+    void noteSavedToItsCategory() {
+        VeDuzovNoteVo note;
+        note.title = QStringLiteral("Heartworm");
+        note.content = QStringLiteral("<p>Test yearly.</p>");
+        const CallOutcome outcome =
+            awaitToken(services()->veDuzovNotesWebService->SaveNoteToCategory(note));
+        QVERIFY(!outcome.faulted);
+        QCOMPARE(outcome.result.toString().section(QLatin1Char('|'), 1, 1), QStringLiteral("3402"));
+        const QStringList sent =
+            lastArguments(StandinPaths::NotesService, QStringLiteral("SaveNoteToCategory"));
+        QCOMPARE(sent.size(), 7);
+        QCOMPARE(sent.value(0), QStringLiteral("-1"));
+        QCOMPARE(sent.value(2), QStringLiteral("VeDuzov"));
+    }
+};
+
+QTEST_MAIN(BookmarkWebServicesTest)
+#include "tst_bookmarkwebservices.moc"

@@ -1,0 +1,122 @@
+#include "toolkit/Skin.h"
+#include "toolkit/SkinnableButton.h"
+#include "toolkit/ToggleSwitch.h"
+#include "view/skin/ArrowNextButton48.h"
+#include "view/skin/ArrowPreviousButton.h"
+#include "view/skin/DragThumb.h"
+#include "view/skin/ImageRadioButtonSkin.h"
+#include "view/skin/NoScrollBarScrollerSkin.h"
+#include "view/skin/SkinAssets.h"
+#include "view/skin/SwitcherSkin.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QTest>
+
+class TestSkins : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SkinAssets::install(qApp); }
+
+    void switchThumbSlidesAndTurnsBackMidway() {
+        toolkit::ToggleSwitch toggle; // takes the installed switcher skin
+        auto* skin = qobject_cast<SwitcherSkin*>(toggle.skin());
+        QVERIFY(skin);
+        toggle.resize(100, 40);
+        toggle.show();
+        QWidget* thumb = skin->thumb();
+        QVERIFY(thumb && skin->background());
+        toggle.setChecked(true);
+        QCOMPARE(skin->currentState(), QString("upAndSelected"));
+        QCOMPARE(skin->thumbMotion()->endValue().toPoint().x(), 100 - thumb->width());
+        QTest::qWait(120);
+        const int midway = thumb->x();
+        QVERIFY(midway > 0 && midway < 100 - thumb->width());
+        toggle.setChecked(false); // stops and slides back from where it is, 0.4 s again
+        QCOMPARE(skin->thumbMotion()->startValue().toPoint().x(), midway);
+        QCOMPARE(skin->thumbMotion()->endValue().toPoint().x(), 0);
+        QCOMPARE(skin->thumbMotion()->duration(), 400);
+        QTRY_COMPARE(thumb->x(), 0);
+    }
+
+    void pressedSwitchLeavesTheThumb() {
+        SwitcherSkin skin;
+        skin.resize(100, 40);
+        skin.setCurrentState("upAndSelected");
+        skin.thumbMotion()->setCurrentTime(400);
+        const QPoint at = skin.thumb()->pos();
+        skin.setCurrentState("down");
+        QCOMPARE(skin.thumbMotion()->state(), QAbstractAnimation::Stopped);
+        QCOMPARE(skin.thumb()->pos(), at);
+    }
+
+    void partsWithoutAStyleClassAreNotMade() {
+        SwitcherSkin noThumb([](QWidget* parent) { return new QLabel(parent); }, {});
+        QVERIFY(!noThumb.thumb());
+        QVERIFY(noThumb.background());
+        noThumb.setCurrentState("upAndSelected"); // nothing to move, nothing breaks
+        SwitcherSkin noBackground({}, [](QWidget* parent) { return new QLabel(parent); });
+        QVERIFY(!noBackground.background());
+    }
+
+    void arrowSkinsShowTheirArrowByState() {
+        ArrowPreviousButton previous;
+        QCOMPARE(previous.currentState(), QString("disabled")); // until its host says otherwise
+        auto* opacity = static_cast<QGraphicsOpacityEffect*>(previous.graphicsEffect());
+        QCOMPARE(opacity->opacity(), 0.5);
+        QCOMPARE(previous.sizeHint(), QSize(32, 32));
+        previous.setCurrentState("up");
+        QVERIFY(previous.image()->pixmap().isNull()); // no layout picture given
+        QCOMPARE(opacity->opacity(), 1.0);
+        previous.setCurrentState("down");
+        QCOMPARE(previous.image()->pixmap().size(), QSize(32, 32));
+
+        toolkit::SkinnableButton host;
+        host.setSkin(new ArrowNextButton48);
+        QCOMPARE(host.skin()->currentState(), QString("up"));
+        host.setEnabled(false);
+        QCOMPARE(host.skin()->currentState(), QString("disabled"));
+        QCOMPARE(host.sizeHint(), QSize(48, 48));
+    }
+
+    void radioSkinShowsThePictureInEverySelectedState_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("picture");
+        for (const char* state :
+             {"upAndSelected", "overAndSelected", "downAndSelected", "disabledAndSelected"})
+            QTest::newRow(state) << state << true;
+        for (const char* state : {"up", "over", "down", "disabled"})
+            QTest::newRow(state) << state << false;
+    }
+    void radioSkinShowsThePictureInEverySelectedState() {
+        QFETCH(QString, state);
+        QFETCH(bool, picture);
+        toolkit::SkinnableButton host;
+        host.setText("Dogs");
+        auto* skin = new ImageRadioButtonSkin;
+        host.setSkin(skin);
+        host.show();
+        skin->setCurrentState(state);
+        QCOMPARE(skin->isPictureShown(), picture);
+        QCOMPARE(skin->labelDisplay()->text(), QString("Dogs"));
+        QCOMPARE(skin->iconWidth(), 32);
+    }
+
+    void newRadioSkinStartsSelectedAndDisabled() {
+        ImageRadioButtonSkin skin;
+        QCOMPARE(skin.currentState(), QString("disabledAndSelected"));
+        QVERIFY(skin.isPictureShown());
+    }
+
+    void dragThumbIsThirtyPixels() {
+        DragThumb thumb;
+        QCOMPARE(thumb.size(), QSize(30, 30));
+        NoScrollBarScrollerSkin scroller;
+        scroller.setCapturing(true);
+        QVERIFY(scroller.isCapturing());
+    }
+};
+
+QTEST_MAIN(TestSkins)
+#include "tst_Skins.moc"

@@ -1,0 +1,144 @@
+#include "toolkit/AsyncImage.h"
+#include "toolkit/CallLater.h"
+#include "toolkit/Density.h"
+#include "toolkit/StyleSheet.h"
+#include "toolkit/ToggleSwitch.h"
+#include "toolkit/UrlOpener.h"
+#include "toolkit/View.h"
+#include "toolkit/ViewStates.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace toolkit;
+
+class TestControls : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        Density::setDpi(0);
+        UrlOpener::setOpener({});
+    }
+
+    void urlOpenerOpensOnlyWebTelephoneAndMail_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("web") << "https://www.example.org/page?x=1" << true;
+        QTest::newRow("plain web") << "http://example.org" << true;
+        QTest::newRow("telephone") << "tel:+15551234567" << true;
+        QTest::newRow("mail") << "mailto:ann@example.org?subject=Hi" << true;
+        QTest::newRow("upper-case scheme") << "TEL:5551234" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("program scheme") << "ssh://host" << false;
+        QTest::newRow("no scheme") << "/usr/bin/true" << false;
+        QTest::newRow("empty telephone") << "tel:" << false;
+        QTest::newRow("web without host") << "http://" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void urlOpenerOpensOnlyWebTelephoneAndMail() {
+        QFETCH(QString, address);
+        QFETCH(bool, opened);
+        QList<QUrl> seen;
+        UrlOpener::setOpener([&](const QUrl& url) {
+            seen << url;
+            return true;
+        });
+        QCOMPARE(UrlOpener::open(address), opened);
+        QCOMPARE(seen.size(), opened ? 1 : 0);
+    }
+
+    void densityClassesAndScaling_data() {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("picked");
+        QTest::addColumn<int>("ten");
+        QTest::newRow("160") << 160 << 1 << 10;
+        QTest::newRow("240") << 240 << 2 << 15;
+        QTest::newRow("320") << 320 << 3 << 20;
+        QTest::newRow("other, 213") << 213 << 3 << 13;
+    }
+    void densityClassesAndScaling() {
+        QFETCH(int, dpi);
+        QFETCH(int, picked);
+        QFETCH(int, ten);
+        Density::setDpi(dpi);
+        QCOMPARE(Density::pick(1, 2, 3), picked);
+        QCOMPARE(Density::scaled(10), ten);
+    }
+
+    void styleSheetSizesFollowTheDensity() {
+        Density::setDpi(240);
+        QCOMPARE(
+            StyleSheet::forDensity("a { min-height: @px(44)px; padding: @px(1)px; } b { x: 3px; }"),
+            QString("a { min-height: 66px; padding: 1px; } b { x: 3px; }"));
+    }
+
+    void callLaterRunsOnTheNextTurnUnlessTheContextIsGone() {
+        QObject context;
+        int runs = 0;
+        CallLater::call(&context, [&] { ++runs; });
+        QCOMPARE(runs, 0);
+        QTRY_COMPARE(runs, 1);
+        auto* gone = new QObject;
+        CallLater::call(gone, [&] { ++runs; });
+        delete gone;
+        QTest::qWait(10);
+        QCOMPARE(runs, 1);
+    }
+
+    void statesShowTheirChildren() {
+        View view;
+        auto* list = new QLabel("list", &view);
+        auto* loading = new QLabel("loading", &view);
+        auto* noData = new QLabel("no data", &view);
+        view.states()->includeIn(list, {"default", "loading"});
+        view.states()->includeIn(loading, {"loading"});
+        view.states()->excludeFrom(noData, {"default", "loading"});
+        QStringList entered;
+        view.states()->onEnter("no_data", [&] { entered << "no_data"; });
+        view.show();
+        view.setCurrentState("loading");
+        QVERIFY(list->isVisible() && loading->isVisible() && !noData->isVisible());
+        view.setCurrentState("default");
+        QVERIFY(list->isVisible() && !loading->isVisible() && !noData->isVisible());
+        view.setCurrentState("no_data");
+        QVERIFY(!list->isVisible() && noData->isVisible());
+        QCOMPARE(entered, QStringList{"no_data"});
+        QCOMPARE(view.currentState(), QString("no_data"));
+    }
+
+    void toggleSwitchIsCheckableWithoutASkin() {
+        ToggleSwitch toggle;
+        QVERIFY(toggle.isCheckable());
+        QCOMPARE(toggle.skinState(), QString("up"));
+        toggle.setChecked(true);
+        QCOMPARE(toggle.skinState(), QString("upAndSelected"));
+        toggle.setEnabled(false);
+        QCOMPARE(toggle.skinState(), QString("disabledAndSelected"));
+    }
+
+    void imageLoadsFromDataAndReportsUnreadablePictures() {
+        AsyncImage image;
+        QSignalSpy ready(&image, &AsyncImage::ready);
+        QSignalSpy failed(&image, &AsyncImage::failed);
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        image.setSource("data:image/png;base64," + QString::fromLatin1(png.toBase64()));
+        QCOMPARE(ready.size(), 1);
+        QCOMPARE(image.image().size(), QSize(4, 4));
+        image.setSource("data:image/png;base64,bm90IGEgcGljdHVyZQ==");
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(image.image().isNull());
+    }
+};
+
+QTEST_MAIN(TestControls)
+#include "tst_Controls.moc"
