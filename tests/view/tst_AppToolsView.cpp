@@ -9,12 +9,12 @@
 #include "toolkit/ViewRegistry.h"
 #include "view/apptools/AppToolsCategoryView.h"
 #include "view/apptools/AppToolsView.h"
-#include "view/apptools/MenuCountRenderer.h"
 #include "view/apptools/MenuRows.h"
 #include "view/apptools/confirmations/ConfirmationsView.h"
 #include "view/apptools/followup/FollowUpView.h"
 #include "view/apptools/tasks/TasksView.h"
 #include "view/halverns/dailyoverview/ReceptionistCategoryDescirptorFactory.h"
+#include "view/more/MenuRowRenderer.h"
 
 #include <QLabel>
 
@@ -51,7 +51,7 @@ void registerTargets(const QStringList& names) {
 }
 
 QString countText(AppToolsView* view, int index) {
-    auto* row = qobject_cast<MenuCountRenderer*>(view->list()->rendererAt(index));
+    auto* row = qobject_cast<MenuRowRenderer*>(view->list()->rendererAt(index));
     return row && row->count()->isVisibleTo(row) ? row->count()->text() : QStringLiteral("0");
 }
 

@@ -3,8 +3,8 @@
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ViewRegistry.h"
 #include "view/TopLevelViews.h"
+#include "view/more/MenuRowRenderer.h"
 #include "view/more/More.h"
-#include "view/more/MoreMenuRenderer.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -58,7 +58,7 @@ private slots:
                               "Online Activity", "Setting"}));
         QCOMPARE(more->actionContent(), QList<QWidget*>{more->btnMore()});
         QVERIFY(more->hasNavigationContent());
-        auto* row = qobject_cast<MoreMenuRenderer*>(more->list()->rendererAt(0));
+        auto* row = qobject_cast<MenuRowRenderer*>(more->list()->rendererAt(0));
         QVERIFY(row);
         QVERIFY(!row->icon()->pixmap().isNull());
         app.screenshot("More");

@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/component/ConsumedTap.h"
 #include "helper/component/LinkOpener.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
@@ -11,9 +12,7 @@
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 AboutHelpView::AboutHelpView(QWidget* parent)
@@ -50,8 +49,9 @@ AboutHelpView::AboutHelpView(QWidget* parent)
     for (QLabel* link : {m_lblPhone, m_lblEmail}) {
         link->setStyleSheet(QStringLiteral("QLabel { color: #1a5fb4; }"));
         link->setCursor(Qt::PointingHandCursor);
-        link->installEventFilter(this);
     }
+    ConsumedTap::install(m_lblPhone, [this] { label1_clickHandler(); });
+    ConsumedTap::install(m_lblEmail, [this] { label2_clickHandler(); });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
@@ -108,15 +108,4 @@ void AboutHelpView::label1_clickHandler() {
 
 void AboutHelpView::label2_clickHandler() {
     LinkOpener::open(QStringLiteral("mailto:") + m_lblEmail->text());
-}
-
-bool AboutHelpView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == m_lblPhone)
-            label1_clickHandler();
-        else if (watched == m_lblEmail)
-            label2_clickHandler();
-    }
-    return toolkit::View::eventFilter(watched, event);
 }

@@ -32,9 +32,6 @@ public:
 signals:
     void dataChange();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void showMark(bool checked);
     void toggle();
