@@ -208,17 +208,8 @@ private slots:
             QVERIFY(e.bubbles());
             checked << e.data;
         });
-        int rowTaps = 0;
-        struct Counter : QObject {
-            int* count;
-            bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::MouseButtonRelease)
-                    ++*count;
-                return false;
-            }
-        } counter;
-        counter.count = &rowTaps;
-        row.installEventFilter(&counter);
+        ReleaseCounter releases;
+        releases.watch(&row);
         holder.show();
         PickerTestHost::click(row.imgCheck());
         QCOMPARE(bare.value("selected"), QVariant(true));
@@ -226,7 +217,7 @@ private slots:
         PickerTestHost::click(row.imgCheck());
         QCOMPARE(bare.value("selected"), QVariant(false));
         QCOMPARE(checked, QVariantList({true, false}));
-        QCOMPARE(rowTaps, 0); // the check's tap goes no further
+        QCOMPARE(releases.count, 0); // the check's tap goes no further
     }
 
     void fieldWithoutAListOpensAnEmptyPicker() {
