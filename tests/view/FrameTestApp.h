@@ -71,7 +71,13 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void screenshot(const QString& name) { Screenshot::save(&frame, name); }
+    // Waits out the navigator's slide first, so the picture shows the screen itself.
+    void screenshot(const QString& name) {
+        if (!Screenshot::enabled())
+            return;
+        QTest::qWait(350);
+        Screenshot::save(&frame, name);
+    }
 
     toolkit::ApplicationFrame frame;
     QStringList received;

@@ -55,14 +55,17 @@ AboutHelpView::AboutHelpView(QWidget* parent)
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
+    auto* support = new QLabel(tr("Support"), this);
+    for (QLabel* line : {m_lblHospital, m_lblLastSync, support, m_lblPhone, m_lblEmail})
+        line->setAlignment(Qt::AlignCenter);
     column->addWidget(m_img, 0, Qt::AlignHCenter);
     column->addWidget(m_busy, 0, Qt::AlignHCenter);
-    column->addWidget(m_lblHospital, 0, Qt::AlignHCenter);
-    column->addWidget(m_lblLastSync, 0, Qt::AlignHCenter);
+    column->addWidget(m_lblHospital);
+    column->addWidget(m_lblLastSync);
     column->addSpacing(20);
-    column->addWidget(new QLabel(tr("Support"), this), 0, Qt::AlignHCenter);
-    column->addWidget(m_lblPhone, 0, Qt::AlignHCenter);
-    column->addWidget(m_lblEmail, 0, Qt::AlignHCenter);
+    column->addWidget(support);
+    column->addWidget(m_lblPhone);
+    column->addWidget(m_lblEmail);
     column->addStretch(1);
 
     states()->addState(LoadingState);
