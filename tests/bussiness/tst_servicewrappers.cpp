@@ -590,6 +590,13 @@ void ServiceWrappersTest::bindingKeepsMissingApartFromNull() {
                                        {v(54), text(Empty), text("h"), v(5)});
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
+    // Inherited twin methods and the typed member and permission services bind the same way.
+    auto twin = bindOperation(services()->bsWatchlistService, &BSWatchlistService::AddWatchlist);
+    QCOMPARE(twin({"h", 5})->operation(), QStringLiteral("AddWatchlist"));
+    auto permission =
+        bindOperation(services()->permissionServices, &PermissionServices::CheckPermission);
+    QVERIFY(permission({8, 3, QStringLiteral("Documents")}));
+
     ServiceLocator::clearInstance();
     QCOMPARE(operation({7}), nullptr);
 }
