@@ -229,6 +229,12 @@ void ServiceWrappersTest::wireArguments_data() {
     }) << "GetDailyAppointmentWithoutEmail" << QVariantList{v(54),     text(Empty), text(Empty),
                                                             list(ids), flag(true),  flag(false),
                                                             webPage};
+    QTest::newRow("typed id lists travel as lists") << WireCall([=](ServiceLocator* s) {
+        return s->dailyOverviewServices->GetDailyAppointmentForSMS(QList<int>{3, 4}, webPage, false,
+                                                                   false, "a", "b");
+    }) << "GetDailyAppointmentForSMS" << QVariantList{v(54),        text("a"),   text("b"),
+                                                      list({3, 4}), flag(false), flag(false),
+                                                      webPage};
     QTest::newRow("review mark with a tab name") << WireCall([=](ServiceLocator* s) {
         return s->dailyOverviewServices->UpdateReviewStatus(ids, DailyOverviewService::SMS_TAB,
                                                             true);
