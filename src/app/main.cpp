@@ -1,6 +1,7 @@
 #include <QApplication>
-#include <QLabel>
 
+#include "TelumaMobile.h"
+#include "model/ModelLocator.h"
 #include "platform/config/DeploymentSettings.h"
 
 int main(int argc, char** argv) {
@@ -9,10 +10,9 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Teluma"));
     QApplication::setApplicationVersion(QStringLiteral(TELUMA_VERSION));
     DeploymentSettings::instance().loadFromArguments(QApplication::arguments());
+    ModelLocator::getInstance()->applyDeploymentSettings();
 
-    QLabel window(QStringLiteral("Teluma Mobile"));
-    window.setAlignment(Qt::AlignCenter);
-    window.resize(360, 640);
+    TelumaMobile window;
     window.show();
     return app.exec();
 }

@@ -9,6 +9,7 @@
 #include "toolkit/Density.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <array>
 #include <cmath>
@@ -64,6 +65,43 @@ QString textForm(const QVariant& row, const QString& field) {
     if (value.metaType().id() == QMetaType::Bool)
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     return ConverterRows::text(value);
+}
+
+// A tag's text starts with "<" and holds no ">" before its end, so each occurrence runs
+// from a "<" to the next ">". Where no "<" stands between a "<" and that ">", occurrences
+// neither overlap nor arise from a deletion, and one pass replaces them all exactly as a
+// replacement of each tag in turn would.
+bool hasPlainAngles(const QString& text) {
+    bool open = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('<')) {
+            if (open)
+                return false;
+            open = true;
+        } else if (c == QLatin1Char('>')) {
+            open = false;
+        }
+    }
+    return true;
+}
+
+QString replaceSpans(const QString& text, const QSet<QString>& spans, const QString& replacement) {
+    QString out;
+    out.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype open = text.indexOf(QLatin1Char('<'), i);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1Char('>'), open);
+        if (close < 0) {
+            out += QStringView(text).mid(i);
+            break;
+        }
+        out += QStringView(text).mid(i, open - i);
+        const QString span = text.mid(open, close - open + 1);
+        out += spans.contains(span) ? replacement : span;
+        i = close + 1;
+    }
+    return out;
 }
 
 int densityIndex(int densityClass) {
@@ -237,14 +275,64 @@ QString Utility::decodeNumericReferences(const QString& text) {
     QStringList codes;
     for (auto it = numeric.globalMatch(text); it.hasNext();)
         codes.append(it.next().captured(1));
-    QString result = text;
+    if (codes.isEmpty())
+        return text;
+
+    // The i-th listed number replaces the first reference still in the text. That reference
+    // lies after the previous replacement, or starts at most two characters before the
+    // character just decoded (when it completes an "&" or "&#"); the text after the previous
+    // one is still the original. So the work keeps a finished part and a read position.
+    QString done;
+    qsizetype pos = 0;
+    const qsizetype n = text.size();
+    auto at = [&](qsizetype i) -> QChar {
+        if (i < done.size())
+            return done[i];
+        const qsizetype j = pos + i - done.size();
+        return j < n ? text[j] : QChar();
+    };
+    // Length of a reference starting at virtual position i, or 0.
+    auto referenceAt = [&](qsizetype i) -> qsizetype {
+        if (at(i) != QLatin1Char('&') || at(i + 1) != QLatin1Char('#'))
+            return 0;
+        qsizetype end = i + 2;
+        while (at(end).isDigit() && at(end).unicode() < 128)
+            ++end;
+        if (end == i + 2)
+            return 0;
+        if (at(end) == QLatin1Char(';'))
+            ++end;
+        return end - i;
+    };
     for (const QString& code : codes) {
-        const auto match = numeric.match(result);
-        if (!match.hasMatch())
-            break;
-        result.replace(match.capturedStart(), match.capturedLength(), charFromCode(code));
+        qsizetype start = -1, length = 0;
+        for (qsizetype i = qMax<qsizetype>(0, done.size() - 3); i < done.size(); ++i) {
+            if ((length = referenceAt(i)) > 0) {
+                start = i;
+                break;
+            }
+        }
+        if (start < 0) {
+            // The next reference of the original text after the read position.
+            qsizetype next = pos;
+            while ((next = text.indexOf(QStringLiteral("&#"), next)) >= 0) {
+                if (next + 2 < n && text[next + 2].isDigit() && text[next + 2].unicode() < 128)
+                    break;
+                ++next;
+            }
+            if (next < 0)
+                break;
+            done += QStringView(text).mid(pos, next - pos);
+            pos = next;
+            start = done.size();
+            length = referenceAt(start);
+        }
+        const qsizetype fromOriginal = qMax<qsizetype>(0, start + length - done.size());
+        done.truncate(start);
+        done += charFromCode(code);
+        pos += fromOriginal;
     }
-    return result;
+    return done + text.mid(pos);
 }
 
 QString Utility::htmlDecode(const QVariant& text) {
@@ -346,15 +434,31 @@ QString Utility::filterTags(const QString& text, const QString& keptTags,
             QStringLiteral("</?(?:%1)(?:>| [^>]*>)").arg(escaped.join(QLatin1Char('|'))),
             QRegularExpression::CaseInsensitiveOption);
     }
+    // Each distinct tag once, in the order of first appearance: every occurrence of a tag's
+    // text goes at once.
     QStringList tags;
-    for (auto it = tagForm.globalMatch(text); it.hasNext();)
-        tags.append(it.next().captured(0));
-    QString result = text;
-    for (const QString& tag : std::as_const(tags)) {
-        if (!names.isEmpty() && kept.match(tag).hasMatch())
-            continue;
-        result.replace(tag, replacement, Qt::CaseSensitive);
+    QSet<QString> seen;
+    for (auto it = tagForm.globalMatch(text); it.hasNext();) {
+        const QString tag = it.next().captured(0);
+        if (!seen.contains(tag)) {
+            seen.insert(tag);
+            tags.append(tag);
+        }
     }
+    QSet<QString> dropped;
+    QStringList droppedInOrder;
+    for (const QString& tag : std::as_const(tags)) {
+        if (names.isEmpty() || !kept.match(tag).hasMatch()) {
+            dropped.insert(tag);
+            droppedInOrder.append(tag);
+        }
+    }
+    if (hasPlainAngles(text) && !replacement.contains(QLatin1Char('<')) &&
+        !replacement.contains(QLatin1Char('>')))
+        return replaceSpans(text, dropped, replacement);
+    QString result = text;
+    for (const QString& tag : std::as_const(droppedInOrder))
+        result.replace(tag, replacement, Qt::CaseSensitive);
     return result;
 }
 

@@ -63,6 +63,10 @@ public:
     static QString betterFormatHTML(const QString& text);
     static QString formatClientMessageText(const QString& text);
 
+    // Decimal references ("&#66;", the ";" optional), the i-th found replacing the first one
+    // still in the text: step one of both decoders.
+    static QString decodeNumericReferences(const QString& text);
+
     // The rich-text steps shared with the mail cleaner: first line feed and outer white
     // space, the given attributes, the wrapper tags, white space next to tags, lower case.
     static QString cleanRichText(const QString& text, const QStringList& attributes);
@@ -77,7 +81,6 @@ public:
 private:
     static QString removeFirstLineFeedAndTrim(const QString& text);
     static QString removeWhiteSpaceAroundTags(const QString& text);
-    static QString decodeNumericReferences(const QString& text);
     static QString replaceFunction(const QString& name);
     static QString removeSimpleAttribute(const QString& text, const QString& name);
     static QString filterTags(const QString& text, const QString& keptTags,

@@ -1,5 +1,6 @@
 #include "Screenshot.h"
 #include "helper/component/CustomTextArea.h"
+#include "helper/datacollection/LazyArrayCollection.h"
 #include "helper/roundgroup/RoundGroup.h"
 #include "model/ImageProxy.h"
 #include "toolkit/ApplicationFrame.h"
@@ -130,6 +131,42 @@ private slots:
         QCOMPARE(reloadsSeen, reloads ? 1 : 0);
         if (reloads)
             QVERIFY(header.isHidden());
+    }
+
+    void scrollingToTheEndAsksForTheNextPageOnce() {
+        LazyArrayCollection rows;
+        ListView list;
+        list.resize(300, 400);
+        list.show();
+        list.setDataProvider(&rows);
+        QList<int> asked;
+        rows.nextPageFunction = [&] { asked << rows.currentPage; };
+        auto page = [](int from) {
+            QVariantList out;
+            for (int i = from; i < from + 20; ++i)
+                out << QString("Row %1").arg(i);
+            return out;
+        };
+        // The screens' paging hook: a change of position at the very end asks for a page.
+        connect(&list, &ListView::verticalScrollPositionChanged, &rows, [&] {
+            if (list.distanceToEnd() == 0)
+                rows.getNextPage();
+        });
+        rows.addNextRecords(page(0));
+        rows.maxPage = 3;
+        QVERIFY(list.maxScrollPosition() > 0);
+        list.setVerticalScrollPosition(list.maxScrollPosition() / 2);
+        QVERIFY(asked.isEmpty()); // not at the end yet
+        list.setVerticalScrollPosition(list.maxScrollPosition());
+        list.setVerticalScrollPosition(list.maxScrollPosition() + 5); // pulled past the end
+        QCOMPARE(asked, QList<int>{2}); // once while page 2 is on its way
+        rows.addNextRecords(page(20));
+        QVERIFY(list.distanceToEnd() > 0); // the list grew under the finger
+        list.setVerticalScrollPosition(list.maxScrollPosition());
+        rows.addNextRecords(page(40));
+        list.setVerticalScrollPosition(list.maxScrollPosition());
+        QCOMPARE(asked, (QList<int>{2, 3})); // and nothing after the last page
+        QCOMPARE(list.rendererAt(59) != nullptr, true);
     }
 
     void messageStateTextAndAngle() {

@@ -1,4 +1,7 @@
 #include "Screenshot.h"
+#include "StandinFixture.h"
+#include "StandinPaths.h"
+#include "bussiness/ServiceLocator.h"
 #include "helper/alert/Alert.h"
 #include "helper/viewerbase/ScreenNames.h"
 #include "helper/viewerbase/ViewBase.h"
@@ -18,6 +21,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace toolkit;
@@ -292,7 +296,30 @@ private slots:
         view->stopService();
         QCOMPARE(stops, 1);
         ViewServiceHooks::setStopServices({});
-        view->stopService(); // nothing wired: nothing happens
+    }
+
+    void stopServiceEndsAPendingCallWithCancel() {
+        StandinFixture standin;
+        QVERIFY(standin.isRunning());
+        standin->injectFault(StandinPaths::Website + "/gateway.aspx", StandinFault::delay(3000));
+        ModelLocator::resetInstance();
+        model()->applyDeploymentSettings();
+        ServiceLocator::clearInstance();
+        ViewServiceHooks::setMessageTemplatesByType({}); // the real wrapper
+        setCurrentClientAndPatient();
+        auto* view = navigator->pushView<DashboardScreen>();
+        QSignalSpy cancelled(view->diGetEmail(), &strandkit::Task::canceled);
+        QSignalSpy completed(view->diGetEmail(), &strandkit::Task::completed);
+        item(view, "sendSurveyItem")->trigger();
+        QVERIFY(!view->diGetEmail()->isComplete());
+        view->stopService();
+        QCOMPARE(cancelled.size(), 1); // the screen is not left waiting
+        QTest::qWait(50);
+        QCOMPARE(completed.size(), 0);
+        QVERIFY(opened.isEmpty());
+        view->stopService(); // nothing pending: nothing changes
+        QCOMPARE(cancelled.size(), 1);
+        ServiceLocator::clearInstance();
     }
 
     void recordStatusItemFollowsThePatientsWatchlist() {

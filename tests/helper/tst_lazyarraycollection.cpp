@@ -1,5 +1,8 @@
 #include "helper/datacollection/LazyArrayCollection.h"
 #include "platform/amf/Record.h"
+#include "toolkit/ListView.h"
+
+#include "Screenshot.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -45,6 +48,7 @@ private slots:
     void reloadKeepsOldPageCountUntilAnswered();
     void pageArrivesWithOneNotice();
     void noLoaderNoRequest();
+    void listScrolledToItsEndLoadsEachPageOnce();
 };
 
 void TestLazyArrayCollection::startsOnPageOneOfTen() {
@@ -140,5 +144,36 @@ void TestLazyArrayCollection::noLoaderNoRequest() {
     QVERIFY(!collection.isLoading());
 }
 
-QTEST_GUILESS_MAIN(TestLazyArrayCollection)
+void TestLazyArrayCollection::listScrolledToItsEndLoadsEachPageOnce() {
+    Owner owner;
+    owner.answer(3);
+    toolkit::ListView list;
+    list.setObjectName("pagedList");
+    list.resize(300, 200);
+    list.setRowHeight(40);
+    list.setDataProvider(&owner.collection);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    // The screens' scroll hook: at the end of the list, ask for the next page.
+    connect(&list, &toolkit::ListView::verticalScrollPositionChanged, &list, [&] {
+        if (list.distanceToEnd() == 0)
+            owner.collection.getNextPage();
+    });
+
+    list.setVerticalScrollPosition(list.maxScrollPosition());
+    list.setVerticalScrollPosition(list.maxScrollPosition() - 10);
+    list.setVerticalScrollPosition(list.maxScrollPosition());
+    QCOMPARE(owner.asked, (QList<int>{2})); // still loading page 2
+    owner.answer(3);
+    QCOMPARE(list.maxScrollPosition(), 20 * 40 - 200.0);
+    list.setVerticalScrollPosition(list.maxScrollPosition());
+    owner.answer(3);
+    list.setVerticalScrollPosition(list.maxScrollPosition() - 10);
+    list.setVerticalScrollPosition(list.maxScrollPosition());
+    QCOMPARE(owner.asked, (QList<int>{2, 3}));
+    QCOMPARE(owner.collection.length(), 30);
+    Screenshot::save(&list, "lazy-list-last-page");
+}
+
+QTEST_MAIN(TestLazyArrayCollection)
 #include "tst_lazyarraycollection.moc"

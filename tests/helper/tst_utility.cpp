@@ -7,6 +7,9 @@
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -72,6 +75,8 @@ private slots:
     void formatClientMessageText_data();
     void formatClientMessageText();
     void emptyTextThroughEveryChain();
+    void fastFormsFollowTheRules();
+    void largeTextsStayFast();
 };
 
 void TestUtility::phoneString_data() {
@@ -537,6 +542,79 @@ void TestUtility::emptyTextThroughEveryChain() {
     QCOMPARE(Utility::stripHtmlTags(""), QString(""));
     QCOMPARE(Utility::htmlDecode(QString("")), QString(""));
     QCOMPARE(Utility::cleanHtmlAtribute(""), QString(""));
+}
+
+namespace {
+
+// The rules as written, one replacement at a time, to hold the fast forms against.
+QString literalNumericDecode(const QString& text) {
+    const QRegularExpression numeric(QStringLiteral("&#(\\d+);?"));
+    QStringList codes;
+    for (auto it = numeric.globalMatch(text); it.hasNext();)
+        codes.append(it.next().captured(1));
+    QString result = text;
+    for (const QString& code : codes) {
+        const auto match = numeric.match(result);
+        if (!match.hasMatch())
+            break;
+        bool ok = false;
+        const qulonglong number = code.toULongLong(&ok);
+        const char32_t character = ok && number <= 0x10FFFF ? char32_t(number) : 0xFFFD;
+        result.replace(match.capturedStart(), match.capturedLength(),
+                       QString::fromUcs4(&character, 1));
+    }
+    return result;
+}
+
+QString literalStrip(const QString& text) {
+    const QRegularExpression tagForm(QStringLiteral("<[^>\\s]+(?:\\s[^>]+)?>"));
+    QStringList tags;
+    for (auto it = tagForm.globalMatch(text); it.hasNext();)
+        tags.append(it.next().captured(0));
+    QString result = text;
+    for (const QString& tag : tags)
+        result.replace(tag, QString());
+    return result;
+}
+
+QString randomText(QRandomGenerator& random, const QStringList& pieces, int length) {
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text += pieces.at(random.bounded(int(pieces.size())));
+    return text;
+}
+
+} // namespace
+
+void TestUtility::fastFormsFollowTheRules() {
+    QRandomGenerator random(20261227);
+    const QStringList referencePieces = {"&", "#", "3",     "8",     ";",   "6",     "5",
+                                         "a", " ", "&#38;", "&#35;", "&#5", "&#54;", "&#"};
+    const QStringList tagPieces = {"<",    ">",     "b",      "a",     " ",      "<b>",
+                                   "</b>", "<a x>", "<br  >", "<<b>>", "<a <b>", "x"};
+    for (int round = 0; round < 3000; ++round) {
+        const QString references = randomText(random, referencePieces, 12);
+        QVERIFY2(Utility::decodeNumericReferences(references) == literalNumericDecode(references),
+                 qPrintable(references));
+        const QString tags = randomText(random, tagPieces, 10);
+        QVERIFY2(Utility::replaceHtmlTags(tags, QString(), QString()) == literalStrip(tags),
+                 qPrintable(tags));
+    }
+}
+
+void TestUtility::largeTextsStayFast() {
+    QString references, tags;
+    for (int i = 0; i < 100000; ++i) {
+        references += QStringLiteral("&#%1;").arg(65 + i % 26);
+        tags += QStringLiteral("<a href=\"x%1\">w</a> ").arg(i % 2000);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(Utility::htmlDecode(references).size(), 100000);
+    QCOMPARE(Utility::stripHtmlTags(tags).size(), 200000);
+    QCOMPARE(Utility::convertHTMLTagsToString(tags).size(), 200000);
+    // Well under a second here; the bound only catches work that grows with the square.
+    QVERIFY2(timer.elapsed() < 10000, "large texts took too long");
 }
 
 TIMEZONE_TEST_MAIN(TestUtility)

@@ -37,6 +37,20 @@ QVariantList makeRows(int count) {
     return rows;
 }
 
+// A 300 x 400 list of counting rows over its own collection.
+struct RowList {
+    explicit RowList(const QVariantList& source, bool shown = true)
+        : rows(source) {
+        list.resize(300, 400);
+        list.setItemRenderer<CountingRow>();
+        list.setDataProvider(&rows);
+        if (shown)
+            list.show();
+    }
+    ArrayCollection rows;
+    ListView list;
+};
+
 CountingRow* row(ListView& list, int index) {
     return static_cast<CountingRow*>(list.rendererAt(index));
 }
@@ -62,12 +76,8 @@ class TestListView : public QObject {
 
 private slots:
     void recyclesRenderersWhileScrolling() {
-        ArrayCollection rows(makeRows(1000));
-        ListView list;
-        list.resize(300, 400);
-        list.setItemRenderer<CountingRow>();
-        list.setDataProvider(&rows);
-        list.show();
+        RowList fixture(makeRows(1000));
+        ListView& list = fixture.list;
         QCOMPARE(list.visibleRenderers().size(), 10);
         for (double y = 0; y <= list.maxScrollPosition(); y += 130)
             list.setVerticalScrollPosition(y);
@@ -80,21 +90,16 @@ private slots:
     }
 
     void nullRowsAreHandedToRenderers() {
-        ArrayCollection rows(QVariantList{QVariant(), QVariant::fromValue(Record())});
-        ListView list;
-        list.resize(300, 400);
-        list.setItemRenderer<CountingRow>();
-        list.setDataProvider(&rows);
+        RowList fixture(QVariantList{QVariant(), QVariant::fromValue(Record())}, false);
+        ListView& list = fixture.list;
         QVERIFY(row(list, 0)->data().isNull());
         QCOMPARE(row(list, 0)->assignments, 1);
     }
 
     void collectionChangesReachTheRows() {
-        ArrayCollection rows(makeRows(3));
-        ListView list;
-        list.resize(300, 400);
-        list.setItemRenderer<CountingRow>();
-        list.setDataProvider(&rows);
+        RowList fixture(makeRows(3), false);
+        ArrayCollection& rows = fixture.rows;
+        ListView& list = fixture.list;
         list.setSelectedIndex(1);
 
         Record added;
@@ -121,12 +126,8 @@ private slots:
     }
 
     void tapSelectsAndReportsTheRow() {
-        ArrayCollection rows(makeRows(5));
-        ListView list;
-        list.resize(300, 400);
-        list.setItemRenderer<CountingRow>();
-        list.setDataProvider(&rows);
-        list.show();
+        RowList fixture(makeRows(5));
+        ListView& list = fixture.list;
         QSignalSpy clicks(&list, &ListView::itemClicked);
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(50, 100));
         QCOMPARE(clicks.size(), 1);
@@ -136,12 +137,8 @@ private slots:
     }
 
     void pullingPastTheTopGivesNegativePositionsUntilRelease() {
-        ArrayCollection rows(makeRows(30));
-        ListView list;
-        list.resize(300, 400);
-        list.setItemRenderer<CountingRow>();
-        list.setDataProvider(&rows);
-        list.show();
+        RowList fixture(makeRows(30));
+        ListView& list = fixture.list;
         QSignalSpy released(&list, &ListView::released);
         QSignalSpy tapped(&list, &ListView::itemClicked);
         double lowest = 0;
@@ -159,12 +156,8 @@ private slots:
     }
 
     void draggingScrollsAndStaysInsideTheContent() {
-        ArrayCollection rows(makeRows(30));
-        ListView list;
-        list.resize(300, 400);
-        list.setItemRenderer<CountingRow>();
-        list.setDataProvider(&rows);
-        list.show();
+        RowList fixture(makeRows(30));
+        ListView& list = fixture.list;
         drag(list.viewport(), QPoint(100, 300), QPoint(100, 100));
         QTRY_VERIFY(list.verticalScrollPosition() >= 150);
         QTRY_VERIFY(list.verticalScrollPosition() <= list.maxScrollPosition());
@@ -195,11 +188,9 @@ private slots:
     }
 
     void dragToReorderMovesTheRowInTheCollection() {
-        ArrayCollection rows(makeRows(5));
-        ListView list;
-        list.resize(300, 400);
-        list.setItemRenderer<CountingRow>();
-        list.setDataProvider(&rows);
+        RowList fixture(makeRows(5), false);
+        ArrayCollection& rows = fixture.rows;
+        ListView& list = fixture.list;
         list.setDragToReorder(true);
         list.show();
         QSignalSpy moved(&list, &ListView::itemMoved);

@@ -248,6 +248,38 @@ private slots:
         QVERIFY(PopUpManager::openPopUps().isEmpty());
     }
 
+    void onlyModalPopUpsKeepTapsFromTheScreenBelow() {
+        ApplicationFrame frame;
+        auto* view = frame.addNavigator("One")->pushView<JournalView>(named("list"));
+        auto* button = new QPushButton("Tap", view);
+        button->setGeometry(10, 10, 100, 40);
+        button->show();
+        int taps = 0;
+        connect(button, &QPushButton::clicked, [&] { ++taps; });
+        frame.show();
+        const QPoint onButton = button->mapTo(&frame, QPoint(50, 20));
+
+        auto* nonModal = new PopUp;
+        nonModal->setFixedSize(50, 50);
+        nonModal->open(false);
+        QTest::mouseClick(frame.childAt(onButton), Qt::LeftButton, {},
+                          frame.childAt(onButton)->mapFrom(&frame, onButton));
+        QCOMPARE(taps, 1);
+        nonModal->close();
+
+        auto* modal = new PopUp;
+        modal->setFixedSize(50, 50);
+        modal->setClosesOnOutsideTap(true);
+        bool closed = false;
+        modal->setCloseHandler([&](PopUpCloseEvent& event) { closed = !event.data.isValid(); });
+        modal->open(true);
+        QWidget* underTap = frame.childAt(onButton);
+        QCOMPARE(underTap->objectName(), QString("popUpBackdrop"));
+        QTest::mouseClick(underTap, Qt::LeftButton, {}, underTap->mapFrom(&frame, onButton));
+        QCOMPARE(taps, 1);
+        QVERIFY(closed); // a tap beside it cancels this one
+    }
+
     void tabsSwitchNavigatorsAndViewsCanHideTheTabBar() {
         ApplicationFrame frame;
         ViewNavigator* one = frame.addNavigator("One");

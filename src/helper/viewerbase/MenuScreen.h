@@ -31,6 +31,15 @@ public:
     }
 
 protected:
+    // The items every base has, in menu order: switch hospital, search, add task, add note,
+    // send survey, send review (when a handler is given), about, log out.
+    struct StandardItems {
+        bool addTaskFromRecord = false;
+        std::function<void()> sendSurvey;
+        std::function<void()> sendReview;
+        std::function<void()> about;
+    };
+    void addStandardItems(const StandardItems& items);
     QAction* addMenuItem(const QString& objectName, const QString& label,
                          std::function<void()> handler);
     virtual void menuClickHandler();

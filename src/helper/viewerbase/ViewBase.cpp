@@ -27,17 +27,8 @@ ViewBase::ViewBase(QWidget* parent)
     m_diGetEmail->subscribe(&strandkit::Task::completed, this,
                             &ViewBase::diGetEmail_completeHandler);
 
-    addMenuItem(QStringLiteral("selectHospitalItem"), tr("Switch Hospital"),
-                [this] { selectOtherHospital_clicked(); });
-    addMenuItem(QStringLiteral("searchItem"), tr("Search"), [this] { search_click(); });
-    addMenuItem(QStringLiteral("addTaskItem"), tr("Add Task"), [this] { addTask_Handler(false); });
-    addMenuItem(QStringLiteral("addNoteItem"), tr("Add Note"), [this] { addNotes_Handler(); });
-    addMenuItem(QStringLiteral("sendSurveyItem"), tr("Send Survey"),
-                [this] { sendSurvey_Handler(); });
-    addMenuItem(QStringLiteral("sendReviewItem"), tr("Send Review"),
-                [this] { sendReview_Handler(); });
-    addMenuItem(QStringLiteral("aboutItem"), tr("About"), [this] { viewmenuitem1_clickHandler(); });
-    addMenuItem(QStringLiteral("logoutItem"), tr("Log Out"), [this] { logOutClickHandler(); });
+    addStandardItems({false, [this] { sendSurvey_Handler(); }, [this] { sendReview_Handler(); },
+                      [this] { viewmenuitem1_clickHandler(); }});
 }
 
 void ViewBase::generateMoreMenu() {

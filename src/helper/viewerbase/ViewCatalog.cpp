@@ -2,6 +2,12 @@
 
 #include "helper/viewerbase/ScreenNames.h"
 #include "toolkit/ViewRegistry.h"
+#include "view/apptools/confirmations/ConfirmationsView.h"
+#include "view/apptools/followup/FollowUpView.h"
+#include "view/apptools/tasks/TasksView.h"
+#include "view/more/More.h"
+#include "view/nohospital/NoHospitalMessage.h"
+#include "view/setting/AboutHelpView.h"
 
 // One line per screen opened by name, for example:
 //   toolkit::ViewRegistry::add<SearchFormConfig>(ScreenNames::SearchFormConfig);
@@ -10,4 +16,11 @@ void ViewCatalog::registerScreens() {
     if (registered)
         return;
     registered = true;
+    using toolkit::ViewRegistry;
+    ViewRegistry::add<More>(ScreenNames::More);
+    ViewRegistry::add<AboutHelpView>(ScreenNames::AboutHelpView);
+    ViewRegistry::add<ConfirmationsView>(QStringLiteral("ConfirmationsView"));
+    ViewRegistry::add<FollowUpView>(QStringLiteral("FollowUpView"));
+    ViewRegistry::add<TasksView>(QStringLiteral("TasksView"));
+    ViewRegistry::add<NoHospitalMessage>(QStringLiteral("NoHospitalMessage"));
 }

@@ -4,15 +4,7 @@
 
 ViewDashbord::ViewDashbord(QWidget* parent)
     : MenuScreen(parent) {
-    addMenuItem(QStringLiteral("selectHospitalItem"), tr("Switch Hospital"),
-                [this] { selectOtherHospital_clicked(); });
-    addMenuItem(QStringLiteral("searchItem"), tr("Search"), [this] { search_click(); });
-    addMenuItem(QStringLiteral("addTaskItem"), tr("Add Task"), [this] { addTask_Handler(true); });
-    addMenuItem(QStringLiteral("addNoteItem"), tr("Add Note"), [this] { addNotes_Handler(); });
-    addMenuItem(QStringLiteral("sendSurveyItem"), tr("Send Survey"),
-                [this] { sendSurvey_Handler(); });
-    addMenuItem(QStringLiteral("aboutItem"), tr("About"), [this] { onCLickedAbout(); });
-    addMenuItem(QStringLiteral("logoutItem"), tr("Log Out"), [this] { logOutClickHandler(); });
+    addStandardItems({true, [this] { sendSurvey_Handler(); }, {}, [this] { onCLickedAbout(); }});
 }
 
 void ViewDashbord::markAsReviewHandler() {

@@ -13,17 +13,8 @@ ViewRecord::ViewRecord(QWidget* parent)
     , m_getPetInfo(ViewServiceHooks::makeInvoker(&ViewServiceHooks::getPetById, this)) {
     m_statusItem = addMenuItem(QStringLiteral("statusItem"), tr("Watchlist Status"),
                                [this] { viewMenuClickHandler(); });
-    addMenuItem(QStringLiteral("selectHospitalItem"), tr("Switch Hospital"),
-                [this] { selectOtherHospital_clicked(); });
-    addMenuItem(QStringLiteral("searchItem"), tr("Search"), [this] { search_click(); });
-    addMenuItem(QStringLiteral("addTaskItem"), tr("Add Task"), [this] { addTask_Handler(true); });
-    addMenuItem(QStringLiteral("addNoteItem"), tr("Add Note"), [this] { addNotes_Handler(); });
-    addMenuItem(QStringLiteral("sendSurveyItem"), tr("Send Survey"),
-                [this] { sendSurvey_Handler(); });
-    addMenuItem(QStringLiteral("sendReviewItem"), tr("Send Review"),
-                [this] { sendReview_Handler(); });
-    addMenuItem(QStringLiteral("aboutItem"), tr("About"), [this] { onCLickedAbout(); });
-    addMenuItem(QStringLiteral("logoutItem"), tr("Log Out"), [this] { logOutClickHandler(); });
+    addStandardItems({true, [this] { sendSurvey_Handler(); }, [this] { sendReview_Handler(); },
+                      [this] { onCLickedAbout(); }});
     m_diAddWatchlist->subscribe(&strandkit::Task::completed, this, &ViewRecord::watchlistAdded);
     m_getPetInfo->subscribe(&strandkit::Task::completed, this, &ViewRecord::petReloaded);
 }

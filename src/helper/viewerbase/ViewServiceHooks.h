@@ -5,9 +5,8 @@
 #include <functional>
 
 // What the view bases need of the service wrappers, in one place: the three operations their
-// menus call and the cancel of every pending call. Each hook is read when it is used, so a
-// test (or the start-up) can set it at any time; an unset operation makes the invoker fail
-// cleanly and an unset stop cancels nothing.
+// menus call and the cancel of every pending call. They go to the service locator's wrappers
+// unless a replacement is set (tests); each is read when it is used.
 class ViewServiceHooks {
 public:
     using Operation = strandkit::DelegateInvoker::Operation;

@@ -32,6 +32,9 @@ void AmfChannel::resetAll() {
     for (AmfChannel* channel : channels()) {
         channel->m_connected = false;
         channel->m_dsId.clear();
+        channel->m_urlSuffix.clear();
+        channel->m_replacedEndpoint.clear();
+        channel->m_persistentHeaders.clear();
     }
 }
 
@@ -105,6 +108,7 @@ void AmfChannel::post(Call& call) {
         call.message.set(QStringLiteral("headers"), QVariant::fromValue(headers));
     }
     AmfPacket packet;
+    packet.headers = m_persistentHeaders;
     AmfPacket::Message message;
     message.targetUri = QStringLiteral("null");
     message.responseUri = QStringLiteral("/%1").arg(m_nextResponse++);
@@ -116,7 +120,43 @@ void AmfChannel::post(Call& call) {
     const quint64 id = call.id;
     connect(request, &HttpRequest::finished, this, [this, id, request] { finish(id, request); });
     request->setProperty("responseUri", message.responseUri);
-    request->post(QUrl(m_endpoint), packet.encode(), AmfPacket::kContentType);
+    request->post(gatewayUrl(), packet.encode(), AmfPacket::kContentType);
+}
+
+QUrl AmfChannel::gatewayUrl() const {
+    return QUrl(m_replacedEndpoint.isEmpty() ? m_endpoint + m_urlSuffix : m_replacedEndpoint);
+}
+
+// Headers by which a gateway steers its clients: a text to append to the gateway address
+// (a session id, as a rule), a new address, or a header to send with every later packet.
+// A new address must stay on the same server, so an answer cannot send later calls away.
+void AmfChannel::applyPacketHeaders(const AmfPacket& packet) {
+    for (const AmfPacket::Header& header : packet.headers) {
+        if (header.name == QLatin1String("AppendToGatewayUrl")) {
+            const QString suffix = header.value.toString();
+            if (QUrl(m_endpoint + suffix).authority() == QUrl(m_endpoint).authority()) {
+                m_urlSuffix = suffix;
+                m_replacedEndpoint.clear();
+            }
+        } else if (header.name == QLatin1String("ReplaceGatewayUrl")) {
+            const QUrl replacement(header.value.toString());
+            const QUrl original(m_endpoint);
+            if (replacement.scheme() == original.scheme() &&
+                replacement.authority() == original.authority())
+                m_replacedEndpoint = replacement.toString();
+        } else if (header.name == QLatin1String("RequestPersistentHeader")) {
+            const Record request = Record::from(header.value);
+            AmfPacket::Header persistent;
+            persistent.name = request.value(QStringLiteral("name")).toString();
+            persistent.mustUnderstand = request.value(QStringLiteral("mustUnderstand")).toBool();
+            persistent.value = request.value(QStringLiteral("data"));
+            if (persistent.name.isEmpty())
+                continue;
+            auto same = [&](const AmfPacket::Header& h) { return h.name == persistent.name; };
+            m_persistentHeaders.removeIf(same);
+            m_persistentHeaders.append(persistent);
+        }
+    }
 }
 
 void AmfChannel::finish(quint64 callId, HttpRequest* request) {
@@ -140,6 +180,7 @@ void AmfChannel::finish(quint64 callId, HttpRequest* request) {
         fault(InvalidAnswer, QStringLiteral("The server's answer could not be read."), error);
         return;
     }
+    applyPacketHeaders(packet);
     // The packet may hold other messages too; ours answers under our response address.
     const QString responseUri = request->property("responseUri").toString();
     for (const AmfPacket::Message& message : packet.messages) {

@@ -5,8 +5,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <functional>
 
+#include "platform/amf/AmfPacket.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
 
@@ -14,7 +16,8 @@ class HttpRequest;
 
 // The connection to one gateway address, shared by every remote object that talks to it:
 // it pings once for the server's DSId, then posts each message in its own packet and
-// hands back the answer message or a fault.
+// hands back the answer message or a fault. It follows the gateway's packet headers
+// (AppendToGatewayUrl, ReplaceGatewayUrl on the same server, RequestPersistentHeader).
 class AmfChannel : public QObject {
     Q_OBJECT
 public:
@@ -51,6 +54,8 @@ private:
     };
 
     void connectFirst();
+    QUrl gatewayUrl() const;
+    void applyPacketHeaders(const AmfPacket& packet);
     void post(Call& call);
     void finish(quint64 callId, HttpRequest* request);
     Call takeCall(quint64 callId);
@@ -62,4 +67,7 @@ private:
     quint64 m_nextId = 1;
     int m_nextResponse = 1;
     QList<Call> m_calls; // waiting for the ping, or posted
+    QString m_urlSuffix;
+    QString m_replacedEndpoint;
+    QList<AmfPacket::Header> m_persistentHeaders;
 };

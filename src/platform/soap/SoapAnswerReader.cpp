@@ -62,8 +62,10 @@ SoapAnswerReader::SoapAnswerReader(const WsdlDocument& document)
 
 bool SoapAnswerReader::readFault(const QByteArray& body, Fault* fault) {
     XmlElement envelope;
-    if (!XmlElement::parse(body, &envelope, nullptr))
-        return false;
+    return XmlElement::parse(body, &envelope, nullptr) && faultOf(envelope, fault);
+}
+
+bool SoapAnswerReader::faultOf(const XmlElement& envelope, Fault* fault) {
     const XmlElement* soapBody = bodyOf(envelope);
     if (!soapBody)
         return false;
@@ -98,7 +100,7 @@ bool SoapAnswerReader::read(const QByteArray& body, const WsdlDocument::Operatio
         *fault = decodingFault(QStringLiteral("it is not a SOAP envelope."));
         return false;
     }
-    if (readFault(body, fault))
+    if (faultOf(envelope, fault))
         return false;
     const XmlElement* answer = soapBody->firstChild();
     if (!answer) {

@@ -23,6 +23,7 @@ public:
 
     // A SOAP Fault in a body, if there is one.
     static bool readFault(const QByteArray& body, Fault* fault);
+    static bool faultOf(const XmlElement& envelope, Fault* fault);
 
     // One element's value; a null declaration decodes by the element's own shape.
     QVariant decode(const XmlElement& element, const WsdlDocument::Element* declaration,

@@ -97,7 +97,8 @@ public:
         return true;
     }
     template <typename Signal, typename Handler>
-    bool subscribe(Signal signal, const QObject* receiver, const char* key, Handler&& handler) {
+    requires(!std::is_member_function_pointer_v<std::decay_t<Handler>>) bool subscribe(
+        Signal signal, const QObject* receiver, const char* key, Handler&& handler) {
         return subscribe(signal, receiver, QString::fromUtf8(key), std::forward<Handler>(handler));
     }
 

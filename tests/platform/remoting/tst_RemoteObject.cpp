@@ -258,6 +258,46 @@ private Q_SLOTS:
         Outcome outcome(service.send(QStringLiteral("Any"), {}));
         QTRY_VERIFY(outcome.ended());
         QCOMPARE(outcome.results.value(0), QVariant(QStringLiteral("ours")));
+
+        // The answer's AppendToGatewayUrl header goes on the address of later calls.
+        Outcome later(service.send(QStringLiteral("Any"), {}));
+        QTRY_VERIFY(later.ended());
+        const StandinRequest last =
+            m_server->requestsTo(QStringLiteral("/multi/gateway.aspx")).last();
+        QCOMPARE(last.query.queryItemValue(QStringLiteral("session")), QStringLiteral("1"));
+    }
+
+    void persistentHeaderAndForeignAddress() {
+        m_server->route(
+            QStringLiteral("POST"), QStringLiteral("/steer/gateway.aspx"),
+            [](const StandinRequest& request) {
+                AmfPacket in;
+                AmfPacket::decode(request.body, &in);
+                const Record message = in.messages.value(0).body.toList().value(0).value<Record>();
+                AmfPacket out;
+                Record persistent;
+                persistent.set(QStringLiteral("name"), QStringLiteral("Credentials"));
+                persistent.set(QStringLiteral("mustUnderstand"), false);
+                persistent.set(QStringLiteral("data"), QStringLiteral("token"));
+                out.headers.append({QStringLiteral("RequestPersistentHeader"), false,
+                                    QVariant::fromValue(persistent)});
+                out.headers.append({QStringLiteral("ReplaceGatewayUrl"), false,
+                                    QStringLiteral("http://elsewhere.example/gw")});
+                QString seen;
+                for (const AmfPacket::Header& header : in.headers)
+                    seen += header.name + QLatin1Char('=') + header.value.toString();
+                out.messages.append(
+                    {in.messages.value(0).responseUri + "/onResult", "null",
+                     QVariant::fromValue(FlexMessage::acknowledge(message, seen, "x"))});
+                return StandinReply::text(out.encode(), AmfPacket::kContentType);
+            });
+        RemoteObject service(m_server->url(QStringLiteral("/steer/gateway.aspx")).toString(),
+                             QStringLiteral("d"), QStringLiteral("s"));
+        Outcome first(service.send(QStringLiteral("Any"), {}));
+        QTRY_VERIFY(first.ended());
+        // The ping got the header request; the call carries it, on the same server.
+        QCOMPARE(first.results.value(0), QVariant(QStringLiteral("Credentials=token")));
+        QCOMPARE(m_server->requestsTo(QStringLiteral("/steer/gateway.aspx")).size(), 2);
     }
 };
 

@@ -102,6 +102,18 @@ private Q_SLOTS:
                  QFileDevice::Permissions());
     }
 
+    void rewritingAnOpenFileMakesItTheUsersOnly() {
+        KeyValueStore store(QStringLiteral("model.Sample"));
+        QVERIFY(store.write(entries({{"a", 1}})));
+        QVERIFY(QFile::setPermissions(store.filePath(), QFileDevice::ReadOwner |
+                                                            QFileDevice::WriteOwner |
+                                                            QFileDevice::ReadOther));
+        QVERIFY(store.write(entries({{"a", 2}})));
+        QCOMPARE(QFile::permissions(store.filePath()) & QFileDevice::ReadOther,
+                 QFileDevice::Permissions());
+        QCOMPARE(store.read().value("a"), QVariant(2));
+    }
+
     void damagedFileReadsEmptyWithAReason() {
         KeyValueStore store(QStringLiteral("model.Sample"));
         QVERIFY(store.write(entries({{"a", QStringLiteral("a long enough text")}})));

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTest>
 #include <memory>
 
 #include "strandkit/task/Task.h"
@@ -15,6 +16,19 @@ public:
 
     void add(const QString& entry) { entries.append(entry); }
     QStringList take() { return std::exchange(entries, {}); }
+
+    // Waits until `count` runs have ended (any entry but a ".connect").
+    bool waitForEnds(int count = 1, int timeoutMs = 10000) const {
+        return QTest::qWaitFor(
+            [&] {
+                int ends = 0;
+                for (const QString& entry : entries)
+                    if (!entry.endsWith(QLatin1String(".connect")))
+                        ++ends;
+                return ends >= count;
+            },
+            timeoutMs);
+    }
 
     // Logs "<name>.connect", "<name>.complete=<resultObject>", "<name>.fault=<faultString>"
     // and "<name>.cancel".

@@ -30,18 +30,6 @@ class TestInvokerOverSoap : public QObject {
         };
     }
 
-    static bool waitForEnd(EventLog& log, int ends = 1) {
-        return QTest::qWaitFor(
-            [&] {
-                int count = 0;
-                for (const QString& entry : log.entries)
-                    if (!entry.endsWith(QLatin1String(".connect")))
-                        ++count;
-                return count >= ends;
-            },
-            10000);
-    }
-
 private Q_SLOTS:
     void init() {
         fixture = std::make_unique<StandinFixture>();
@@ -80,7 +68,7 @@ private Q_SLOTS:
         log.watch(&invoker, QStringLiteral("di"));
         invoker.setArguments(QVariantList{QStringLiteral("woof")});
         invoker.execute();
-        QVERIFY(waitForEnd(log));
+        QVERIFY(log.waitForEnds());
         QCOMPARE(log.entries, (QStringList{"di.connect", "di.complete=WOOF"}));
     }
 
@@ -89,7 +77,7 @@ private Q_SLOTS:
         DelegateInvoker invoker(bound(QStringLiteral("Refuse")));
         log.watch(&invoker, QStringLiteral("di"));
         invoker.execute();
-        QVERIFY(waitForEnd(log));
+        QVERIFY(log.waitForEnds());
         QCOMPARE(log.entries, (QStringList{"di.connect", "di.fault=Not today."}));
         QCOMPARE(invoker.fault().faultString, QStringLiteral("Not today."));
     }

@@ -18,16 +18,6 @@ class TestResourceLoader : public QObject {
 
     QString address(const QString& path) const { return fixture->server().url(path).toString(); }
 
-    // Waits until the loader has ended its run one way or another.
-    static bool waitForEnd(EventLog& log) {
-        return QTest::qWaitFor(
-            [&] {
-                return !log.entries.isEmpty() &&
-                       !log.entries.last().endsWith(QLatin1String(".connect"));
-            },
-            10000);
-    }
-
 private Q_SLOTS:
     void init() {
         fixture = std::make_unique<StandinFixture>();
@@ -45,7 +35,7 @@ private Q_SLOTS:
         ResourceLoader loader(address(QStringLiteral("/files/note.txt")));
         log.watch(&loader, QStringLiteral("loader"));
         loader.execute();
-        QVERIFY(waitForEnd(log));
+        QVERIFY(log.waitForEnds());
         QCOMPARE(log.entries,
                  (QStringList{"loader.connect", QString::fromUtf8("loader.complete=Größe: 3 kg")}));
         QCOMPARE(loader.arguments().toString(), loader.url());
@@ -70,7 +60,7 @@ private Q_SLOTS:
         ResourceLoader loader(address(path));
         log.watch(&loader, QStringLiteral("loader"));
         loader.execute();
-        QVERIFY(waitForEnd(log));
+        QVERIFY(log.waitForEnds());
         QCOMPARE(log.entries.size(), 2);
         QVERIFY(log.entries.last().startsWith(QStringLiteral("loader.fault=")));
         QVERIFY(loader.fault().faultCode.isEmpty());
@@ -133,7 +123,7 @@ private Q_SLOTS:
         loader.stop();
         log.take();
         loader.execute();
-        QVERIFY(waitForEnd(log));
+        QVERIFY(log.waitForEnds());
         QCOMPARE(log.entries.last(), QString::fromUtf8("loader.complete=Größe: 3 kg"));
     }
 };

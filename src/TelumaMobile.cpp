@@ -1,0 +1,243 @@
+#include "TelumaMobile.h"
+
+#include "assets/Assets.h"
+#include "helper/LoginHelper.h"
+#include "helper/alert/Alert.h"
+#include "helper/alert/LoaderMessage.h"
+#include "helper/wrapper/StartupWrapper.h"
+#include "helper/wrapper/UserPermissionWrapper.h"
+#include "model/ConfigurationModel.h"
+#include "model/ModelLocator.h"
+#include "model/ServiceURLModel.h"
+#include "model/UserConfigurationModel.h"
+#include "platform/amf/Record.h"
+#include "strandkit/task/cache/GlobalTaskCache.h"
+#include "strandkit/utils/SimpleConfigration.h"
+#include "toolkit/Event.h"
+#include "toolkit/ViewNavigator.h"
+#include "toolkit/ViewRegistry.h"
+#include "view/TopLevelViews.h"
+#include "view/configuration/HospitalListConfiguration.h"
+#include "view/login/LoginView.h"
+
+namespace {
+QIcon menuIcon(const char* file) {
+    return QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(file)));
+}
+
+int entryId(const QVariant& entry) {
+    return Record::from(entry).value(QStringLiteral("id")).toInt();
+}
+QString entryLabel(const QVariant& entry) {
+    return Record::from(entry).value(QStringLiteral("label")).toString();
+}
+} // namespace
+
+TelumaMobile::TelumaMobile(QWidget* parent)
+    : ApplicationFrame(parent)
+    , model(ModelLocator::getInstance()) {
+    setObjectName(QStringLiteral("telumaMobile"));
+    initAssets();
+    registerTopLevelViews();
+    toolkit::ViewRegistry::add<LoginView>(QStringLiteral("LoginView"));
+
+    const struct {
+        const char* name;
+        const char* file;
+    } icons[] = {{"iconDashboard", "dashboard"},
+                 {"iconSchedule", "schedule"},
+                 {"iconHalverns", "halverns"},
+                 {"iconVeDuzov", "veduzov"},
+                 {"iconChat", "chat"},
+                 {"iconTask", "task"},
+                 {"iconNote", "note"},
+                 {"iconSearch", "search"},
+                 {"iconSetting", "setting"},
+                 {"iconLink", "link"},
+                 {"iconChoc", "calculator"},
+                 {"iconappTools", "apptools"},
+                 {"iconOnlineAct", "onlineactivity"}};
+    for (const auto& icon : icons)
+        m_icons.insert(QString::fromLatin1(icon.name), menuIcon(icon.file));
+
+    nav1 = addNavigator();
+    nav2 = addNavigator();
+    nav3 = addNavigator();
+    nav4 = addNavigator();
+    nav1->setObjectName(QStringLiteral("nav1"));
+    nav2->setObjectName(QStringLiteral("nav2"));
+    nav3->setObjectName(QStringLiteral("nav3"));
+    nav4->setObjectName(QStringLiteral("nav4"));
+
+    wpStart = new StartupWrapper(this);
+    connect(wpStart, &StartupWrapper::initiatingFailed, this,
+            &TelumaMobile::wpStart_initiatingFailedHandler);
+
+    preinitialize();
+
+    setEventReceiver(this);
+    connect(this, &ApplicationFrame::selectedIndexChanged, this, &TelumaMobile::restoreTab);
+}
+
+TelumaMobile::~TelumaMobile() = default;
+
+void TelumaMobile::preinitialize() {
+    strandkit::SimpleConfigration::loadConfiguration(model->CONFIGURATION());
+    if (model->CONFIGURATION()->configVersion() < CurrentConfigVersion)
+        migrateConfiguration();
+    strandkit::SimpleConfigration::loadConfiguration(model->SERVICE_URL());
+    setIconField();
+    createAnotherMenu(model->tabMenu(), true);
+}
+
+void TelumaMobile::migrateConfiguration() {
+    ConfigurationModel* old = model->CONFIGURATION();
+    strandkit::SimpleConfigration::clearConfiguration(old);
+    strandkit::SimpleConfigration::clearConfiguration(model->SERVICE_URL());
+
+    auto* fresh = new ConfigurationModel;
+    fresh->setconfigVersion(CurrentConfigVersion);
+    fresh->setlastPasswordEncrypted(old->lastPasswordEncrypted());
+    fresh->setlastUsername(old->lastUsername());
+    fresh->setisRememberLogin(old->isRememberLogin());
+    const QVariantMap users = old->USER_CONFIGURATION();
+    for (auto it = users.cbegin(); it != users.cend(); ++it) {
+        if (UserConfigurationModel* settings = old->userConfiguration(it.key())) {
+            auto* kept = new UserConfigurationModel;
+            kept->setrememberHospitalChoice(settings->rememberHospitalChoice());
+            kept->setselectedHospitalId(settings->selectedHospitalId());
+            kept->setcustomHospitalList(settings->customHospitalList());
+            kept->setsavedMenu({});
+            fresh->setUserConfiguration(it.key(), kept);
+        }
+    }
+    model->setCONFIGURATION(fresh);
+    strandkit::SimpleConfigration::saveConfiguration(fresh);
+    strandkit::SimpleConfigration::saveConfiguration(model->SERVICE_URL());
+    strandkit::SimpleConfigration::loadConfiguration(fresh);
+}
+
+void TelumaMobile::setIconField() {
+    QVariantList tabs, more;
+    const QVariantList menu = model->CONFIGURATION()->confMenu();
+    for (const QVariant& stored : menu) {
+        Record entry = Record::from(stored).shallowCopy();
+        if (!entry.value(QStringLiteral("value")).toBool())
+            continue;
+        entry.set(QStringLiteral("icon"), ConfigurationModel::getIconById(entryId(stored)));
+        (tabs.size() < 4 ? tabs : more).append(QVariant::fromValue(entry));
+    }
+    model->settabMenu(tabs);
+    model->setmoreMenu(more);
+}
+
+void TelumaMobile::createAnotherMenu(const QVariantList& entries, bool atStart) {
+    m_pendingFirstViews.clear();
+    for (toolkit::ViewNavigator* navigator : navigators())
+        navigator->popAll();
+    const QList<toolkit::ViewNavigator*> navs = navigators();
+    for (int i = 0; i < navs.size() && i < entries.size(); ++i) {
+        toolkit::ViewNavigator* navigator = navs.at(i);
+        const int id = entryId(entries.at(i));
+        const QString viewName = ConfigurationModel::viewNameById(id);
+        navigator->setTitle(entryLabel(entries.at(i)));
+        navigator->setLabel(entryLabel(entries.at(i)));
+        navigator->setIcon(iconByName(ConfigurationModel::getIconById(id)));
+        if (id == 7)
+            model->setsearchFromMenu(true);
+        if (atStart && i == 0) {
+            navigator->setFirstView(toolkit::ViewRegistry::factory(QStringLiteral("LoginView")));
+        } else if (fromSetting) {
+            navigator->pushView(viewName);
+        } else {
+            // At start a tab's first view is made when the tab is first shown.
+            m_pendingFirstViews.insert(i, viewName);
+        }
+    }
+    if (m_pendingFirstViews.contains(selectedIndex()))
+        restoreTab(selectedIndex());
+}
+
+void TelumaMobile::restoreTab(int index) {
+    const QString pending = m_pendingFirstViews.take(index);
+    toolkit::ViewNavigator* navigator = navigatorAt(index);
+    if (!navigator)
+        return;
+    if (!pending.isEmpty()) {
+        if (auto factory = toolkit::ViewRegistry::factory(pending))
+            navigator->setFirstView(factory);
+    }
+    const QString key = QStringLiteral("nav%1").arg(index);
+    QVariantMap flags = model->navIsMoreContent();
+    if (flags.value(key).toBool()) {
+        flags.insert(key, false);
+        model->setnavIsMoreContent(flags);
+        navigator->popToFirstView();
+    }
+}
+
+void TelumaMobile::applicationEvent(toolkit::Event& event) {
+    if (event.type() == QLatin1String("logout"))
+        onLogout();
+    else if (event.type() == QLatin1String("selectHospital"))
+        onSelectHospital();
+    else if (event.type() == QLatin1String("onChangeMenu"))
+        onChangeMenuHandler();
+}
+
+void TelumaMobile::onLogout() {
+    Alert::show(tr("Are you sure to logout?"), QStringLiteral("Confirmation"),
+                Alert::YES | Alert::CANCEL,
+                [this](toolkit::PopUpCloseEvent& event) { logoutHandler(event.data.toUInt()); });
+}
+
+void TelumaMobile::logoutHandler(quint32 answer) {
+    if (answer != Alert::YES)
+        return;
+    ConfigurationModel* configuration = model->CONFIGURATION();
+    configuration->setisRememberLogin(false);
+    configuration->setlastUsername(QString());
+    configuration->setlastPasswordEncrypted(QString());
+    strandkit::SimpleConfigration::saveConfiguration(configuration);
+    // Nothing of this member may show to the next one.
+    strandkit::GlobalTaskCache::clearAll();
+    UserPermissionWrapper::clearPermissions();
+    model->setclientInfo(QVariant());
+    model->setpetInfo(QVariant());
+
+    QPointer<TelumaMobile> self(this);
+    LoginHelper::logout(model->ORV_SERVICE_URL(), [self] {
+        if (!self)
+            return;
+        LoaderMessage::hide();
+        self->setSelectedIndex(0);
+        self->nav2->popToFirstView();
+        self->nav3->popToFirstView();
+        self->nav4->popToFirstView();
+        self->nav1->popAll();
+        self->nav1->pushView(QStringLiteral("LoginView"));
+    });
+}
+
+void TelumaMobile::onSelectHospital() {
+    QPointer<TelumaMobile> self(this);
+    HospitalListConfiguration::show([self](PopUpDataEvent& event) {
+        if (!self || event.detail != int(Alert::YES))
+            return;
+        // Another hospital's lists must not answer from the cache, and its keys replace these.
+        strandkit::GlobalTaskCache::clearAll();
+        self->wpStart->initiateData();
+        UserPermissionWrapper::initPermission([] {});
+    });
+}
+
+void TelumaMobile::onChangeMenuHandler() {
+    fromSetting = true;
+    setIconField();
+    createAnotherMenu(model->tabMenu(), false);
+}
+
+void TelumaMobile::wpStart_initiatingFailedHandler() {
+    Alert::show(tr("Failed to load hospital information, please try again"),
+                QStringLiteral("Information"));
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QHash>
+#include <QIcon>
+#include <QPointer>
+#include <QVariantList>
+
+#include "toolkit/ApplicationEventReceiver.h"
+#include "toolkit/ApplicationFrame.h"
+
+class ModelLocator;
+class StartupWrapper;
+namespace toolkit {
+class ViewNavigator;
+}
+
+// The tabbed application: four navigators built from the menu table, the login view first
+// in the first tab, and the application-wide requests the views bubble up ("logout",
+// "selectHospital", "onChangeMenu").
+class TelumaMobile : public toolkit::ApplicationFrame, public toolkit::ApplicationEventReceiver {
+    Q_OBJECT
+public:
+    explicit TelumaMobile(QWidget* parent = nullptr);
+    ~TelumaMobile() override;
+
+    // Rebuilds tabMenu and moreMenu from the shown entries of confMenu.
+    void setIconField();
+    // The menu icon of a name that ConfigurationModel::getIconById gives.
+    QIcon iconByName(const QString& name) const { return m_icons.value(name); }
+
+    toolkit::ViewNavigator* nav1;
+    toolkit::ViewNavigator* nav2;
+    toolkit::ViewNavigator* nav3;
+    toolkit::ViewNavigator* nav4;
+    StartupWrapper* wpStart;
+
+    // The version below which the stored configuration is migrated.
+    static constexpr int CurrentConfigVersion = 84;
+
+protected:
+    void applicationEvent(toolkit::Event& event) override;
+    void createAnotherMenu(const QVariantList& entries, bool atStart = false);
+
+private:
+    void preinitialize();
+    void migrateConfiguration();
+    void restoreTab(int index);
+    void onLogout();
+    void logoutHandler(quint32 answer);
+    void onSelectHospital();
+    void onChangeMenuHandler();
+    void wpStart_initiatingFailedHandler();
+    QList<toolkit::ViewNavigator*> navigators() const { return {nav1, nav2, nav3, nav4}; }
+
+    ModelLocator* model;
+    QHash<QString, QIcon> m_icons;
+    // Tabs whose first view is made when the tab is first selected.
+    QHash<int, QString> m_pendingFirstViews;
+    bool fromSetting = false;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Opens a web, "tel:" or "mailto:" address through the toolkit's URL opener and tells the
+// user plainly when it cannot: an empty, malformed or other kind of address is never handed on.
+class LinkOpener {
+public:
+    // Returns whether the address was handed to the system.
+    static bool open(const QString& address);
+    static QString refusedText(const QString& address);
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QVariant>
+#include <memory>
+
+#include "helper/wrapper/WrapperBase.h"
+
+class HttpRequest;
+class LoginHelper;
+class ModelLocator;
+class ServiceLocator;
+namespace strandkit {
+class DelegateInvoker;
+class SequenceTask;
+} // namespace strandkit
+
+// Carries the member from the typed credentials to a loaded hospital: the sign-in through
+// LoginHelper, the member and hospital list in the session model, the hospital key, the
+// remembered login, then the hospital's information, web-site settings, counters, desktop
+// settings and SMS numbers. Every stage ends in one of its signals.
+class StartupWrapper : public WrapperBase {
+    Q_OBJECT
+public:
+    explicit StartupWrapper(QObject* target = nullptr);
+    ~StartupWrapper() override;
+
+    void login(const QString& userName, const QString& password, bool isRemember = false);
+    void secondaryQuestion(const QString& answer);
+    void getDummyHospitals();
+    void initiateData();
+    void refreshCountAlert();
+
+    // Address of a file beside the practice gateway.
+    static QString fileBesidePracticeGateway(const QString& fileName);
+    // The hospitals of a list file: HospitalId and HospitalName as attributes or child
+    // elements; false when the text is not such a document.
+    static bool parseHospitalList(const QByteArray& xml, QVariantList* hospitals);
+    // Street address, city, country, state and zip joined by single blanks.
+    static QString fullAddress(const QVariant& hospitalRecord);
+
+    LoginHelper* loginHelper() const { return hLogin; }
+
+Q_SIGNALS:
+    void successLogin();
+    void noHospitals();
+    void invalidLogin();
+    void secondaryLogin(const QString& question);
+    void invalidSecondary(const QString& question);
+    void initiatingCompleted();
+    void initiatingFailed();
+    // The sign-in could not go on (a server or file that cannot be reached or read); the
+    // message says what failed.
+    void signInFailed(const QString& message);
+
+private:
+    void proceedLogin(const QVariant& memberRecord);
+    void populateUserData(const QVariant& memberRecord);
+    void persistInfoForAutoLogin();
+    void loadHospitalFile(HttpRequest* request, const QString& fileName, bool noHospitalRoad);
+    void onHospitalFile(HttpRequest* request, bool noHospitalRoad);
+    void onInitLoadComplete();
+    void proceedCountMessage(const QVariant& countResult);
+    void proceedHospitalInformation();
+    void onSpecificSiteConfiguration(const QVariant& result);
+    strandkit::DelegateInvoker* invoker(const char* name);
+
+    strandkit::DelegateInvoker* diGetHospInfo;
+    strandkit::DelegateInvoker* diGetDashboardInfoStats;
+    strandkit::DelegateInvoker* diGetLastUpdate;
+    strandkit::SequenceTask* diInitLoad;
+    strandkit::DelegateInvoker* dlGetSiteConfiguration;
+    strandkit::DelegateInvoker* dlGetSpecificSiteConfiguration;
+    strandkit::DelegateInvoker* dlGetCountInfoStats;
+    HttpRequest* hospitals;
+    HttpRequest* dummyHospital;
+    LoginHelper* hLogin;
+
+    QString userName;
+    QString password;
+    bool isRemember = false;
+    QVariant superUser;
+    QVariant dummyUser;
+    ServiceLocator* services;
+    ModelLocator* model;
+};

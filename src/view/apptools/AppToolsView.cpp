@@ -1,0 +1,61 @@
+#include "view/apptools/AppToolsView.h"
+
+#include "bussiness/BindOperation.h"
+#include "bussiness/ServiceLocator.h"
+#include "model/ModelLocator.h"
+#include "platform/amf/Record.h"
+#include "strandkit/task/DelegateInvoker.h"
+#include "view/apptools/MenuRows.h"
+
+AppToolsView::AppToolsView(QWidget* parent)
+    : MenuListView(parent)
+    , m_diGetDashboardInfoStats(new strandkit::DelegateInvoker(
+          bindOperation(ServiceLocator::getInstance()->applicationToolServices,
+                        &ApplicationToolService::GetDashboardInfoStats),
+          this)) {
+    setTitle(QStringLiteral("Appointment Tools"));
+    m_diGetDashboardInfoStats->subscribe(&strandkit::Task::completed, this,
+                                         &AppToolsView::diGetDashboardInfoStats_completeHandler);
+}
+
+QVariantList AppToolsView::menuRows() const {
+    return {MenuRows::row(QStringLiteral("Confirmations"), 0, ZRPA_APPOINTMENT_TOOLS_CONFIRMATION),
+            MenuRows::row(QStringLiteral("Follow Up"), 1, ZRPA_APPOINTMENT_TOOLS_FOLLOWUP),
+            MenuRows::row(QStringLiteral("Tasks"), 2, ZRPA_APPOINTMENT_TOOLS_TASKS)};
+}
+
+void AppToolsView::rowsFiltered() {
+    m_diGetDashboardInfoStats->setArguments(QVariantList{model()->HOSPITAL_KEY()});
+    m_diGetDashboardInfoStats->execute();
+}
+
+void AppToolsView::diGetDashboardInfoStats_completeHandler(strandkit::Task* task) {
+    const QVariant counts = Record::from(task->resultObject()).value(QStringLiteral("Result"));
+    if (HalvernsModel* halvern = model()->HALVERN())
+        halvern->setdashboardInfoCount(counts);
+    if (Record::isRecord(counts)) {
+        const QVariant confirmed = Record::from(counts).value("AppointmentConfirmedCount");
+        for (const QVariant& row : rows()) {
+            Record record = Record::from(row);
+            if (record.value(QStringLiteral("id")).toInt() == 0)
+                record.set(QStringLiteral("Count"), confirmed.toInt());
+        }
+    }
+    showRows();
+}
+
+void AppToolsView::openRow(int id) {
+    switch (id) {
+    case 0:
+        openScreen(QStringLiteral("ConfirmationsView"));
+        break;
+    case 1:
+        openScreen(QStringLiteral("FollowUpView"));
+        break;
+    case 2:
+        openScreen(QStringLiteral("TasksView"));
+        break;
+    default:
+        break;
+    }
+}

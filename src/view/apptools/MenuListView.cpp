@@ -1,0 +1,42 @@
+#include "view/apptools/MenuListView.h"
+
+#include "helper/Utility.h"
+#include "platform/amf/Record.h"
+#include "toolkit/ArrayCollection.h"
+#include "toolkit/CallLater.h"
+#include "toolkit/ListView.h"
+#include "view/apptools/MenuCountRenderer.h"
+#include "view/apptools/MenuRows.h"
+#include "view/nohospital/NoHospitalMessage.h"
+
+#include <QVBoxLayout>
+
+MenuListView::MenuListView(QWidget* parent)
+    : ViewBase(parent)
+    , m_listMenu(new toolkit::ArrayCollection(this))
+    , m_list(new toolkit::ListView(this)) {
+    m_list->setObjectName(QStringLiteral("list"));
+    m_list->setItemRenderer<MenuCountRenderer>();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_list);
+    connect(m_list, &toolkit::ListView::itemClicked, this, [this](int index, const QVariant& row) {
+        if (index >= 0)
+            openRow(Record::from(row).value(QStringLiteral("id")).toInt());
+    });
+}
+
+void MenuListView::creationComplete() {
+    m_rows = MenuRows::permitted(menuRows());
+    rowsFiltered();
+    showRows();
+    generateMoreMenu();
+    if (Utility::isShowNonHospitalmessage(title()))
+        NoHospitalMessage::showOver(this);
+}
+
+void MenuListView::showRows() {
+    m_list->setDataProvider(nullptr);
+    m_listMenu->setSource(m_rows);
+    m_list->setDataProvider(m_listMenu);
+}

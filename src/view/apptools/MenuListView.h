@@ -1,0 +1,38 @@
+#pragma once
+
+#include "helper/viewerbase/ViewBase.h"
+
+namespace toolkit {
+class ArrayCollection;
+class ListView;
+} // namespace toolkit
+
+// A top-level menu screen: rows {label, id, Count, permission} filtered by the member's keys
+// when the screen is made, the More button, and the notice for members without a hospital.
+// A tap opens the row's screen (openRow).
+class MenuListView : public ViewBase {
+    Q_OBJECT
+
+public:
+    explicit MenuListView(QWidget* parent = nullptr);
+
+    toolkit::ArrayCollection* listMenu() const { return m_listMenu; }
+    toolkit::ListView* list() const { return m_list; }
+
+protected:
+    // The screen's full row table, before the permission filter.
+    virtual QVariantList menuRows() const = 0;
+    virtual void openRow(int id) = 0;
+    // Runs once the rows are filtered, before they are shown.
+    virtual void rowsFiltered() {}
+    void creationComplete() override;
+    // Clears the list's data and sets it again, so every row is drawn anew.
+    void showRows();
+    // The rows kept by the permission filter (shared records).
+    QVariantList rows() const { return m_rows; }
+
+private:
+    toolkit::ArrayCollection* m_listMenu;
+    toolkit::ListView* m_list;
+    QVariantList m_rows;
+};

@@ -1,0 +1,17 @@
+#include "view/onlineactivity/OnlineActivityView.h"
+
+#include "view/apptools/MenuRows.h"
+
+OnlineActivityView::OnlineActivityView(QWidget* parent)
+    : MenuListView(parent) {
+    setTitle(QStringLiteral("Online Activity"));
+}
+
+QVariantList OnlineActivityView::menuRows() const {
+    return {MenuRows::row(QStringLiteral("Reputation Management"), 0, ZRPA_REVIEWS)};
+}
+
+void OnlineActivityView::openRow(int id) {
+    if (id == 0)
+        openScreen(QStringLiteral("HospitalReviewView"));
+}

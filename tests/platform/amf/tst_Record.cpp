@@ -1,0 +1,87 @@
+#include <QTest>
+
+#include "platform/amf/Record.h"
+
+// Records hold their fields in order; lookups of larger records go through an index that
+// must follow every change.
+class tst_Record : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void lookupsFollowChanges_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("small") << 4;
+        QTest::newRow("large") << 40;
+    }
+
+    void lookupsFollowChanges() {
+        QFETCH(int, size);
+        Record record(QStringLiteral("T"));
+        for (int i = 0; i < size; ++i)
+            record.set(QStringLiteral("f%1").arg(i), i);
+        QCOMPARE(record.value(QStringLiteral("f%1").arg(size - 1)), QVariant(size - 1));
+        record.remove(QStringLiteral("f1"));
+        QVERIFY(!record.contains(QStringLiteral("f1")));
+        QCOMPARE(record.value(QStringLiteral("f2")), QVariant(2));
+        QCOMPARE(record.value(QStringLiteral("f%1").arg(size - 1)), QVariant(size - 1));
+        record.set(QStringLiteral("f1"), QStringLiteral("back"));
+        QCOMPARE(record.keys().last(), QStringLiteral("f1"));
+        QCOMPARE(record.value(QStringLiteral("f1")), QVariant(QStringLiteral("back")));
+        record.set(QStringLiteral("f0"), -1);
+        QCOMPARE(record.keys().first(), QStringLiteral("f0"));
+        QCOMPARE(record.value(QStringLiteral("f0")), QVariant(-1));
+        QCOMPARE(record.size(), size);
+        record.clear();
+        QVERIFY(!record.contains(QStringLiteral("f2")));
+        QVERIFY(record.isEmpty());
+    }
+
+    void copiesShareTheObject() {
+        Record a;
+        Record b = a;
+        b.set(QStringLiteral("x"), 1);
+        QCOMPARE(a.value(QStringLiteral("x")), QVariant(1));
+        Record c = a.shallowCopy();
+        c.set(QStringLiteral("x"), 2);
+        QCOMPARE(a.value(QStringLiteral("x")), QVariant(1));
+        QVERIFY(a.equals(b) && !a.equals(c));
+    }
+
+    void sealedAndDynamicMembers() {
+        Record anonymous;
+        anonymous.set(QStringLiteral("a"), 1);
+        QVERIFY(anonymous.isDynamic());
+        QCOMPARE(anonymous.sealedMemberCount(), 0);
+
+        Record typed(QStringLiteral("vo.T"));
+        typed.set(QStringLiteral("a"), 1);
+        typed.set(QStringLiteral("b"), 2);
+        QVERIFY(!typed.isDynamic());
+        QCOMPARE(typed.sealedMemberCount(), 2);
+        typed.setSealedCount(1);
+        QVERIFY(typed.isDynamic());
+        QCOMPARE(typed.sealedMemberCount(), 1);
+        typed.remove(QStringLiteral("a"));
+        QCOMPARE(typed.sealedCount(), 0);
+
+        Record dynamicTyped(QStringLiteral("vo.D"));
+        dynamicTyped.setDynamic(true);
+        dynamicTyped.set(QStringLiteral("a"), 1);
+        QCOMPARE(dynamicTyped.sealedMemberCount(), 0);
+        QVERIFY(dynamicTyped.isDynamic());
+    }
+
+    void clearGraphBreaksCycles() {
+        Record parent, child;
+        parent.set(QStringLiteral("child"), QVariant::fromValue(child));
+        child.set(QStringLiteral("parent"), QVariant::fromValue(parent));
+        child.set(QStringLiteral("list"), QVariantList{QVariant::fromValue(parent)});
+        QCOMPARE(Record::reachableFrom(QVariant::fromValue(parent)).size(), 2);
+        Record::clearGraph(QVariant::fromValue(parent));
+        QVERIFY(parent.isEmpty());
+        QVERIFY(child.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Record)
+#include "tst_Record.moc"

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Screenshot.h"
+#include "helper/alert/Alert.h"
+#include "model/ModelLocator.h"
+#include "toolkit/ApplicationEventReceiver.h"
+#include "toolkit/ApplicationFrame.h"
+#include "toolkit/Event.h"
+#include "toolkit/ViewNavigator.h"
+#include "view/skin/SkinAssets.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+// The application window of the frame screens' tests: four tabs, a receiver that records the
+// bubbling events reaching the application, and helpers to answer alerts.
+class FrameTestApp : public toolkit::ApplicationEventReceiver {
+public:
+    FrameTestApp() {
+        SkinAssets::load();
+        for (const char* tab : {"Dashboard", "Search", "Schedule", "Halverns"})
+            frame.addNavigator(QString::fromLatin1(tab));
+        frame.setEventReceiver(this);
+        frame.show();
+    }
+
+    void applicationEvent(toolkit::Event& event) override { received << event.type(); }
+
+    toolkit::ViewNavigator* navigator(int tab = 0) const { return frame.navigatorAt(tab); }
+
+    template <typename T> T* push(int tab = 0) {
+        frame.setSelectedIndex(tab);
+        auto* view = navigator(tab)->pushView<T>();
+        QCoreApplication::processEvents();
+        return view;
+    }
+
+    // Presses a button of the newest alert.
+    static void answerAlert(const char* button = "OK") {
+        QVERIFY(Alert::alert);
+        auto* pressed = Alert::alert->findChild<QPushButton*>(QString::fromLatin1(button));
+        QVERIFY(pressed);
+        QTest::mouseClick(pressed, Qt::LeftButton);
+    }
+
+    static void flushDeletes() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void screenshot(const QString& name) { Screenshot::save(&frame, name); }
+
+    toolkit::ApplicationFrame frame;
+    QStringList received;
+};
