@@ -1,5 +1,7 @@
 #include "TelumaMobile.h"
 
+#include <QTabBar>
+
 #include "assets/Assets.h"
 #include "helper/LoginHelper.h"
 #include "helper/alert/Alert.h"
@@ -68,6 +70,10 @@ TelumaMobile::TelumaMobile(QWidget* parent)
     nav2->setObjectName(QStringLiteral("nav2"));
     nav3->setObjectName(QStringLiteral("nav3"));
     nav4->setObjectName(QStringLiteral("nav4"));
+
+    tabBar()->setExpanding(true);
+    tabBar()->setUsesScrollButtons(false);
+    tabBar()->setElideMode(Qt::ElideRight);
 
     wpStart = new StartupWrapper(this);
     connect(wpStart, &StartupWrapper::initiatingFailed, this,

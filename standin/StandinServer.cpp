@@ -163,7 +163,7 @@ void StandinServer::configure(DeploymentSettings& settings) const {
     settings.setText(DeploymentSettings::SmsAuthToken,
                      QStringLiteral("00000000000000000000000000000000"));
     settings.setText(DeploymentSettings::SmsDefaultNumber, QStringLiteral("+15550000000"));
-    settings.setText(DeploymentSettings::CipherKeyText, QStringLiteral("c3RhbmQtaW4tZGVtby1rZXk="));
+    settings.setText(DeploymentSettings::CipherKeyText, QStringLiteral("c3RhbmRpbi1kZW1vLWtleQ=="));
 }
 
 bool StandinServer::writeDeploymentFile(const QString& path) const {
