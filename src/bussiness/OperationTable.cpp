@@ -247,7 +247,7 @@ QVariantList OperationTable::wireArguments(const Operation& operation, const QLi
         const bool missing = arg.isMissing() || (spec.nullIsMissing && isNullValue(arg.value()));
         QVariant value;
         if (missing && spec.hasDefault)
-            value = evaluate(spec.defaultValue, {}, {}, session);
+            value = evaluate(spec.defaultValue, {}, session);
         else if (missing && spec.type == ArgType::Real)
             value = qQNaN();
         else if (!missing)
@@ -262,17 +262,16 @@ QVariantList OperationTable::wireArguments(const Operation& operation, const QLi
     }
     QVariantList wire;
     for (const Value& value : operation.wire)
-        wire.append(wireForm(evaluate(value, params, operation.params, session)));
+        wire.append(wireForm(evaluate(value, params, session)));
     return wire;
 }
 
 QVariant OperationTable::evaluate(const Value& value, const QVariantList& params,
-                                  const QList<Param>& specs, const SessionValues& session) const {
+                                  const SessionValues& session) const {
     switch (value.kind) {
     case Value::Kind::Param:
         return params.value(value.param);
     case Value::Kind::Field: {
-        Q_UNUSED(specs);
         const QVariant field = fieldOf(params.value(value.param), value.field);
         return isNullValue(field) ? QVariant() : field;
     }
