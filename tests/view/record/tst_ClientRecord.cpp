@@ -252,6 +252,18 @@ private slots:
         QCOMPARE(Record::from(data).value("reqRefresh").toString(), QString("noRefresh"));
     }
 
+    void thePictureOpensTheClientsGallery() {
+        registerTargets({"PhotoGallery"});
+        answerClient(client({}));
+        ClientRecord* view = openLoaded();
+        QVERIFY(view);
+        QTest::mouseClick(view->findChild<QPushButton*>("btnPicture"), Qt::LeftButton);
+        QCOMPARE(opened.size(), 1);
+        const Record handed = Record::from(opened.first().data);
+        QCOMPARE(handed.value("photoType").toInt(), 0);
+        QVERIFY(Record::from(handed.value("subjectInfo")) == Record::from(view->clientInfo()));
+    }
+
     void screensNotBuiltYetSaySo() {
         answerClient(client({}));
         ClientRecord* view = openLoaded();

@@ -44,23 +44,6 @@ QVariant watchlist(int id, const QStringList& names) {
     return RecordTestApp::record({{"WatchlistId", id}, {"Status", statuses}});
 }
 
-// Stands in for a screen built elsewhere: remembers what it was opened with.
-struct Opened {
-    QString name;
-    QVariant data;
-};
-QList<Opened> opened;
-class TargetScreen : public toolkit::View {
-public:
-    explicit TargetScreen(QString name)
-        : m_name(std::move(name)) {}
-
-protected:
-    void creationComplete() override { opened.append({m_name, data()}); }
-
-private:
-    QString m_name;
-};
 } // namespace
 
 class TestPetInfo : public QObject {
@@ -210,8 +193,7 @@ private slots:
     void fromTheFamilyListTheOwnerIsNotLoaded() {
         const QVariant owner = RecordTestApp::record({{"ClientId", 679}, {"ClientLast", "Lee"}});
         ModelLocator::getInstance()->setclientInfo(owner);
-        toolkit::ViewRegistry::add("LabworkMenuView",
-                                   [] { return new TargetScreen("LabworkMenuView"); });
+        registerTargets({"LabworkMenuView"});
         answerPet(pet({}));
         PetInfo* view = openLoaded({{"hospitalId", 12}, {"petId", 345}, {"family", true}});
         QVERIFY(view);
@@ -230,8 +212,7 @@ private slots:
     }
 
     void sectionRowsOpenTheirScreensOrSayTheyAreNotBuilt() {
-        for (const char* name : {"MedicalHistoryView", "HealthLog", "ClientEducationView"})
-            toolkit::ViewRegistry::add(name, [name] { return new TargetScreen(name); });
+        registerTargets({"MedicalHistoryView", "HealthLog", "ClientEducationView"});
         answerPet(pet({}));
         PetInfo* view = openLoaded();
         QVERIFY(view);
@@ -261,8 +242,7 @@ private slots:
     }
 
     void sectionsTappedBeforeThePatientLoadedGetWhatThereIs() {
-        for (const char* name : {"SoapView", "ClientEducationView", "PhotoGallery"})
-            toolkit::ViewRegistry::add(name, [name] { return new TargetScreen(name); });
+        registerTargets({"SoapView", "ClientEducationView", "PhotoGallery"});
         for (const QString& base : {StandinPaths::Practice, StandinPaths::Website})
             t->fixture->server().injectFault(base + "/gateway.aspx", StandinFault::delay(300));
         auto* view = t->open<PetInfo>({{"hospitalId", 12}, {"petId", 345}});
