@@ -9,19 +9,14 @@ namespace {
 const QHash<QString, QString>& lookup() {
     static const QHash<QString, QString> table = [] {
         QHash<QString, QString> keys;
-        // Keys that choose the slot of their own name.
-        for (const char* key :
-             {"dog",      "cat",      "turtle",   "alpaca",   "amazon",   "amphib",  "anserifo",
-              "arachnid", "avian",    "bird",     "bovine",   "camel",    "caprine", "cavie",
-              "cavy",     "cervidae", "chinchil", "columbif", "duck",     "equine",  "erinaceo",
-              "exotic",   "ferret",   "fish",     "gallifor", "gerbil",   "goat",    "hamster",
-              "hedgehog", "herps",    "horse",    "iguana",   "lagomorp", "lept",    "lion",
-              "lizard",   "llama",    "mammal",   "mouse",    "murine",   "mustel",  "mustelid",
-              "ovine",    "passerin", "pig",      "pocket",   "porcin",   "rabbit",  "raccoon",
-              "reptile",  "rodent",   "sheep",    "simian",   "snake",    "squirl",  "swine",
-              "tiger"}) {
-            const QString text = QLatin1String(key);
-            keys.insert(text, QStringLiteral("noImage") + text.left(1).toUpper() + text.mid(1));
+        // Every slot but five is chosen by its own name after "noImage", in lower case.
+        const QStringList notByName{QStringLiteral("noImageOther"),
+                                    QStringLiteral("noImageUnknown"), QStringLiteral("noImageGPig"),
+                                    QStringLiteral("noImagePraired"),
+                                    QStringLiteral("noImagePsitaci")};
+        for (const QString& slot : SpeciesImagesProxy::names()) {
+            if (!notByName.contains(slot))
+                keys.insert(slot.mid(7).toLower(), slot);
         }
         const struct {
             const char* key;

@@ -1,19 +1,11 @@
 #pragma once
 
-#include "toolkit/ItemRenderer.h"
+#include "view/more/MenuRowRenderer.h"
 
-class QLabel;
-
-// A row of a record's menu: the row's `label` and the blue arrow.
-class RecordMenuRenderer : public toolkit::ItemRenderer {
+// A row of a record's menu: the menu row with the row's `label` and the blue arrow.
+class RecordMenuRenderer : public MenuRowRenderer {
     Q_OBJECT
 
 public:
     explicit RecordMenuRenderer(QWidget* parent = nullptr);
-    void setData(const QVariant& data) override;
-    int measuredHeight(int width) const override;
-
-private:
-    QLabel* m_label;
-    QLabel* m_arrow;
 };
