@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QPainter>
 
 StatusRendererComponent::StatusRendererComponent(QWidget* parent)
     : QWidget(parent)
@@ -27,11 +26,4 @@ void StatusRendererComponent::setData(const QVariant& data) {
     const Record row = Record::from(data);
     m_check->setText(row.value(QStringLiteral("StatusName")).toString());
     m_check->setChecked(row.value(QStringLiteral("Selected")).toBool());
-}
-
-void StatusRendererComponent::paintEvent(QPaintEvent*) {
-    // The stroke under the row.
-    QPainter painter(this);
-    painter.setPen(QColor(0xcf, 0xd8, 0xdc));
-    painter.drawLine(0, height() - 1, width(), height() - 1);
 }
