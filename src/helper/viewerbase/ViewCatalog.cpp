@@ -11,6 +11,7 @@
 #include "view/record/PetInfo.h"
 #include "view/record/clientrecord/familymember/FamilyMemberView.h"
 #include "view/record/petinfo/status/EditStatusView.h"
+#include "view/record/GalleryScreens.h"
 #include "view/setting/AboutHelpView.h"
 
 // One line per screen opened by name, for example:
@@ -31,4 +32,5 @@ void ViewCatalog::registerScreens() {
     ViewRegistry::add<PetInfo>(QStringLiteral("PetInfo"));
     ViewRegistry::add<FamilyMemberView>(QStringLiteral("FamilyMemberView"));
     ViewRegistry::add<EditStatusView>(ScreenNames::EditStatusView);
+    GalleryScreens::registerScreens();
 }

@@ -1,0 +1,66 @@
+#include "helper/gallery/PhotoRenderer.h"
+
+#include "helper/alert/Alert.h"
+#include "helper/gallery/PhotoItemRenderer.h"
+#include "toolkit/Density.h"
+#include "toolkit/PopUpCloseEvent.h"
+
+#include <QPointer>
+#include <QToolButton>
+
+PhotoRenderer::PhotoRenderer(QWidget* parent)
+    : toolkit::ItemRenderer(parent)
+    , m_content(new PhotoItemRenderer(this)) {
+    setMinimumHeight(40);
+    auto* remove = new QToolButton(this);
+    remove->setObjectName(QStringLiteral("btnDeleteTile"));
+    remove->setText(QStringLiteral("x"));
+    remove->move(0, 0);
+    connect(remove, &QToolButton::clicked, this, &PhotoRenderer::askDelete);
+}
+
+double PhotoRenderer::baseSize() {
+    return toolkit::Density::pick(90.0, 135.0, 180.0);
+}
+
+double PhotoRenderer::inset() {
+    return toolkit::Density::dpi() / 160.0 * 5;
+}
+
+int PhotoRenderer::tileSide() {
+    return int(baseSize() + 2 * inset());
+}
+
+int PhotoRenderer::placedInset() {
+    return int(inset());
+}
+
+void PhotoRenderer::setData(const QVariant& data) {
+    toolkit::ItemRenderer::setData(data);
+    m_content->setData(data);
+}
+
+int PhotoRenderer::measuredHeight(int) const {
+    return tileSide();
+}
+
+int PhotoRenderer::measuredWidth() const {
+    return tileSide();
+}
+
+void PhotoRenderer::resizeEvent(QResizeEvent* event) {
+    toolkit::ItemRenderer::resizeEvent(event);
+    const int in = placedInset();
+    m_content->setGeometry(in, in, width() - 2 * in, height() - 2 * in);
+    m_content->lower();
+}
+
+void PhotoRenderer::askDelete() {
+    QPointer<PhotoRenderer> self(this);
+    const QVariant row = data();
+    Alert::show(tr("Are you sure to delete selected image?"), QStringLiteral("Confirmation"),
+                Alert::OK | Alert::CANCEL, [self, row](toolkit::PopUpCloseEvent& event) {
+                    if (self && event.data.toUInt() == Alert::OK)
+                        self->bubble(QStringLiteral("deleteImage"), row);
+                });
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "toolkit/ItemRenderer.h"
+
+class PhotoItemRenderer;
+
+// A square thumbnail tile of the gallery's grid: 90, 135 or 180 pixels by density, with an
+// inset of 5 x dpi / 160 on every side. Its delete control asks first and then bubbles
+// "deleteImage" with the tile's row.
+class PhotoRenderer : public toolkit::ItemRenderer {
+    Q_OBJECT
+
+public:
+    explicit PhotoRenderer(QWidget* parent = nullptr);
+
+    void setData(const QVariant& data) override;
+    int measuredHeight(int width) const override;
+    int measuredWidth() const override;
+
+    // The measured tile (base + two unrounded insets) and the inset used for placing.
+    static double baseSize();
+    static double inset();
+    static int tileSide();
+    static int placedInset();
+
+    PhotoItemRenderer* content() const { return m_content; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void askDelete();
+
+    PhotoItemRenderer* m_content;
+};

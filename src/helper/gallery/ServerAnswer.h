@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+struct Fault;
+
+// Reading the result envelope of a call that changes server data: the server may answer
+// with IsSuccess false and a Message instead of failing the call.
+class ServerAnswer {
+public:
+    // True unless the envelope says IsSuccess false.
+    static bool succeeded(const QVariant& envelope);
+    // "<what> failed: <server message or fault text>".
+    static QString failureText(const QString& what, const QVariant& envelope);
+    static QString faultText(const QString& what, const Fault& fault);
+};
