@@ -66,6 +66,16 @@ struct GalleryTestApp : toolkit::ApplicationEventReceiver {
         QTest::mouseClick(pressed, Qt::LeftButton);
         QCoreApplication::processEvents();
     }
+    // Answers whatever alerts are left open, by their first button.
+    static void closeAlerts() {
+        for (int i = 0; Alert::alert && i < 10; ++i) {
+            auto* button = Alert::alert->findChild<QPushButton*>();
+            if (!button)
+                break;
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+    }
     void screenshot(const QString& name) { Screenshot::save(frame.get(), name); }
 
     std::unique_ptr<StandinFixture> fixture;

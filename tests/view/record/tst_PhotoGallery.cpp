@@ -93,8 +93,7 @@ private slots:
         QVERIFY(app->fixture->isRunning());
     }
     void cleanup() {
-        while (Alert::alert)
-            Alert::alert->close();
+        GalleryTestApp::closeAlerts();
         app.reset();
         toolkit::Density::setDpi(0);
     }

@@ -1,0 +1,184 @@
+#include "view/record/petinfo/clienteducation/ClientEducationView.h"
+
+#include "bussiness/BindOperation.h"
+#include "bussiness/ServiceLocator.h"
+#include "helper/alert/Alert.h"
+#include "helper/gallery/ServerAnswer.h"
+#include "model/ModelLocator.h"
+#include "platform/amf/Record.h"
+#include "strandkit/task/DelegateInvoker.h"
+#include "toolkit/ListView.h"
+#include "toolkit/UrlOpener.h"
+#include "toolkit/ViewNavigator.h"
+#include "view/record/petinfo/clienteducation/ArticlePaging.h"
+#include "view/record/petinfo/clienteducation/ClientEducationRendererClass.h"
+#include "vo/PaginationParam.h"
+
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtMath>
+
+ClientEducationView::ClientEducationView(QWidget* parent)
+    : ViewRecord(parent)
+    , m_list(new toolkit::ListView(this))
+    , m_header(new QLabel(this))
+    , m_noData(new QLabel(tr("No articles are associated with this client."), this))
+    , m_btnAdd(new QToolButton(this)) {
+    setTitle(QStringLiteral("Client Education"));
+    ServiceLocator* services = ServiceLocator::getInstance();
+    m_diGetAssociatedArticle =
+        new strandkit::DelegateInvoker(bindOperation(services->veduzovArticleServices,
+                                                     &VeDuzovArticleService::GetAssociatedArticle),
+                                       this);
+    m_diDisassociateArticle =
+        new strandkit::DelegateInvoker(bindOperation(services->veduzovArticleServices,
+                                                     &VeDuzovArticleService::DisassociateArticle),
+                                       this);
+    m_diGetAssociatedArticle->subscribe(&strandkit::Task::completed, this,
+                                        &ClientEducationView::pageLoaded);
+    m_diGetAssociatedArticle->subscribe(
+        &strandkit::Task::faulted, this, "fault",
+        [this](strandkit::Task*, const Fault& fault) { pageFailed(fault); });
+    m_diDisassociateArticle->subscribe(&strandkit::Task::completed, this,
+                                       &ClientEducationView::removed);
+    m_diDisassociateArticle->subscribe(
+        &strandkit::Task::faulted, this, "fault", [this](strandkit::Task*, const Fault& fault) {
+            Alert::show(ServerAnswer::faultText(tr("Removing the article"), fault),
+                        QStringLiteral("Error"));
+        });
+
+    m_list->setObjectName(QStringLiteral("list"));
+    m_list->setItemRenderer<ClientEducationRendererClass>();
+    m_list->setDataProvider(&m_dataList);
+    m_header->setObjectName(QStringLiteral("patientHeader"));
+    m_header->setTextFormat(Qt::PlainText);
+    m_noData->setObjectName(QStringLiteral("noData"));
+    m_noData->setAlignment(Qt::AlignCenter);
+    m_noData->setWordWrap(true);
+    m_btnAdd->setObjectName(QStringLiteral("btnAdd"));
+    m_btnAdd->setText(tr("Add"));
+    connect(m_btnAdd, &QToolButton::clicked, this,
+            [this] { openScreen(QStringLiteral("AddArticlesLibrary")); });
+    setActionContent({m_btnAdd});
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_header);
+    column->addWidget(m_list, 1);
+    column->addWidget(m_noData, 1);
+    states()->addState(LOADING);
+    states()->addState(DEFAULT);
+    states()->addState(NO_DATA);
+    states()->includeIn(m_list, {LOADING, DEFAULT});
+    states()->includeIn(m_noData, {NO_DATA});
+    setCurrentState(LOADING);
+
+    m_dataList.nextPageFunction = [this] { loadPage(); };
+    ArticlePaging::attach(m_list, &m_dataList);
+    connect(m_list, &toolkit::ListView::itemClicked, this, [this] {
+        if (m_list->selectedIndex() >= 0 && navigator())
+            navigator()->showViewMenu();
+    });
+}
+
+void ClientEducationView::creationComplete() {
+    // The record menu gives way to the two row actions.
+    m_openItem = new QAction(tr("Open Article"), this);
+    m_openItem->setObjectName(QStringLiteral("openArticleItem"));
+    connect(m_openItem, &QAction::triggered, this, &ClientEducationView::openArticle);
+    m_removeItem = new QAction(tr("Remove Association"), this);
+    m_removeItem->setObjectName(QStringLiteral("removeArticleItem"));
+    connect(m_removeItem, &QAction::triggered, this, &ClientEducationView::removeAssociation);
+    setViewMenuItems({m_openItem, m_removeItem});
+
+    const Record patient = Record::from(model()->petInfo());
+    if (!patient.isEmpty())
+        m_header->setText(patient.value(QStringLiteral("Name")).toString());
+    const Record client = Record::from(model()->clientInfo());
+    if (!client.isEmpty()) {
+        const QString owner = client.value(QStringLiteral("FullName")).toString();
+        m_header->setText(
+            m_header->text().isEmpty() ? owner : m_header->text() + QStringLiteral(" - ") + owner);
+    }
+    m_header->setVisible(!m_header->text().isEmpty());
+}
+
+void ClientEducationView::activate() {
+    if (m_dataList.isEmpty())
+        reloadFromFirstPage();
+}
+
+void ClientEducationView::reloadFromFirstPage() {
+    m_dataList.currentPage = 1;
+    m_dataList.maxPage = 1;
+    m_dataList.removeAll();
+    loadPage();
+}
+
+void ClientEducationView::loadPage() {
+    const Record client = Record::from(model()->clientInfo());
+    if (client.value(QStringLiteral("ClientId")).isNull()) {
+        // No current client (its record has not loaded): nothing to ask for.
+        ArticlePaging::pageFailed(&m_dataList);
+        m_noData->setText(tr("The client's record has not loaded yet, so no articles can be "
+                             "listed. Open the client again and retry."));
+        setCurrentState(NO_DATA);
+        return;
+    }
+    PaginationParam page;
+    page.PageIndex = m_dataList.currentPage;
+    page.PageSize = m_dataList.recordPerPage;
+    m_diGetAssociatedArticle->setArguments(QVariantList{client.value(QStringLiteral("HospitalId")),
+                                                        client.value(QStringLiteral("ClientId")),
+                                                        QVariant::fromValue(page)});
+    setCurrentState(LOADING);
+    m_diGetAssociatedArticle->execute();
+}
+
+void ClientEducationView::pageLoaded(strandkit::Task* task) {
+    const Record reply = Record::from(task->resultObject());
+    m_dataList.addNextRecords(reply.value(QStringLiteral("Result")));
+    m_dataList.maxPage = int(qCeil(reply.value(QStringLiteral("PageCount")).toDouble()));
+    showRows();
+}
+
+void ClientEducationView::pageFailed(const Fault& fault) {
+    ArticlePaging::pageFailed(&m_dataList);
+    showRows();
+    Alert::show(ServerAnswer::faultText(tr("Loading the client's articles"), fault) +
+                    QLatin1Char(' ') + tr("Scroll or open the screen again to retry."),
+                QStringLiteral("Error"));
+}
+
+void ClientEducationView::showRows() {
+    m_noData->setText(tr("No articles are associated with this client."));
+    setCurrentState(m_dataList.isEmpty() ? NO_DATA : DEFAULT);
+}
+
+QVariant ClientEducationView::selectedRow() const {
+    return m_list->selectedIndex() >= 0 ? m_list->selectedItem() : QVariant();
+}
+
+void ClientEducationView::openArticle() {
+    const QVariant row = selectedRow();
+    if (row.isValid())
+        toolkit::UrlOpener::open(Record::from(row).value(QStringLiteral("Link")).toString());
+}
+
+void ClientEducationView::removeAssociation() {
+    const QVariant row = selectedRow();
+    if (!row.isValid())
+        return;
+    m_diDisassociateArticle->setArguments(
+        QVariantList{Record::from(model()->clientInfo()).value(QStringLiteral("HospitalId")),
+                     Record::from(row).value(QStringLiteral("AssociatedId"))});
+    m_diDisassociateArticle->execute();
+}
+
+void ClientEducationView::removed(strandkit::Task* task) {
+    if (!ServerAnswer::succeeded(task->resultObject()))
+        Alert::show(ServerAnswer::failureText(tr("Removing the article"), task->resultObject()),
+                    QStringLiteral("Error"));
+    reloadFromFirstPage();
+}

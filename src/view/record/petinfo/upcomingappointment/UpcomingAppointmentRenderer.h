@@ -1,0 +1,11 @@
+#pragma once
+
+#include "view/components/GenericItemRenderer.h"
+
+// The row host of the upcoming list.
+class UpcomingAppointmentRenderer : public GenericItemRenderer {
+    Q_OBJECT
+
+public:
+    explicit UpcomingAppointmentRenderer(QWidget* parent = nullptr);
+};

@@ -1,0 +1,262 @@
+#include "GalleryTestApp.h"
+#include "StandinPaths.h"
+#include "helper/datacollection/LazyArrayCollection.h"
+#include "platform/amf/Record.h"
+#include "platform/remoting/Fault.h"
+#include "services/ServicesModule.h"
+#include "toolkit/ListView.h"
+#include "toolkit/UrlOpener.h"
+#include "view/record/petinfo/clienteducation/AddArticlesLibrary.h"
+#include "view/record/petinfo/clienteducation/ClientEducationRendererComponent.h"
+#include "view/record/petinfo/clienteducation/ClientEducationView.h"
+#include "vo/PaginationParam.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QUrlQuery>
+
+namespace {
+QVariant record(const QVariantMap& fields) {
+    return QVariant::fromValue(Record::fromMap(fields));
+}
+
+QVariant page(int index, int rowsOnPage, double pageCount) {
+    QVariantList rows;
+    for (int i = 0; i < rowsOnPage; ++i)
+        rows << record({{"AssociatedId", index * 100 + i},
+                        {"ArticleName", QString("Article %1.%2").arg(index).arg(i)},
+                        {"Type", "Client"},
+                        {"ClientName", "Anna Berg"},
+                        {"Link", "http://127.0.0.1/a"}});
+    Record envelope = Record::from(ServicesModule::successRecord());
+    envelope.set("Result", rows);
+    envelope.set("PageCount", pageCount);
+    return QVariant::fromValue(envelope);
+}
+} // namespace
+
+class TestClientEducation : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GalleryTestApp> app;
+    QList<QUrl> opened;
+
+    template <typename T> T* push() {
+        if (app->navigator()->length() == 0)
+            app->navigator()->pushView<toolkit::View>(); // the record below
+        auto* view = app->navigator()->pushView<T>();
+        QCoreApplication::processEvents();
+        return view;
+    }
+    void setClient() {
+        ModelLocator::getInstance()->setclientInfo(
+            record({{"HospitalId", 54}, {"ClientId", 101}, {"FullName", "Anna Berg"}}));
+    }
+    void pagesOf(int total, double pageCount) {
+        app->gateway().addOperation(
+            ServicesModule::sourceOf("VeDuzovArticleService", "ROSearchService"),
+            "GetAssociatedArticle", [total, pageCount](const GatewayCall& call) {
+                const auto paging = call.arguments.value(2).value<PaginationParam>();
+                const int first = (paging.PageIndex - 1) * paging.PageSize;
+                return page(paging.PageIndex, qBound(0, total - first, paging.PageSize), pageCount);
+            });
+    }
+    void scrollToEnd(toolkit::ListView* list) {
+        QCoreApplication::processEvents();
+        list->setVerticalScrollPosition(list->maxScrollPosition());
+        QTest::qWait(100);
+    }
+
+private slots:
+    void init() {
+        app = std::make_unique<GalleryTestApp>();
+        QVERIFY(app->fixture->isRunning());
+        opened.clear();
+        toolkit::UrlOpener::setOpener([this](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+    }
+    void cleanup() {
+        GalleryTestApp::closeAlerts();
+        toolkit::UrlOpener::setOpener({});
+        app.reset();
+    }
+
+    void listsTheClientsArticlesAndOpensOne() {
+        setClient();
+        auto* view = push<ClientEducationView>();
+        QVERIFY(app->waitForCalls("GetAssociatedArticle"));
+        const QVariantList arguments = app->calls("GetAssociatedArticle").last().arguments;
+        QCOMPARE(arguments.mid(0, 2), (QVariantList{54, 101}));
+        QCOMPARE(arguments.value(2).value<PaginationParam>(), (PaginationParam{1, 10}));
+        QTRY_COMPARE(view->dataList()->length(), 3);
+        QCOMPARE(view->currentState(), ClientEducationView::DEFAULT);
+        app->screenshot("client_education");
+
+        view->list()->setSelectedIndex(0);
+        view->openItem()->trigger();
+        QCOMPARE(opened, (QList<QUrl>{QUrl("http://127.0.0.1/partner/content.plx?A=5001")}));
+    }
+
+    void pagesUntilThePageCount_data() {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<double>("pageCount");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("23 articles, 3 pages") << 23 << 3.0 << 3;
+        QTest::newRow("a page count of 2.5 allows three") << 30 << 2.5 << 3;
+    }
+    void pagesUntilThePageCount() {
+        QFETCH(int, total);
+        QFETCH(double, pageCount);
+        QFETCH(int, pages);
+        pagesOf(total, pageCount);
+        setClient();
+        auto* view = push<ClientEducationView>();
+        QVERIFY(app->waitForCalls("GetAssociatedArticle"));
+        for (int i = 2; i <= pages + 1; ++i) {
+            scrollToEnd(view->list());
+            app->waitForCalls("GetAssociatedArticle", qMin(i, pages));
+        }
+        QCOMPARE(app->calls("GetAssociatedArticle").size(), pages);
+        QCOMPARE(view->dataList()->length(), qMin(total, pages * 10));
+    }
+
+    void noArticlesShowsNoData() {
+        pagesOf(0, 0);
+        setClient();
+        auto* view = push<ClientEducationView>();
+        QVERIFY(app->waitForCalls("GetAssociatedArticle"));
+        QTRY_COMPARE(view->currentState(), ClientEducationView::NO_DATA);
+    }
+
+    void withoutAClientItSaysSoAndAsksNothing() {
+        auto* view = push<ClientEducationView>();
+        QCOMPARE(view->currentState(), ClientEducationView::NO_DATA);
+        QCOMPARE(app->calls("GetAssociatedArticle").size(), 0);
+    }
+
+    void removingReloadsFromPageOne() {
+        pagesOf(23, 3);
+        setClient();
+        auto* view = push<ClientEducationView>();
+        QVERIFY(app->waitForCalls("GetAssociatedArticle"));
+        scrollToEnd(view->list());
+        QVERIFY(app->waitForCalls("GetAssociatedArticle", 2));
+        QTRY_COMPARE(view->dataList()->length(), 20);
+        view->list()->setSelectedIndex(15);
+        view->removeItem()->trigger();
+        QVERIFY(app->waitForCalls("DisassociateArticle"));
+        QCOMPARE(app->calls("DisassociateArticle").last().arguments, (QVariantList{54, 201 + 4}));
+        QVERIFY(app->waitForCalls("GetAssociatedArticle", 3));
+        QCOMPARE(app->calls("GetAssociatedArticle")
+                     .last()
+                     .arguments.value(2)
+                     .value<PaginationParam>()
+                     .PageIndex,
+                 1);
+        QTRY_COMPARE(view->dataList()->length(), 10);
+    }
+
+    void failedPageSaysSoAndCanBeAskedAgain() {
+        setClient();
+        app->gateway().addOperation(
+            ServicesModule::sourceOf("VeDuzovArticleService", "ROSearchService"),
+            "GetAssociatedArticle", [](const GatewayCall&) {
+                return QVariant::fromValue(Fault::make("Server.Down", "Articles are offline"));
+            });
+        auto* view = push<ClientEducationView>();
+        QVERIFY(GalleryTestApp::waitForAlert());
+        QVERIFY(Alert::alert->text().contains("Articles are offline"));
+        QVERIFY(!view->dataList()->isLoading());
+        QCOMPARE(view->dataList()->currentPage, 1);
+    }
+
+    void rowsNameWhomTheArticleIsFor_data() {
+        QTest::addColumn<QVariantMap>("row");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("sent: client trimmed")
+            << QVariantMap{{"Type", "ArticleSent"}, {"ClientName", "  Ann "}}
+            << "Associated to: Ann";
+        QTest::newRow("animal: the pet")
+            << QVariantMap{{"Type", "Animal"}, {"ClientName", "Ann"}, {"AnimalName", "Rex"}}
+            << "Associated to: Rex";
+        QTest::newRow("client: untrimmed")
+            << QVariantMap{{"Type", "Client"}, {"ClientName", " Ann"}} << "Associated to:  Ann";
+        QTest::newRow("missing fields") << QVariantMap{} << "Associated to: ";
+    }
+    void rowsNameWhomTheArticleIsFor() {
+        QFETCH(QVariantMap, row);
+        QFETCH(QString, text);
+        QCOMPARE(ClientEducationRendererComponent::associatedText(record(row)), text);
+    }
+
+    void searchEncodesTheTextAndPages() {
+        QJsonArray articles;
+        for (int i = 1; i <= 25; ++i)
+            articles.append(QJsonObject{{"ItemNo", i},
+                                        {"Title", QString("Cat & dog care %1").arg(i)},
+                                        {"Source", "Client Education"},
+                                        {"PublishedDate", "2026-03-02"},
+                                        {"ArticleID", 5000 + i},
+                                        {"Link", QString("/content.plx?A=%1").arg(5000 + i)}});
+        app->fixture->server().setData("articles", articles);
+        auto* view = push<AddArticlesLibrary>();
+        auto* text = view->findChild<QLineEdit*>("txtSearch");
+        QTest::keyClicks(text, "Cat & dog");
+        QTest::keyClick(text, Qt::Key_Return);
+        QTRY_COMPARE(view->articles()->length(), 10);
+        QCOMPARE(view->currentState(), AddArticlesLibrary::DEFAULT);
+        const QList<StandinRequest> requests =
+            app->fixture->server().requestsTo(StandinPaths::Partner + "/content.plx");
+        QVERIFY(!requests.isEmpty());
+        QCOMPARE(requests.last().query.queryItemValue("TextRestriction", QUrl::FullyDecoded),
+                 QString("Cat & dog"));
+        QCOMPARE(requests.last().query.queryItemValue("PageNo"), QString("1"));
+        app->screenshot("client_education_library");
+
+        for (int i = 0; i < 4; ++i) {
+            scrollToEnd(view->list());
+            QTest::qWait(100);
+        }
+        QTRY_COMPARE(view->articles()->length(), 25);
+        QCOMPARE(app->fixture->server().requestsTo(StandinPaths::Partner + "/content.plx").size(),
+                 3);
+
+        view->list()->setSelectedIndex(0);
+        view->findChild<QAction*>("openArticleItem")->trigger();
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(opened.first().toString().endsWith("/content.plx?A=5001"));
+        QVERIFY(!opened.first().isRelative());
+
+        // A new search starts over at page 1.
+        QTest::keyClick(text, Qt::Key_Return);
+        QTRY_COMPARE(view->articles()->length(), 10);
+    }
+
+    void emptyResultShowsNoData() {
+        app->fixture->server().setData("articles", QJsonArray{});
+        auto* view = push<AddArticlesLibrary>();
+        QTest::mouseClick(view->findChild<QPushButton*>("btnSearch"), Qt::LeftButton);
+        QTRY_COMPARE(view->currentState(), AddArticlesLibrary::NODATA);
+    }
+
+    void replyParsing() {
+        int pages = -1;
+        bool wellFormed = false;
+        const QVariantList rows = AddArticlesLibrary::parseArticles(
+            "<R TotalRecords=\"1\"><Articles><Article Title=\"A\" Link=\"/x\"/></Articles></R>",
+            &pages, &wellFormed);
+        QVERIFY(wellFormed);
+        QCOMPARE(pages, 0);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(Record::from(rows.first())["Title"].toString(), QString("A"));
+        QCOMPARE(Record::from(rows.first())["Source"].toString(), QString());
+        AddArticlesLibrary::parseArticles("<R><Articles>", &pages, &wellFormed);
+        QVERIFY(!wellFormed);
+    }
+};
+
+QTEST_MAIN(TestClientEducation)
+#include "tst_ClientEducation.moc"
