@@ -1,5 +1,7 @@
 #include "TelumaMobile.h"
 
+#include <QTabBar>
+
 #include "assets/Assets.h"
 #include "helper/LoginHelper.h"
 #include "helper/alert/Alert.h"
@@ -19,12 +21,9 @@
 #include "view/TopLevelViews.h"
 #include "view/configuration/HospitalListConfiguration.h"
 #include "view/login/LoginView.h"
+#include "view/more/MenuIcons.h"
 
 namespace {
-QIcon menuIcon(const char* file) {
-    return QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(file)));
-}
-
 int entryId(const QVariant& entry) {
     return Record::from(entry).value(QStringLiteral("id")).toInt();
 }
@@ -41,25 +40,6 @@ TelumaMobile::TelumaMobile(QWidget* parent)
     registerTopLevelViews();
     toolkit::ViewRegistry::add<LoginView>(QStringLiteral("LoginView"));
 
-    const struct {
-        const char* name;
-        const char* file;
-    } icons[] = {{"iconDashboard", "dashboard"},
-                 {"iconSchedule", "schedule"},
-                 {"iconHalverns", "halverns"},
-                 {"iconVeDuzov", "veduzov"},
-                 {"iconChat", "chat"},
-                 {"iconTask", "task"},
-                 {"iconNote", "note"},
-                 {"iconSearch", "search"},
-                 {"iconSetting", "setting"},
-                 {"iconLink", "link"},
-                 {"iconChoc", "calculator"},
-                 {"iconappTools", "apptools"},
-                 {"iconOnlineAct", "onlineactivity"}};
-    for (const auto& icon : icons)
-        m_icons.insert(QString::fromLatin1(icon.name), menuIcon(icon.file));
-
     nav1 = addNavigator();
     nav2 = addNavigator();
     nav3 = addNavigator();
@@ -68,6 +48,10 @@ TelumaMobile::TelumaMobile(QWidget* parent)
     nav2->setObjectName(QStringLiteral("nav2"));
     nav3->setObjectName(QStringLiteral("nav3"));
     nav4->setObjectName(QStringLiteral("nav4"));
+
+    tabBar()->setExpanding(true);
+    tabBar()->setUsesScrollButtons(false);
+    tabBar()->setElideMode(Qt::ElideRight);
 
     wpStart = new StartupWrapper(this);
     connect(wpStart, &StartupWrapper::initiatingFailed, this,
@@ -80,6 +64,10 @@ TelumaMobile::TelumaMobile(QWidget* parent)
 }
 
 TelumaMobile::~TelumaMobile() = default;
+
+QIcon TelumaMobile::iconByName(const QString& name) {
+    return QIcon(MenuIcons::pathOf(name));
+}
 
 void TelumaMobile::preinitialize() {
     strandkit::SimpleConfigration::loadConfiguration(model->CONFIGURATION());

@@ -26,7 +26,7 @@ public:
     // Rebuilds tabMenu and moreMenu from the shown entries of confMenu.
     void setIconField();
     // The menu icon of a name that ConfigurationModel::getIconById gives.
-    QIcon iconByName(const QString& name) const { return m_icons.value(name); }
+    static QIcon iconByName(const QString& name);
 
     toolkit::ViewNavigator* nav1;
     toolkit::ViewNavigator* nav2;
@@ -53,7 +53,6 @@ private:
     QList<toolkit::ViewNavigator*> navigators() const { return {nav1, nav2, nav3, nav4}; }
 
     ModelLocator* model;
-    QHash<QString, QIcon> m_icons;
     // Tabs whose first view is made when the tab is first selected.
     QHash<int, QString> m_pendingFirstViews;
     bool fromSetting = false;

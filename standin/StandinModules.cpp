@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "StandinServer.h"
+#include "avatar/AvatarModule.h"
 #include "files/PlainFilesModule.h"
 #include "gateway/AmfGateway.h"
 #include "member/MemberPagesModule.h"
@@ -18,4 +19,5 @@ void installStandinModules(StandinServer& server) {
     server.addModule(std::make_unique<MemberServicesModule>());
     server.addModule(std::make_unique<ServicesModule>());
     server.addModule(std::make_unique<MemberBookmarksModule>());
+    server.addModule(std::make_unique<AvatarModule>());
 }

@@ -154,6 +154,9 @@ void StandinServer::configure(DeploymentSettings& settings) const {
     settings.setText(DeploymentSettings::HelpAddress, base + QStringLiteral("/help/index.html"));
     settings.setText(DeploymentSettings::AvatarAddress, base + StandinPaths::Avatar);
     settings.setText(DeploymentSettings::SmsRestBaseAddress, base + StandinPaths::Sms);
+    settings.setText("network/makerWebAddress", base + QStringLiteral("/maker"));
+    settings.setText("support/phone", QStringLiteral("+1 555 010 0100"));
+    settings.setText("support/email", QStringLiteral("support@example.test"));
     settings.setText(DeploymentSettings::LoginServiceNamespace,
                      StandinPaths::LoginServiceNamespace);
     // Sample values of the stand-in's own deployment; a real one supplies its own.
@@ -163,7 +166,7 @@ void StandinServer::configure(DeploymentSettings& settings) const {
     settings.setText(DeploymentSettings::SmsAuthToken,
                      QStringLiteral("00000000000000000000000000000000"));
     settings.setText(DeploymentSettings::SmsDefaultNumber, QStringLiteral("+15550000000"));
-    settings.setText(DeploymentSettings::CipherKeyText, QStringLiteral("c3RhbmQtaW4tZGVtby1rZXk="));
+    settings.setText(DeploymentSettings::CipherKeyText, QStringLiteral("c3RhbmRpbi1kZW1vLWtleQ=="));
 }
 
 bool StandinServer::writeDeploymentFile(const QString& path) const {
@@ -180,6 +183,9 @@ bool StandinServer::writeDeploymentFile(const QString& path) const {
                           DeploymentSettings::SmsAuthToken,
                           DeploymentSettings::SmsDefaultNumber,
                           DeploymentSettings::CipherKeyText,
+                          "network/makerWebAddress",
+                          "support/phone",
+                          "support/email",
                           DeploymentSettings::LoginServiceNamespace};
     DeploymentSettings& scratch = DeploymentSettings::instance();
     const QString previousPath = scratch.sourcePath();

@@ -242,37 +242,36 @@ QVariantList OperationTable::wireArguments(const Operation& operation, const QLi
                                            const SessionValues& session) const {
     QVariantList params;
     for (int i = 0; i < operation.params.size(); ++i) {
-        const Param& spec = operation.params[i];
+        const Param& param = operation.params[i];
         const Arg arg = i < args.size() ? args[i] : Arg();
-        const bool missing = arg.isMissing() || (spec.nullIsMissing && isNullValue(arg.value()));
+        const bool missing = arg.isMissing() || (param.nullIsMissing && isNullValue(arg.value()));
         QVariant value;
-        if (missing && spec.hasDefault)
-            value = evaluate(spec.defaultValue, {}, {}, session);
-        else if (missing && spec.type == ArgType::Real)
+        if (missing && param.hasDefault)
+            value = evaluate(param.defaultValue, {}, session);
+        else if (missing && param.type == ArgType::Real)
             value = qQNaN();
         else if (!missing)
             value = arg.value();
-        value = convert(spec.type, value);
-        if (spec.hospital && isNumberType(value) && value.toDouble() == -1)
-            value = convert(spec.type, spec.cutHospital ? QVariant(toInt32(session.hospitalKey))
-                                                        : QVariant(session.hospitalKey));
-        if (spec.member && isNumberType(value) && value.toDouble() == -1)
-            value = convert(spec.type, session.memberId);
+        value = convert(param.type, value);
+        if (param.hospital && isNumberType(value) && value.toDouble() == -1)
+            value = convert(param.type, param.cutHospital ? QVariant(toInt32(session.hospitalKey))
+                                                          : QVariant(session.hospitalKey));
+        if (param.member && isNumberType(value) && value.toDouble() == -1)
+            value = convert(param.type, session.memberId);
         params.append(value);
     }
     QVariantList wire;
     for (const Value& value : operation.wire)
-        wire.append(wireForm(evaluate(value, params, operation.params, session)));
+        wire.append(wireForm(evaluate(value, params, session)));
     return wire;
 }
 
 QVariant OperationTable::evaluate(const Value& value, const QVariantList& params,
-                                  const QList<Param>& specs, const SessionValues& session) const {
+                                  const SessionValues& session) const {
     switch (value.kind) {
     case Value::Kind::Param:
         return params.value(value.param);
     case Value::Kind::Field: {
-        Q_UNUSED(specs);
         const QVariant field = fieldOf(params.value(value.param), value.field);
         return isNullValue(field) ? QVariant() : field;
     }

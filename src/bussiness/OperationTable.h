@@ -106,7 +106,7 @@ public:
 private:
     bool parse(const OperationDef& row, Operation& operation, QString& problem) const;
     bool parseValue(const QString& text, const QList<Param>& params, Value& value) const;
-    QVariant evaluate(const Value& value, const QVariantList& params, const QList<Param>& specs,
+    QVariant evaluate(const Value& value, const QVariantList& params,
                       const SessionValues& session) const;
 
     QList<Operation> m_operations;

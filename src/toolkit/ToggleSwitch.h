@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/Skin.h"
 #include "toolkit/SkinnableButton.h"
 
 namespace toolkit {

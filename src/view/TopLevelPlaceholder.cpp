@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 TopLevelPlaceholder::TopLevelPlaceholder(const QString& title, QWidget* parent)
-    : View(parent) {
+    : ViewBase(parent) {
     setTitle(title);
     auto* layout = new QVBoxLayout(this);
     auto* notice = new QLabel(tr("%1 is not available in this version yet.").arg(title), this);

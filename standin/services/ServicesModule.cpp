@@ -1,7 +1,6 @@
 #include "services/ServicesModule.h"
 
 #include <QJsonArray>
-#include <QSet>
 
 #include "StandinServer.h"
 #include "bussiness/OperationTable.h"

@@ -229,6 +229,12 @@ void ServiceWrappersTest::wireArguments_data() {
     }) << "GetDailyAppointmentWithoutEmail" << QVariantList{v(54),     text(Empty), text(Empty),
                                                             list(ids), flag(true),  flag(false),
                                                             webPage};
+    QTest::newRow("typed id lists travel as lists") << WireCall([=](ServiceLocator* s) {
+        return s->dailyOverviewServices->GetDailyAppointmentForSMS(QList<int>{3, 4}, webPage, false,
+                                                                   false, "a", "b");
+    }) << "GetDailyAppointmentForSMS" << QVariantList{v(54),        text("a"),   text("b"),
+                                                      list({3, 4}), flag(false), flag(false),
+                                                      webPage};
     QTest::newRow("review mark with a tab name") << WireCall([=](ServiceLocator* s) {
         return s->dailyOverviewServices->UpdateReviewStatus(ids, DailyOverviewService::SMS_TAB,
                                                             true);
@@ -589,6 +595,13 @@ void ServiceWrappersTest::bindingKeepsMissingApartFromNull() {
     difference = WireCheck::difference(watch({"h", 5, -1, QString(0, QChar())})->arguments(),
                                        {v(54), text(Empty), text("h"), v(5)});
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    // Inherited twin methods and the typed member and permission services bind the same way.
+    auto twin = bindOperation(services()->bsWatchlistService, &BSWatchlistService::AddWatchlist);
+    QCOMPARE(twin({"h", 5})->operation(), QStringLiteral("AddWatchlist"));
+    auto permission =
+        bindOperation(services()->permissionServices, &PermissionServices::CheckPermission);
+    QVERIFY(permission({8, 3, QStringLiteral("Documents")}));
 
     ServiceLocator::clearInstance();
     QCOMPARE(operation({7}), nullptr);

@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(Alert::getBorderWeight(), weight);
     }
 
-    void busyStripIsOneAndPlacedBelowItsOwner() {
+    void busyStripIsOneAndPlacedBelowItsOwnerInSight() {
         Density::setDpi(240);
         QWidget screen(frame);
         screen.setGeometry(0, 0, 360, 600);
@@ -169,7 +169,8 @@ private slots:
         QVERIFY(strip);
         QCOMPARE(strip->loadingText(), QString("Saving"));
         QCOMPARE(strip->findChild<QLabel*>("loaderText")->text(), QString("Saving"));
-        QCOMPARE(strip->geometry().y(), 615);
+        // 10 px x 1.5 below the owner, but never out of the window.
+        QCOMPARE(strip->geometry().y(), qMin(615, frame->height() - strip->height()));
         QCOMPARE(strip->width(), 360);
         QCOMPARE(PopUpManager::openPopUps(frame).count(strip), 1);
         LoaderMessage::hide();
@@ -180,7 +181,8 @@ private slots:
         LoaderMessage::show(); // the window as owner
         QVERIFY(LoaderMessage::strip() != strip);
         QCOMPARE(LoaderMessage::strip()->loadingText(), QString("Loading"));
-        QCOMPARE(LoaderMessage::strip()->geometry().y(), frame->height() + 20);
+        // Below a window-sized owner the strip would be out of sight: it stays at the bottom.
+        QCOMPARE(LoaderMessage::strip()->geometry().bottom(), frame->height() - 1);
         LoaderMessage::hide();
     }
 

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "Screenshot.h"
+#include "assets/Assets.h"
 #include "helper/alert/Alert.h"
 #include "model/ModelLocator.h"
+#include "platform/amf/Record.h"
 #include "toolkit/ApplicationEventReceiver.h"
 #include "toolkit/ApplicationFrame.h"
 #include "toolkit/Event.h"
+#include "toolkit/ItemRenderer.h"
+#include "toolkit/ListView.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/skin/SkinAssets.h"
 
@@ -19,6 +23,7 @@ class FrameTestApp : public toolkit::ApplicationEventReceiver {
 public:
     FrameTestApp() {
         SkinAssets::load();
+        initAssets();
         for (const char* tab : {"Dashboard", "Search", "Schedule", "Halverns"})
             frame.addNavigator(QString::fromLatin1(tab));
         frame.setEventReceiver(this);
@@ -44,12 +49,35 @@ public:
         QTest::mouseClick(pressed, Qt::LeftButton);
     }
 
+    // Taps the row at `index` of a list as a finger would.
+    static void tapRow(toolkit::ListView* list, int index) {
+        QVERIFY(list);
+        list->ensureIndexIsVisible(index);
+        QCoreApplication::processEvents();
+        toolkit::ItemRenderer* row = list->rendererAt(index);
+        QVERIFY(row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row->geometry().center());
+    }
+
+    static QStringList rowTexts(toolkit::ListView* list, const QString& field = "label") {
+        QStringList texts;
+        for (const QVariant& row : list->dataProvider()->toList())
+            texts << row.value<Record>().value(field).toString();
+        return texts;
+    }
+
     static void flushDeletes() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void screenshot(const QString& name) { Screenshot::save(&frame, name); }
+    // Waits out the navigator's slide first, so the picture shows the screen itself.
+    void screenshot(const QString& name) {
+        if (!Screenshot::enabled())
+            return;
+        QTest::qWait(350);
+        Screenshot::save(&frame, name);
+    }
 
     toolkit::ApplicationFrame frame;
     QStringList received;

@@ -78,9 +78,9 @@ int Alert::getBorderWeight() {
 }
 
 quint32 Alert::flagOfButton(const QString& buttonName) {
-    for (const ButtonSpec& spec : kButtons) {
-        if (buttonName == QLatin1String(spec.name))
-            return spec.flag;
+    for (const ButtonSpec& entry : kButtons) {
+        if (buttonName == QLatin1String(entry.name))
+            return entry.flag;
     }
     return 0;
 }
@@ -105,15 +105,15 @@ void Alert::createButtonList() {
     auto* grid = new QGridLayout(m_buttonContent);
     grid->setContentsMargins(0, 0, 0, 0);
     int placed = 0;
-    for (const ButtonSpec& spec : kButtons) {
-        if (!(m_buttonFlags & spec.flag))
+    for (const ButtonSpec& entry : kButtons) {
+        if (!(m_buttonFlags & entry.flag))
             continue;
-        auto* button = new QPushButton(tr(spec.label), m_buttonContent);
-        button->setObjectName(QLatin1String(spec.name));
+        auto* button = new QPushButton(tr(entry.label), m_buttonContent);
+        button->setObjectName(QLatin1String(entry.name));
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        if (spec.flag == m_defaultButtonFlag)
+        if (entry.flag == m_defaultButtonFlag)
             button->setProperty("styleName", QStringLiteral("dialogDefaultButton"));
-        const QString name = QLatin1String(spec.name);
+        const QString name = QLatin1String(entry.name);
         connect(button, &QPushButton::clicked, this, [this, name] { removeAlert(name); });
         grid->addWidget(button, placed / 2, placed % 2);
         ++placed;

@@ -37,5 +37,8 @@ void LoaderStrip::place(const QRect& area) {
     const int ownerHeight = owner ? owner->height() : area.height();
     const int ownerWidth = owner ? owner->width() : area.width();
     const double y = ownerHeight + 10.0 * (toolkit::Density::dpi() / 160.0);
-    setGeometry(0, int(y), ownerWidth, sizeHint().height());
+    // Below an owner that fills the window the strip would be out of sight: keep it inside.
+    const int height = sizeHint().height();
+    const int top = qMin(int(y), area.bottom() + 1 - height);
+    setGeometry(0, qMax(area.top(), top), ownerWidth, height);
 }

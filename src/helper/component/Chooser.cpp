@@ -1,10 +1,10 @@
 #include "helper/component/Chooser.h"
 
+#include "helper/component/ChooserRowRenderer.h"
 #include "helper/component/ItemFields.h"
-#include "helper/component/PickerList.h"
-#include "helper/component/PickerPictures.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
+#include "toolkit/ListView.h"
 #include "toolkit/ViewStates.h"
 
 #include <QHBoxLayout>
@@ -16,7 +16,6 @@
 namespace {
 const QString Selected = QStringLiteral("selected");
 const QString IsAddItemLabel = QStringLiteral("isAddItemLabel");
-constexpr int IconBox = 32;
 } // namespace
 
 QPointer<Chooser> Chooser::chooser;
@@ -53,12 +52,13 @@ Chooser::Chooser(QWidget* parent)
     : PickerPopUp(parent)
     , m_emptyList(new toolkit::ArrayCollection(this))
     , m_states(new toolkit::ViewStates(this))
-    , m_list(new PickerList(panel()))
+    , m_list(new toolkit::ListView(panel()))
     , m_addGroup(new QWidget(panel()))
     , m_txtNewItem(new QLineEdit(m_addGroup)) {
     setObjectName(QStringLiteral("chooser"));
-    m_list->setRowFactory(
-        [this](const QVariant& item, int, QWidget* parent) { return makeRow(item, parent); });
+    m_list->setObjectName(QStringLiteral("list"));
+    m_list->setItemRendererFactory(
+        [this] { return static_cast<toolkit::ItemRenderer*>(new ChooserRowRenderer(this)); });
     contentLayout()->addWidget(m_list, 1);
 
     m_txtNewItem->setObjectName(QStringLiteral("txtNewItem"));
@@ -87,7 +87,7 @@ Chooser::Chooser(QWidget* parent)
     });
     m_states->setCurrentState(DefaultState);
 
-    connect(m_list, &PickerList::selectionChanged, this, &Chooser::listSelectionChanged);
+    connect(m_list, &toolkit::ListView::selectionChanged, this, &Chooser::listSelectionChanged);
     connect(m_btnCancel, &QPushButton::clicked, this, [this] { close(); });
     connect(m_btnAdd, &QPushButton::clicked, this, &Chooser::addNewItem);
     connect(m_txtNewItem, &QLineEdit::returnPressed, this, &Chooser::addNewItem);
@@ -113,38 +113,6 @@ QString Chooser::currentState() const {
 
 void Chooser::showHeading() {
     heading()->setText(currentState() == AddNewState ? m_addNewItemLabel : m_title);
-}
-
-QWidget* Chooser::makeRow(const QVariant& item, QWidget* parent) const {
-    auto* row = new QWidget(parent);
-    row->setObjectName(QStringLiteral("chooserRow"));
-    row->setMinimumHeight(40);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(6, 4, 6, 4);
-
-    auto* icon = new QLabel(row);
-    icon->setObjectName(QStringLiteral("icon"));
-    icon->setFixedSize(IconBox, IconBox);
-    icon->setScaledContents(true);
-    if (ItemFields::isTrue(item, Selected))
-        icon->setPixmap(PickerPictures::checkmark());
-    line->addWidget(icon, 0, Qt::AlignVCenter);
-
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(0);
-    auto* label = new QLabel(ItemFields::text(item, m_labelField), row);
-    label->setObjectName(QStringLiteral("label"));
-    texts->addWidget(label);
-    if (!m_messageField.isEmpty()) {
-        auto* message = new QLabel(ItemFields::text(item, m_messageField), row);
-        message->setObjectName(QStringLiteral("message"));
-        QFont small = message->font();
-        small.setPointSizeF(small.pointSizeF() * 0.85);
-        message->setFont(small);
-        texts->addWidget(message);
-    }
-    line->addLayout(texts, 1);
-    return row;
 }
 
 void Chooser::listSelectionChanged(int index) {

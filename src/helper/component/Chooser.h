@@ -6,9 +6,9 @@
 
 namespace toolkit {
 class ArrayCollection;
+class ListView;
 class ViewStates;
 } // namespace toolkit
-class PickerList;
 class QLineEdit;
 class QPushButton;
 
@@ -63,13 +63,12 @@ public:
 
     QString currentState() const;
 
-    PickerList* list() const { return m_list; }
+    toolkit::ListView* list() const { return m_list; }
     QPushButton* btnCancel() const { return m_btnCancel; }
     QPushButton* btnAdd() const { return m_btnAdd; }
     QLineEdit* txtNewItem() const { return m_txtNewItem; }
 
 private:
-    QWidget* makeRow(const QVariant& item, QWidget* parent) const;
     void listSelectionChanged(int index);
     void addNewItem();
     void showHeading();
@@ -82,7 +81,7 @@ private:
     QPointer<toolkit::ArrayCollection> m_dataList;
     toolkit::ArrayCollection* m_emptyList;
     toolkit::ViewStates* m_states;
-    PickerList* m_list;
+    toolkit::ListView* m_list;
     QWidget* m_addGroup;
     QLineEdit* m_txtNewItem;
     QPushButton* m_btnCancel;

@@ -1,12 +1,11 @@
 #include "helper/component/ComboField.h"
 
+#include "helper/component/ConsumedTap.h"
 #include "helper/component/MultiSelectInputSkin.h"
 #include "helper/component/PickerPictures.h"
 #include "toolkit/Density.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 
 ComboField::ComboField(QWidget* parent)
     : QWidget(parent)
@@ -18,8 +17,8 @@ ComboField::ComboField(QWidget* parent)
     m_imgCombo->setPixmap(PickerPictures::dropArrowIcon());
     m_imgCombo->setFixedSize(PickerPictures::dropArrowSize(), PickerPictures::dropArrowSize());
     m_inputDisplay->setText(m_text);
-    m_inputDisplay->installEventFilter(this);
-    m_imgCombo->installEventFilter(this);
+    ConsumedTap::install(m_inputDisplay, [this] { openPicker(); });
+    ConsumedTap::install(m_imgCombo, [this] { openPicker(); });
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -43,28 +42,6 @@ QSize ComboField::sizeHint() const {
 
 QSize ComboField::minimumSizeHint() const {
     return m_inputDisplay->minimumSizeHint();
-}
-
-bool ComboField::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_inputDisplay && watched != m_imgCombo)
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        event->accept();
-        return true;
-    case QEvent::MouseButtonRelease: {
-        event->accept();
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        auto* widget = static_cast<QWidget*>(watched);
-        if (mouse->button() == Qt::LeftButton &&
-            widget->rect().contains(mouse->position().toPoint()))
-            openPicker();
-        return true;
-    }
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
 }
 
 void ComboField::resizeEvent(QResizeEvent*) {

@@ -46,7 +46,6 @@ signals:
 protected:
     // Runs after a new prompt was stored, before "promptChange".
     virtual void promptStored() {}
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -14,10 +14,8 @@ QString LinkOpener::refusedText(const QString& address) {
 }
 
 bool LinkOpener::open(const QString& address) {
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
-    const bool usable =
-        url.isValid() && !url.scheme().isEmpty() && toolkit::UrlOpener::isAllowed(url);
-    if (usable && toolkit::UrlOpener::open(url))
+    const QUrl url(address.trimmed());
+    if (toolkit::UrlOpener::isAllowed(url) && toolkit::UrlOpener::open(url))
         return true;
     Alert::show(refusedText(address), QStringLiteral("Information"));
     return false;

@@ -7,7 +7,11 @@
 #include "view/apptools/tasks/TasksView.h"
 #include "view/more/More.h"
 #include "view/nohospital/NoHospitalMessage.h"
+#include "view/record/ClientRecord.h"
 #include "view/record/GalleryScreens.h"
+#include "view/record/PetInfo.h"
+#include "view/record/clientrecord/familymember/FamilyMemberView.h"
+#include "view/record/petinfo/status/EditStatusView.h"
 #include "view/setting/AboutHelpView.h"
 
 // One line per screen opened by name, for example:
@@ -24,5 +28,9 @@ void ViewCatalog::registerScreens() {
     ViewRegistry::add<FollowUpView>(QStringLiteral("FollowUpView"));
     ViewRegistry::add<TasksView>(QStringLiteral("TasksView"));
     ViewRegistry::add<NoHospitalMessage>(QStringLiteral("NoHospitalMessage"));
+    ViewRegistry::add<ClientRecord>(QStringLiteral("ClientRecord"));
+    ViewRegistry::add<PetInfo>(QStringLiteral("PetInfo"));
+    ViewRegistry::add<FamilyMemberView>(QStringLiteral("FamilyMemberView"));
+    ViewRegistry::add<EditStatusView>(ScreenNames::EditStatusView);
     GalleryScreens::registerScreens();
 }

@@ -71,6 +71,11 @@ QString DeploymentSettings::trimmedAddress(const char* key) const {
     return address;
 }
 
+QString DeploymentSettings::avatarProfileAddress() const {
+    const QString explicitAddress = trimmedAddress(AvatarProfileAddress);
+    return explicitAddress.isEmpty() ? avatarAddress() : explicitAddress;
+}
+
 QString DeploymentSettings::secureWebAddress() const {
     const QString explicitAddress = trimmedAddress(SecureWebAddress);
     if (!explicitAddress.isEmpty())

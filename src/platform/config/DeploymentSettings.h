@@ -18,6 +18,7 @@ public:
     static constexpr const char* ReviewServiceEndpoint = "network/reviewServiceEndpoint";
     static constexpr const char* HelpAddress = "network/helpAddress";
     static constexpr const char* AvatarAddress = "network/avatarAddress";
+    static constexpr const char* AvatarProfileAddress = "network/avatarProfileAddress";
     static constexpr const char* RequestTimeoutMs = "network/requestTimeoutMs";
     static constexpr const char* SuperUserIds = "users/superUserIds";
     static constexpr const char* SmsAccountSid = "sms/accountSid";
@@ -52,6 +53,8 @@ public:
     QString reviewServiceEndpoint() const { return text(ReviewServiceEndpoint); }
     QString helpAddress() const { return text(HelpAddress); }
     QString avatarAddress() const { return trimmedAddress(AvatarAddress); }
+    // The avatar service's profile documents; the image address unless set apart.
+    QString avatarProfileAddress() const;
     int requestTimeoutMs() const;
     QList<quint32> superUserIds() const;
     QString smsAccountSid() const { return text(SmsAccountSid); }

@@ -29,7 +29,8 @@ QString describeError(QNetworkReply* reply, int status) {
     }
     if (status >= 400)
         return QStringLiteral("The server answered with HTTP status %1.").arg(status);
-    return QStringLiteral("The request failed: %1").arg(reply->errorString());
+    // Qt's own text can carry the whole address, and with it a login token: name the kind only.
+    return QStringLiteral("The request failed (network error %1).").arg(int(reply->error()));
 }
 } // namespace
 
@@ -118,7 +119,8 @@ void HttpRequest::onFinished() {
     m_status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     m_finalUrl = reply->url();
     m_responseHeaders = reply->rawHeaderPairs();
-    m_body = reply->readAll();
+    if (reply->isOpen())
+        m_body = reply->readAll();
     if (m_aborted) {
         m_error = QStringLiteral("The request was cancelled.");
     } else if (reply->error() != QNetworkReply::NoError || m_status >= 400) {

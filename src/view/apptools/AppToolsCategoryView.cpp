@@ -3,7 +3,7 @@
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ListView.h"
-#include "view/apptools/ArrowRowRenderer.h"
+#include "view/more/MenuRowRenderer.h"
 
 #include <QVBoxLayout>
 
@@ -20,7 +20,7 @@ AppToolsCategoryView::AppToolsCategoryView(QWidget* parent)
     , m_listMenu(new toolkit::ArrayCollection(this))
     , m_list(new toolkit::ListView(this)) {
     m_list->setObjectName(QStringLiteral("list"));
-    m_list->setItemRenderer<ArrowRowRenderer>();
+    m_list->setItemRendererFactory([] { return new MenuRowRenderer(MenuRowRenderer::Arrow); });
     m_list->setDataProvider(m_listMenu);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

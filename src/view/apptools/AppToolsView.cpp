@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/wrapper/UserPermissionWrapper.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "strandkit/task/DelegateInvoker.h"
@@ -19,9 +20,12 @@ AppToolsView::AppToolsView(QWidget* parent)
 }
 
 QVariantList AppToolsView::menuRows() const {
-    return {MenuRows::row(QStringLiteral("Confirmations"), 0, ZRPA_APPOINTMENT_TOOLS_CONFIRMATION),
-            MenuRows::row(QStringLiteral("Follow Up"), 1, ZRPA_APPOINTMENT_TOOLS_FOLLOWUP),
-            MenuRows::row(QStringLiteral("Tasks"), 2, ZRPA_APPOINTMENT_TOOLS_TASKS)};
+    return {MenuRows::row(QStringLiteral("Confirmations"), 0,
+                          UserPermissionWrapper::ZRPA_APPOINTMENT_TOOLS_CONFIRMATION),
+            MenuRows::row(QStringLiteral("Follow Up"), 1,
+                          UserPermissionWrapper::ZRPA_APPOINTMENT_TOOLS_FOLLOWUP),
+            MenuRows::row(QStringLiteral("Tasks"), 2,
+                          UserPermissionWrapper::ZRPA_APPOINTMENT_TOOLS_TASKS)};
 }
 
 void AppToolsView::rowsFiltered() {

@@ -13,13 +13,6 @@ class AppToolsView : public MenuListView {
     Q_OBJECT
 
 public:
-    static inline const QString ZRPA_APPOINTMENT_TOOLS_CONFIRMATION =
-        QStringLiteral("zrpa.Appointment_tools_confirmations");
-    static inline const QString ZRPA_APPOINTMENT_TOOLS_FOLLOWUP =
-        QStringLiteral("zrpa.Appointment_tools_follow_up");
-    static inline const QString ZRPA_APPOINTMENT_TOOLS_TASKS =
-        QStringLiteral("zrpa.Appointment_tools_tasks");
-
     explicit AppToolsView(QWidget* parent = nullptr);
 
     strandkit::DelegateInvoker* diGetDashboardInfoStats() const {

@@ -5,8 +5,8 @@
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/CallLater.h"
 #include "toolkit/ListView.h"
-#include "view/apptools/MenuCountRenderer.h"
 #include "view/apptools/MenuRows.h"
+#include "view/more/MenuRowRenderer.h"
 #include "view/nohospital/NoHospitalMessage.h"
 
 #include <QVBoxLayout>
@@ -16,7 +16,7 @@ MenuListView::MenuListView(QWidget* parent)
     , m_listMenu(new toolkit::ArrayCollection(this))
     , m_list(new toolkit::ListView(this)) {
     m_list->setObjectName(QStringLiteral("list"));
-    m_list->setItemRenderer<MenuCountRenderer>();
+    m_list->setItemRendererFactory([] { return new MenuRowRenderer(MenuRowRenderer::Count); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_list);

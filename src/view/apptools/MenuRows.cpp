@@ -1,6 +1,6 @@
 #include "view/apptools/MenuRows.h"
 
-#include "model/ModelLocator.h"
+#include "helper/wrapper/UserPermissionWrapper.h"
 #include "platform/amf/Record.h"
 
 namespace {
@@ -31,8 +31,7 @@ QVariantList MenuRows::permitted(const QVariantList& rows) {
 bool MenuRows::hasPermission(const QString& key) {
     if (permissionCheck())
         return permissionCheck()(key);
-    const UserDataVo* user = ModelLocator::getInstance()->USER_DATA();
-    return user && user->isSuperUser();
+    return UserPermissionWrapper::getSinglePermission(key);
 }
 
 void MenuRows::setPermissionCheck(PermissionCheck check) {

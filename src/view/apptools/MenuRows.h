@@ -5,9 +5,9 @@
 
 #include <functional>
 
-// The rows of the small menu screens, {label, id, Count, permission}, and the permission rule
-// that keeps a row: the member must hold the row's key. The permission table of the signed-in
-// member is installed as the check at sign-in; without one, only a super user holds keys.
+// The rows of the small menu screens, {label, id, Count, permission}, and the rule that keeps
+// a row: the member holds the row's key (UserPermissionWrapper; a super user holds every key).
+// The check can be replaced, for a screen shown before the keys have loaded or in a test.
 class MenuRows {
 public:
     using PermissionCheck = std::function<bool(const QString& key)>;
@@ -17,5 +17,6 @@ public:
     static QVariantList permitted(const QVariantList& rows);
 
     static bool hasPermission(const QString& key);
+    // An empty check goes back to the member's keys.
     static void setPermissionCheck(PermissionCheck check);
 };

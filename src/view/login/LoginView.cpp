@@ -112,7 +112,6 @@ LoginView::LoginView(QWidget* parent)
     btnBack = new QPushButton(tr("Back"), this);
     btnBack->setObjectName(QStringLiteral("btnBack"));
     btnBack->setVisible(false);
-    setNavigationContent({btnBack});
 
     states()->includeIn(logo, {kDefault, kSecondary});
     states()->includeIn(form, {kDefault});
@@ -120,15 +119,15 @@ LoginView::LoginView(QWidget* parent)
     states()->includeIn(status, {kLoading, kStartup});
     states()->onEnter(kDefault, [this] {
         setActionBarVisible(true);
-        btnBack->setVisible(false);
+        setNavigationContent({});
     });
     states()->onEnter(kSecondary, [this] {
         setActionBarVisible(true);
-        btnBack->setVisible(true);
+        setNavigationContent({btnBack});
     });
     states()->onEnter(kLoading, [this] {
         setActionBarVisible(true);
-        btnBack->setVisible(true);
+        setNavigationContent({btnBack});
         lblStatus->setText(tr("Loading hospital..."));
     });
     states()->onEnter(kStartup, [this] {

@@ -14,7 +14,8 @@
 #include "toolkit/Picture.h"
 #include "toolkit/ViewNavigator.h"
 #include "toolkit/ViewRegistry.h"
-#include "view/more/MoreMenuRenderer.h"
+#include "view/more/MenuIcons.h"
+#include "view/more/MenuRowRenderer.h"
 #include "view/skin/SkinAssets.h"
 
 #include <QToolButton>
@@ -42,7 +43,11 @@ More::More(QWidget* parent)
     setActionContent({m_btnMore});
 
     m_list->setObjectName(QStringLiteral("list"));
-    m_list->setItemRenderer<MoreMenuRenderer>();
+    m_list->setItemRendererFactory([] {
+        return new MenuRowRenderer(MenuRowRenderer::Plain, [](const QVariant& row, int size) {
+            return MenuIcons::picture(Record::from(row).value(QStringLiteral("icon")), size);
+        });
+    });
     m_list->setDataProvider(m_rows);
     connect(m_list, &toolkit::ListView::itemClicked, this,
             [this](int index, const QVariant&) { list_clickHandler(index); });

@@ -5,7 +5,8 @@
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ListView.h"
-#include "view/nohospital/OrvLinkRenderer.h"
+#include "toolkit/Picture.h"
+#include "view/more/MenuRowRenderer.h"
 
 #include <QVBoxLayout>
 
@@ -26,7 +27,12 @@ DefaultNoHospital::DefaultNoHospital(QWidget* parent)
     , m_list(new toolkit::ListView(this)) {
     setTitle(QStringLiteral("Orv Navigation"));
     m_list->setObjectName(QStringLiteral("list"));
-    m_list->setItemRenderer<OrvLinkRenderer>();
+    // Every row shows the network's icon, whatever its own icon field holds.
+    m_list->setItemRendererFactory([] {
+        return new MenuRowRenderer(MenuRowRenderer::Plain, [](const QVariant&, int size) {
+            return toolkit::Picture::load(QStringLiteral(":/icons/link.svg"), size);
+        });
+    });
     m_list->setDataProvider(m_veduzovList);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "view/onlineactivity/OnlineActivityView.h"
 
+#include "helper/wrapper/UserPermissionWrapper.h"
 #include "view/apptools/MenuRows.h"
 
 OnlineActivityView::OnlineActivityView(QWidget* parent)
@@ -8,7 +9,8 @@ OnlineActivityView::OnlineActivityView(QWidget* parent)
 }
 
 QVariantList OnlineActivityView::menuRows() const {
-    return {MenuRows::row(QStringLiteral("Reputation Management"), 0, ZRPA_REVIEWS)};
+    return {MenuRows::row(QStringLiteral("Reputation Management"), 0,
+                          UserPermissionWrapper::ZRPA_REVIEWS)};
 }
 
 void OnlineActivityView::openRow(int id) {

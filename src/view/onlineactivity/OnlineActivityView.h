@@ -7,8 +7,6 @@ class OnlineActivityView : public MenuListView {
     Q_OBJECT
 
 public:
-    static inline const QString ZRPA_REVIEWS = QStringLiteral("zrpa.Reviews");
-
     explicit OnlineActivityView(QWidget* parent = nullptr);
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/component/ConsumedTap.h"
 #include "helper/component/LinkOpener.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
@@ -11,9 +12,7 @@
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 AboutHelpView::AboutHelpView(QWidget* parent)
@@ -50,19 +49,23 @@ AboutHelpView::AboutHelpView(QWidget* parent)
     for (QLabel* link : {m_lblPhone, m_lblEmail}) {
         link->setStyleSheet(QStringLiteral("QLabel { color: #1a5fb4; }"));
         link->setCursor(Qt::PointingHandCursor);
-        link->installEventFilter(this);
     }
+    ConsumedTap::install(m_lblPhone, [this] { label1_clickHandler(); });
+    ConsumedTap::install(m_lblEmail, [this] { label2_clickHandler(); });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
+    auto* support = new QLabel(tr("Support"), this);
+    for (QLabel* line : {m_lblHospital, m_lblLastSync, support, m_lblPhone, m_lblEmail})
+        line->setAlignment(Qt::AlignCenter);
     column->addWidget(m_img, 0, Qt::AlignHCenter);
     column->addWidget(m_busy, 0, Qt::AlignHCenter);
-    column->addWidget(m_lblHospital, 0, Qt::AlignHCenter);
-    column->addWidget(m_lblLastSync, 0, Qt::AlignHCenter);
+    column->addWidget(m_lblHospital);
+    column->addWidget(m_lblLastSync);
     column->addSpacing(20);
-    column->addWidget(new QLabel(tr("Support"), this), 0, Qt::AlignHCenter);
-    column->addWidget(m_lblPhone, 0, Qt::AlignHCenter);
-    column->addWidget(m_lblEmail, 0, Qt::AlignHCenter);
+    column->addWidget(support);
+    column->addWidget(m_lblPhone);
+    column->addWidget(m_lblEmail);
     column->addStretch(1);
 
     states()->addState(LoadingState);
@@ -108,15 +111,4 @@ void AboutHelpView::label1_clickHandler() {
 
 void AboutHelpView::label2_clickHandler() {
     LinkOpener::open(QStringLiteral("mailto:") + m_lblEmail->text());
-}
-
-bool AboutHelpView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == m_lblPhone)
-            label1_clickHandler();
-        else if (watched == m_lblEmail)
-            label2_clickHandler();
-    }
-    return toolkit::View::eventFilter(watched, event);
 }

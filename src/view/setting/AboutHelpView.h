@@ -39,7 +39,6 @@ protected:
     void creationComplete() override;
     void label1_clickHandler();
     void label2_clickHandler();
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void diGetLastUpdate_completeHandler(strandkit::Task* task);

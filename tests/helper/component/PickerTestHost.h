@@ -12,6 +12,20 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+// Counts the releases that reach the widgets it watches: a consumed tap reaches none.
+class ReleaseCounter : public QObject {
+public:
+    void watch(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease)
+            ++count;
+        return false;
+    }
+};
+
 // A phone-sized application window with one screen that holds the fields under test; the
 // pickers open over it as they do in the application.
 class PickerTestHost {

@@ -2,11 +2,11 @@
 #include "helper/component/Chooser.h"
 #include "helper/component/MultiSelectComponent.h"
 #include "helper/component/MultiSelectInputSkin.h"
-#include "helper/component/PickerList.h"
 #include "helper/component/PickerPictures.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/Density.h"
+#include "toolkit/ListView.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +38,8 @@ QVariant selectedOf(const ArrayCollection& list, int i) {
 }
 
 QWidget* rowOf(Chooser* picker, int index) {
-    return picker->list()->rowAt(index);
+    QCoreApplication::processEvents();
+    return picker->list()->rendererAt(index);
 }
 
 } // namespace
@@ -86,12 +87,12 @@ private slots:
         QCOMPARE(Chooser::chooser.data(), picker);
         QCOMPARE(picker->dataList(), &list);
         QCOMPARE(picker->heading()->text(), "Doctor");
-        QCOMPARE(picker->list()->count(), 3);
+        QCOMPARE(picker->list()->visibleRenderers().size(), 3);
         QVERIFY(!rowOf(picker, 1)->findChild<QLabel*>("icon")->pixmap().isNull());
         QVERIFY(rowOf(picker, 0)->findChild<QLabel*>("icon")->pixmap().isNull());
         QCOMPARE(rowOf(picker, 0)->findChild<QLabel*>("label")->text(), "Dr. Adams");
         // Without a message field the rows have one line.
-        QVERIFY(!rowOf(picker, 0)->findChild<QLabel*>("message"));
+        QVERIFY(!rowOf(picker, 0)->findChild<QLabel*>("message")->isVisibleTo(picker));
         host.screenshot("Chooser");
 
         PickerTestHost::click(rowOf(picker, 2));
@@ -157,7 +158,7 @@ private slots:
             called = true;
             data = e.data;
         });
-        QCOMPARE(picker->list()->count(), 0);
+        QCOMPARE(picker->list()->visibleRenderers().size(), 0);
         PickerTestHost::click(picker->btnCancel());
         QVERIFY(called);
         QVERIFY(!data.isValid());

@@ -194,20 +194,11 @@ private slots:
     void fieldTapGoesNoFurther() {
         PickerTestHost host;
         auto* field = host.add<DateSelectComponent>();
-        int parentPresses = 0;
-        struct Counter : QObject {
-            int* count;
-            bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::MouseButtonRelease)
-                    ++*count;
-                return false;
-            }
-        } counter;
-        counter.count = &parentPresses;
-        host.view->installEventFilter(&counter);
-        field->installEventFilter(&counter);
+        ReleaseCounter releases;
+        releases.watch(host.view);
+        releases.watch(field);
         PickerTestHost::click(field->imgCombo());
-        QCOMPARE(parentPresses, 0);
+        QCOMPARE(releases.count, 0);
         QVERIFY(DateChooser::chooser);
         DateChooser::chooser->close();
     }

@@ -1,6 +1,5 @@
 #include "PickerTestHost.h"
 #include "helper/component/MultiSelectInputSkin.h"
-#include "helper/component/PickerList.h"
 #include "helper/component/combobox/MultiComboBoxRenderer.h"
 #include "helper/component/combobox/MultiComboBoxRendererComponent.h"
 #include "helper/component/combobox/MultiSelectChooser.h"
@@ -8,6 +7,7 @@
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/Events.h"
+#include "toolkit/ListView.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -29,7 +29,8 @@ QVariant mark(const QVariant& row) {
 }
 
 MultiComboBoxRendererComponent* rowComponent(MultiSelectChooser* picker, int index) {
-    return static_cast<MultiComboBoxRenderer*>(picker->list()->rowAt(index))->component();
+    QCoreApplication::processEvents();
+    return static_cast<MultiComboBoxRenderer*>(picker->list()->rendererAt(index))->rowComponent();
 }
 
 void tapCheck(MultiSelectChooser* picker, int index) {
@@ -207,17 +208,8 @@ private slots:
             QVERIFY(e.bubbles());
             checked << e.data;
         });
-        int rowTaps = 0;
-        struct Counter : QObject {
-            int* count;
-            bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::MouseButtonRelease)
-                    ++*count;
-                return false;
-            }
-        } counter;
-        counter.count = &rowTaps;
-        row.installEventFilter(&counter);
+        ReleaseCounter releases;
+        releases.watch(&row);
         holder.show();
         PickerTestHost::click(row.imgCheck());
         QCOMPARE(bare.value("selected"), QVariant(true));
@@ -225,7 +217,7 @@ private slots:
         PickerTestHost::click(row.imgCheck());
         QCOMPARE(bare.value("selected"), QVariant(false));
         QCOMPARE(checked, QVariantList({true, false}));
-        QCOMPARE(rowTaps, 0); // the check's tap goes no further
+        QCOMPARE(releases.count, 0); // the check's tap goes no further
     }
 
     void fieldWithoutAListOpensAnEmptyPicker() {
@@ -236,7 +228,7 @@ private slots:
         connect(field, &MultiSelectComboBox::change, this,
                 [&](const QVariantList& items) { changed = items; });
         PickerTestHost::click(field->imgCombo());
-        QCOMPARE(MultiSelectChooser::chooser->list()->count(), 0);
+        QCOMPARE(MultiSelectChooser::chooser->list()->visibleRenderers().size(), 0);
         PickerTestHost::click(MultiSelectChooser::chooser->btnSet());
         QVERIFY(changed.isEmpty());
         QCOMPARE(field->text(), "None");

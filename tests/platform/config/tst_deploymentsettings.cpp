@@ -38,9 +38,11 @@ private Q_SLOTS:
 
     void secureAddressIsTheHttpsFormUnlessSet() {
         auto& settings = DeploymentSettings::instance();
-        settings.setText(DeploymentSettings::WebAddress, QStringLiteral("http://members.example.test:8080"));
+        settings.setText(DeploymentSettings::WebAddress,
+                         QStringLiteral("http://members.example.test:8080"));
         QCOMPARE(settings.secureWebAddress(), QStringLiteral("https://members.example.test:8080"));
-        settings.setText(DeploymentSettings::SecureWebAddress, QStringLiteral("http://127.0.0.1:9/"));
+        settings.setText(DeploymentSettings::SecureWebAddress,
+                         QStringLiteral("http://127.0.0.1:9/"));
         QCOMPARE(settings.secureWebAddress(), QStringLiteral("http://127.0.0.1:9"));
     }
 
@@ -48,9 +50,11 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = writeFile(dir, "[sms]\ndefaultNumber=+15551234567\n");
         qputenv("TELUMA_CONFIG", "/nonexistent/elsewhere.ini");
-        QCOMPARE(DeploymentSettings::pathFromArguments({QStringLiteral("app"), QStringLiteral("--config"), path}),
+        QCOMPARE(DeploymentSettings::pathFromArguments(
+                     {QStringLiteral("app"), QStringLiteral("--config"), path}),
                  path);
-        QCOMPARE(DeploymentSettings::pathFromArguments({QStringLiteral("app"), QStringLiteral("--config=") + path}),
+        QCOMPARE(DeploymentSettings::pathFromArguments(
+                     {QStringLiteral("app"), QStringLiteral("--config=") + path}),
                  path);
         QCOMPARE(DeploymentSettings::pathFromArguments({QStringLiteral("app")}),
                  QStringLiteral("/nonexistent/elsewhere.ini"));

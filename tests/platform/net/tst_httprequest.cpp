@@ -26,19 +26,23 @@ private Q_SLOTS:
         NetworkAccess::clearCookies();
         NetworkAccess::setTransferTimeoutMs(0);
         auto& server = *standin;
-        server.route(QStringLiteral("GET"), QStringLiteral("/start"),
-                     [](const StandinRequest&) { return StandinReply::redirect(QStringLiteral("/landing")); });
+        server.route(QStringLiteral("GET"), QStringLiteral("/start"), [](const StandinRequest&) {
+            return StandinReply::redirect(QStringLiteral("/landing"));
+        });
         server.route(QStringLiteral("GET"), QStringLiteral("/landing"),
                      [](const StandinRequest&) { return StandinReply::text("landed"); });
-        server.route(QStringLiteral("GET"), QStringLiteral("/set-cookie"), [](const StandinRequest&) {
-            StandinReply reply = StandinReply::text("ok");
-            reply.headers.append({QByteArray("Set-Cookie"), QByteArray("session=abc123; Path=/")});
-            return reply;
-        });
-        server.route(QStringLiteral("*"), QStringLiteral("/echo"), [](const StandinRequest& request) {
-            return StandinReply::text(request.method.toUtf8() + ' ' + request.cookie("session") + ' ' +
-                                      request.body);
-        });
+        server.route(QStringLiteral("GET"), QStringLiteral("/set-cookie"),
+                     [](const StandinRequest&) {
+                         StandinReply reply = StandinReply::text("ok");
+                         reply.headers.append(
+                             {QByteArray("Set-Cookie"), QByteArray("session=abc123; Path=/")});
+                         return reply;
+                     });
+        server.route(QStringLiteral("*"), QStringLiteral("/echo"),
+                     [](const StandinRequest& request) {
+                         return StandinReply::text(request.method.toUtf8() + ' ' +
+                                                   request.cookie("session") + ' ' + request.body);
+                     });
     }
     void cleanup() {
         standin = nullptr;
@@ -61,10 +65,12 @@ private Q_SLOTS:
                          {{QStringLiteral("__VIEWSTATE"), QStringLiteral("a+b/=")},
                           {QStringLiteral("txtAnswer"), QStringLiteral("blue & green")}});
         QVERIFY(run(request));
-        QCOMPARE(request.text(), QStringLiteral("POST  __VIEWSTATE=a%2Bb%2F%3D&txtAnswer=blue%20%26%20green"));
+        QCOMPARE(request.text(),
+                 QStringLiteral("POST  __VIEWSTATE=a%2Bb%2F%3D&txtAnswer=blue%20%26%20green"));
         const auto recorded = standin->requestsTo(QStringLiteral("/echo"));
         QCOMPARE(recorded.size(), 1);
-        QCOMPARE(recorded.first().header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+        QCOMPARE(recorded.first().header("Content-Type"),
+                 QByteArray("application/x-www-form-urlencoded"));
     }
 
     void sharesCookiesAcrossRequests() {

@@ -1,6 +1,5 @@
 #include "GalleryTestApp.h"
 #include "helper/component/Chooser.h"
-#include "helper/component/PickerList.h"
 #include "helper/gallery/CameraCapture.h"
 #include "helper/gallery/PagedListSkin.h"
 #include "helper/gallery/PhotoBitmap.h"
@@ -74,9 +73,10 @@ class TestPhotoGallery : public QObject {
     }
     static void tapRow(int index) {
         QVERIFY(Chooser::chooser);
-        QWidget* row = Chooser::chooser->list()->rowAt(index);
+        toolkit::ListView* list = Chooser::chooser->list();
+        QWidget* row = list->rendererAt(index);
         QVERIFY(row);
-        QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row->geometry().center());
         QCoreApplication::processEvents();
     }
     void click(const char* name) {

@@ -1,19 +1,19 @@
 #pragma once
 
-#include <QWidget>
+#include "view/components/GenericItemRenderer.h"
 
 class MultiComboBoxRendererComponent;
 
-// The row host of the multi-select picker: holds one MultiComboBoxRendererComponent, 10 pixels
-// in from each edge, and hands it the row's item and the list's label field.
-class MultiComboBoxRenderer : public QWidget {
+// The row host of the multi-select picker: one MultiComboBoxRendererComponent, given the label
+// field of the list that shows the row.
+class MultiComboBoxRenderer : public GenericItemRenderer {
     Q_OBJECT
 
 public:
-    explicit MultiComboBoxRenderer(const QString& labelField, QWidget* parent = nullptr);
+    explicit MultiComboBoxRenderer(QWidget* parent = nullptr);
 
-    void setData(const QVariant& data);
-    MultiComboBoxRendererComponent* component() const { return m_component; }
+    void setData(const QVariant& data) override;
+    MultiComboBoxRendererComponent* rowComponent() const { return m_component; }
 
 private:
     MultiComboBoxRendererComponent* m_component;

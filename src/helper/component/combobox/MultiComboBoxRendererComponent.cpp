@@ -1,13 +1,12 @@
 #include "helper/component/combobox/MultiComboBoxRendererComponent.h"
 
+#include "helper/component/ConsumedTap.h"
 #include "helper/component/ItemFields.h"
 #include "helper/component/PickerPictures.h"
 #include "toolkit/Events.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace {
 const QString Selected = QStringLiteral("selected");
@@ -21,7 +20,7 @@ MultiComboBoxRendererComponent::MultiComboBoxRendererComponent(QWidget* parent)
     m_label->setObjectName(QStringLiteral("label"));
     const int size = PickerPictures::checkmarkSize();
     m_imgCheck->setFixedSize(size, size);
-    m_imgCheck->installEventFilter(this);
+    ConsumedTap::install(m_imgCheck, [this] { toggle(); });
     auto* line = new QHBoxLayout(this);
     line->setContentsMargins(0, 0, 0, 0);
     line->addWidget(m_imgCheck, 0, Qt::AlignVCenter);
@@ -57,25 +56,4 @@ void MultiComboBoxRendererComponent::toggle() {
     toolkit::Event event(ItemChecked, true);
     event.data = checked;
     toolkit::Events::dispatch(this, event);
-}
-
-bool MultiComboBoxRendererComponent::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_imgCheck)
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        event->accept();
-        return true;
-    case QEvent::MouseButtonRelease: {
-        event->accept();
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            m_imgCheck->rect().contains(mouse->position().toPoint()))
-            toggle();
-        return true;
-    }
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
 }

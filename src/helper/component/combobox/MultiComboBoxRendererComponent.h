@@ -12,6 +12,7 @@ class QLabel;
 class MultiComboBoxRendererComponent : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString labelField READ labelField WRITE setLabelField)
+    Q_PROPERTY(QVariant data READ data WRITE setData NOTIFY dataChange)
 
 public:
     static inline const QString ItemChecked = QStringLiteral("ItemChecked");
@@ -30,9 +31,6 @@ public:
 
 signals:
     void dataChange();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showMark(bool checked);

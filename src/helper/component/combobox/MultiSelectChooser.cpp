@@ -1,9 +1,9 @@
 #include "helper/component/combobox/MultiSelectChooser.h"
 
 #include "helper/component/ItemFields.h"
-#include "helper/component/PickerList.h"
 #include "helper/component/combobox/MultiComboBoxRenderer.h"
 #include "toolkit/ArrayCollection.h"
+#include "toolkit/ListView.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -52,20 +52,24 @@ MultiSelectChooser::setSelectedItems(toolkit::ArrayCollection* list,
 MultiSelectChooser::MultiSelectChooser(QWidget* parent)
     : PickerPopUp(parent)
     , m_emptyList(new toolkit::ArrayCollection(this))
-    , m_list(new PickerList(panel())) {
+    , m_list(new toolkit::ListView(panel())) {
     setObjectName(QStringLiteral("multiSelectChooser"));
     setPanelHeightRatio(0.9);
-    m_list->setRowFactory([this](const QVariant& item, int, QWidget* parent) {
-        auto* row = new MultiComboBoxRenderer(m_labelField, parent);
-        row->setData(item);
-        return static_cast<QWidget*>(row);
-    });
+    m_list->setObjectName(QStringLiteral("list"));
+    // The marks show the choice; the list's own selection plays no part.
+    m_list->setAllowSelection(false);
+    m_list->setItemRenderer<MultiComboBoxRenderer>();
     contentLayout()->addWidget(m_list, 1);
     m_btnSet = addButton(QStringLiteral("btnSet"), tr("Set"));
     m_btnCancel = addButton(QStringLiteral("btnCancel"), tr("Cancel"));
     connect(m_btnSet, &QPushButton::clicked, this, [this] { close(markedItems()); });
     connect(m_btnCancel, &QPushButton::clicked, this, [this] { close(); });
     heading()->setText(m_title);
+}
+
+void MultiSelectChooser::setLabelField(const QString& field) {
+    m_labelField = field;
+    m_list->setLabelField(field);
 }
 
 void MultiSelectChooser::setTitle(const QString& title) {
@@ -79,6 +83,7 @@ toolkit::ArrayCollection* MultiSelectChooser::dataList() const {
 
 void MultiSelectChooser::setDataList(toolkit::ArrayCollection* list) {
     m_dataList = list;
+    m_list->setLabelField(m_labelField);
     m_list->setDataProvider(dataList());
 }
 

@@ -9,8 +9,8 @@
 
 namespace toolkit {
 class ArrayCollection;
-}
-class PickerList;
+class ListView;
+} // namespace toolkit
 class QPushButton;
 
 // The multi-select picker pop-up over the caller's own list and items: every row has a check
@@ -41,7 +41,7 @@ public:
     QString title() const { return m_title; }
     void setTitle(const QString& title);
     QString labelField() const { return m_labelField; }
-    void setLabelField(const QString& field) { m_labelField = field; }
+    void setLabelField(const QString& field);
     std::optional<QVariantList> selectedItems() const { return m_selectedItems; }
     void setSelectedItems(const std::optional<QVariantList>& items) { m_selectedItems = items; }
 
@@ -51,7 +51,7 @@ public:
     // The marked items, in list order.
     QVariantList markedItems() const;
 
-    PickerList* list() const { return m_list; }
+    toolkit::ListView* list() const { return m_list; }
     QPushButton* btnSet() const { return m_btnSet; }
     QPushButton* btnCancel() const { return m_btnCancel; }
 
@@ -61,7 +61,7 @@ private:
     std::optional<QVariantList> m_selectedItems;
     QPointer<toolkit::ArrayCollection> m_dataList;
     toolkit::ArrayCollection* m_emptyList;
-    PickerList* m_list;
+    toolkit::ListView* m_list;
     QPushButton* m_btnSet;
     QPushButton* m_btnCancel;
 };

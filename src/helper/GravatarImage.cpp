@@ -1,0 +1,71 @@
+#include "helper/GravatarImage.h"
+
+#include "platform/config/DeploymentSettings.h"
+#include "platform/crypto/Md5.h"
+#include "view/skin/SkinAssets.h"
+
+#include <QUrl>
+
+GravatarImage::GravatarImage(QWidget* parent)
+    : toolkit::AsyncImage(parent)
+    , _defaultImage(defaultImageAddress()) {
+    setObjectName(QStringLiteral("gravImg"));
+    setFixedSize(_size, _size);
+}
+
+void GravatarImage::setSize(double size) {
+    _size = (size >= 1 && size < 512) ? int(size) : DefaultSize;
+}
+
+void GravatarImage::setRating(const QString& rating) {
+    static const QStringList valid{QStringLiteral("g"), QStringLiteral("pg"), QStringLiteral("r"),
+                                   QStringLiteral("x")};
+    if (valid.contains(rating.toLower()))
+        _rating = rating;
+}
+
+void GravatarImage::setEmail(const QString& email) {
+    _email = email;
+    if (!email.isEmpty())
+        m_hashEmail = hashOf(email);
+}
+
+QString GravatarImage::hashOf(const QString& email) {
+    return Md5::hex(email.trimmed().toLower().toUtf8());
+}
+
+void GravatarImage::setSourceOnce(const QString& address) {
+    if (address != source())
+        setSource(address);
+}
+
+void GravatarImage::validateNow() {
+    if (m_inLayout)
+        return;
+    m_inLayout = true;
+    setFixedSize(_size, _size);
+    if (_gravatarImg)
+        setSourceOnce(m_hashEmail.isNull() ? noUserSource() : avatarAddress());
+    m_inLayout = false;
+}
+
+QString GravatarImage::avatarAddress() const {
+    return DeploymentSettings::instance().avatarAddress() + QStringLiteral("/avatar/") +
+           m_hashEmail + QStringLiteral("?size=") + QString::number(_size) +
+           QStringLiteral("&rating=") + _rating + QStringLiteral("&d=") + _defaultImage;
+}
+
+QString GravatarImage::noUserSource() {
+    return SkinAssets::path("no_user");
+}
+
+QString GravatarImage::defaultImageAddress() {
+    const QString site = DeploymentSettings::instance().websiteServiceAddress();
+    return QString::fromLatin1(
+        QUrl::toPercentEncoding(site + QStringLiteral("/content/images/no-user.png")));
+}
+
+void GravatarImage::resizeEvent(QResizeEvent* event) {
+    toolkit::AsyncImage::resizeEvent(event);
+    validateNow();
+}

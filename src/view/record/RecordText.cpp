@@ -1,0 +1,88 @@
+#include "view/record/RecordText.h"
+
+#include "helper/Utility.h"
+#include "model/HalvernsModel.h"
+#include "model/ModelLocator.h"
+#include "platform/amf/Record.h"
+#include "vo/halverns/HalvernSettingDict.h"
+
+#include <QLocale>
+#include <cmath>
+
+QString RecordText::field(const Record& record, const QString& name) {
+    const QVariant value = record.value(name);
+    if (!value.isValid() || value.isNull())
+        return QString();
+    return value.toString();
+}
+
+QString RecordText::clientName(const Record& client) {
+    const QString title = field(client, QStringLiteral("ClientTitle"));
+    return QStringLiteral("%3 %1 %2")
+        .arg(field(client, QStringLiteral("ClientFirst")),
+             field(client, QStringLiteral("ClientLast")),
+             Utility::isNullOrEmpty(title) ? QString() : title)
+        .trimmed();
+}
+
+QString RecordText::cityLine(const Record& client) {
+    return QStringLiteral("%1 %2 %3")
+        .arg(field(client, QStringLiteral("ClientCity")),
+             field(client, QStringLiteral("ClientState")),
+             field(client, QStringLiteral("ClientZip")))
+        .trimmed();
+}
+
+namespace {
+QString replaceFirst(QString text, const QString& what, const QString& with) {
+    const qsizetype at = text.indexOf(what);
+    if (at >= 0)
+        text.replace(at, what.size(), with);
+    return text;
+}
+} // namespace
+
+QString RecordText::shortenAge(const QString& age) {
+    QString text = replaceFirst(age, QStringLiteral("years"), QStringLiteral("y"));
+    text = replaceFirst(text, QStringLiteral("months"), QStringLiteral("m"));
+    return replaceFirst(text, QStringLiteral("year"), QString());
+}
+
+QString RecordText::weightUnit() {
+    HalvernsModel* halvern = ModelLocator::getInstance()->HALVERN();
+    HalvernSettingDict* dict = halvern ? halvern->halvernsDict() : nullptr;
+    if (!dict)
+        return QString();
+    const QVariant unit = dict->getValue(HalvernSettingDict::HOSPITAL_WEIGHT_FORMAT);
+    return unit.isValid() && !unit.isNull() ? unit.toString() : QString();
+}
+
+QString RecordText::formatNumber(double value) {
+    QString text = QLocale::c().toString(value, 'f', 2);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
+}
+
+QString RecordText::weightText(const QVariant& pounds) {
+    bool ok = false;
+    const double weight = pounds.toDouble(&ok);
+    if (!pounds.isValid() || pounds.isNull() || !ok)
+        return QString();
+    const QString unit = weightUnit();
+    const double converted = Utility::convertWight(weight, QStringLiteral("lbs"), unit);
+    if (std::isnan(converted))
+        return formatNumber(weight) + QStringLiteral(" lbs");
+    return formatNumber(converted) + QLatin1Char(' ') + unit;
+}
+
+QString RecordText::onCHangeDate(const QString& serverDate) {
+    const QStringList parts = serverDate.section(QLatin1Char('T'), 0, 0).split(QLatin1Char('-'));
+    if (parts.size() < 3)
+        return serverDate;
+    return parts.at(1) + QLatin1Char('/') + parts.at(2) + QLatin1Char('/') + parts.at(0);
+}

@@ -1,0 +1,416 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "Screenshot.h"
+#include "StandinFixture.h"
+#include "TelumaMobile.h"
+#include "TemporaryStoreFolder.h"
+#include "bussiness/ServiceLocator.h"
+#include "helper/alert/Alert.h"
+#include "helper/wrapper/UserPermissionWrapper.h"
+#include "model/ConfigurationModel.h"
+#include "model/ModelLocator.h"
+#include "model/UserConfigurationModel.h"
+#include "model/UserDataVo.h"
+#include "model/VetPortabilityHospital.h"
+#include "platform/config/DeploymentSettings.h"
+#include "platform/net/NetworkAccess.h"
+#include "platform/remoting/AmfChannel.h"
+#include "strandkit/task/cache/GlobalTaskCache.h"
+#include "strandkit/utils/SimpleConfigration.h"
+#include "toolkit/ListView.h"
+#include "toolkit/PopUpManager.h"
+#include "toolkit/ViewNavigator.h"
+#include "view/configuration/HospitalListConfiguration.h"
+#include "view/login/LoginView.h"
+
+// The sign-in road driven through the real widgets against the stand-in.
+class TestSignIn : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TemporaryStoreFolder> stores;
+    std::unique_ptr<StandinFixture> fixture;
+    std::unique_ptr<TelumaMobile> app;
+
+    ModelLocator* model() { return ModelLocator::getInstance(); }
+
+    void startApp() {
+        app = std::make_unique<TelumaMobile>();
+        app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+    }
+
+    void restartApp() {
+        app.reset();
+        // A new run: the session model is made anew and restores the stores.
+        ModelLocator::resetInstance();
+        ServiceLocator::clearInstance();
+        ModelLocator::getInstance()->applyDeploymentSettings();
+        startApp();
+    }
+
+    LoginView* loginView() { return qobject_cast<LoginView*>(app->nav1->activeView()); }
+
+    template <typename T> T* find(const char* name) {
+        return app->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    Alert* waitForAlert() {
+        Alert* alert = nullptr;
+        (void)QTest::qWaitFor(
+            [&alert] {
+                alert = Alert::alert;
+                return alert && alert->isOpen();
+            },
+            15000);
+        return alert;
+    }
+
+    void answerAlert(Alert* alert, const char* button) {
+        auto* pressed = alert->findChild<QPushButton*>(QString::fromLatin1(button));
+        QVERIFY(pressed);
+        QTest::mouseClick(pressed, Qt::LeftButton);
+    }
+
+    HospitalListConfiguration* waitForHospitalPopUp() {
+        HospitalListConfiguration* popUp = nullptr;
+        (void)QTest::qWaitFor(
+            [&popUp] {
+                for (toolkit::PopUp* open : toolkit::PopUpManager::openPopUps())
+                    if ((popUp = qobject_cast<HospitalListConfiguration*>(open)))
+                        return true;
+                return false;
+            },
+            15000);
+        return popUp;
+    }
+
+    void typeCredentials(const QString& user, const QString& password, bool remember = false) {
+        LoginView* view = loginView();
+        QVERIFY(view);
+        QTRY_COMPARE(view->currentState(), QStringLiteral("default"));
+        auto* name = view->findChild<QLineEdit*>(QStringLiteral("txtEmail"));
+        auto* secret = view->findChild<QLineEdit*>(QStringLiteral("txtPassword"));
+        name->clear();
+        secret->clear();
+        QTest::keyClicks(name, user);
+        QTest::keyClicks(secret, password);
+        view->findChild<QCheckBox*>(QStringLiteral("checkRemember"))->setChecked(remember);
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("btnLogin")),
+                          Qt::LeftButton);
+    }
+
+    void tapRow(toolkit::ListView* list, int index) {
+        QTRY_VERIFY(list->rendererAt(index));
+        QWidget* row = list->rendererAt(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row->geometry().center());
+    }
+
+    void confirmHospital(int row = -1, bool remember = false) {
+        HospitalListConfiguration* popUp = waitForHospitalPopUp();
+        QVERIFY(popUp);
+        Screenshot::save(app.get(), QStringLiteral("hospital-popup"));
+        if (row >= 0)
+            tapRow(popUp->list(), row);
+        popUp->findChild<QCheckBox*>(QStringLiteral("remember"))->setChecked(remember);
+        QTest::mouseClick(popUp->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    }
+
+    bool landedOnMenu() {
+        return QTest::qWaitFor([this] { return app->nav1->activeView() && !loginView(); }, 20000);
+    }
+
+private Q_SLOTS:
+    void init() {
+        stores = std::make_unique<TemporaryStoreFolder>();
+        NetworkAccess::clearCookies();
+        NetworkAccess::setTransferTimeoutMs(0);
+        strandkit::GlobalTaskCache::clearAll();
+        UserPermissionWrapper::clearPermissions();
+        ModelLocator::resetInstance();
+        ServiceLocator::clearInstance();
+        AmfChannel::resetAll();
+        fixture = std::make_unique<StandinFixture>();
+        QVERIFY(fixture->isRunning());
+        startApp();
+    }
+
+    void cleanup() {
+        while (Alert::alert && Alert::alert->isOpen())
+            Alert::alert->close();
+        app.reset();
+        fixture.reset();
+        stores.reset();
+    }
+
+    void firstStartBuildsTheDefaultTabs() {
+        QCOMPARE(model()->CONFIGURATION()->configVersion(), TelumaMobile::CurrentConfigVersion);
+        QStringList labels;
+        for (toolkit::ViewNavigator* navigator : {app->nav1, app->nav2, app->nav3, app->nav4})
+            labels.append(navigator->label());
+        QCOMPARE(labels, (QStringList{"Dashboard", "Search", "Schedule", "Halverns"}));
+        QCOMPARE(model()->moreMenu().size(), 7);
+        QVERIFY(model()->searchFromMenu());
+        QVERIFY(loginView());
+        QTRY_COMPARE(loginView()->currentState(), QStringLiteral("default"));
+        Screenshot::save(app.get(), QStringLiteral("login-view"));
+    }
+
+    void blankFieldsAreRefusedInOrder_data() {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no user") << ""
+                                 << "x"
+                                 << "Username can't be blank";
+        QTest::newRow("no password") << "demo"
+                                     << ""
+                                     << "Password can't be blank";
+    }
+    void blankFieldsAreRefusedInOrder() {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        typeCredentials(user, password);
+        Alert* alert = waitForAlert();
+        QVERIFY(alert);
+        QCOMPARE(alert->text(), message);
+        QVERIFY(fixture->server().requestsTo(QStringLiteral("/members/login/*")).isEmpty());
+    }
+
+    void memberPicksOneOfSeveralHospitals() {
+        typeCredentials(QStringLiteral("multi"), QStringLiteral("multi1234"));
+        HospitalListConfiguration* popUp = waitForHospitalPopUp();
+        QVERIFY(popUp);
+        // Sorted by name, trimmed.
+        QStringList names;
+        for (VetPortabilityHospital* hospital : model()->ALL_HOSPITAL())
+            names.append(hospital->HospitalName());
+        QCOMPARE(names, (QStringList{"Lakeside Pet Care", "Oak Hill Veterinary Clinic",
+                                     "Riverside Animal Hospital"}));
+        confirmHospital(1, true);
+        QVERIFY(landedOnMenu());
+        QCOMPARE(model()->HOSPITAL_KEY(), model()->ALL_HOSPITAL().at(1)->HospitalId());
+        QVERIFY(UserPermissionWrapper::getSinglePermission(QStringLiteral("zrpa.Teluma_Mobile")));
+        QVERIFY(Record::isRecord(model()->HOSPITAL()));
+        QCOMPARE(app->nav1->activeView()->title(), QStringLiteral("Dashboard"));
+        QVERIFY(app->isTabBarShown());
+        Screenshot::save(app.get(), QStringLiteral("first-tab"));
+
+        UserConfigurationModel* settings =
+            model()->CONFIGURATION()->userConfiguration(model()->USER_DATA()->Username());
+        QVERIFY(settings);
+        QVERIFY(settings->rememberHospitalChoice());
+        QCOMPARE(settings->selectedHospitalId(), model()->HOSPITAL_KEY());
+    }
+
+    void securityQuestionRoad() {
+        typeCredentials(QStringLiteral("quest"), QStringLiteral("quest1234"));
+        QTRY_COMPARE_WITH_TIMEOUT(loginView()->currentState(), QStringLiteral("secondary"), 15000);
+        LoginView* view = loginView();
+        QCOMPARE(view->findChild<QLabel*>(QStringLiteral("lblSecondary"))->text(),
+                 QStringLiteral("What was the name of your first school?"));
+        auto* answer = view->findChild<QLineEdit*>(QStringLiteral("txSecondary"));
+        QTest::keyClicks(answer, QStringLiteral("Wrong"));
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("btnSecondary")),
+                          Qt::LeftButton);
+        Alert* refused = waitForAlert();
+        QVERIFY(refused);
+        QCOMPARE(refused->text(),
+                 QStringLiteral("Invalid What was the name of your first school?"));
+        answerAlert(refused, "OK");
+        QCOMPARE(view->currentState(), QStringLiteral("secondary"));
+        answer->clear();
+        QTest::keyClicks(answer, QStringLiteral("Hillcrest"));
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("btnSecondary")),
+                          Qt::LeftButton);
+        confirmHospital();
+        QVERIFY(landedOnMenu());
+    }
+
+    void refusedAndUnreachableSignInKeepTheForm_data() {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("serverDown");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wrong password") << "nope" << false << "Invalid username or password";
+        QTest::newRow("server refuses") << "demo1234" << true << "HTTP status 503";
+    }
+    void refusedAndUnreachableSignInKeepTheForm() {
+        QFETCH(QString, password);
+        QFETCH(bool, serverDown);
+        QFETCH(QString, message);
+        if (serverDown)
+            fixture->server().injectFault(QStringLiteral("*"), StandinFault::httpStatus(503));
+        typeCredentials(QStringLiteral("demo"), password);
+        Alert* alert = waitForAlert();
+        QVERIFY(alert);
+        QVERIFY2(alert->text().contains(message), qPrintable(alert->text()));
+        LoginView* view = loginView();
+        QCOMPARE(view->currentState(), QStringLiteral("default"));
+        QVERIFY(!view->isLoginLoading());
+        QCOMPARE(view->userName(), QStringLiteral("demo"));
+        QVERIFY(view->findChild<QPushButton*>(QStringLiteral("btnLogin"))->isEnabled());
+    }
+
+    void failedHospitalLoadOffersReload() {
+        fixture->server().injectFault(QStringLiteral("/telumapractice/gateway.aspx"),
+                                      StandinFault::httpStatus(500));
+        typeCredentials(QStringLiteral("demo"), QStringLiteral("demo1234"));
+        confirmHospital();
+        Alert* alert = waitForAlert();
+        QVERIFY(alert);
+        QCOMPARE(alert->text(),
+                 QStringLiteral("Problem loading hospital information, press reload"));
+        answerAlert(alert, "OK");
+        LoginView* view = loginView();
+        QVERIFY(view->isRequireReload());
+        fixture->server().clearFaults();
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("btnReload")),
+                          Qt::LeftButton);
+        QVERIFY(landedOnMenu());
+    }
+
+    void rememberedLoginSignsInAtTheNextStart() {
+        typeCredentials(QStringLiteral("multi"), QStringLiteral("multi1234"), true);
+        confirmHospital(0, true);
+        QVERIFY(landedOnMenu());
+        const ConfigurationModel* configuration = model()->CONFIGURATION();
+        QVERIFY(configuration->isRememberLogin());
+        QCOMPARE(configuration->lastUsername(), QStringLiteral("multi"));
+        QVERIFY(!configuration->lastPasswordEncrypted().contains(QStringLiteral("multi1234")));
+        const double chosen = model()->HOSPITAL_KEY();
+
+        restartApp();
+        // No form, no pop-up: straight to the remembered hospital.
+        QVERIFY(landedOnMenu());
+        QCOMPARE(model()->HOSPITAL_KEY(), chosen);
+    }
+
+    void withoutAUsableKeyOnlyTheUserNameIsRemembered() {
+        DeploymentSettings::instance().setText(DeploymentSettings::CipherKeyText,
+                                               QStringLiteral("c2hvcnQ="));
+        typeCredentials(QStringLiteral("demo"), QStringLiteral("demo1234"), true);
+        confirmHospital();
+        QVERIFY(landedOnMenu());
+        const ConfigurationModel* configuration = model()->CONFIGURATION();
+        QCOMPARE(configuration->lastUsername(), QStringLiteral("demo"));
+        QVERIFY(configuration->lastPasswordEncrypted().isEmpty());
+        QVERIFY(!configuration->isRememberLogin());
+    }
+
+    void superUserGetsTheFullHospitalList() {
+        typeCredentials(QStringLiteral("super"), QStringLiteral("super1234"));
+        HospitalListConfiguration* popUp = waitForHospitalPopUp();
+        QVERIFY(popUp);
+        QVERIFY(model()->USER_DATA()->isSuperUser());
+        QCOMPARE(model()->ALL_HOSPITAL().size(), 4);
+        QVERIFY(!fixture->server()
+                     .requestsTo(QStringLiteral("/telumapractice/hospitalList.xml"))
+                     .isEmpty());
+        confirmHospital();
+        QVERIFY(landedOnMenu());
+        QVERIFY(UserPermissionWrapper::getSinglePermission(QStringLiteral("zrpa.NoSuchKey")));
+    }
+
+    void memberWithoutHospitalsTakesThePlaceholderList() {
+        typeCredentials(QStringLiteral("nohosp"), QStringLiteral("nohosp1234"));
+        QVERIFY(landedOnMenu());
+        QVERIFY(model()->USER_DATA()->isnonHospital());
+        QCOMPARE(model()->HOSPITAL_KEY(), 54.0);
+        QVERIFY(toolkit::PopUpManager::openPopUps().isEmpty() || !waitForHospitalPopUp());
+        QCOMPARE(app->nav1->activeView()->title(), QStringLiteral("Dashboard"));
+    }
+
+    void logoutAsksThenForgetsTheMember() {
+        typeCredentials(QStringLiteral("demo"), QStringLiteral("demo1234"), true);
+        confirmHospital();
+        QVERIFY(landedOnMenu());
+        model()->setclientInfo(QVariant::fromValue(Record()));
+
+        app->nav1->activeView()->bubble(QStringLiteral("logout"));
+        Alert* question = waitForAlert();
+        QVERIFY(question);
+        QCOMPARE(question->title(), QStringLiteral("Confirmation"));
+        QCOMPARE(question->text(), QStringLiteral("Are you sure to logout?"));
+        answerAlert(question, "CANCEL");
+        QVERIFY(model()->CONFIGURATION()->isRememberLogin());
+        QVERIFY(!loginView());
+
+        app->nav1->activeView()->bubble(QStringLiteral("logout"));
+        question = waitForAlert();
+        answerAlert(question, "YES");
+        QTRY_VERIFY_WITH_TIMEOUT(loginView(), 15000);
+        QCOMPARE(app->selectedIndex(), 0);
+        QVERIFY(!model()->CONFIGURATION()->isRememberLogin());
+        QVERIFY(model()->CONFIGURATION()->lastPasswordEncrypted().isEmpty());
+        QVERIFY(!model()->clientInfo().isValid());
+        QVERIFY(!UserPermissionWrapper::getSinglePermission(QStringLiteral("zrpa.Teluma_Mobile")) ||
+                model()->USER_DATA()->isSuperUser());
+        QVERIFY(!fixture->server()
+                     .requestsTo(QStringLiteral("/Members/Login/LoggedOff.aspx"))
+                     .isEmpty());
+    }
+
+    void hospitalSwitchReloadsThatHospital() {
+        typeCredentials(QStringLiteral("multi"), QStringLiteral("multi1234"));
+        confirmHospital(0);
+        QVERIFY(landedOnMenu());
+        fixture->server().clearRequests();
+        app->nav1->activeView()->bubble(QStringLiteral("selectHospital"));
+        confirmHospital(2);
+        QCOMPARE(model()->HOSPITAL_KEY(), model()->ALL_HOSPITAL().at(2)->HospitalId());
+        // The hospital's data and its permission keys load again.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !fixture->server().requestsTo(QStringLiteral("/telumapractice/gateway.aspx")).isEmpty(),
+            15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !fixture->server()
+                 .requestsTo(QStringLiteral("/members/webservices/membership/member.asmx"))
+                 .isEmpty(),
+            15000);
+    }
+
+    void migrationKeepsTheLoginAndEachUsersHospital_data() {
+        QTest::addColumn<int>("storedVersion");
+        QTest::addColumn<bool>("migrated");
+        QTest::newRow("83 migrates") << 83 << true;
+        QTest::newRow("84 stays") << 84 << false;
+    }
+    void migrationKeepsTheLoginAndEachUsersHospital() {
+        QFETCH(int, storedVersion);
+        QFETCH(bool, migrated);
+        app.reset();
+        ConfigurationModel stored;
+        stored.setconfigVersion(storedVersion);
+        stored.setlastUsername(QStringLiteral("demo"));
+        stored.setisRememberLogin(false);
+        auto* settings = new UserConfigurationModel;
+        settings->setselectedHospitalId(102);
+        settings->setrememberHospitalChoice(true);
+        settings->setsavedMenu({ConfigurationModel::menuEntry(QStringLiteral("Schedule"), 1)});
+        stored.setUserConfiguration(QStringLiteral("demo"), settings);
+        QVariantList menu = ConfigurationModel::defaultConfMenu();
+        std::reverse(menu.begin(), menu.end() - 1);
+        stored.setconfMenu(menu);
+        strandkit::SimpleConfigration::saveConfiguration(&stored);
+
+        restartApp();
+        ConfigurationModel* configuration = model()->CONFIGURATION();
+        QCOMPARE(configuration->configVersion(), migrated ? 84 : storedVersion);
+        QCOMPARE(configuration->lastUsername(), QStringLiteral("demo"));
+        UserConfigurationModel* kept = configuration->userConfiguration(QStringLiteral("demo"));
+        QVERIFY(kept);
+        QCOMPARE(kept->selectedHospitalId(), 102.0);
+        QVERIFY(kept->rememberHospitalChoice());
+        QCOMPARE(kept->savedMenu().isEmpty(), migrated);
+        const int firstId =
+            Record::from(configuration->confMenu().first()).value(QStringLiteral("id")).toInt();
+        QCOMPARE(firstId,
+                 migrated ? 0 : Record::from(menu.first()).value(QStringLiteral("id")).toInt());
+    }
+};
+
+QTEST_MAIN(TestSignIn)
+#include "tst_signin.moc"

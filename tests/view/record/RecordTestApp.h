@@ -1,0 +1,129 @@
+#pragma once
+
+#include "../FrameTestApp.h"
+#include "StandinFixture.h"
+#include "bussiness/ServiceLocator.h"
+#include "gateway/AmfGateway.h"
+#include "helper/alert/LoaderMessage.h"
+#include "model/HalvernsModel.h"
+#include "model/ModelLocator.h"
+#include "model/UserDataVo.h"
+#include "platform/amf/Record.h"
+#include "services/ServicesModule.h"
+#include "toolkit/ListView.h"
+#include "toolkit/UrlOpener.h"
+#include "toolkit/ViewRegistry.h"
+#include "vo/halverns/HalvernSettingDict.h"
+
+#include <QTest>
+#include <memory>
+
+// The record screens' tests: a stand-in with its sample data, a signed-in member at hospital
+// 54, the application window, and the addresses the URL opener was asked to open.
+class RecordTestApp {
+public:
+    RecordTestApp() {
+        ModelLocator::resetInstance();
+        fixture = std::make_unique<StandinFixture>();
+        ModelLocator* model = ModelLocator::getInstance();
+        model->applyDeploymentSettings();
+        model->setHOSPITAL_KEY(54);
+        model->USER_DATA()->setUsername(QStringLiteral("jdoe"));
+        ServiceLocator::clearInstance();
+        toolkit::UrlOpener::setOpener([this](const QUrl& url) {
+            opened << url.toString();
+            return true;
+        });
+        app = std::make_unique<FrameTestApp>();
+    }
+    ~RecordTestApp() {
+        app.reset();
+        FrameTestApp::flushDeletes();
+        LoaderMessage::hide();
+        toolkit::UrlOpener::setOpener({});
+        for (const QString& name : toolkit::ViewRegistry::names())
+            toolkit::ViewRegistry::remove(name);
+        ServiceLocator::clearInstance();
+        fixture.reset();
+        ModelLocator::resetInstance();
+    }
+
+    AmfGateway& gateway() { return AmfGateway::of(fixture->server()); }
+    QList<GatewayCall> calls(const QString& operation) { return gateway().callsOf(operation); }
+    bool waitForCalls(const QString& operation, int count = 1) {
+        return QTest::qWaitFor([&] { return calls(operation).size() >= count; }, 10000);
+    }
+    // Answers one operation of a service class with `answer` from now on.
+    void script(const QString& className, const QString& operation, AmfGateway::Handler answer) {
+        gateway().addOperation(ServicesModule::sourceOf(className), operation, std::move(answer));
+    }
+    void scriptFault(const QString& className, const QString& operation, const QString& text) {
+        script(className, operation, [text](const GatewayCall&) {
+            return QVariant::fromValue(Fault::make(QStringLiteral("Server.Error"), text));
+        });
+    }
+    static QVariant envelope(const QVariant& result, bool success = true,
+                             const QString& message = QString(), int pageCount = 1) {
+        Record reply;
+        reply.set(QStringLiteral("IsSuccess"), success);
+        reply.set(QStringLiteral("Result"), result);
+        reply.set(QStringLiteral("PageCount"), pageCount);
+        reply.set(QStringLiteral("RecordCount"), 0);
+        reply.set(QStringLiteral("Message"), message);
+        return QVariant::fromValue(reply);
+    }
+    static QVariant record(const QVariantMap& fields) {
+        return QVariant::fromValue(Record::fromMap(fields));
+    }
+    // The hospital's weight unit setting.
+    static void setWeightUnit(const QString& unit) {
+        auto* dict = new HalvernSettingDict;
+        Record row;
+        row.set(QStringLiteral("Key"), HalvernSettingDict::HOSPITAL_WEIGHT_FORMAT);
+        row.set(QStringLiteral("Id"), 1);
+        row.set(QStringLiteral("Value"), unit);
+        dict->buildFromServiceResult(QVariantList{QVariant::fromValue(row)});
+        ModelLocator::getInstance()->HALVERN()->sethalvernsDict(dict);
+    }
+
+    template <typename T> T* open(const QVariantMap& data) {
+        auto* view = app->navigator()->pushView<T>(QVariant::fromValue(Record::fromMap(data)));
+        QCoreApplication::processEvents();
+        return view;
+    }
+
+    std::unique_ptr<StandinFixture> fixture;
+    std::unique_ptr<FrameTestApp> app;
+    QStringList opened;
+};
+
+// Stands in for the screens built elsewhere: each remembers what it was opened with.
+struct OpenedScreen {
+    QString name;
+    QVariant data;
+};
+inline QList<OpenedScreen> opened;
+class TargetScreen : public toolkit::View {
+public:
+    explicit TargetScreen(QString name)
+        : m_name(std::move(name)) {}
+
+protected:
+    void creationComplete() override { opened.append({m_name, data()}); }
+
+private:
+    QString m_name;
+};
+inline void registerTargets(const QStringList& names) {
+    opened.clear();
+    for (const QString& name : names)
+        toolkit::ViewRegistry::add(name, [name] { return new TargetScreen(name); });
+}
+
+// Taps row `index` of a list, as a finger would.
+inline void tapRow(toolkit::ListView* list, int index) {
+    QVERIFY(list);
+    toolkit::ItemRenderer* row = list->rendererAt(index);
+    QVERIFY(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row->geometry().center());
+}

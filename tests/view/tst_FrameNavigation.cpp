@@ -1,0 +1,167 @@
+#include "Screenshot.h"
+#include "StandinFixture.h"
+#include "TelumaMobile.h"
+#include "TemporaryStoreFolder.h"
+#include "bussiness/ServiceLocator.h"
+#include "helper/alert/Alert.h"
+#include "helper/viewerbase/ViewCatalog.h"
+#include "model/ModelLocator.h"
+#include "platform/amf/Record.h"
+#include "toolkit/ArrayCollection.h"
+#include "toolkit/ItemRenderer.h"
+#include "toolkit/ListView.h"
+#include "toolkit/Skin.h" // ToggleSwitch.h needs it first
+#include "toolkit/ToggleSwitch.h"
+#include "toolkit/ViewNavigator.h"
+#include "view/more/More.h"
+#include "view/more/MoreClassRenderer.h"
+#include "view/more/MoreItemRenderer.h"
+#include "view/setting/MenuSettingView.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+void tapRow(toolkit::ListView* list, int index) {
+    list->ensureIndexIsVisible(index);
+    QCoreApplication::processEvents();
+    toolkit::ItemRenderer* row = list->rendererAt(index);
+    QVERIFY(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row->geometry().center());
+}
+
+int indexOf(toolkit::ArrayCollection* rows, const QString& label) {
+    for (int i = 0; i < rows->length(); ++i) {
+        if (Record::from(rows->getItemAt(i)).value("label").toString() == label)
+            return i;
+    }
+    return -1;
+}
+
+QStringList tabLabels(const TelumaMobile& app) {
+    QStringList labels;
+    for (int i = 0; i < app.tabBar()->count(); ++i)
+        labels << app.tabBar()->tabText(i);
+    return labels;
+}
+
+} // namespace
+
+// The More list and the menu settings inside the running application frame.
+class TestFrameNavigation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        m_stores = std::make_unique<TemporaryStoreFolder>();
+        ModelLocator::resetInstance();
+        ServiceLocator::clearInstance();
+        m_standin = std::make_unique<StandinFixture>();
+        QVERIFY(m_standin->isRunning());
+        ModelLocator::getInstance()->applyDeploymentSettings();
+        ModelLocator::getInstance()->USER_DATA()->setUsername("jdoe");
+        m_app = std::make_unique<TelumaMobile>();
+        ViewCatalog::registerScreens();
+        m_app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
+    }
+    void cleanup() {
+        while (Alert::alert && Alert::alert->isOpen())
+            Alert::alert->close();
+        m_app.reset();
+        m_standin.reset();
+        ServiceLocator::clearInstance();
+        ModelLocator::resetInstance();
+        m_stores.reset();
+    }
+
+    void theMoreListHoldsTheEntriesAfterTheFourTabs() {
+        m_app->setSelectedIndex(1);
+        auto* more = qobject_cast<More*>(m_app->nav2->pushView("More"));
+        QVERIFY(more);
+        QStringList labels;
+        for (const QVariant& row : more->rows()->toList())
+            labels << Record::from(row).value("label").toString();
+        QCOMPARE(labels, QStringList({"VeDuzov", "Tasks", "Notes", "Calculators", "Appt Tools",
+                                      "Online Activity", "Setting"}));
+    }
+
+    void comingBackToAMarkedTabShowsItsFirstScreen() {
+        m_app->setSelectedIndex(1);
+        const int depth = m_app->nav2->length();
+        auto* more = qobject_cast<More*>(m_app->nav2->pushView("More"));
+        tapRow(more->list(), indexOf(more->rows(), "Calculators"));
+        QCOMPARE(m_app->nav2->activeView()->title(), "Calculators");
+        QCOMPARE(ModelLocator::getInstance()->navIsMoreContent().value("nav1"), QVariant(true));
+
+        // Moving from the first tab to a third one leaves the second tab's mark alone.
+        m_app->setSelectedIndex(0);
+        m_app->setSelectedIndex(2);
+        QCOMPARE(ModelLocator::getInstance()->navIsMoreContent().value("nav1"), QVariant(true));
+        QCOMPARE(m_app->nav2->activeView()->title(), "Calculators");
+
+        m_app->setSelectedIndex(1);
+        QCOMPARE(m_app->nav2->length(), depth);
+        QCOMPARE(ModelLocator::getInstance()->navIsMoreContent().value("nav1"), QVariant(false));
+    }
+
+    void aMoreScreenWithoutAChoiceSurvivesATabChange() {
+        m_app->setSelectedIndex(1);
+        const int depth = m_app->nav2->length();
+        m_app->nav2->pushView("More");
+        m_app->setSelectedIndex(2);
+        m_app->setSelectedIndex(1);
+        QCOMPARE(m_app->nav2->length(), depth + 1);
+        QVERIFY(qobject_cast<More*>(m_app->nav2->activeView()));
+    }
+
+    void savedMenuBecomesTheTabs() {
+        m_app->setSelectedIndex(1);
+        auto* more = qobject_cast<More*>(m_app->nav2->pushView("More"));
+        tapRow(more->list(), indexOf(more->rows(), "Setting"));
+        auto* settings = qobject_cast<MenuSettingView*>(m_app->nav2->activeView());
+        QVERIFY(settings);
+        // Drag "Tasks" to the top and switch "Search" off.
+        toolkit::ListView* list = settings->list();
+        const int tasks = indexOf(settings->dataList(), "Tasks");
+        list->ensureIndexIsVisible(tasks);
+        QCoreApplication::processEvents();
+        auto* tasksRow = qobject_cast<MoreClassRenderer*>(list->rendererAt(tasks))->moreDetail();
+        QTest::mousePress(tasksRow->dragHandle(), Qt::LeftButton, {},
+                          tasksRow->dragHandle()->rect().center());
+        list->setVerticalScrollPosition(0);
+        QCoreApplication::processEvents();
+        const QPoint top(list->viewport()->width() / 2, 5);
+        QTest::mouseMove(list->viewport(), top);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, top);
+        QCOMPARE(indexOf(settings->dataList(), "Tasks"), 0);
+        const int search = indexOf(settings->dataList(), "Search");
+        list->ensureIndexIsVisible(search);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(
+            qobject_cast<MoreClassRenderer*>(list->rendererAt(search))->moreDetail()->toge(),
+            Qt::LeftButton);
+        QTest::mouseClick(settings->btnSave(), Qt::LeftButton);
+        QVERIFY(Alert::alert);
+        QTest::mouseClick(Alert::alert->findChild<QPushButton*>("OK"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(tabLabels(*m_app), QStringList({"Tasks", "Dashboard", "Schedule", "Halverns"}));
+        QStringList more_;
+        for (const QVariant& row : ModelLocator::getInstance()->moreMenu())
+            more_ << Record::from(row).value("label").toString();
+        QCOMPARE(more_, QStringList({"VeDuzov", "Notes", "Calculators", "Appt Tools",
+                                     "Online Activity", "Setting"}));
+        Screenshot::save(m_app.get(), "FrameNavigation_savedMenu");
+    }
+
+private:
+    std::unique_ptr<TemporaryStoreFolder> m_stores;
+    std::unique_ptr<StandinFixture> m_standin;
+    std::unique_ptr<TelumaMobile> m_app;
+};
+
+QTEST_MAIN(TestFrameNavigation)
+#include "tst_FrameNavigation.moc"
