@@ -45,9 +45,5 @@ QByteArray PhotoBitmap::encodeJpeg(const QImage& picture) {
 }
 
 QString PhotoBitmap::toBase64Lines(const QByteArray& bytes) {
-    // Line feeds go between lines only, none after the last one.
-    QString text = Base64::encode(bytes, true);
-    while (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text;
+    return Base64::encode(bytes, true);
 }

@@ -16,10 +16,10 @@ QString Base64::encode(const QByteArray& data, bool lineBreaks) {
     QByteArray wrapped;
     wrapped.reserve(plain.size() + plain.size() / kLineLength);
     for (qsizetype i = 0; i < plain.size(); i += kLineLength) {
-        wrapped += plain.mid(i, kLineLength);
-        // A line feed follows every 76th character, also the last one of the text.
-        if (i + kLineLength <= plain.size())
+        // Lines of 76 characters, separated by a line feed (none after the last).
+        if (i > 0)
             wrapped += '\n';
+        wrapped += plain.mid(i, kLineLength);
     }
     return QString::fromLatin1(wrapped);
 }

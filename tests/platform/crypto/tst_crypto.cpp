@@ -13,9 +13,9 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("lineLengths");
         // 57 bytes give exactly 76 characters.
         QTest::newRow("short") << 3 << true << QList<int>{4};
-        QTest::newRow("exactly one line") << 57 << true << QList<int>{76, 0};
+        QTest::newRow("exactly one line") << 57 << true << QList<int>{76};
         QTest::newRow("one line and a bit") << 58 << true << QList<int>{76, 4};
-        QTest::newRow("two full lines") << 114 << true << QList<int>{76, 76, 0};
+        QTest::newRow("two full lines") << 114 << true << QList<int>{76, 76};
         QTest::newRow("no breaks asked") << 114 << false << QList<int>{152};
     }
     void base64LineBreaks() {
