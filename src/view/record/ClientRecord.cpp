@@ -3,6 +3,7 @@
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
 #include "helper/GravatarImage.h"
+#include "helper/ServerAnswer.h"
 #include "helper/Utility.h"
 #include "model/ImageProxy.h"
 #include "model/ModelLocator.h"
@@ -15,9 +16,9 @@
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ListView.h"
 #include "toolkit/UrlOpener.h"
+#include "view/components/RetryButton.h"
 #include "view/record/RecordMenuRenderer.h"
 #include "view/record/RecordText.h"
-#include "view/record/RetryButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -176,8 +177,7 @@ void ClientRecord::parTaskComplete() {
         m_dlPhone->faultObject().isValid())
         return;
     const Record reply = Record::from(m_dlGetClient->resultObject());
-    if (reply.contains(QStringLiteral("IsSuccess")) &&
-        !reply.value(QStringLiteral("IsSuccess")).toBool()) {
+    if (!ServerAnswer::succeeded(QVariant::fromValue(reply))) {
         m_failedThisRun = true;
         m_retry->failed(tr("The client record could not be loaded."),
                         RecordText::field(reply, QStringLiteral("Message")));

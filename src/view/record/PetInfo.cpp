@@ -3,6 +3,7 @@
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
 #include "helper/PetPictureHelper.h"
+#include "helper/ServerAnswer.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
@@ -12,9 +13,9 @@
 #include "toolkit/Density.h"
 #include "toolkit/ListView.h"
 #include "toolkit/Picture.h"
+#include "view/components/RetryButton.h"
 #include "view/record/RecordMenuRenderer.h"
 #include "view/record/RecordText.h"
-#include "view/record/RetryButton.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -50,8 +51,7 @@ QString userName() {
 }
 
 bool refused(const Record& reply) {
-    return reply.contains(QStringLiteral("IsSuccess")) &&
-           !reply.value(QStringLiteral("IsSuccess")).toBool();
+    return !ServerAnswer::succeeded(QVariant::fromValue(reply));
 }
 
 QLabel* detailLabel(const QString& name, QWidget* parent) {

@@ -9,7 +9,7 @@
 #include "helper/gallery/PhotoBitmap.h"
 #include "helper/gallery/PhotoRenderer.h"
 #include "helper/gallery/PhotoSubject.h"
-#include "helper/gallery/ServerAnswer.h"
+#include "helper/ServerAnswer.h"
 #include "helper/gallery/SinglePhotoRenderer.h"
 #include "platform/amf/Record.h"
 #include "strandkit/task/DelegateInvoker.h"

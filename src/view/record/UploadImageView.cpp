@@ -5,7 +5,7 @@
 #include "helper/alert/Alert.h"
 #include "helper/gallery/PhotoBitmap.h"
 #include "helper/gallery/PhotoSubject.h"
-#include "helper/gallery/ServerAnswer.h"
+#include "helper/ServerAnswer.h"
 #include "platform/amf/Record.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/BusyIndicator.h"

@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/ServerAnswer.h"
 #include "helper/datacollection/LazyArrayCollection.h"
 #include "model/ConfigurationDesktopModel.h"
 #include "model/ModelLocator.h"
@@ -11,9 +12,9 @@
 #include "toolkit/ListView.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/components/LoadingView.h"
+#include "view/components/RetryButton.h"
 #include "view/record/PetInfo.h"
 #include "view/record/RecordText.h"
-#include "view/record/RetryButton.h"
 #include "view/record/clientrecord/familymember/FamilyMemberRendererClass.h"
 #include "vo/PaginationParam.h"
 
@@ -77,8 +78,7 @@ void FamilyMemberView::loadPage() {
 
 void FamilyMemberView::pageLoaded() {
     const Record reply = Record::from(m_diLoadPetByClient->resultObject());
-    if (reply.contains(QStringLiteral("IsSuccess")) &&
-        !reply.value(QStringLiteral("IsSuccess")).toBool()) {
+    if (!ServerAnswer::succeeded(QVariant::fromValue(reply))) {
         m_retry->failed(tr("The family members could not be loaded."),
                         RecordText::field(reply, QStringLiteral("Message")));
         return;

@@ -3,7 +3,7 @@
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
 #include "helper/alert/Alert.h"
-#include "helper/gallery/ServerAnswer.h"
+#include "helper/ServerAnswer.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "strandkit/task/DelegateInvoker.h"

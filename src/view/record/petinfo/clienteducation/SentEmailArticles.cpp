@@ -4,7 +4,7 @@
 #include "bussiness/ServiceLocator.h"
 #include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"
-#include "helper/gallery/ServerAnswer.h"
+#include "helper/ServerAnswer.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "strandkit/task/DelegateInvoker.h"

@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"
 #include "model/ModelLocator.h"
@@ -10,8 +11,8 @@
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ListView.h"
 #include "toolkit/ViewNavigator.h"
+#include "view/components/RetryButton.h"
 #include "view/record/RecordText.h"
-#include "view/record/RetryButton.h"
 #include "view/record/petinfo/status/StatusRenderer.h"
 
 #include <QLabel>
@@ -79,8 +80,7 @@ void EditStatusView::load() {
 
 void EditStatusView::statusesLoaded() {
     const Record reply = Record::from(m_diGetStatusEnumeration->resultObject());
-    if (reply.contains(QStringLiteral("IsSuccess")) &&
-        !reply.value(QStringLiteral("IsSuccess")).toBool()) {
+    if (!ServerAnswer::succeeded(QVariant::fromValue(reply))) {
         m_retry->failed(tr("The watchlist statuses could not be loaded."),
                         RecordText::field(reply, QStringLiteral("Message")));
         return;

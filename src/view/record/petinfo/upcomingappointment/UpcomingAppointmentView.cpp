@@ -7,7 +7,7 @@
 #include "helper/component/DateChooser.h"
 #include "helper/component/combobox/MultiSelectComboBox.h"
 #include "helper/converter/ClientTaskConverter.h"
-#include "helper/gallery/ServerAnswer.h"
+#include "helper/ServerAnswer.h"
 #include "helper/viewerbase/MenuScreen.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"

@@ -1,4 +1,4 @@
-#include "view/record/RetryButton.h"
+#include "view/components/RetryButton.h"
 
 #include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"

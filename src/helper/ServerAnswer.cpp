@@ -1,4 +1,4 @@
-#include "helper/gallery/ServerAnswer.h"
+#include "helper/ServerAnswer.h"
 
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
