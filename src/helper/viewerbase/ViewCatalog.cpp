@@ -8,10 +8,10 @@
 #include "view/more/More.h"
 #include "view/nohospital/NoHospitalMessage.h"
 #include "view/record/ClientRecord.h"
+#include "view/record/GalleryScreens.h"
 #include "view/record/PetInfo.h"
 #include "view/record/clientrecord/familymember/FamilyMemberView.h"
 #include "view/record/petinfo/status/EditStatusView.h"
-#include "view/record/GalleryScreens.h"
 #include "view/setting/AboutHelpView.h"
 
 // One line per screen opened by name, for example:
