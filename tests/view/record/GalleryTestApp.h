@@ -76,7 +76,13 @@ struct GalleryTestApp : toolkit::ApplicationEventReceiver {
             QCoreApplication::processEvents();
         }
     }
-    void screenshot(const QString& name) { Screenshot::save(frame.get(), name); }
+    // After the push transition's slide has ended.
+    void screenshot(const QString& name) {
+        if (!Screenshot::enabled())
+            return;
+        QTest::qWait(600);
+        Screenshot::save(frame.get(), name);
+    }
 
     std::unique_ptr<StandinFixture> fixture;
     std::unique_ptr<toolkit::ApplicationFrame> frame;

@@ -10,6 +10,7 @@
 #include "toolkit/ListView.h"
 #include "toolkit/UrlOpener.h"
 #include "toolkit/ViewNavigator.h"
+#include "view/record/WidgetPetInfo.h"
 #include "view/record/petinfo/clienteducation/ArticlePaging.h"
 #include "view/record/petinfo/clienteducation/ClientEducationRendererClass.h"
 #include "vo/PaginationParam.h"
@@ -22,7 +23,7 @@
 ClientEducationView::ClientEducationView(QWidget* parent)
     : ViewRecord(parent)
     , m_list(new toolkit::ListView(this))
-    , m_header(new QLabel(this))
+    , m_header(new WidgetPetInfo(this))
     , m_noData(new QLabel(tr("No articles are associated with this client."), this))
     , m_btnAdd(new QToolButton(this)) {
     setTitle(QStringLiteral("Client Education"));
@@ -52,7 +53,6 @@ ClientEducationView::ClientEducationView(QWidget* parent)
     m_list->setItemRenderer<ClientEducationRendererClass>();
     m_list->setDataProvider(&m_dataList);
     m_header->setObjectName(QStringLiteral("patientHeader"));
-    m_header->setTextFormat(Qt::PlainText);
     m_noData->setObjectName(QStringLiteral("noData"));
     m_noData->setAlignment(Qt::AlignCenter);
     m_noData->setWordWrap(true);
@@ -92,19 +92,12 @@ void ClientEducationView::creationComplete() {
     connect(m_removeItem, &QAction::triggered, this, &ClientEducationView::removeAssociation);
     setViewMenuItems({m_openItem, m_removeItem});
 
-    const Record patient = Record::from(model()->petInfo());
-    if (!patient.isEmpty())
-        m_header->setText(patient.value(QStringLiteral("Name")).toString());
-    const Record client = Record::from(model()->clientInfo());
-    if (!client.isEmpty()) {
-        const QString owner = client.value(QStringLiteral("FullName")).toString();
-        m_header->setText(
-            m_header->text().isEmpty() ? owner : m_header->text() + QStringLiteral(" - ") + owner);
-    }
-    m_header->setVisible(!m_header->text().isEmpty());
+    // Opened from the client record there is no current patient to show.
+    m_header->setVisible(!Record::from(model()->petInfo()).isEmpty());
 }
 
 void ClientEducationView::activate() {
+    m_header->navigator = navigator();
     if (m_dataList.isEmpty())
         reloadFromFirstPage();
 }

@@ -4,6 +4,7 @@
 #include "helper/viewerbase/ViewRecord.h"
 
 class QLabel;
+class WidgetPetInfo;
 class QToolButton;
 struct Fault;
 namespace toolkit {
@@ -13,7 +14,8 @@ class ListView;
 // "Client Education": the articles associated with the model's current client, ten a page;
 // a row's menu opens the article or removes the association; the add button opens the
 // article library. Opened with no data (client record) or the patient record; it reads
-// only ModelLocator.clientInfo (HospitalId, ClientId) and, for its header, petInfo.
+// only ModelLocator.clientInfo (HospitalId, ClientId); the patient header shows while the
+// model has a current patient.
 class ClientEducationView : public ViewRecord {
     Q_OBJECT
 
@@ -48,7 +50,7 @@ private:
     strandkit::DelegateInvoker* m_diGetAssociatedArticle;
     strandkit::DelegateInvoker* m_diDisassociateArticle;
     toolkit::ListView* m_list;
-    QLabel* m_header;
+    WidgetPetInfo* m_header;
     QLabel* m_noData;
     QToolButton* m_btnAdd;
     QAction* m_openItem;
