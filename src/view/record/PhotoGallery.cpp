@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
 #include "helper/component/Chooser.h"
 #include "helper/gallery/CameraCapture.h"
@@ -9,7 +10,6 @@
 #include "helper/gallery/PhotoBitmap.h"
 #include "helper/gallery/PhotoRenderer.h"
 #include "helper/gallery/PhotoSubject.h"
-#include "helper/ServerAnswer.h"
 #include "helper/gallery/SinglePhotoRenderer.h"
 #include "platform/amf/Record.h"
 #include "strandkit/task/DelegateInvoker.h"

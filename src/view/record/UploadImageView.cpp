@@ -2,10 +2,10 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
 #include "helper/gallery/PhotoBitmap.h"
 #include "helper/gallery/PhotoSubject.h"
-#include "helper/ServerAnswer.h"
 #include "platform/amf/Record.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/BusyIndicator.h"

@@ -1,7 +1,7 @@
 #include "view/record/petinfo/clienteducation/AddArticlesLibrary.h"
 
-#include "helper/alert/Alert.h"
 #include "helper/ServerAnswer.h"
+#include "helper/alert/Alert.h"
 #include "helper/viewerbase/MenuScreen.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"

@@ -2,9 +2,9 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
 #include "helper/component/MultiSelectComponent.h"
-#include "helper/ServerAnswer.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "strandkit/task/DelegateInvoker.h"

@@ -2,8 +2,8 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
-#include "helper/alert/Alert.h"
 #include "helper/ServerAnswer.h"
+#include "helper/alert/Alert.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "strandkit/task/DelegateInvoker.h"

@@ -2,12 +2,12 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/ServerAnswer.h"
 #include "helper/Utility.h"
 #include "helper/alert/Alert.h"
 #include "helper/component/DateChooser.h"
 #include "helper/component/combobox/MultiSelectComboBox.h"
 #include "helper/converter/ClientTaskConverter.h"
-#include "helper/ServerAnswer.h"
 #include "helper/viewerbase/MenuScreen.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
