@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "bussiness/OrvLoginServices.h"
+#include "helper/Utility.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "platform/config/DeploymentSettings.h"
@@ -11,13 +12,6 @@
 #include "platform/soap/WebService.h"
 
 namespace {
-QString replaceFirst(QString text, const QString& what, const QString& with) {
-    const qsizetype at = text.indexOf(what);
-    if (at >= 0)
-        text.replace(at, what.size(), with);
-    return text;
-}
-
 template <typename T> void dropLater(std::unique_ptr<T>& holder) {
     if (holder) {
         holder->disconnect();
@@ -32,7 +26,7 @@ LoginHelper::LoginHelper(QObject* parent)
 LoginHelper::~LoginHelper() = default;
 
 QString LoginHelper::baseURL() const {
-    return replaceFirst(m_secureBase, QStringLiteral("https"), QStringLiteral("http"));
+    return Utility::replaceFirst(m_secureBase, QStringLiteral("https"), QStringLiteral("http"));
 }
 
 void LoginHelper::setBaseURL(const QString& address) {
@@ -40,9 +34,9 @@ void LoginHelper::setBaseURL(const QString& address) {
     // the https scheme.
     const QString site = DeploymentSettings::instance().webAddress();
     const bool deploymentSite = !site.isEmpty() && address.startsWith(site, Qt::CaseInsensitive);
-    m_secureBase = deploymentSite
-                       ? MemberSiteAddress::secureForm(address)
-                       : replaceFirst(address, QStringLiteral("http"), QStringLiteral("https"));
+    m_secureBase = deploymentSite ? MemberSiteAddress::secureForm(address)
+                                  : Utility::replaceFirst(address, QStringLiteral("http"),
+                                                          QStringLiteral("https"));
     while (m_secureBase.endsWith(QLatin1Char('/')))
         m_secureBase.chop(1);
     Q_EMIT baseURLChange();

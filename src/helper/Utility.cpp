@@ -608,3 +608,10 @@ QString Utility::formatClientMessageText(const QString& text) {
     result.replace(lineBreaks, QStringLiteral("\n"));
     return result.trimmed();
 }
+
+QString Utility::replaceFirst(QString text, const QString& what, const QString& with) {
+    const qsizetype at = text.indexOf(what);
+    if (at >= 0)
+        text.replace(at, what.size(), with);
+    return text;
+}

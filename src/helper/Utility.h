@@ -16,6 +16,8 @@ public:
 
     // Phone, blank test, de-duplication.
     static QString setPhoneString(const QVariant& areaCode, const QVariant& number);
+    // The text with the first occurrence of `what` replaced, or unchanged without one.
+    static QString replaceFirst(QString text, const QString& what, const QString& with);
     static bool isNullOrEmpty(const QString& text);
     static QVariantList removedDuplicatesItemInArray(const QVariantList& rows,
                                                      const QString& field);

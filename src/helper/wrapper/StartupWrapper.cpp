@@ -8,6 +8,7 @@
 #include "bussiness/ServiceLocator.h"
 #include "helper/EncryptionUtil.h"
 #include "helper/LoginHelper.h"
+#include "helper/Utility.h"
 #include "helper/wrapper/ConfigurationWrapper.h"
 #include "model/ConfigurationModel.h"
 #include "model/HalvernsModel.h"
@@ -166,11 +167,8 @@ void StartupWrapper::secondaryQuestion(const QString& answer) {
 }
 
 QString StartupWrapper::fileBesidePracticeGateway(const QString& fileName) {
-    QString address = ModelLocator::getInstance()->REMOTE_OBJECT_URL();
-    const qsizetype at = address.indexOf(QStringLiteral("gateway.aspx"));
-    if (at >= 0)
-        address.replace(at, 12, fileName);
-    return address;
+    return Utility::replaceFirst(ModelLocator::getInstance()->REMOTE_OBJECT_URL(),
+                                 QStringLiteral("gateway.aspx"), fileName);
 }
 
 void StartupWrapper::proceedLogin(const QVariant& memberRecord) {

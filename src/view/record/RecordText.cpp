@@ -33,19 +33,12 @@ QString RecordText::cityLine(const Record& client) {
         .trimmed();
 }
 
-namespace {
-QString replaceFirst(QString text, const QString& what, const QString& with) {
-    const qsizetype at = text.indexOf(what);
-    if (at >= 0)
-        text.replace(at, what.size(), with);
-    return text;
-}
-} // namespace
+namespace {} // namespace
 
 QString RecordText::shortenAge(const QString& age) {
-    QString text = replaceFirst(age, QStringLiteral("years"), QStringLiteral("y"));
-    text = replaceFirst(text, QStringLiteral("months"), QStringLiteral("m"));
-    return replaceFirst(text, QStringLiteral("year"), QString());
+    QString text = Utility::replaceFirst(age, QStringLiteral("years"), QStringLiteral("y"));
+    text = Utility::replaceFirst(text, QStringLiteral("months"), QStringLiteral("m"));
+    return Utility::replaceFirst(text, QStringLiteral("year"), QString());
 }
 
 QString RecordText::weightUnit() {
