@@ -17,8 +17,16 @@ using namespace toolkit;
 
 class TestControls : public QObject {
     Q_OBJECT
+    QList<QUrl> seen; // what the URL opener handed on
 
 private slots:
+    void init() {
+        seen.clear();
+        UrlOpener::setOpener([this](const QUrl& url) {
+            seen << url;
+            return true;
+        });
+    }
     void cleanup() {
         Density::setDpi(0);
         UrlOpener::setOpener({});
@@ -43,11 +51,6 @@ private slots:
     void urlOpenerOpensOnlyWebTelephoneAndMail() {
         QFETCH(QString, address);
         QFETCH(bool, opened);
-        QList<QUrl> seen;
-        UrlOpener::setOpener([&](const QUrl& url) {
-            seen << url;
-            return true;
-        });
         QCOMPARE(UrlOpener::open(address), opened);
         QCOMPARE(seen.size(), opened ? 1 : 0);
     }
@@ -82,11 +85,6 @@ private slots:
     void mailAndTelephoneCarryOnlyTheAddress() {
         QFETCH(QString, address);
         QFETCH(QString, handedOn);
-        QList<QUrl> seen;
-        UrlOpener::setOpener([&](const QUrl& url) {
-            seen << url;
-            return true;
-        });
         QCOMPARE(UrlOpener::open(address), !handedOn.isEmpty());
         QCOMPARE(seen.size(), handedOn.isEmpty() ? 0 : 1);
         if (!handedOn.isEmpty())
