@@ -243,10 +243,12 @@ const StandinServer::Route* StandinServer::findRoute(const StandinRequest& reque
     return best;
 }
 
-std::optional<StandinFault> StandinServer::takeFault(const QString& path) {
+std::optional<StandinFault> StandinServer::takeFault(const StandinRequest& request) {
     for (qsizetype i = 0; i < m_faults.size(); ++i) {
         FaultEntry& entry = m_faults[i];
-        if (!pathMatches(entry.path, path))
+        if (!pathMatches(entry.path, request.path))
+            continue;
+        if (!entry.fault.bodyContains.isEmpty() && !request.body.contains(entry.fault.bodyContains))
             continue;
         const StandinFault fault = entry.fault;
         if (entry.fault.times > 0 && --entry.fault.times == 0)
@@ -270,7 +272,7 @@ bool StandinServer::handleRequest(const QHttpServerRequest& httpRequest, QTcpSoc
     const Route* route = findRoute(request);
     StandinReply reply = route ? route->handler(request) : StandinReply::notFound();
 
-    const std::optional<StandinFault> fault = takeFault(request.path);
+    const std::optional<StandinFault> fault = takeFault(request);
     if (!fault) {
         writeReply(socket, reply);
         answered(roundTrip);

@@ -87,7 +87,7 @@ private:
 
     static bool pathMatches(const QString& pattern, const QString& path);
     const Route* findRoute(const StandinRequest& request) const;
-    std::optional<StandinFault> takeFault(const QString& path);
+    std::optional<StandinFault> takeFault(const StandinRequest& request);
     void writeReply(QTcpSocket* socket, const StandinReply& reply);
     void answered(int roundTrip);
 

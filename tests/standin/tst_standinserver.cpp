@@ -148,6 +148,21 @@ private Q_SLOTS:
         QCOMPARE(get(path)->statusCode(), 200);
     }
 
+    void faultOnABodyHitsOnlyRequestsCarryingIt() {
+        standin->injectFault(QStringLiteral("/things/*"),
+                             StandinFault::httpStatus(503, 1).onBodyContaining("Send"));
+        auto post = [this](const QByteArray& body) {
+            HttpRequest request;
+            QSignalSpy finished(&request, &HttpRequest::finished);
+            request.post(standin->url(QStringLiteral("/things/one")), body, "text/plain");
+            waitForCount(finished);
+            return request.statusCode();
+        };
+        QCOMPARE(post("ping"), 200);
+        QCOMPARE(post("SendArticle"), 503);
+        QCOMPARE(post("SendArticle"), 200);
+    }
+
     void servesHospitalListsAndArticleSearch() {
         auto dummy = get(StandinPaths::Practice + QStringLiteral("/dummyhospitalList.xml"));
         QVERIFY(dummy->body().contains("HospitalId=\"54\""));

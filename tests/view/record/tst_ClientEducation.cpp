@@ -332,6 +332,19 @@ private slots:
         QCOMPARE(app->navigator()->length(), 1);
     }
 
+    void sendOnALostConnectionRunsOnceAndSaysTheResultIsUnknown() {
+        setFullClient();
+        auto* view = pushWithRow<SentEmailArticles>();
+        app->fixture->server().injectFault("*",
+                                           StandinFault::drop(1).onBodyContaining("SendArticle"));
+        QTest::mouseClick(view->findChild<QPushButton*>("btnSend"), Qt::LeftButton);
+        QVERIFY(GalleryTestApp::waitForAlert());
+        QVERIFY2(Alert::alert->text().contains("result is unknown"),
+                 qPrintable(Alert::alert->text()));
+        QTest::qWait(200);
+        QCOMPARE(app->calls("SendArticle").size(), 1);
+    }
+
     void absoluteLinksAreMailedUnchanged() {
         QCOMPARE(SentEmailArticles::articleAddress("http://site/a"), QString("http://site/a"));
     }
