@@ -18,9 +18,8 @@
 #include "toolkit/Event.h"
 #include "toolkit/ViewNavigator.h"
 #include "toolkit/ViewRegistry.h"
-#include "view/TopLevelViews.h"
+#include "view/ScreenCatalog.h"
 #include "view/configuration/HospitalListConfiguration.h"
-#include "view/login/LoginView.h"
 #include "view/more/MenuIcons.h"
 
 namespace {
@@ -37,8 +36,7 @@ TelumaMobile::TelumaMobile(QWidget* parent)
     , model(ModelLocator::getInstance()) {
     setObjectName(QStringLiteral("telumaMobile"));
     initAssets();
-    registerTopLevelViews();
-    toolkit::ViewRegistry::add<LoginView>(QStringLiteral("LoginView"));
+    ScreenCatalog::registerAll();
 
     nav1 = addNavigator();
     nav2 = addNavigator();

@@ -76,3 +76,8 @@ StandinFault StandinFault::garbageBody(int times) {
     fault.times = times;
     return fault;
 }
+
+StandinFault& StandinFault::onBodyContaining(const QByteArray& bytes) {
+    bodyContains = bytes;
+    return *this;
+}

@@ -7,6 +7,7 @@
 #include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ViewRegistry.h"
+#include "view/ScreenCatalog.h"
 #include "view/apptools/AppToolsCategoryView.h"
 #include "view/apptools/AppToolsView.h"
 #include "view/apptools/MenuRows.h"
@@ -170,6 +171,7 @@ private slots:
     void aGroupTapOpensItsCategoryList() {
         ModelLocator::getInstance()->CONFIGURATION_DESKTOP()->setfollowupAppointmentTools(
             ReceptionistCategoryDescirptorFactory::defaultFollowUp());
+        ScreenCatalog::registerAll();
         FrameTestApp app;
         auto* view = app.push<AppToolsView>();
         FrameTestApp::tapRow(view->list(), 1);

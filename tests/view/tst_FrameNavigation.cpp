@@ -4,7 +4,6 @@
 #include "TemporaryStoreFolder.h"
 #include "bussiness/ServiceLocator.h"
 #include "helper/alert/Alert.h"
-#include "helper/viewerbase/ViewCatalog.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
@@ -13,6 +12,7 @@
 #include "toolkit/Skin.h" // ToggleSwitch.h needs it first
 #include "toolkit/ToggleSwitch.h"
 #include "toolkit/ViewNavigator.h"
+#include "view/ScreenCatalog.h"
 #include "view/more/More.h"
 #include "view/more/MoreClassRenderer.h"
 #include "view/more/MoreItemRenderer.h"
@@ -64,7 +64,7 @@ private slots:
         ModelLocator::getInstance()->applyDeploymentSettings();
         ModelLocator::getInstance()->USER_DATA()->setUsername("jdoe");
         m_app = std::make_unique<TelumaMobile>();
-        ViewCatalog::registerScreens();
+        ScreenCatalog::registerAll();
         m_app->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
     }

@@ -2,7 +2,7 @@
 #include "model/ConfigurationModel.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ViewRegistry.h"
-#include "view/TopLevelViews.h"
+#include "view/ScreenCatalog.h"
 #include "view/more/MenuRowRenderer.h"
 #include "view/more/More.h"
 
@@ -39,7 +39,7 @@ class TestMore : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerTopLevelViews(); }
+    void initTestCase() { ScreenCatalog::registerAll(); }
     void init() {
         ModelLocator* model = ModelLocator::getInstance();
         model->setmoreMenu(moreMenuOf(model->CONFIGURATION()->confMenu()));
@@ -86,7 +86,7 @@ private slots:
         FrameTestApp::answerAlert();
         QCOMPARE(ModelLocator::getInstance()->navIsMoreContent().value("nav2"), QVariant(false));
         QCOMPARE(app.navigator(2)->activeView(), more);
-        registerTopLevelViews();
+        ScreenCatalog::registerAll();
     }
 
     void theButtonAndTheBackKeyPopOnlyTheMoreScreen() {

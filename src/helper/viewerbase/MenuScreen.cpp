@@ -3,7 +3,6 @@
 #include "helper/alert/Alert.h"
 #include "helper/viewerbase/ScreenNames.h"
 #include "helper/viewerbase/SurveyComposer.h"
-#include "helper/viewerbase/ViewCatalog.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
@@ -34,7 +33,6 @@ ModelLocator* MenuScreen::model() const {
 
 bool MenuScreen::openScreen(const QString& name, const QVariant& data,
                             toolkit::Transition transition) {
-    ViewCatalog::registerScreens();
     if (!navigator())
         return false;
     if (!toolkit::ViewRegistry::contains(name)) {

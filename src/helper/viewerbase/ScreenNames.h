@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Names under which the screens that the view menus open are registered (ViewCatalog).
+// Names under which the screens that the view menus open are registered (each subsystem folder's
+// catalog).
 namespace ScreenNames {
 inline const QString More = QStringLiteral("More");
 inline const QString SearchFormConfig = QStringLiteral("SearchFormConfig");

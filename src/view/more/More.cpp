@@ -2,7 +2,6 @@
 
 #include "helper/alert/Alert.h"
 #include "helper/viewerbase/MenuScreen.h"
-#include "helper/viewerbase/ViewCatalog.h"
 #include "model/ConfigurationModel.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
@@ -62,7 +61,6 @@ void More::list_clickHandler(int selectedIndex) {
     const int id =
         Record::from(m_rows->getItemAt(selectedIndex)).value(QStringLiteral("id")).toInt();
     const QString name = ConfigurationModel::viewNameById(id);
-    ViewCatalog::registerScreens();
     if (!toolkit::ViewRegistry::contains(name)) {
         Alert::show(MenuScreen::notAvailableText(), QStringLiteral("Information"));
         return;

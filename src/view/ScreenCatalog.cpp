@@ -1,0 +1,37 @@
+#include "view/ScreenCatalog.h"
+
+#include "view/apptools/AppToolsCatalog.h"
+#include "view/chat/ChatCatalog.h"
+#include "view/choctoxcalc/ChocToxCalcCatalog.h"
+#include "view/dashboard/DashboardCatalog.h"
+#include "view/halverns/HalvernsCatalog.h"
+#include "view/login/LoginCatalog.h"
+#include "view/more/MoreCatalog.h"
+#include "view/nohospital/NoHospitalCatalog.h"
+#include "view/notes/NotesCatalog.h"
+#include "view/onlineactivity/OnlineActivityCatalog.h"
+#include "view/record/RecordCatalog.h"
+#include "view/schedule/ScheduleCatalog.h"
+#include "view/search/SearchCatalog.h"
+#include "view/setting/SettingCatalog.h"
+#include "view/task/TaskCatalog.h"
+#include "view/veduzov/VeDuzovCatalog.h"
+
+void ScreenCatalog::registerAll() {
+    AppToolsCatalog::registerScreens();
+    ChatCatalog::registerScreens();
+    ChocToxCalcCatalog::registerScreens();
+    DashboardCatalog::registerScreens();
+    HalvernsCatalog::registerScreens();
+    LoginCatalog::registerScreens();
+    MoreCatalog::registerScreens();
+    NoHospitalCatalog::registerScreens();
+    NotesCatalog::registerScreens();
+    OnlineActivityCatalog::registerScreens();
+    RecordCatalog::registerScreens();
+    ScheduleCatalog::registerScreens();
+    SearchCatalog::registerScreens();
+    SettingCatalog::registerScreens();
+    TaskCatalog::registerScreens();
+    VeDuzovCatalog::registerScreens();
+}

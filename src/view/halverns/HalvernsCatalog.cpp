@@ -1,0 +1,9 @@
+#include "view/halverns/HalvernsCatalog.h"
+
+#include "toolkit/ViewRegistry.h"
+#include "view/halverns/HalvernsView.h"
+
+void HalvernsCatalog::registerScreens() {
+    using toolkit::ViewRegistry;
+    ViewRegistry::add<HalvernsView>(QStringLiteral("HalvernsView"));
+}

@@ -1,0 +1,9 @@
+#include "view/task/TaskCatalog.h"
+
+#include "toolkit/ViewRegistry.h"
+#include "view/task/Task.h"
+
+void TaskCatalog::registerScreens() {
+    using toolkit::ViewRegistry;
+    ViewRegistry::add<::Task>(QStringLiteral("Task"));
+}

@@ -1,0 +1,9 @@
+#include "view/veduzov/VeDuzovCatalog.h"
+
+#include "toolkit/ViewRegistry.h"
+#include "view/veduzov/VeDuzovView.h"
+
+void VeDuzovCatalog::registerScreens() {
+    using toolkit::ViewRegistry;
+    ViewRegistry::add<VeDuzovView>(QStringLiteral("VeDuzovView"));
+}
