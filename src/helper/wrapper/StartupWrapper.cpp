@@ -160,6 +160,10 @@ void StartupWrapper::login(const QString& userName, const QString& password, boo
     this->isRemember = remember;
     hLogin->setBaseURL(model->ORV_SERVICE_URL());
     hLogin->loginAlternate(userName, password);
+    // The hospital's load starts on both gateways: their pings travel with the sign-in, so no
+    // first call there waits a round trip for one.
+    services->applicationToolServices->connectAhead();
+    services->telumaReportServices->connectAhead();
 }
 
 void StartupWrapper::secondaryQuestion(const QString& answer) {
