@@ -18,6 +18,7 @@
 #include "model/VetPortabilityHospital.h"
 #include "platform/amf/Record.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/soap/XmlReading.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "strandkit/task/SequenceTask.h"
 #include "strandkit/utils/SimpleConfigration.h"
@@ -262,7 +263,7 @@ void StartupWrapper::loadHospitalFile(HttpRequest* request, const QString& fileN
 bool StartupWrapper::parseHospitalList(const QByteArray& xml, QVariantList* hospitalsOut) {
     QXmlStreamReader reader(xml);
     QVariantList found;
-    if (!reader.readNextStartElement() || reader.name() != QLatin1String("hospitals"))
+    if (!XmlReading::toRootElement(reader) || reader.name() != QLatin1String("hospitals"))
         return false;
     while (reader.readNextStartElement()) {
         if (reader.name() != QLatin1String("hospital")) {
