@@ -13,6 +13,8 @@ struct StandinRequest {
     QUrlQuery query;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
+    // One more than the latest round trip answered when it arrived (see StandinServer).
+    int roundTrip = 0;
 
     QByteArray header(const QByteArray& name) const;
     // The value of one cookie of the Cookie header, or empty.

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 
 #include "StandinModules.h"
@@ -114,6 +115,22 @@ void StandinServer::clearFaults() {
 
 void StandinServer::addAnswerFaultRenderer(AnswerFaultRenderer renderer) {
     m_answerFaultRenderers.append(std::move(renderer));
+}
+
+void StandinServer::clearRequests() {
+    m_requests.clear();
+    m_answeredRoundTrip = 0;
+}
+
+int StandinServer::roundTrips() const {
+    int most = 0;
+    for (const StandinRequest& request : m_requests)
+        most = std::max(most, request.roundTrip);
+    return most;
+}
+
+void StandinServer::answered(int roundTrip) {
+    m_answeredRoundTrip = std::max(m_answeredRoundTrip, roundTrip);
 }
 
 QList<StandinRequest> StandinServer::requestsTo(const QString& path) const {
@@ -269,7 +286,9 @@ bool StandinServer::handleRequest(const QHttpServerRequest& httpRequest, QTcpSoc
     request.query = httpRequest.query();
     request.headers = httpRequest.headers();
     request.body = httpRequest.body();
+    request.roundTrip = m_answeredRoundTrip + 1;
     m_requests.append(request);
+    const int roundTrip = request.roundTrip;
 
     const Route* route = findRoute(request);
     StandinReply reply = route ? route->handler(request) : StandinReply::notFound();
@@ -277,6 +296,7 @@ bool StandinServer::handleRequest(const QHttpServerRequest& httpRequest, QTcpSoc
     const std::optional<StandinFault> fault = takeFault(request, reply);
     if (!fault) {
         writeReply(socket, reply);
+        answered(roundTrip);
         return true;
     }
     switch (fault->kind) {
@@ -299,13 +319,15 @@ bool StandinServer::handleRequest(const QHttpServerRequest& httpRequest, QTcpSoc
         break;
     case StandinFault::Kind::Delay: {
         QPointer<QTcpSocket> target(socket);
-        QTimer::singleShot(fault->delayMs, this, [this, target, reply] {
+        QTimer::singleShot(fault->delayMs, this, [this, target, reply, roundTrip] {
             if (target)
                 writeReply(target, reply);
+            answered(roundTrip);
         });
-        break;
+        return true;
     }
     }
+    answered(roundTrip);
     return true;
 }
 

@@ -64,7 +64,12 @@ public:
 
     QList<StandinRequest> requests() const { return m_requests; }
     QList<StandinRequest> requestsTo(const QString& path) const;
-    void clearRequests() { m_requests.clear(); }
+    void clearRequests();
+    // How many sequential round trips the recorded requests took. Meaningful while every
+    // route answers late (a delay fault on "*"): requests sent together then arrive before
+    // any of them is answered and share a round trip, and each request sent on an answer
+    // starts a later one.
+    int roundTrips() const;
 
     // Sample data: standin/data/NAME.json, or what a test set in its place.
     QJsonValue data(const QString& name) const;
@@ -97,6 +102,7 @@ private:
                                                   const StandinRequest& request,
                                                   const StandinReply& reply) const;
     void writeReply(QTcpSocket* socket, const StandinReply& reply);
+    void answered(int roundTrip);
 
     QString m_dataDir;
     quint16 m_port = 0;
@@ -105,6 +111,7 @@ private:
     QList<AnswerFaultRenderer> m_answerFaultRenderers;
     int m_faultedRequests = 0;
     QList<StandinRequest> m_requests;
+    int m_answeredRoundTrip = 0;
     std::vector<std::unique_ptr<StandinModule>> m_modules;
     mutable QHash<QString, QJsonValue> m_data;
 };

@@ -18,6 +18,7 @@
 #include "model/VetPortabilityHospital.h"
 #include "platform/amf/Record.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/soap/XmlReading.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "strandkit/task/SequenceTask.h"
 #include "strandkit/utils/SimpleConfigration.h"
@@ -160,6 +161,10 @@ void StartupWrapper::login(const QString& userName, const QString& password, boo
     this->isRemember = remember;
     hLogin->setBaseURL(model->ORV_SERVICE_URL());
     hLogin->loginAlternate(userName, password);
+    // The hospital's load starts on both gateways: their pings travel with the sign-in, so no
+    // first call there waits a round trip for one.
+    services->applicationToolServices->connectAhead();
+    services->telumaReportServices->connectAhead();
 }
 
 void StartupWrapper::secondaryQuestion(const QString& answer) {
@@ -259,7 +264,7 @@ void StartupWrapper::loadHospitalFile(HttpRequest* request, const QString& fileN
 bool StartupWrapper::parseHospitalList(const QByteArray& xml, QVariantList* hospitalsOut) {
     QXmlStreamReader reader(xml);
     QVariantList found;
-    if (!reader.readNextStartElement() || reader.name() != QLatin1String("hospitals"))
+    if (!XmlReading::toRootElement(reader) || reader.name() != QLatin1String("hospitals"))
         return false;
     while (reader.readNextStartElement()) {
         if (reader.name() != QLatin1String("hospital")) {

@@ -323,6 +323,30 @@ private Q_SLOTS:
         QCOMPARE(app->nav1->activeView()->title(), QStringLiteral("Dashboard"));
     }
 
+    void signInWaitsOneRoundTripPerDependentStep() {
+        auto* settings = new UserConfigurationModel;
+        settings->setrememberHospitalChoice(true);
+        settings->setselectedHospitalId(102);
+        model()->CONFIGURATION()->setUserConfiguration(QStringLiteral("Multi"), settings);
+        // Every answer comes late, as over a network: requests sent together share a round trip.
+        StandinServer& server = fixture->server();
+        server.injectFault(QStringLiteral("*"), StandinFault::delay(60));
+        int roundTrips = 0;
+        // Read as the menu shows: the cookie visit sent then is not on the road.
+        connect(app->nav1, &toolkit::ViewNavigator::activeViewChanged, this,
+                [this, &server, &roundTrips] {
+                    if (!loginView() && roundTrips == 0)
+                        roundTrips = server.roundTrips();
+                });
+        server.clearRequests();
+        typeCredentials(QStringLiteral("multi"), QStringLiteral("multi1234"));
+        QVERIFY(landedOnMenu());
+        // Sign-in, landing page, member description, member record; the hospital's first
+        // calls beside the service descriptions, its counts, last update, desktop settings,
+        // SMS numbers and permission keys. Each gateway's ping went out with the sign-in.
+        QCOMPARE(roundTrips, 10);
+    }
+
     void logoutAsksThenForgetsTheMember() {
         typeCredentials(QStringLiteral("demo"), QStringLiteral("demo1234"), true);
         confirmHospital();

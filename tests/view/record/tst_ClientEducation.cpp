@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QUrlQuery>
@@ -66,6 +67,13 @@ class TestClientEducation : public QObject {
                 const int first = (paging.PageIndex - 1) * paging.PageSize;
                 return page(paging.PageIndex, qBound(0, total - first, paging.PageSize), pageCount);
             });
+    }
+    int lastPageAsked() {
+        return app->calls("GetAssociatedArticle")
+            .last()
+            .arguments.value(2)
+            .value<PaginationParam>()
+            .PageIndex;
     }
     void scrollToEnd(toolkit::ListView* list) {
         QCoreApplication::processEvents();
@@ -155,12 +163,7 @@ private slots:
         QVERIFY(app->waitForCalls("DisassociateArticle"));
         QCOMPARE(app->calls("DisassociateArticle").last().arguments, (QVariantList{54, 201 + 4}));
         QVERIFY(app->waitForCalls("GetAssociatedArticle", 3));
-        QCOMPARE(app->calls("GetAssociatedArticle")
-                     .last()
-                     .arguments.value(2)
-                     .value<PaginationParam>()
-                     .PageIndex,
-                 1);
+        QCOMPARE(lastPageAsked(), 1);
         QTRY_COMPARE(view->dataList()->length(), 10);
     }
 
@@ -176,6 +179,56 @@ private slots:
         QVERIFY(Alert::alert->text().contains("Articles are offline"));
         QVERIFY(!view->dataList()->isLoading());
         QCOMPARE(view->dataList()->currentPage, 1);
+    }
+
+    void aFailedLaterPageKeepsTheRowsAndIsAskedAgain() {
+        setClient();
+        int failures = 0;
+        app->gateway().addOperation(
+            ServicesModule::sourceOf("VeDuzovArticleService", "ROSearchService"),
+            "GetAssociatedArticle", [&failures](const GatewayCall& call) {
+                const auto paging = call.arguments.value(2).value<PaginationParam>();
+                if (paging.PageIndex == 2 && failures++ == 0)
+                    return QVariant::fromValue(Fault::make("Server.Busy", "Try later"));
+                return page(paging.PageIndex, 10, 3);
+            });
+        auto* view = push<ClientEducationView>();
+        QTRY_COMPARE(view->dataList()->length(), 10);
+        scrollToEnd(view->list());
+        QVERIFY(GalleryTestApp::waitForAlert());
+        QVERIFY(Alert::alert->text().contains("Try later"));
+        GalleryTestApp::closeAlerts();
+        QCOMPARE(view->dataList()->length(), 10);
+        QVERIFY(!view->dataList()->isLoading());
+        QCOMPARE(view->currentState(), ClientEducationView::DEFAULT);
+        auto* retry = view->findChild<QPushButton*>("btnRetryPage");
+        QVERIFY(retry && retry->isVisible());
+
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QVERIFY(app->waitForCalls("GetAssociatedArticle", 3));
+        QCOMPARE(lastPageAsked(), 2);
+        QTRY_COMPARE(view->dataList()->length(), 20);
+        QVERIFY(!retry->isVisible());
+    }
+
+    void aPageAnsweredAfterAReloadIsDropped() {
+        pagesOf(30, 3);
+        setClient();
+        auto* view = push<ClientEducationView>();
+        QTRY_COMPARE(view->dataList()->length(), 10);
+        // Page 2 is slow; removing an article reloads page 1 meanwhile.
+        app->fixture->server().injectFault(StandinPaths::Practice + "/gateway.aspx",
+                                           StandinFault::delay(600, 1));
+        scrollToEnd(view->list());
+        QVERIFY(view->dataList()->isLoading());
+        view->list()->setSelectedIndex(0);
+        view->removeItem()->trigger();
+        QVERIFY(app->waitForCalls("GetAssociatedArticle", 3));
+        QTRY_COMPARE(view->dataList()->length(), 10);
+        QTest::qWait(900);
+        QCOMPARE(view->dataList()->length(), 10);
+        QCOMPARE(view->dataList()->currentPage, 1);
+        QVERIFY(!view->dataList()->isLoading());
     }
 
     void rowsNameWhomTheArticleIsFor_data() {
