@@ -197,6 +197,8 @@ void SoapServiceModule::addService(StandinServer& server, const SoapServiceDescr
         if (fault.kind != StandinFault::Kind::AmfFault || request.method != QLatin1String("POST") ||
             request.path.compare(shared->path, Qt::CaseInsensitive) != 0)
             return std::nullopt;
-        return faultReply(QStringLiteral("soap:Server"), StandinFault::InjectedFaultText);
+        const bool soap12 = mediaType(request) == "application/soap+xml";
+        return faultReply(soap12 ? 12 : 11, QStringLiteral("soap:Server"),
+                          StandinFault::InjectedFaultText);
     });
 }
