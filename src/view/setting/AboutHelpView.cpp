@@ -51,7 +51,7 @@ AboutHelpView::AboutHelpView(QWidget* parent)
     m_lblPhone->setText(settings.text(SupportPhoneKey));
     m_lblEmail->setText(settings.text(SupportEmailKey));
     for (QLabel* link : {m_lblPhone, m_lblEmail}) {
-        link->setStyleSheet(QStringLiteral("QLabel { color: #1a5fb4; }"));
+        link->setProperty("styleName", QStringLiteral("link"));
         link->setCursor(Qt::PointingHandCursor);
     }
     ConsumedTap::install(m_lblPhone, [this] { label1_clickHandler(); });
