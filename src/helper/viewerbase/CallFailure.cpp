@@ -14,12 +14,15 @@ namespace {
 const QString Loading = QStringLiteral("loading");
 const QString Default = QStringLiteral("default");
 
-toolkit::View* screenOwning(QObject* object) {
-    for (; object; object = object->parent())
-        if (auto* view = qobject_cast<toolkit::View*>(object))
-            return view;
-    return nullptr;
+// The screen's own calls are its children; helpers a screen holds (the sign-in's wrapper)
+// report through their own signals.
+toolkit::View* screenOwning(QObject* invoker) {
+    return qobject_cast<toolkit::View*>(invoker->parent());
 }
+
+// The last alert the watcher opened, so that calls failing together say it once.
+QPointer<Alert> g_watchReport;
+QPointer<QWidget> g_watchReportScreen;
 
 QString failedWhat(const toolkit::View* screen) {
     return screen->title().isEmpty() ? QCoreApplication::translate("CallFailure", "This screen")
@@ -27,10 +30,10 @@ QString failedWhat(const toolkit::View* screen) {
 }
 } // namespace
 
-void CallFailure::report(QWidget* screen, const QString& what, const QString& reason) {
+Alert* CallFailure::report(QWidget* screen, const QString& what, const QString& reason) {
     endBusy(screen);
-    Alert::show(reason.isEmpty() ? what : what + QStringLiteral("\n") + reason,
-                QStringLiteral("Error"));
+    return Alert::show(reason.isEmpty() ? what : what + QStringLiteral("\n") + reason,
+                       QStringLiteral("Error"));
 }
 
 void CallFailure::endBusy(QWidget* screen) {
@@ -66,6 +69,10 @@ void CallFailure::watchScreenCalls() {
         const bool failed = fault || !ServerAnswer::succeeded(raw);
         if (!failed || !screen || Alert::openedCount() != alertsBefore)
             return;
+        if (g_watchReport && g_watchReport->isVisible() && g_watchReportScreen == screen) {
+            endBusy(screen);
+            return;
+        }
         const QString call = QCoreApplication::translate("CallFailure", "The server call");
         report(
             screen, failedWhat(screen),
