@@ -3,6 +3,7 @@
 #include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"
+#include "helper/wrapper/WrapperBase.h"
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/InvokerBase.h"
 #include "toolkit/View.h"
@@ -15,9 +16,14 @@ const QString Loading = QStringLiteral("loading");
 const QString Default = QStringLiteral("default");
 
 toolkit::View* screenOwning(QObject* object) {
-    for (; object; object = object->parent())
+    for (; object; object = object->parent()) {
+        // A wrapper's calls are its own: it reports their failure by its events, once per
+        // failed step, and the screen that holds it decides what to show.
+        if (qobject_cast<WrapperBase*>(object))
+            return nullptr;
         if (auto* view = qobject_cast<toolkit::View*>(object))
             return view;
+    }
     return nullptr;
 }
 
