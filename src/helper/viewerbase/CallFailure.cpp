@@ -3,7 +3,6 @@
 #include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"
-#include "helper/wrapper/WrapperBase.h"
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/InvokerBase.h"
 #include "toolkit/View.h"
@@ -15,17 +14,15 @@ namespace {
 const QString Loading = QStringLiteral("loading");
 const QString Default = QStringLiteral("default");
 
-toolkit::View* screenOwning(QObject* object) {
-    for (; object; object = object->parent()) {
-        // A wrapper's calls are its own: it reports their failure by its events, once per
-        // failed step, and the screen that holds it decides what to show.
-        if (qobject_cast<WrapperBase*>(object))
-            return nullptr;
-        if (auto* view = qobject_cast<toolkit::View*>(object))
-            return view;
-    }
-    return nullptr;
+// The screen's own calls are its children; helpers a screen holds (the sign-in's wrapper)
+// report through their own signals.
+toolkit::View* screenOwning(QObject* invoker) {
+    return qobject_cast<toolkit::View*>(invoker->parent());
 }
+
+// The last alert the watcher opened, so that calls failing together say it once.
+QPointer<Alert> g_watchReport;
+QPointer<QWidget> g_watchReportScreen;
 
 QString failedWhat(const toolkit::View* screen) {
     return screen->title().isEmpty() ? QCoreApplication::translate("CallFailure", "This screen")
@@ -33,10 +30,10 @@ QString failedWhat(const toolkit::View* screen) {
 }
 } // namespace
 
-void CallFailure::report(QWidget* screen, const QString& what, const QString& reason) {
+Alert* CallFailure::report(QWidget* screen, const QString& what, const QString& reason) {
     endBusy(screen);
-    Alert::show(reason.isEmpty() ? what : what + QStringLiteral("\n") + reason,
-                QStringLiteral("Error"));
+    return Alert::show(reason.isEmpty() ? what : what + QStringLiteral("\n") + reason,
+                       QStringLiteral("Error"));
 }
 
 void CallFailure::endBusy(QWidget* screen) {
@@ -72,6 +69,10 @@ void CallFailure::watchScreenCalls() {
         const bool failed = fault || !ServerAnswer::succeeded(raw);
         if (!failed || !screen || Alert::openedCount() != alertsBefore)
             return;
+        if (g_watchReport && g_watchReport->isVisible() && g_watchReportScreen == screen) {
+            endBusy(screen);
+            return;
+        }
         const QString call = QCoreApplication::translate("CallFailure", "The server call");
         report(
             screen, failedWhat(screen),
