@@ -15,6 +15,7 @@
 
 #include "StandinModules.h"
 #include "StandinPaths.h"
+#include "calc/CalcServiceModule.h"
 #include "platform/config/DeploymentSettings.h"
 
 namespace {
@@ -180,6 +181,16 @@ void StandinServer::configure(DeploymentSettings& settings) const {
     settings.setText("support/email", QStringLiteral("support@example.test"));
     settings.setText(DeploymentSettings::LoginServiceNamespace,
                      StandinPaths::LoginServiceNamespace);
+    settings.setText(DeploymentSettings::AnalyteListAddress,
+                     base + CalcServiceModule::listPath(QStringLiteral("analytes.xml")));
+    settings.setText(DeploymentSettings::ChocolateListAddress,
+                     base + CalcServiceModule::listPath(QStringLiteral("chocolates.xml")));
+    settings.setText(DeploymentSettings::EmergencyDrugListAddress,
+                     base + CalcServiceModule::listPath(QStringLiteral("emergencyDrugs.xml")));
+    settings.setText(DeploymentSettings::DogConditionListAddress,
+                     base + CalcServiceModule::listPath(QStringLiteral("dogConditions.xml")));
+    settings.setText(DeploymentSettings::CatConditionListAddress,
+                     base + CalcServiceModule::listPath(QStringLiteral("catConditions.xml")));
     // Sample values of the stand-in's own deployment; a real one supplies its own.
     settings.setText(DeploymentSettings::SuperUserIds, QStringLiteral("900001,900002"));
     settings.setText(DeploymentSettings::SmsAccountSid,
@@ -207,7 +218,12 @@ bool StandinServer::writeDeploymentFile(const QString& path) const {
                           "network/makerWebAddress",
                           "support/phone",
                           "support/email",
-                          DeploymentSettings::LoginServiceNamespace};
+                          DeploymentSettings::LoginServiceNamespace,
+                          DeploymentSettings::AnalyteListAddress,
+                          DeploymentSettings::ChocolateListAddress,
+                          DeploymentSettings::EmergencyDrugListAddress,
+                          DeploymentSettings::DogConditionListAddress,
+                          DeploymentSettings::CatConditionListAddress};
     DeploymentSettings& scratch = DeploymentSettings::instance();
     const QString previousPath = scratch.sourcePath();
     configure(scratch);
