@@ -46,7 +46,7 @@ AddArticlesLibrary::AddArticlesLibrary(QWidget* parent)
             page.message = tr("the site's answer could not be read.");
         return page;
     });
-    m_paging->setFailureText(tr("The article search"));
+    m_paging->setFailureText(tr("The article search failed."));
 
     m_txtSearch->setObjectName(QStringLiteral("txtSearch"));
     m_txtSearch->setPlaceholderText(tr("Search articles"));
