@@ -20,6 +20,11 @@ toolkit::View* screenOwning(QObject* invoker) {
     return qobject_cast<toolkit::View*>(invoker->parent());
 }
 
+QString sentence(const QString& text) {
+    static const QString ends = QStringLiteral(".!?");
+    return text.isEmpty() || ends.contains(text.back()) ? text : text + QLatin1Char('.');
+}
+
 // The last alert the watcher opened, so that calls failing together say it once.
 QPointer<Alert> g_watchReport;
 QPointer<QWidget> g_watchReportScreen;
@@ -67,16 +72,19 @@ void CallFailure::watchScreenCalls() {
         const quint64 alertsBefore = Alert::openedCount();
         deliver();
         const bool failed = fault || !ServerAnswer::succeeded(raw);
-        if (!failed || !screen || Alert::openedCount() != alertsBefore)
+        if (!failed || !screen)
             return;
-        if (g_watchReport && g_watchReport->isVisible() && g_watchReportScreen == screen) {
-            endBusy(screen);
+        // Whatever the handlers did, a failed call leaves no busy state behind.
+        endBusy(screen);
+        if (Alert::openedCount() != alertsBefore ||
+            (g_watchReport && g_watchReport->isOpen() && g_watchReportScreen == screen))
             return;
-        }
         const QString call = QCoreApplication::translate("CallFailure", "The server call");
-        report(
-            screen, failedWhat(screen),
-            (fault ? ServerAnswer::faultText(call, *fault) : ServerAnswer::failureText(call, raw)) +
-                QLatin1Char(' ') + QCoreApplication::translate("CallFailure", "Please try again."));
+        const QString reason =
+            fault ? ServerAnswer::faultText(call, *fault) : ServerAnswer::failureText(call, raw);
+        g_watchReportScreen = screen;
+        g_watchReport = report(screen, failedWhat(screen),
+                               sentence(reason) + QLatin1Char(' ') +
+                                   QCoreApplication::translate("CallFailure", "Please try again."));
     });
 }
