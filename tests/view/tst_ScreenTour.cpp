@@ -138,8 +138,8 @@ class TestScreenTour : public QObject {
         int quietTurns = 0;
         while (clock.elapsed() < SettleMs) {
             QTest::qWait(25);
-            const bool busy =
-                networkBusy() || LoaderMessage::strip() || visibleBusyIndicator(&t->app->frame);
+            const bool busy = networkBusy() || LoaderMessage::strip() ||
+                              visibleBusyIndicator(&t->app->frame) || activeViewLoading();
             quietTurns = busy ? 0 : quietTurns + 1;
             if (quietTurns >= 4)
                 return true;
@@ -147,8 +147,16 @@ class TestScreenTour : public QObject {
         return false;
     }
 
+    bool activeViewLoading() const {
+        toolkit::View* view = t->app->navigator()->activeView();
+        return view &&
+               view->currentState().compare(QLatin1String("loading"), Qt::CaseInsensitive) == 0;
+    }
+
     QString busyReport() {
         QStringList what;
+        if (activeViewLoading())
+            what << QStringLiteral("the screen stays in its loading state");
         if (networkBusy())
             what << QStringLiteral("a request is still open");
         if (LoaderMessage::strip())
