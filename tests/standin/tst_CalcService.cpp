@@ -1,7 +1,6 @@
 #include "../platform/soap/AwaitToken.h"
 #include "StandinFixture.h"
 #include "StandinPaths.h"
-#include "calc/CalcServiceModule.h"
 #include "platform/config/DeploymentSettings.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/soap/WebService.h"

@@ -1,4 +1,4 @@
-#include "calc/CalcServiceModule.h"
+#include "calculators/CalculatorsModule.h"
 
 #include <QDate>
 #include <QDir>
@@ -45,7 +45,7 @@ struct Constants {
 };
 
 Constants constants(const StandinServer& server) {
-    return {server.data(QStringLiteral("calculators")).toObject()};
+    return {server.data(QStringLiteral("calculators/constants")).toObject()};
 }
 
 QString usDate(const QDate& date) {
@@ -212,18 +212,24 @@ SoapServiceDescription calcService(StandinServer& server) {
 }
 } // namespace
 
-QString CalcServiceModule::listPath(const QString& file) {
-    return QStringLiteral("/members/Calculators2/lists/") + file;
+QStringList CalculatorsModule::listFiles() {
+    return {QStringLiteral("bloodChemDrugs"), QStringLiteral("chocolates"),
+            QStringLiteral("emergencyDrugs"), QStringLiteral("conditionsDog"),
+            QStringLiteral("conditionsCat")};
 }
 
-void CalcServiceModule::install(StandinServer& server) {
+QString CalculatorsModule::listPath(const QString& name) {
+    return QStringLiteral("/members/Calculators2/lists/%1.xml").arg(name);
+}
+
+void CalculatorsModule::install(StandinServer& server) {
     SoapServiceModule::addService(server, calcService(server));
-    const QString dataDir = StandinServer::defaultDataDir();
-    for (const char* name : {"analytes.xml", "chocolates.xml", "emergencyDrugs.xml",
-                             "dogConditions.xml", "catConditions.xml"}) {
-        const QString file = QLatin1String(name);
-        server.route(QStringLiteral("GET"), listPath(file), [dataDir, file](const StandinRequest&) {
-            QFile xml(QDir(dataDir).filePath(QStringLiteral("files/calculators/") + file));
+    const QString folder =
+        QDir(StandinServer::defaultDataDir()).filePath(QStringLiteral("files/calculators"));
+    for (const QString& name : listFiles()) {
+        const QString file = QDir(folder).filePath(name + QStringLiteral(".xml"));
+        server.route(QStringLiteral("GET"), listPath(name), [file](const StandinRequest&) {
+            QFile xml(file);
             if (!xml.open(QIODevice::ReadOnly))
                 return StandinReply::notFound();
             return StandinReply::text(xml.readAll(), "text/xml");
