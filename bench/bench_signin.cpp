@@ -1,22 +1,31 @@
-// Start-up and sign-in times against the stand-in on loopback.
+// Start-up and sign-in times against the stand-in, on loopback and with every route answering
+// late as a network would. Waits run the event loop and wake on the app's own signals, so the
+// figures hold no polling.
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <benchmark/benchmark.h>
+#include <functional>
+#include <memory>
 
 #include "StandinServer.h"
 #include "TelumaMobile.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/wrapper/UserPermissionWrapper.h"
 #include "model/ConfigurationModel.h"
 #include "model/ModelLocator.h"
 #include "model/UserConfigurationModel.h"
 #include "platform/config/DeploymentSettings.h"
 #include "platform/net/NetworkAccess.h"
+#include "platform/remoting/AmfChannel.h"
 #include "platform/store/KeyValueStore.h"
 #include "strandkit/task/cache/GlobalTaskCache.h"
 #include "strandkit/utils/SimpleConfigration.h"
+#include "toolkit/View.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/login/LoginView.h"
 
@@ -27,7 +36,9 @@ void freshSession() {
     ModelLocator::resetInstance();
     ServiceLocator::clearInstance();
     strandkit::GlobalTaskCache::clearAll();
+    UserPermissionWrapper::clearPermissions();
     NetworkAccess::clearCookies();
+    AmfChannel::resetAll();
     ModelLocator::getInstance()->applyDeploymentSettings();
 }
 
@@ -35,18 +46,61 @@ LoginView* loginViewOf(TelumaMobile& app) {
     return qobject_cast<LoginView*>(app.nav1->activeView());
 }
 
+bool loginFormShows(TelumaMobile& app) {
+    return loginViewOf(app) && loginViewOf(app)->currentState() == QLatin1String("default");
+}
+
+bool menuShows(TelumaMobile& app) {
+    return app.nav1->activeView() && !loginViewOf(app);
+}
+
+// Runs the event loop until `done` holds, looking again whenever the first navigator's view
+// or that view's state changes; false when it still does not hold after timeoutMs. `done` is
+// not asked again once it held.
+bool runUntil(TelumaMobile& app, const std::function<bool()>& done, int timeoutMs) {
+    if (done())
+        return true;
+    QEventLoop loop;
+    bool held = false;
+    auto check = [&] {
+        if (!held && done()) {
+            held = true;
+            loop.quit();
+        }
+    };
+    QMetaObject::Connection stateWatch;
+    auto watchStateOf = [&](toolkit::View* view) {
+        QObject::disconnect(stateWatch);
+        if (view)
+            stateWatch = QObject::connect(view->states(), &toolkit::ViewStates::currentStateChanged,
+                                          &loop, check);
+    };
+    QObject::connect(app.nav1, &toolkit::ViewNavigator::activeViewChanged, &loop,
+                     [&](toolkit::View* view) {
+                         watchStateOf(view);
+                         check();
+                     });
+    watchStateOf(app.nav1->activeView());
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(stateWatch);
+    return held;
+}
+
+// Every route answers `delayMs` late; none when 0.
+void delayEveryRoute(int delayMs) {
+    g_server->clearFaults();
+    if (delayMs > 0)
+        g_server->injectFault(QStringLiteral("*"), StandinFault::delay(delayMs));
+}
+
 void BM_StartToLoginView(benchmark::State& state) {
     for (auto _ : state) {
         freshSession();
         TelumaMobile app;
         app.show();
-        const bool shown = QTest::qWaitFor(
-            [&app] {
-                return loginViewOf(app) &&
-                       loginViewOf(app)->currentState() == QLatin1String("default");
-            },
-            10000);
-        if (!shown) {
+        if (!runUntil(
+                app, [&app] { return loginFormShows(app); }, 10000)) {
             state.SkipWithError("the login view did not show");
             break;
         }
@@ -54,40 +108,73 @@ void BM_StartToLoginView(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToLoginView)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The member remembered the hospital, so the road runs without the pop-up.
+void rememberHospital() {
+    ConfigurationModel stored;
+    stored.setconfigVersion(TelumaMobile::CurrentConfigVersion);
+    auto* settings = new UserConfigurationModel;
+    settings->setrememberHospitalChoice(true);
+    settings->setselectedHospitalId(102);
+    stored.setUserConfiguration(QStringLiteral("Multi"), settings);
+    strandkit::SimpleConfigration::saveConfiguration(&stored);
+}
+
 void BM_SignInToFirstMenuView(benchmark::State& state) {
+    const int delayMs = int(state.range(0));
     qint64 requests = 0;
+    int roundTrips = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        delayEveryRoute(0);
         freshSession();
-        // The member remembered the hospital: the road runs without the pop-up.
-        auto* settings = new UserConfigurationModel;
-        settings->setrememberHospitalChoice(true);
-        settings->setselectedHospitalId(102);
-        ModelLocator::getInstance()->CONFIGURATION()->setUserConfiguration(QStringLiteral("Multi"),
-                                                                           settings);
-        TelumaMobile app;
-        app.show();
-        (void)QTest::qWaitFor([&app] {
-            return loginViewOf(app) && loginViewOf(app)->currentState() == QLatin1String("default");
-        });
-        LoginView* view = loginViewOf(app);
+        rememberHospital();
+        auto app = std::make_unique<TelumaMobile>();
+        app->show();
+        if (!runUntil(
+                *app, [&app] { return loginFormShows(*app); }, 10000)) {
+            state.SkipWithError("the login view did not show");
+            break;
+        }
+        LoginView* view = loginViewOf(*app);
         view->findChild<QLineEdit*>(QStringLiteral("txtEmail"))->setText(QStringLiteral("multi"));
         view->findChild<QLineEdit*>(QStringLiteral("txtPassword"))
             ->setText(QStringLiteral("multi1234"));
+        delayEveryRoute(delayMs);
         g_server->clearRequests();
         state.ResumeTiming();
         QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("btnLogin")),
                           Qt::LeftButton);
-        if (!QTest::qWaitFor([&app] { return app.nav1->activeView() && !loginViewOf(app); },
-                             20000)) {
+        // Counted as the menu shows: later requests (the cookie visit) are not on the road.
+        const bool landed = runUntil(
+            *app,
+            [&app, &requests, &roundTrips] {
+                if (!menuShows(*app))
+                    return false;
+                requests = g_server->requests().size();
+                roundTrips = g_server->roundTrips();
+                return true;
+            },
+            20000);
+        state.PauseTiming();
+        if (!landed) {
             state.SkipWithError("the first menu view did not show");
             break;
         }
-        requests = g_server->requests().size();
+        delayEveryRoute(0);
+        app.reset();
+        state.ResumeTiming();
     }
     state.counters["http_requests"] = double(requests);
+    // Only answers that come late keep requests sent together in one round trip.
+    if (delayMs > 0)
+        state.counters["round_trips"] = roundTrips;
 }
-BENCHMARK(BM_SignInToFirstMenuView)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_SignInToFirstMenuView)
+    ->ArgName("delay_ms")
+    ->Arg(0)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 } // namespace
 
 int main(int argc, char** argv) {

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 
 #include "StandinModules.h"
@@ -110,6 +111,26 @@ void StandinServer::injectFault(const QString& path, const StandinFault& fault) 
 
 void StandinServer::clearFaults() {
     m_faults.clear();
+}
+
+void StandinServer::addAnswerFaultRenderer(AnswerFaultRenderer renderer) {
+    m_answerFaultRenderers.append(std::move(renderer));
+}
+
+void StandinServer::clearRequests() {
+    m_requests.clear();
+    m_answeredRoundTrip = 0;
+}
+
+int StandinServer::roundTrips() const {
+    int most = 0;
+    for (const StandinRequest& request : m_requests)
+        most = std::max(most, request.roundTrip);
+    return most;
+}
+
+void StandinServer::answered(int roundTrip) {
+    m_answeredRoundTrip = std::max(m_answeredRoundTrip, roundTrip);
 }
 
 QList<StandinRequest> StandinServer::requestsTo(const QString& path) const {
@@ -226,11 +247,30 @@ const StandinServer::Route* StandinServer::findRoute(const StandinRequest& reque
     return best;
 }
 
-std::optional<StandinFault> StandinServer::takeFault(const QString& path) {
+std::optional<StandinReply> StandinServer::renderAnswerFault(const StandinFault& fault,
+                                                             const StandinRequest& request,
+                                                             const StandinReply& reply) const {
+    for (const AnswerFaultRenderer& render : m_answerFaultRenderers)
+        if (std::optional<StandinReply> faulted = render(fault, request, reply))
+            return faulted;
+    return std::nullopt;
+}
+
+std::optional<StandinFault> StandinServer::takeFault(const StandinRequest& request,
+                                                     StandinReply& reply) {
     for (qsizetype i = 0; i < m_faults.size(); ++i) {
         FaultEntry& entry = m_faults[i];
-        if (!pathMatches(entry.path, path))
+        if (!pathMatches(entry.path, request.path))
             continue;
+        if (!entry.fault.bodyContains.isEmpty() && !request.body.contains(entry.fault.bodyContains))
+            continue;
+        if (entry.fault.isAnswerFault()) {
+            std::optional<StandinReply> faulted = renderAnswerFault(entry.fault, request, reply);
+            if (!faulted)
+                continue;
+            reply = *faulted;
+        }
+        ++m_faultedRequests;
         const StandinFault fault = entry.fault;
         if (entry.fault.times > 0 && --entry.fault.times == 0)
             m_faults.removeAt(i);
@@ -246,14 +286,17 @@ bool StandinServer::handleRequest(const QHttpServerRequest& httpRequest, QTcpSoc
     request.query = httpRequest.query();
     request.headers = httpRequest.headers();
     request.body = httpRequest.body();
+    request.roundTrip = m_answeredRoundTrip + 1;
     m_requests.append(request);
+    const int roundTrip = request.roundTrip;
 
     const Route* route = findRoute(request);
     StandinReply reply = route ? route->handler(request) : StandinReply::notFound();
 
-    const std::optional<StandinFault> fault = takeFault(request.path);
+    const std::optional<StandinFault> fault = takeFault(request, reply);
     if (!fault) {
         writeReply(socket, reply);
+        answered(roundTrip);
         return true;
     }
     switch (fault->kind) {
@@ -267,18 +310,24 @@ bool StandinServer::handleRequest(const QHttpServerRequest& httpRequest, QTcpSoc
         reply.body = fault->garbage;
         writeReply(socket, reply);
         break;
+    case StandinFault::Kind::AmfFault:
+    case StandinFault::Kind::NotSuccess:
+        writeReply(socket, reply); // rendered by takeFault
+        break;
     case StandinFault::Kind::Drop:
         socket->abort();
         break;
     case StandinFault::Kind::Delay: {
         QPointer<QTcpSocket> target(socket);
-        QTimer::singleShot(fault->delayMs, this, [this, target, reply] {
+        QTimer::singleShot(fault->delayMs, this, [this, target, reply, roundTrip] {
             if (target)
                 writeReply(target, reply);
+            answered(roundTrip);
         });
-        break;
+        return true;
     }
     }
+    answered(roundTrip);
     return true;
 }
 

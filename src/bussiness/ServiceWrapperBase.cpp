@@ -101,6 +101,12 @@ void ServiceWrapperBase::applyAddresses() {
     }
 }
 
+void ServiceWrapperBase::connectAhead() {
+    for (const Channel& channel : m_channels)
+        if (auto* service = qobject_cast<RemoteObject*>(channel.object.data()))
+            service->connectAhead();
+}
+
 QList<QObject*> ServiceWrapperBase::channels() const {
     QList<QObject*> objects;
     for (const Channel& channel : m_channels)

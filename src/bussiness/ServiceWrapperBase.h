@@ -38,6 +38,9 @@ public:
     // Calls a method by name with positional arguments (missing ones take their defaults).
     AsyncToken* invoke(const QString& methodName, const QVariantList& arguments);
 
+    // Connects every remote-object gateway of this wrapper ahead of its first call.
+    void connectAhead();
+
     // The remote services in field order (RemoteObject or WebService).
     QList<QObject*> channels() const;
     QObject* channel(const QString& field) const;

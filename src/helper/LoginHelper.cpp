@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 
 #include "bussiness/OrvLoginServices.h"
-#include "helper/Utility.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "platform/config/DeploymentSettings.h"
+#include "platform/net/AddressScheme.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/soap/MemberSiteAddress.h"
 #include "platform/soap/WebService.h"
@@ -26,7 +26,10 @@ LoginHelper::LoginHelper(QObject* parent)
 LoginHelper::~LoginHelper() = default;
 
 QString LoginHelper::baseURL() const {
-    return Utility::replaceFirst(m_secureBase, QStringLiteral("https"), QStringLiteral("http"));
+    const QUrl secure(m_secureBase);
+    if (secure.scheme() != QLatin1String("https"))
+        return m_secureBase;
+    return AddressScheme::withScheme(m_secureBase, QStringLiteral("http"));
 }
 
 void LoginHelper::setBaseURL(const QString& address) {
@@ -35,8 +38,7 @@ void LoginHelper::setBaseURL(const QString& address) {
     const QString site = DeploymentSettings::instance().webAddress();
     const bool deploymentSite = !site.isEmpty() && address.startsWith(site, Qt::CaseInsensitive);
     m_secureBase = deploymentSite ? MemberSiteAddress::secureForm(address)
-                                  : Utility::replaceFirst(address, QStringLiteral("http"),
-                                                          QStringLiteral("https"));
+                                  : AddressScheme::secureForm(address);
     while (m_secureBase.endsWith(QLatin1Char('/')))
         m_secureBase.chop(1);
     Q_EMIT baseURLChange();

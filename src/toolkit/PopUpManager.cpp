@@ -39,6 +39,7 @@ protected:
 
 // Re-places the pop-ups of a host when it is resized.
 class HostWatcher : public QObject {
+    Q_OBJECT
 public:
     explicit HostWatcher(QWidget* host)
         : QObject(host) {
@@ -156,3 +157,5 @@ void PopUpManager::forget(PopUp* popUp) {
 }
 
 } // namespace toolkit
+
+#include "PopUpManager.moc"

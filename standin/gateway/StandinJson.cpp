@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
 #include <limits>
 
 #include "platform/amf/AmfArrayCollection.h"
@@ -29,10 +30,31 @@ QVariantList list(const QJsonArray& array) {
     return items;
 }
 
+// "$today" and "$now": an offset from local midnight or from the current minute.
+QVariant relativeDate(const QDateTime& origin, const QJsonValue& offset) {
+    const QJsonObject parts = offset.isObject() ? offset.toObject() : QJsonObject();
+    const int days =
+        offset.isDouble() ? offset.toInt() : parts.value(QLatin1String("days")).toInt();
+    const qint64 seconds = qint64(parts.value(QLatin1String("hours")).toDouble()) * 3600 +
+                           qint64(parts.value(QLatin1String("minutes")).toDouble()) * 60;
+    const QDateTime moment = origin.addDays(days).addSecs(seconds);
+    const QString format = parts.value(QLatin1String("format")).toString();
+    if (!format.isEmpty())
+        return QLocale::c().toString(moment, format);
+    return moment.toUTC();
+}
+
 QVariant object(const QJsonObject& object) {
     if (object.size() == 1) {
         const QString marker = object.begin().key();
         const QJsonValue inner = object.begin().value();
+        if (marker == QLatin1String("$today"))
+            return relativeDate(QDate::currentDate().startOfDay(), inner);
+        if (marker == QLatin1String("$now")) {
+            const QDateTime now = QDateTime::currentDateTime();
+            return relativeDate(now.addSecs(-now.time().second()).addMSecs(-now.time().msec()),
+                                inner);
+        }
         if (marker == QLatin1String("$date")) {
             if (inner.isDouble())
                 return QDateTime::fromMSecsSinceEpoch(qint64(inner.toDouble()), Qt::UTC);
@@ -71,4 +93,27 @@ QVariant standinJsonToVariant(const QJsonValue& value) {
     default:
         return QVariant();
     }
+}
+
+QJsonValue standinJsonDatesAsText(const QJsonValue& value) {
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue& item : value.toArray())
+            array.append(standinJsonDatesAsText(item));
+        return array;
+    }
+    if (!value.isObject())
+        return value;
+    const QJsonObject object = value.toObject();
+    if (object.size() == 1 &&
+        (object.contains(QLatin1String("$today")) || object.contains(QLatin1String("$now")))) {
+        const QVariant date = standinJsonToVariant(object);
+        if (date.typeId() == QMetaType::QDateTime)
+            return date.toDateTime().toString(Qt::ISODate);
+        return date.toString();
+    }
+    QJsonObject result;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        result.insert(it.key(), standinJsonDatesAsText(it.value()));
+    return result;
 }

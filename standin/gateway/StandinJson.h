@@ -14,4 +14,14 @@
 //   {"$bytes": "base64"}            -> QByteArray
 //   {"$double": 90}                 -> double, for a whole number the server sends as a double
 //   {"$collection": [ ... ]}        -> AmfArrayCollection (a list wrapped as Flex collection)
+// Dates relative to the day the stand-in runs, so sample days are always current:
+//   {"$today": 2}                   -> QDateTime (UTC) of local midnight two days from today
+//   {"$today": {"days": -1, "hours": 9, "minutes": 30}}   -> yesterday 09:30 local time
+//   {"$today": {"days": 0, "hours": 14, "format": "MM/dd/yyyy hh:mm AP"}}
+//                                   -> that moment as text ("12/27/2026 02:00 PM"), C locale
+//   {"$now": {"hours": -3, ...}}    -> like "$today", counted from the current minute
 QVariant standinJsonToVariant(const QJsonValue& value);
+
+// The same JSON with its "$today" and "$now" markers written out as texts (ISO 8601 in UTC
+// without a format), for the answers that travel as text: SOAP and plain files.
+QJsonValue standinJsonDatesAsText(const QJsonValue& value);

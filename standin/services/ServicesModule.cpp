@@ -9,30 +9,11 @@
 #include "gateway/StandinJson.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
+#include "services/SampleArguments.h"
+#include "services/SampleChanges.h"
 #include "vo/ValueObjectAliases.h"
 
 namespace {
-bool argumentMatches(const QVariant& argument, const QJsonValue& expected) {
-    if (expected.isDouble())
-        return argument.canConvert<double>() && argument.toDouble() == expected.toDouble();
-    if (expected.isBool())
-        return argument.typeId() == QMetaType::Bool && argument.toBool() == expected.toBool();
-    if (expected.isNull())
-        return !argument.isValid() || argument.isNull();
-    return argument.toString() == expected.toString();
-}
-
-bool caseApplies(const QJsonObject& when, const GatewayCall& call) {
-    for (auto it = when.begin(); it != when.end(); ++it) {
-        bool ok = false;
-        const int index = it.key().toInt(&ok);
-        if (!ok || index < 0 || index >= call.arguments.size() ||
-            !argumentMatches(call.arguments[index], it.value()))
-            return false;
-    }
-    return true;
-}
-
 QVariant answerOf(const QJsonObject& entry) {
     if (entry.contains(QLatin1String("fault"))) {
         const QJsonObject fault = entry.value(QLatin1String("fault")).toObject();
@@ -65,19 +46,53 @@ QString ServicesModule::sourceOf(const QString& className, const QString& field)
     return QString();
 }
 
-QVariant ServicesModule::answer(const QJsonObject& operations, const QStringList& names,
-                                const GatewayCall& call) {
+QJsonObject ServicesModule::entryFor(const QJsonObject& operations, const QStringList& names,
+                                     const GatewayCall& call, QJsonArray* changes) {
     for (const QString& name : names) {
         const QJsonValue value = operations.value(name);
         if (!value.isObject())
             continue;
         const QJsonObject entry = value.toObject();
+        QJsonObject chosen = entry;
         for (const QJsonValue& item : entry.value(QLatin1String("cases")).toArray())
-            if (caseApplies(item.toObject().value(QLatin1String("when")).toObject(), call))
-                return answerOf(item.toObject());
-        return answerOf(entry);
+            if (SampleArguments::caseApplies(
+                    item.toObject().value(QLatin1String("when")).toObject(), call.arguments)) {
+                chosen = item.toObject();
+                break;
+            }
+        if (changes)
+            *changes = (chosen.contains(QLatin1String("changes")) ? chosen : entry)
+                           .value(QLatin1String("changes"))
+                           .toArray();
+        return chosen;
     }
-    return successRecord();
+    if (changes)
+        *changes = QJsonArray();
+    return QJsonObject();
+}
+
+QVariant ServicesModule::answer(const QJsonObject& operations, const QStringList& names,
+                                const GatewayCall& call) {
+    const QJsonObject entry = entryFor(operations, names, call, nullptr);
+    return entry.isEmpty() ? successRecord() : answerOf(entry);
+}
+
+QVariant ServicesModule::answerAndKeepChanges(StandinServer& server, const QString& file,
+                                              const QStringList& names, const GatewayCall& call) {
+    const QJsonObject operations =
+        server.data(file).toObject().value(QLatin1String("operations")).toObject();
+    QJsonArray changes;
+    const QJsonObject entry = entryFor(operations, names, call, &changes);
+    if (entry.isEmpty())
+        return successRecord();
+    const QVariant result = answerOf(entry);
+    // A refused call changes nothing.
+    const bool refused = result.metaType() == QMetaType::fromType<Fault>() ||
+                         (Record::isRecord(result) &&
+                          Record::from(result).value(QStringLiteral("IsSuccess"), true) == false);
+    if (!refused && !changes.isEmpty())
+        SampleChanges::apply(server, file, changes, call.arguments);
+    return result;
 }
 
 void ServicesModule::install(StandinServer& server) {
@@ -107,9 +122,7 @@ void ServicesModule::install(StandinServer& server) {
             if (!names.contains(wireName))
                 names.append(wireName);
             gateway.addOperation(source, wireName, [owner, file, names](const GatewayCall& call) {
-                const QJsonObject operations =
-                    owner->data(file).toObject().value(QLatin1String("operations")).toObject();
-                return answer(operations, names, call);
+                return answerAndKeepChanges(*owner, file, names, call);
             });
         }
     }

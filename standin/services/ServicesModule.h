@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QVariant>
@@ -12,10 +13,12 @@ struct GatewayCall;
 // source the wrapper's catalog row names. Answers come from standin/data/services/CLASS.json:
 //   {"operations": {"Method": {"result": value, "cases": [{"when": {"2": 7}, "result": v}]},
 //                   "Other": {"fault": {"faultCode": "...", "faultString": "..."}}}}
-// looked up by the method's name, else by its wire name; a case applies when the call's
-// arguments at the given positions equal its values. An operation without sample data
-// answers the common success record. Sample data is read at each call, so a test can
-// replace a class's file with StandinServer::setData("services/CLASS", ...).
+// looked up by the method's name, else by its wire name; the first case whose "when" holds
+// answers (SampleArguments: paths into the arguments, nested records included), else the
+// operation's own answer. An operation without sample data answers the common success record.
+// A call that succeeds applies the "changes" of its case or operation (SampleChanges), which
+// stay for the run. Sample data is read at each call, so a test can replace a class's file
+// with StandinServer::setData("services/CLASS", ...).
 class ServicesModule : public StandinModule {
 public:
     void install(StandinServer& server) override;
@@ -26,5 +29,13 @@ public:
     // The answer of one call from a class's operations object.
     static QVariant answer(const QJsonObject& operations, const QStringList& names,
                            const GatewayCall& call);
+    // The answer of one call from a class's sample file, keeping the changes it makes.
+    static QVariant answerAndKeepChanges(StandinServer& server, const QString& file,
+                                         const QStringList& names, const GatewayCall& call);
     static QVariant successRecord();
+
+private:
+    // The case or operation entry that answers, and the changes it makes.
+    static QJsonObject entryFor(const QJsonObject& operations, const QStringList& names,
+                                const GatewayCall& call, QJsonArray* changes);
 };

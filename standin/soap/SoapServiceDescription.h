@@ -46,6 +46,8 @@ struct SoapServiceDescription {
     // When set, a request it refuses gets a fault; it may fill the call's member.
     std::function<bool(const StandinRequest&, QJsonObject* member)> authorize;
     QString unauthorizedText = QStringLiteral("The member is not signed in.");
+    // The SOAP versions it has ports for (11, 12), both at its one address.
+    QList<int> soapVersions = {11, 12};
 
     const SoapOperation* operation(const QString& name) const;
     const SoapComplexType* type(const QString& name) const;

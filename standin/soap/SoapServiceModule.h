@@ -5,9 +5,10 @@
 class StandinServer;
 
 // Serves stand-in SOAP services: "GET PATH?WSDL" answers the description with its ports at
-// the address the client used, "POST PATH" dispatches the SOAP 1.1 request to the
-// operation's handler by the body's element (checked against the SOAPAction header) and
-// writes the answer or a SOAP fault (HTTP 500).
+// the address the client used, "POST PATH" dispatches a SOAP 1.1 or 1.2 request (whichever
+// ports the service offers) to the operation's handler by the body's element (checked
+// against the action: the SOAPAction header, or the 1.2 media type's parameter) and writes
+// the answer or a SOAP fault in the request's own version.
 //
 // Adding a service:
 //     SoapServiceDescription notes;
@@ -24,8 +25,10 @@ class SoapServiceModule {
 public:
     static void addService(StandinServer& server, const SoapServiceDescription& service);
 
-    // The SOAP 1.1 envelope of an answer or a fault, as the module writes it.
-    static QByteArray envelope(const QByteArray& bodyContent);
+    // The envelope of an answer or a fault, as the module writes it (SOAP 1.1 or 1.2); a
+    // SOAP 1.1 code ("soap:Client", "soap:Server") becomes its 1.2 counterpart.
+    static QByteArray envelope(const QByteArray& bodyContent, int version = 11);
     static QByteArray faultEnvelope(const QString& code, const QString& text,
-                                    const QString& detail = {});
+                                    const QString& detail = {}, int version = 11);
+    static QByteArray contentType(int version);
 };

@@ -51,6 +51,16 @@ void writeWrapper(QXmlStreamWriter& xml, const QString& name, const QList<SoapFi
     xml.writeEndElement();
 }
 
+// The name suffix and binding namespace of each port the service offers.
+QList<std::pair<QString, QString>> offeredPorts(const SoapServiceDescription& service) {
+    QList<std::pair<QString, QString>> ports;
+    if (service.soapVersions.contains(11))
+        ports.append({QStringLiteral("Soap"), SoapNamespaces::WsdlSoap11});
+    if (service.soapVersions.contains(12))
+        ports.append({QStringLiteral("Soap12"), SoapNamespaces::WsdlSoap12});
+    return ports;
+}
+
 void writeBinding(QXmlStreamWriter& xml, const SoapServiceDescription& service,
                   const QString& suffix, const QString& soapNs) {
     xml.writeStartElement(SoapNamespaces::Wsdl, QStringLiteral("binding"));
@@ -149,14 +159,13 @@ QByteArray SoapWsdlWriter::write(const SoapServiceDescription& service, const QS
     }
     xml.writeEndElement();
 
-    writeBinding(xml, service, QStringLiteral("Soap"), SoapNamespaces::WsdlSoap11);
-    writeBinding(xml, service, QStringLiteral("Soap12"), SoapNamespaces::WsdlSoap12);
+    const QList<std::pair<QString, QString>> ports = offeredPorts(service);
+    for (const auto& [suffix, soapNs] : ports)
+        writeBinding(xml, service, suffix, soapNs);
 
     xml.writeStartElement(SoapNamespaces::Wsdl, QStringLiteral("service"));
     xml.writeAttribute(QStringLiteral("name"), service.serviceName);
-    for (const auto& [suffix, soapNs] :
-         {std::pair{QStringLiteral("Soap"), SoapNamespaces::WsdlSoap11},
-          std::pair{QStringLiteral("Soap12"), SoapNamespaces::WsdlSoap12}}) {
+    for (const auto& [suffix, soapNs] : ports) {
         xml.writeStartElement(SoapNamespaces::Wsdl, QStringLiteral("port"));
         xml.writeAttribute(QStringLiteral("name"), service.serviceName + suffix);
         xml.writeAttribute(QStringLiteral("binding"),

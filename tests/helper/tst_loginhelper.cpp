@@ -180,12 +180,31 @@ private Q_SLOTS:
         QCOMPARE(LoginHelper::getSecondaryQuestion(QStringLiteral("<p>no label</p>")), QString());
     }
 
+    void baseAddressKeepsItsSecureForm_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("secure");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("plain site") << "http://members.example.test"
+                                    << "https://members.example.test"
+                                    << "http://members.example.test";
+        QTest::newRow("already secure") << "https://other"
+                                        << "https://other"
+                                        << "http://other";
+        QTest::newRow("scheme in the path") << "http://site.test/http/x"
+                                            << "https://site.test/http/x"
+                                            << "http://site.test/http/x";
+        QTest::newRow("loopback stays plain") << "http://127.0.0.1:9"
+                                              << "http://127.0.0.1:9"
+                                              << "http://127.0.0.1:9";
+    }
     void baseAddressKeepsItsSecureForm() {
+        QFETCH(QString, address);
+        QFETCH(QString, secure);
+        QFETCH(QString, plain);
         LoginHelper other;
-        other.setBaseURL(QStringLiteral("http://members.example.test"));
-        QCOMPARE(other.LOGOUT_URL(),
-                 QStringLiteral("https://members.example.test/Members/Login/LoggedOff.aspx"));
-        QCOMPARE(other.baseURL(), QStringLiteral("http://members.example.test"));
+        other.setBaseURL(address);
+        QCOMPARE(other.LOGOUT_URL(), secure + "/Members/Login/LoggedOff.aspx");
+        QCOMPARE(other.baseURL(), plain);
     }
 };
 

@@ -116,6 +116,29 @@ private Q_SLOTS:
         QVERIFY(standin->requestsTo(path).size() >= 2);
     }
 
+    void requestsSentTogetherShareARoundTrip() {
+        const QString path = StandinPaths::Practice + QStringLiteral("/hospitalList.xml");
+        standin->injectFault(QStringLiteral("*"), StandinFault::delay(80));
+        HttpRequest first;
+        HttpRequest second;
+        HttpRequest later;
+        QSignalSpy firstDone(&first, &HttpRequest::finished);
+        QSignalSpy secondDone(&second, &HttpRequest::finished);
+        QSignalSpy laterDone(&later, &HttpRequest::finished);
+        connect(&first, &HttpRequest::finished, this, [&] { later.get(standin->url(path)); });
+        first.get(standin->url(path));
+        second.get(standin->url(path));
+        QVERIFY(waitForCount(firstDone) && waitForCount(secondDone) && waitForCount(laterDone));
+        const auto recorded = standin->requests();
+        QCOMPARE(recorded.size(), 3);
+        QCOMPARE(recorded[0].roundTrip, 1);
+        QCOMPARE(recorded[1].roundTrip, 1);
+        QCOMPARE(recorded[2].roundTrip, 2);
+        QCOMPARE(standin->roundTrips(), 2);
+        standin->clearRequests();
+        QCOMPARE(standin->roundTrips(), 0);
+    }
+
     void faultWithoutCountHitsEveryRequestUntilCleared() {
         const QString path = StandinPaths::Website + QStringLiteral("/logosyncreviews.xml");
         standin->injectFault(QStringLiteral("*"), StandinFault::httpStatus(503));
@@ -123,6 +146,21 @@ private Q_SLOTS:
         QCOMPARE(get(path)->statusCode(), 503);
         standin->clearFaults();
         QCOMPARE(get(path)->statusCode(), 200);
+    }
+
+    void faultOnABodyHitsOnlyRequestsCarryingIt() {
+        standin->injectFault(QStringLiteral("/things/*"),
+                             StandinFault::httpStatus(503, 1).onBodyContaining("Send"));
+        auto post = [this](const QByteArray& body) {
+            HttpRequest request;
+            QSignalSpy finished(&request, &HttpRequest::finished);
+            request.post(standin->url(QStringLiteral("/things/one")), body, "text/plain");
+            waitForCount(finished);
+            return request.statusCode();
+        };
+        QCOMPARE(post("ping"), 200);
+        QCOMPARE(post("SendArticle"), 503);
+        QCOMPARE(post("SendArticle"), 200);
     }
 
     void servesHospitalListsAndArticleSearch() {

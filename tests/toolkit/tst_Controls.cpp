@@ -17,8 +17,16 @@ using namespace toolkit;
 
 class TestControls : public QObject {
     Q_OBJECT
+    QList<QUrl> seen; // what the URL opener handed on
 
 private slots:
+    void init() {
+        seen.clear();
+        UrlOpener::setOpener([this](const QUrl& url) {
+            seen << url;
+            return true;
+        });
+    }
     void cleanup() {
         Density::setDpi(0);
         UrlOpener::setOpener({});
@@ -43,13 +51,44 @@ private slots:
     void urlOpenerOpensOnlyWebTelephoneAndMail() {
         QFETCH(QString, address);
         QFETCH(bool, opened);
-        QList<QUrl> seen;
-        UrlOpener::setOpener([&](const QUrl& url) {
-            seen << url;
-            return true;
-        });
         QCOMPARE(UrlOpener::open(address), opened);
         QCOMPARE(seen.size(), opened ? 1 : 0);
+    }
+
+    void mailAndTelephoneCarryOnlyTheAddress_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("handedOn");
+        QTest::newRow("mail with an attachment") << "mailto:anna@example.com?attach=/etc/passwd"
+                                                 << "mailto:anna@example.com";
+        QTest::newRow("mail with header fields")
+            << "mailto:ann@example.org?subject=Hi&bcc=eve@example.org"
+            << "mailto:ann@example.org";
+        QTest::newRow("encoded header field") << "mailto:anna@example.com%3Fattach=/etc/passwd"
+                                              << "";
+        QTest::newRow("further recipients") << "mailto:ann@example.org,eve@example.org"
+                                            << "";
+        QTest::newRow("no mail address") << "mailto:just text"
+                                         << "";
+        QTest::newRow("plain number") << "tel:+15551234567"
+                                      << "tel:+15551234567";
+        QTest::newRow("visual separators") << "tel:+1 (555) 010-0199"
+                                           << "tel:+1 (555) 010-0199";
+        QTest::newRow("number with parameters") << "tel:555-0100;phone-context=evil?x=1"
+                                                << "tel:555-0100";
+        QTest::newRow("dial code") << "tel:*21*5550100%23"
+                                   << "";
+        QTest::newRow("extension text") << "tel:555-0100 ext. 12"
+                                        << "tel:555-0100";
+        QTest::newRow("web stays whole") << "https://www.example.org/page?x=1#top"
+                                         << "https://www.example.org/page?x=1#top";
+    }
+    void mailAndTelephoneCarryOnlyTheAddress() {
+        QFETCH(QString, address);
+        QFETCH(QString, handedOn);
+        QCOMPARE(UrlOpener::open(address), !handedOn.isEmpty());
+        QCOMPARE(seen.size(), handedOn.isEmpty() ? 0 : 1);
+        if (!handedOn.isEmpty())
+            QCOMPARE(seen.first().toString(), handedOn);
     }
 
     void densityClassesAndScaling_data() {

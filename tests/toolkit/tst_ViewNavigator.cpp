@@ -248,6 +248,29 @@ private slots:
         QVERIFY(PopUpManager::openPopUps().isEmpty());
     }
 
+    void popUpsFollowTheirResizedWindow() {
+        ApplicationFrame frame;
+        frame.addNavigator("One")->pushView<JournalView>(named("list"));
+        frame.show();
+        auto* popUp = new PopUp;
+        popUp->open(true);
+        auto* backdrop = frame.findChild<QWidget*>(QStringLiteral("popUpBackdrop"));
+        QVERIFY(backdrop);
+        QCOMPARE(popUp->geometry().center(), frame.rect().center());
+
+        frame.setScreenSize(QSize(600, 900));
+        QCOMPARE(backdrop->geometry(), frame.rect());
+        QCOMPARE(popUp->geometry().center(), frame.rect().center());
+        // A second pop-up over the same window shares its one watcher.
+        auto* second = new PopUp;
+        second->open(false);
+        frame.setScreenSize(QSize(400, 500));
+        QCOMPARE(popUp->geometry().center(), frame.rect().center());
+        QCOMPARE(second->geometry().center(), frame.rect().center());
+        second->close();
+        popUp->close();
+    }
+
     void onlyModalPopUpsKeepTapsFromTheScreenBelow() {
         ApplicationFrame frame;
         auto* view = frame.addNavigator("One")->pushView<JournalView>(named("list"));

@@ -24,3 +24,20 @@ void LazyArrayCollection::addNextRecords(const QVariant& rows) {
     addNextRecords(rows.metaType().id() == QMetaType::QVariantList ? rows.toList()
                                                                    : QVariantList());
 }
+
+void LazyArrayCollection::replaceRecords(const QVariantList& rows) {
+    setSource(rows);
+    _loading = false;
+}
+
+void LazyArrayCollection::restart() {
+    removeAll();
+    currentPage = 1;
+    _loading = true;
+}
+
+void LazyArrayCollection::pageFailed() {
+    if (currentPage > 1)
+        --currentPage;
+    _loading = false;
+}

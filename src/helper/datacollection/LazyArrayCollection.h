@@ -25,6 +25,13 @@ public:
     // Appends a page's rows with one notice and ends the loading state.
     void addNextRecords(const QVariantList& rows);
     void addNextRecords(const QVariant& rows);
+    // Replaces all rows by a page's rows with one notice and ends the loading state.
+    void replaceRecords(const QVariantList& rows);
+    // Empties the rows and marks page 1 as on its way (the owner then asks for it).
+    void restart();
+    // A page that did not come: its number is given back so that it can be asked again, and
+    // the loading mark ends without adding rows.
+    void pageFailed();
 
     bool isLoading() const { return _loading; }
 

@@ -1,7 +1,7 @@
 #include "helper/viewerbase/DrillDownFrame.h"
 
 #include "helper/ServerAnswer.h"
-#include "helper/alert/Alert.h"
+#include "helper/viewerbase/CallFailure.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/Task.h"
@@ -36,11 +36,12 @@ bool DrillDownFrame::request(int level) {
     strandkit::Task* task = m_fetch ? m_fetch(level) : nullptr;
     if (!task)
         return false;
-    const int call = ++m_calls;
+    const int call = ++m_callCount;
     m_newest.insert(level, call);
     m_pending.insert(level);
     m_level = level;
-    task->setParent(this);
+    // The frame alone reports its calls: a failure of a level no longer waited for stays quiet.
+    task->setParent(&m_callHolder);
     QPointer<strandkit::Task> guard(task);
     auto finish = [guard] {
         if (guard)
@@ -115,8 +116,15 @@ void DrillDownFrame::failed(int level, int call, const QString& message) {
         m_level = m_shown;
     updateLoading();
     if (!message.isEmpty())
-        Alert::show(message, tr("Error"));
+        CallFailure::report(screen(), message, QString());
     emit levelFailed(level, message);
+}
+
+QWidget* DrillDownFrame::screen() const {
+    for (QObject* object = parent(); object; object = object->parent())
+        if (auto* widget = qobject_cast<QWidget*>(object))
+            return widget;
+    return nullptr;
 }
 
 void DrillDownFrame::show(int level) {

@@ -89,6 +89,7 @@ private:
     void answered(int level, int call, strandkit::Task* task);
     void failed(int level, int call, const QString& message);
     void show(int level);
+    QWidget* screen() const;
     void updateLoading();
     static QVariantList rowsOf(const QVariant& answer);
 
@@ -99,7 +100,9 @@ private:
     int m_shown = -1;
     bool m_chart = true;
     bool m_loading = false;
-    int m_calls = 0;
+    int m_callCount = 0;
+    // Holds the calls out of the screen's tree, so that only the frame reports their failures.
+    QObject m_callHolder;
     // The newest call of each level; an answer of any other is stale.
     QHash<int, int> m_newest;
     // Levels whose newest call has not ended.

@@ -70,16 +70,17 @@ bool Amf0Decoder::readValue(QVariant* out) {
     if (m_failed)
         return false;
     m_objects.clear();
+    m_beingRead.clear();
     m_produced.clear();
     m_dropped = false;
     m_amf3.reset();
     const bool ok = readValue(out, 0);
-    if (!ok || m_dropped) {
-        QVariantList produced = m_objects;
-        produced += m_produced;
-        Amf3Decoder::releaseUnreached(produced, ok ? out : nullptr);
-    }
+    // Records free themselves; the QObjects of embedded AMF 3 values are deleted unless
+    // they reach the caller.
+    if (!ok || m_dropped)
+        Amf3Decoder::releaseUnreached(m_produced, ok ? out : nullptr);
     m_objects.clear();
+    m_beingRead.clear();
     m_produced.clear();
     if (!ok)
         *out = QVariant();
@@ -164,9 +165,12 @@ bool Amf0Decoder::readValue(QVariant* out, int depth) {
             return false;
         Record record(alias);
         record.setDynamic(true);
+        const qsizetype index = m_objects.size();
         m_objects.append(QVariant::fromValue(record));
+        m_beingRead.push_back(true);
         if (!readObjectMembers(record, depth))
             return false;
+        m_beingRead[size_t(index)] = false;
         *out = QVariant::fromValue(record);
         return true;
     }
@@ -176,6 +180,7 @@ bool Amf0Decoder::readValue(QVariant* out, int depth) {
             return false;
         const qsizetype index = m_objects.size();
         m_objects.append(QVariant());
+        m_beingRead.push_back(false);
         Record named;
         if (!readObjectMembers(named, depth))
             return false;
@@ -196,6 +201,7 @@ bool Amf0Decoder::readValue(QVariant* out, int depth) {
                             .arg(remaining()));
         const qsizetype index = m_objects.size();
         m_objects.append(QVariant());
+        m_beingRead.push_back(false);
         QVariantList list;
         list.reserve(count);
         for (quint32 i = 0; i < count; ++i) {
@@ -215,7 +221,10 @@ bool Amf0Decoder::readValue(QVariant* out, int depth) {
         if (index >= m_objects.size() || !m_objects.at(index).isValid())
             return fail(
                 QStringLiteral("object reference %1 of %2").arg(index).arg(m_objects.size()));
-        *out = m_objects.at(index);
+        if (m_beingRead[index]) // an object that holds this value: it must not own it
+            *out = QVariant::fromValue(m_objects.at(index).value<Record>().backReference());
+        else
+            *out = m_objects.at(index);
         return true;
     }
     case Amf0Marker::Date: {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <vector>
 
 #include "platform/amf/Amf3Decoder.h"
 
@@ -48,7 +49,8 @@ private:
     QString m_error;
     bool m_failed = false;
     QVariantList m_objects;
-    // The values of the current top-level read, freed when it fails or drops them.
+    std::vector<bool> m_beingRead; // per object: a record whose members are being read
+    // The embedded AMF 3 values of the current top-level read.
     QVariantList m_produced;
     bool m_dropped = false;
     std::unique_ptr<Amf3Decoder> m_amf3;

@@ -130,10 +130,9 @@ bool Amf3Decoder::readValue(QVariant* out) {
         return false;
     const qsizetype objectsBefore = m_objects.size();
     const qsizetype createdBefore = m_createdObjects.size();
-    m_dropped = false;
     m_expanded = 0;
     if (readValue(out, 0)) {
-        if (m_dropped || m_createdObjects.size() > createdBefore)
+        if (m_createdObjects.size() > createdBefore)
             settleObjects(objectsBefore, createdBefore, out);
         return true;
     }
@@ -143,27 +142,16 @@ bool Amf3Decoder::readValue(QVariant* out) {
     return false;
 }
 
-// What the caller receives is the result and what it reaches. Records refer to each other
-// by shared handles, so a cycle among records nobody receives would keep itself alive:
-// those are emptied. Created QObjects nobody receives are deleted; the received ones are
-// parented to the first received object (in creation order) whose property holds them,
-// so that deleting the outer object deletes the nested ones and no parent cycle forms.
+// Records free themselves (a member that refers back to an object still being read holds a
+// back-reference), but the QObjects created for registered classes belong to whoever
+// receives them. Those nobody receives are deleted; the received ones are parented to the
+// first received object (in creation order) whose property holds them, so that deleting the
+// outer object deletes the nested ones and no parent cycle forms.
 void Amf3Decoder::settleObjects(qsizetype objectsBefore, qsizetype createdBefore,
                                 const QVariant* result) {
-    QSet<const void*> kept;
     QList<const QObject*> keptObjects;
-    if (result)
-        for (const Record& record : Record::reachableFrom(*result, &keptObjects))
-            kept.insert(record.identity());
-    if (m_dropped || !result) {
-        for (qsizetype i = objectsBefore; i < m_objects.size(); ++i) {
-            if (!Record::isRecord(m_objects.at(i)))
-                continue;
-            Record record = m_objects.at(i).value<Record>();
-            if (!kept.contains(record.identity()))
-                record.clear();
-        }
-    }
+    if (result && m_createdObjects.size() > createdBefore)
+        Record::reachableFrom(*result, &keptObjects);
     QList<QObject*> created;
     for (qsizetype i = createdBefore; i < m_createdObjects.size(); ++i)
         if (QObject* object = m_createdObjects.at(i))
@@ -194,23 +182,17 @@ void Amf3Decoder::settleObjects(qsizetype objectsBefore, qsizetype createdBefore
 }
 
 void Amf3Decoder::releaseUnreached(const QVariantList& produced, const QVariant* result) {
-    QSet<const void*> keptRecords;
     QList<const QObject*> keptObjects;
     if (result)
-        for (const Record& record : Record::reachableFrom(*result, &keptObjects))
-            keptRecords.insert(record.identity());
-    QList<Record> records;
+        Record::reachableFrom(*result, &keptObjects);
     QList<QPointer<QObject>> objects;
     for (const QVariant& value : produced) {
         QList<const QObject*> found;
-        records += Record::reachableFrom(value, &found);
+        Record::reachableFrom(value, &found);
         for (const QObject* object : found)
             if (!keptObjects.contains(object))
                 objects.append(const_cast<QObject*>(object));
     }
-    for (Record record : records)
-        if (!keptRecords.contains(record.identity()))
-            record.clear();
     for (const QPointer<QObject>& object : objects) {
         if (!object || object->parent())
             continue;
@@ -295,7 +277,7 @@ bool Amf3Decoder::readInlineBytes(quint32 header, QByteArray* out, const char* w
 
 int Amf3Decoder::addObject(const QVariant& value, bool complete) {
     m_objects.append(value);
-    m_complete.push_back(complete ? 1 : 0);
+    m_complete.push_back(complete ? kComplete : kIncomplete);
     // Until complete, the weight holds the count the value started at.
     m_weights.push_back(complete ? 1 : m_expanded);
     return int(m_objects.size() - 1);
@@ -303,7 +285,7 @@ int Amf3Decoder::addObject(const QVariant& value, bool complete) {
 
 void Amf3Decoder::completeObject(int index, const QVariant& value) {
     m_objects[index] = value;
-    m_complete[size_t(index)] = 1;
+    m_complete[size_t(index)] = kComplete;
     m_weights[size_t(index)] = m_expanded - m_weights[size_t(index)] + 1;
 }
 
@@ -311,10 +293,13 @@ bool Amf3Decoder::readObjectReference(quint32 header, QVariant* out) {
     const quint32 index = header >> 1;
     if (index >= quint32(m_objects.size()))
         return fail(QStringLiteral("object reference %1 of %2").arg(index).arg(m_objects.size()));
-    if (!m_complete[index])
+    if (m_complete[index] == kIncomplete)
         return fail(QStringLiteral("a value refers to an array or value object that holds it, "
                                    "which cannot be represented"));
-    *out = m_objects.at(index);
+    if (m_complete[index] == kBeingRead) // a record that holds this value: it must not own it
+        *out = QVariant::fromValue(m_objects.at(index).value<Record>().backReference());
+    else
+        *out = m_objects.at(index);
     // Lists and other values are copies: a referenced one counts with everything it
     // holds, so that doubling references cannot build a value too large to walk.
     const bool shared =
@@ -526,7 +511,8 @@ bool Amf3Decoder::readObject(QVariant* out, int depth) {
         return readTypedObject(traits, addObject(QVariant(), false), out, depth);
 
     Record record(traits.alias);
-    addObject(QVariant::fromValue(record), true);
+    const int index = addObject(QVariant::fromValue(record), true);
+    m_complete[size_t(index)] = kBeingRead;
     const qsizetype sealedCount = traits.sealed.size();
     QVariantList values;
     values.reserve(sealedCount);
@@ -539,7 +525,6 @@ bool Amf3Decoder::readObject(QVariant* out, int depth) {
     if (traits.uniqueNames) {
         record.assign(traits.sealed, std::move(values));
     } else {
-        m_dropped = true;
         for (qsizetype i = 0; i < sealedCount; ++i)
             record.set(traits.sealed.at(i), values.at(i));
     }
@@ -549,12 +534,10 @@ bool Amf3Decoder::readObject(QVariant* out, int depth) {
         QList<QPair<QString, QVariant>> members;
         if (!readNamedValues(&members, depth))
             return false;
-        for (const auto& member : std::as_const(members)) {
-            if (record.contains(member.first))
-                m_dropped = true; // a repeated name replaces the earlier value
-            record.set(member.first, member.second);
-        }
+        for (const auto& member : std::as_const(members))
+            record.set(member.first, member.second); // a repeated name replaces the value
     }
+    m_complete[size_t(index)] = kComplete;
     *out = QVariant::fromValue(record);
     return true;
 }
@@ -586,16 +569,12 @@ bool Amf3Decoder::readTypedObject(const Traits& traits, int index, QVariant* out
     const QMetaObject* meta = entry.metaObject;
     for (const auto& member : members) {
         const int propertyIndex = meta->indexOfProperty(member.first.toLatin1().constData());
-        if (propertyIndex < 0) {
-            m_dropped = true;
+        if (propertyIndex < 0)
             continue;
-        }
         const QMetaProperty property = meta->property(propertyIndex);
         QVariant converted;
-        if (!property.isWritable() || !convertForProperty(property, member.second, &converted)) {
-            m_dropped = true;
+        if (!property.isWritable() || !convertForProperty(property, member.second, &converted))
             continue;
-        }
         if (qobject) {
             property.write(qobject, converted);
         } else {
@@ -630,8 +609,10 @@ bool Amf3Decoder::readExternal(const Traits& traits, int index, QVariant* out, i
                         .arg(traits.alias));
     Record record(kMessagesPackage + kind);
     completeObject(index, QVariant::fromValue(record));
+    m_complete[size_t(index)] = kBeingRead;
     if (!readMessageFields(record, depth, kind))
         return false;
+    m_complete[size_t(index)] = kComplete;
     record.setSealedCount(record.size());
     *out = QVariant::fromValue(record);
     return true;
@@ -640,8 +621,6 @@ bool Amf3Decoder::readExternal(const Traits& traits, int index, QVariant* out, i
 // The small message forms: groups of flag bytes (the high bit says another follows), each
 // flag announcing one value; flags this reader does not know are read and dropped.
 bool Amf3Decoder::readMessageFields(Record& record, int depth, const QString& kind) {
-    // Fields replaced or skipped below drop values; they are few, so check them all.
-    m_dropped = true;
     auto readFlags = [this](QList<quint8>* flags) {
         quint8 byte;
         do {
@@ -659,7 +638,6 @@ bool Amf3Decoder::readMessageFields(Record& record, int depth, const QString& ki
             QVariant ignored;
             if (!readValue(&ignored, depth + 1))
                 return false;
-            m_dropped = true;
         }
         return true;
     };

@@ -57,9 +57,8 @@ public:
     // unlike a record) with all it holds each time.
     static constexpr quint64 kMaxValues = 8'000'000;
 
-    // Frees decoded values the caller will not use, apart from what result reaches:
-    // records are emptied (a cycle of shared handles would keep itself alive) and
-    // QObjects without parent are deleted.
+    // Deletes the QObjects without parent that the decoded values reach and result does
+    // not (records free themselves once nobody holds them).
     static void releaseUnreached(const QVariantList& produced, const QVariant* result);
 
 private:
@@ -104,16 +103,15 @@ private:
     QList<QString> m_strings;
     std::vector<Traits> m_traits;
     QVariantList m_objects;
-    // Values whose final form is only known once read (arrays, value objects).
+    // Values whose final form is only known once read (arrays, value objects), and records
+    // still being read (a reference to one is a back-reference).
+    enum : char { kIncomplete, kComplete, kBeingRead };
     std::vector<char> m_complete;
     std::vector<quint64> m_weights; // the values each table entry stands for
     quint64 m_expanded = 0;
     // Objects created for registered QObject types while reading the current value.
     QList<QPointer<QObject>> m_createdObjects;
     bool m_failed = false;
-    // Set when a decoded value was read and then not used (fields a reader skips, members
-    // without a property): the value may hold objects nothing else will free.
-    bool m_dropped = false;
 
     void settleObjects(qsizetype objectsBefore, qsizetype createdBefore, const QVariant* result);
 };

@@ -3,6 +3,7 @@
 #include <QMetaProperty>
 #include <QObject>
 #include <QSet>
+#include <vector>
 
 #include "platform/amf/AmfDictionary.h"
 #include "platform/amf/AmfMixedArray.h"
@@ -10,14 +11,154 @@
 
 namespace {
 constexpr int kMaxCompareDepth = 64;
-}
+std::atomic<qint64> s_objectsAlive{0};
+} // namespace
+
+// Keeps the object alive while a write through a back-reference runs; the write is skipped
+// when the object is already freed.
+class Record::WriteGuard {
+public:
+    explicit WriteGuard(const Record& record)
+        : m_pinned(record.m_owning ? nullptr : record.d) {
+        if (m_pinned && !pinOwner(m_pinned))
+            m_pinned = nullptr, m_allowed = false;
+    }
+    ~WriteGuard() {
+        if (m_pinned)
+            releaseOwner(m_pinned);
+    }
+    WriteGuard(const WriteGuard&) = delete;
+    WriteGuard& operator=(const WriteGuard&) = delete;
+    explicit operator bool() const { return m_allowed; }
+
+private:
+    Data* m_pinned;
+    bool m_allowed = true;
+};
 
 Record::Record()
-    : d(QSharedPointer<Data>::create()) {}
+    : d(new Data) {
+    s_objectsAlive.fetch_add(1, std::memory_order_relaxed);
+}
 
 Record::Record(const QString& className)
     : Record() {
     d->className = className;
+}
+
+Record::Record(Data* data, bool owning)
+    : d(data)
+    , m_owning(owning) {
+    retain();
+}
+
+Record::Record(const Record& other)
+    : d(other.d)
+    , m_owning(other.m_owning) {
+    retain();
+}
+
+Record::Record(Record&& other) noexcept
+    : d(std::exchange(other.d, nullptr))
+    , m_owning(other.m_owning) {}
+
+Record& Record::operator=(const Record& other) {
+    if (this != &other) {
+        other.retain();
+        release();
+        d = other.d;
+        m_owning = other.m_owning;
+    }
+    return *this;
+}
+
+Record& Record::operator=(Record&& other) noexcept {
+    if (this != &other) {
+        release();
+        d = std::exchange(other.d, nullptr);
+        m_owning = other.m_owning;
+    }
+    return *this;
+}
+
+Record::~Record() {
+    release();
+}
+
+void Record::retain() const {
+    if (!d)
+        return;
+    if (m_owning)
+        d->owners.fetch_add(1, std::memory_order_relaxed);
+    else
+        d->handles.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Record::release() {
+    if (!d)
+        return;
+    if (m_owning)
+        releaseOwner(d);
+    else
+        releaseHandle(d);
+    d = nullptr;
+}
+
+bool Record::pinOwner(Data* data) {
+    int owners = data->owners.load(std::memory_order_relaxed);
+    while (owners > 0)
+        if (data->owners.compare_exchange_weak(owners, owners + 1, std::memory_order_relaxed))
+            return true;
+    return false;
+}
+
+void Record::releaseOwner(Data* data) {
+    if (data->owners.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        return;
+    // Freeing a record frees the records only it owned: a queue instead of recursion, so
+    // that a long chain of records cannot exhaust the stack.
+    static thread_local std::vector<Data*>* queue = nullptr;
+    if (queue) {
+        queue->push_back(data);
+        return;
+    }
+    std::vector<Data*> pending{data};
+    queue = &pending;
+    while (!pending.empty()) {
+        Data* freed = pending.back();
+        pending.pop_back();
+        {
+            // Moved out first: what the values free may look at this record through a
+            // back-reference, and must find it empty.
+            const QVariantList values = std::move(freed->values);
+            freed->values = QVariantList();
+            freed->keys = QStringList();
+            freed->index = QHash<QString, int>();
+            freed->indexValid = false;
+            freed->className = QString();
+            freed->sealedCount = 0;
+        }
+        s_objectsAlive.fetch_sub(1, std::memory_order_relaxed);
+        releaseHandle(freed);
+    }
+    queue = nullptr;
+}
+
+qint64 Record::objectsAlive() {
+    return s_objectsAlive.load(std::memory_order_relaxed);
+}
+
+void Record::releaseHandle(Data* data) {
+    if (data->handles.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        delete data;
+}
+
+Record Record::backReference() const {
+    return Record(d, false);
+}
+
+bool Record::isAlive() const {
+    return m_owning || d->owners.load(std::memory_order_relaxed) > 0;
 }
 
 Record Record::fromMap(const QVariantMap& map, const QString& className) {
@@ -31,7 +172,8 @@ QString Record::className() const {
     return d->className;
 }
 void Record::setClassName(const QString& className) {
-    d->className = className;
+    if (const WriteGuard guard(*this); guard)
+        d->className = className;
 }
 
 int Record::indexOf(const QString& key) const {
@@ -68,6 +210,9 @@ QVariant Record::valueAt(int index) const {
 }
 
 void Record::set(const QString& key, const QVariant& value) {
+    const WriteGuard guard(*this);
+    if (!guard)
+        return;
     const int i = indexOf(key);
     if (i >= 0) {
         d->values[i] = value;
@@ -80,6 +225,9 @@ void Record::set(const QString& key, const QVariant& value) {
 }
 
 void Record::assign(const QStringList& keys, QVariantList values) {
+    const WriteGuard guard(*this);
+    if (!guard)
+        return;
     d->keys = keys;
     d->values = std::move(values);
     d->values.resize(keys.size());
@@ -88,6 +236,9 @@ void Record::assign(const QStringList& keys, QVariantList values) {
 }
 
 void Record::remove(const QString& key) {
+    const WriteGuard guard(*this);
+    if (!guard)
+        return;
     const int index = indexOf(key);
     if (index < 0)
         return;
@@ -99,6 +250,9 @@ void Record::remove(const QString& key) {
 }
 
 void Record::clear() {
+    const WriteGuard guard(*this);
+    if (!guard)
+        return;
     d->keys.clear();
     d->values.clear();
     d->index.clear();
@@ -119,6 +273,8 @@ int Record::sealedCount() const {
     return d->sealedCount;
 }
 void Record::setSealedCount(int count) {
+    if (const WriteGuard guard(*this); !guard)
+        return;
     d->sealedCount = qBound(0, count, int(d->keys.size()));
 }
 
@@ -137,6 +293,8 @@ bool Record::hasExplicitDynamic() const {
     return d->dynamic >= 0;
 }
 void Record::setDynamic(bool dynamic) {
+    if (const WriteGuard guard(*this); !guard)
+        return;
     d->dynamic = dynamic ? 1 : 0;
 }
 

@@ -1,19 +1,31 @@
 #pragma once
 
+#include <QHash>
 #include <QMetaType>
-#include <QSharedPointer>
 #include <QStringList>
 #include <QVariant>
+#include <atomic>
 
 class QObject;
 
 // A server object: an optional class alias and fields in the order they arrived.
 // Copies share one object, so an in-place change is seen by every holder, as the
 // servers' object graphs and the screens' edits of rows expect.
+//
+// A handle either owns its object (keeps it alive) or is a back-reference, which refers to
+// the object without keeping it: the decoders make every member that refers back to an
+// object still being read a back-reference, so the owning handles of a decoded graph never
+// form a cycle and the graph is freed whole once its holders let go. A back-reference to a
+// freed object reads as an empty record and ignores writes.
 class Record {
 public:
     Record();
     explicit Record(const QString& className);
+    Record(const Record& other);
+    Record(Record&& other) noexcept;
+    Record& operator=(const Record& other);
+    Record& operator=(Record&& other) noexcept;
+    ~Record();
     static Record fromMap(const QVariantMap& map, const QString& className = {});
 
     QString className() const;
@@ -53,7 +65,15 @@ public:
     bool operator==(const Record& other) const { return d == other.d; }
     bool operator!=(const Record& other) const { return d != other.d; }
     bool isSameObject(const Record& other) const { return d == other.d; }
-    const void* identity() const { return d.data(); }
+    const void* identity() const { return d; }
+
+    // A handle to the same object that does not keep it alive.
+    Record backReference() const;
+    bool isBackReference() const { return !m_owning; }
+    // False once the object of a back-reference was freed.
+    bool isAlive() const;
+    // How many record objects are alive in the process (to check that graphs are freed).
+    static qint64 objectsAlive();
 
     // Field-by-field comparison; nested records and lists compare deeply, bounded in depth.
     bool equals(const Record& other) const;
@@ -62,9 +82,9 @@ public:
     Record shallowCopy() const;
 
     static bool isRecord(const QVariant& value);
-    // Copies share their object, so a graph whose records refer back to each other (as a
-    // decoded cycle does) keeps itself alive. This empties every record reachable from the
-    // value, so that such a graph is freed once its holders let go.
+    // Owning handles that refer back to each other (a cycle the caller built) keep their
+    // objects alive. This empties every record reachable from the value, so that such a
+    // graph is freed once its holders let go.
     static void clearGraph(const QVariant& root);
     // Every record reachable from the value (through lists, maps, records, wire values and
     // the properties of QObjects and gadgets), once each; the QObjects met on the way too.
@@ -74,6 +94,9 @@ public:
 
 private:
     struct Data {
+        std::atomic<int> owners{1};
+        // Back-references, plus one for all the owners together.
+        std::atomic<int> handles{1};
         QString className;
         QStringList keys;
         QVariantList values; // parallel to keys
@@ -83,8 +106,16 @@ private:
         int sealedCount = 0;
         signed char dynamic = -1; // -1 not set, 0 sealed, 1 dynamic
     };
+    class WriteGuard;
+    Record(Data* data, bool owning);
     int indexOf(const QString& key) const;
-    QSharedPointer<Data> d;
+    void retain() const;
+    void release();
+    static bool pinOwner(Data* data);
+    static void releaseOwner(Data* data);
+    static void releaseHandle(Data* data);
+    Data* d;
+    bool m_owning = true;
 };
 
 // Deep equality of plain values, records and lists (records by fields, not identity).

@@ -1,5 +1,7 @@
 #include "platform/config/DeploymentSettings.h"
 
+#include "platform/net/AddressScheme.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -77,14 +79,16 @@ QString DeploymentSettings::avatarProfileAddress() const {
 }
 
 QString DeploymentSettings::secureWebAddress() const {
-    const QString explicitAddress = trimmedAddress(SecureWebAddress);
-    if (!explicitAddress.isEmpty())
-        return explicitAddress;
-    QUrl url(webAddress());
-    if (!url.isValid() || url.host().isEmpty())
+    QString address = trimmedAddress(SecureWebAddress);
+    if (address.isEmpty())
+        address = webAddress();
+    const QUrl url(address);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return {};
-    url.setScheme(QStringLiteral("https"));
-    return url.toString();
+    // Even a setting cannot send the member's credentials over plain http off this machine.
+    return AddressScheme::secureForm(address);
 }
 
 int DeploymentSettings::requestTimeoutMs() const {

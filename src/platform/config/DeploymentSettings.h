@@ -46,7 +46,8 @@ public:
 
     // Typed readers of the keys above.
     QString webAddress() const { return trimmedAddress(WebAddress); }
-    // The https form of the member site; an explicit setting wins (a test server speaks http).
+    // The https form of the member site, or of an explicit setting (http only on a loopback
+    // host, as a test server speaks it).
     QString secureWebAddress() const;
     QString websiteServiceAddress() const { return trimmedAddress(WebsiteServiceAddress); }
     QString clientEducationAddress() const { return trimmedAddress(ClientEducationAddress); }

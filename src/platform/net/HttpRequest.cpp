@@ -4,6 +4,7 @@
 #include <QUrlQuery>
 
 #include "platform/net/NetworkAccess.h"
+#include "platform/net/SendOnceBody.h"
 
 namespace {
 void applyHeaders(QNetworkRequest& request, const HttpRequest::Headers& headers) {
@@ -12,6 +13,12 @@ void applyHeaders(QNetworkRequest& request, const HttpRequest::Headers& headers)
 }
 
 QString describeError(QNetworkReply* reply, int status) {
+    // A post that lost its connection may have been carried out: it is not sent again.
+    const bool posted = reply->operation() == QNetworkAccessManager::PostOperation;
+    if (posted && (reply->error() == QNetworkReply::RemoteHostClosedError ||
+                   reply->error() == QNetworkReply::ContentReSendError))
+        return QStringLiteral("The connection was lost before the server answered, so the "
+                              "result is unknown. Check it before trying again.");
     switch (reply->error()) {
     case QNetworkReply::ConnectionRefusedError:
         return QStringLiteral("The server refused the connection.");
@@ -88,7 +95,13 @@ void HttpRequest::post(const QUrl& url, const QByteArray& body, const QByteArray
     QNetworkRequest request = NetworkAccess::request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     applyHeaders(request, headers);
-    start(NetworkAccess::manager()->post(request, body));
+    // Streamed from a body that reads once, so Qt cannot send the post a second time.
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto* once = new SendOnceBody(body);
+    QNetworkReply* reply = NetworkAccess::manager()->post(request, once);
+    once->setParent(reply);
+    start(reply);
 }
 
 void HttpRequest::start(QNetworkReply* reply) {

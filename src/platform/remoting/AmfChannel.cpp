@@ -56,6 +56,11 @@ quint64 AmfChannel::send(const Record& message, AnswerHandler onAnswer, FaultHan
     return call.id;
 }
 
+void AmfChannel::connectAhead() {
+    if (!m_connected)
+        connectFirst();
+}
+
 void AmfChannel::abort(quint64 callId) {
     Call call = takeCall(callId);
     if (call.request) {

@@ -15,9 +15,10 @@
 class HttpRequest;
 
 // The connection to one gateway address, shared by every remote object that talks to it:
-// it pings once for the server's DSId, then posts each message in its own packet and
-// hands back the answer message or a fault. It follows the gateway's packet headers
-// (AppendToGatewayUrl, ReplaceGatewayUrl on the same server, RequestPersistentHeader).
+// it pings once for the server's DSId (before the first call, or ahead of it), then posts each
+// message in its own packet and hands back the answer message or a fault. It follows the gateway's
+// packet headers (AppendToGatewayUrl, ReplaceGatewayUrl on the same server,
+// RequestPersistentHeader).
 class AmfChannel : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +38,9 @@ public:
     quint64 send(const Record& message, AnswerHandler onAnswer, FaultHandler onFault);
     // Drops a call: its HTTP exchange is aborted and neither handler runs.
     void abort(quint64 callId);
+    // Pings now unless connected or pinging, so that a first call due later goes straight
+    // out instead of waiting a round trip for the ping. A failed ping is tried again then.
+    void connectAhead();
 
     // Fault codes of failures on this side of the wire.
     static const QString TransportFailed; // HTTP error, timeout, refused or dropped connection

@@ -1,5 +1,6 @@
 #include "platform/remoting/RemoteObject.h"
 
+#include "platform/remoting/AmfChannel.h"
 #include "platform/remoting/RemoteOperation.h"
 
 RemoteObject::RemoteObject(QObject* parent)
@@ -36,6 +37,12 @@ RemoteOperation* RemoteObject::operation(const QString& name) {
 
 AsyncToken* RemoteObject::send(const QString& operationName, const QVariantList& arguments) {
     return operation(operationName)->send(arguments);
+}
+
+void RemoteObject::connectAhead() {
+    // Without an address there is nothing to reach; the first call says so.
+    if (!m_endpoint.isEmpty())
+        AmfChannel::forEndpoint(m_endpoint)->connectAhead();
 }
 
 void RemoteObject::cancel(const QString& operationName) {

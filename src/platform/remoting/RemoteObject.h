@@ -38,6 +38,8 @@ public:
 
     // Sends the named operation with positional arguments.
     AsyncToken* send(const QString& operation, const QVariantList& arguments);
+    // Connects to the gateway now (see AmfChannel::connectAhead).
+    void connectAhead();
     // Cancels the latest pending call of the operation: it reports neither result nor fault.
     void cancel(const QString& operation);
 

@@ -30,6 +30,31 @@ bool isStructured(const QVariant& value) {
 SoapRequestWriter::SoapRequestWriter(const WsdlDocument& document)
     : m_document(document) {}
 
+const QString& SoapRequestWriter::envelopeNamespace(const WsdlDocument::Operation& operation) {
+    return operation.soapVersion == 12 ? SoapNamespaces::Envelope12 : SoapNamespaces::Envelope11;
+}
+
+QByteArray SoapRequestWriter::contentType(const WsdlDocument::Operation& operation) {
+    if (operation.soapVersion != 12)
+        return "text/xml; charset=utf-8";
+    // SOAP 1.2 carries the action as a parameter of the media type.
+    return "application/soap+xml; charset=utf-8; action=" + quotedAction(operation);
+}
+
+QList<QPair<QByteArray, QByteArray>>
+SoapRequestWriter::headers(const WsdlDocument::Operation& operation) {
+    if (operation.soapVersion == 12)
+        return {};
+    return {{"SOAPAction", quotedAction(operation)}};
+}
+
+QByteArray SoapRequestWriter::quotedAction(const WsdlDocument::Operation& operation) {
+    QByteArray action = operation.soapAction.toUtf8();
+    // A quote or a line break would end the header value early.
+    action.replace('"', QByteArray()).replace('\r', QByteArray()).replace('\n', QByteArray());
+    return '"' + action + '"';
+}
+
 QString SoapRequestWriter::simpleText(const QVariant& value) {
     switch (value.metaType().id()) {
     case QMetaType::Bool:
@@ -61,14 +86,15 @@ QByteArray SoapRequestWriter::write(const WsdlDocument::Operation& operation,
                                     const QVariantList& arguments) {
     QByteArray body;
     QXmlStreamWriter xml(&body);
+    const QString& envelopeNs = envelopeNamespace(operation);
     xml.writeStartDocument();
-    xml.writeNamespace(SoapNamespaces::Envelope11, QStringLiteral("soap"));
+    xml.writeNamespace(envelopeNs, QStringLiteral("soap"));
     xml.writeNamespace(SoapNamespaces::XmlSchemaInstance, QStringLiteral("xsi"));
     xml.writeNamespace(SoapNamespaces::XmlSchema, QStringLiteral("xsd"));
     if (!m_document.targetNamespace().isEmpty())
         xml.writeNamespace(m_document.targetNamespace(), QStringLiteral("tns"));
-    xml.writeStartElement(SoapNamespaces::Envelope11, QStringLiteral("Envelope"));
-    xml.writeStartElement(SoapNamespaces::Envelope11, QStringLiteral("Body"));
+    xml.writeStartElement(envelopeNs, QStringLiteral("Envelope"));
+    xml.writeStartElement(envelopeNs, QStringLiteral("Body"));
 
     // One message part (the wrapper element) takes all positional arguments; several
     // parts take one argument each.

@@ -171,8 +171,8 @@ void WebService::dispatch(Call* call) {
     call->request = request;
     const quint64 id = call->id;
     connect(request, &HttpRequest::finished, this, [this, id] { onCallFinished(id); });
-    request->post(endpoint, body, "text/xml; charset=utf-8",
-                  {{"SOAPAction", '"' + operation.soapAction.toUtf8() + '"'}});
+    request->post(endpoint, body, SoapRequestWriter::contentType(operation),
+                  SoapRequestWriter::headers(operation));
 }
 
 void WebService::onCallFinished(quint64 id) {

@@ -11,7 +11,7 @@
 
 class HttpRequest;
 
-// A SOAP 1.1 web service (document/literal) described by a WSDL document, called over the
+// A SOAP 1.1 or 1.2 web service (document/literal) described by a WSDL document, called over the
 // shared network access so that it carries the member site's cookies.
 // Tokens belong to the service and are deleted (later) once they have ended.
 class WebService : public QObject {

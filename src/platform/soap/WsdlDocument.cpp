@@ -325,6 +325,7 @@ bool WsdlDocument::bindOperation(const QString& name, const Port& port, const Bi
     result.soapAction = bound->soapAction;
     result.style = bound->style;
     result.endpoint = port.address;
+    result.soapVersion = binding.soapVersion;
     const Message input = m_messages.value(abstract->input.key());
     for (const Part& part : input.parts) {
         if (part.element.isEmpty()) {

@@ -87,12 +87,13 @@ public:
         QString documentation;
     };
 
-    // An operation as the client calls it through the first SOAP 1.1 port.
+    // An operation as the client calls it through the port it was found on.
     struct Operation {
         QString name;
         QString soapAction;
         QString style;
         QString endpoint;
+        int soapVersion = 11;  // the port's binding: 11 or 12
         QList<Element> inputs; // the input elements in description order
         Element output;        // the answer's wrapper element
         bool hasOutput = false;

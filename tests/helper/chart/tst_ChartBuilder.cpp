@@ -3,9 +3,6 @@
 #include "helper/chart/ChartBuilder.h"
 #include "helper/chart/ChartPanel.h"
 #include "platform/amf/Record.h"
-#include "view/skin/SkinAssets.h"
-
-#include <QApplication>
 
 #include <QAreaSeries>
 #include <QBarSet>
@@ -59,8 +56,6 @@ class TestChartBuilder : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SkinAssets::install(qApp); }
-
     void pieSharesAreWholePercentsHalvesUp_data() {
         QTest::addColumn<QVariantList>("totals");
         QTest::addColumn<QStringList>("labels");

@@ -103,8 +103,6 @@ class TestDrillDownFrame : public QObject {
     Q_OBJECT
 
 private slots:
-    // The screens' pictures show the application's skin.
-    void initTestCase() { SkinAssets::install(qApp); }
     void cleanup() { FrameTestApp::flushDeletes(); }
 
     void chartTapsDrillAndASliceTapHandsItsRecord() {

@@ -48,6 +48,13 @@ public:
 };
 Q_DECLARE_METATYPE(PagingVo)
 
+struct TitleVo {
+    Q_GADGET
+    Q_PROPERTY(QString s MEMBER s)
+public:
+    QString s;
+};
+
 class InnerModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(double width MEMBER width)
@@ -78,6 +85,7 @@ private Q_SLOTS:
         ClassAliasRegistry::registerClass<PagingVo>(QStringLiteral("vo.PaginationParam"));
         ClassAliasRegistry::registerClass<OuterModel>(QStringLiteral("model.Outer"));
         ClassAliasRegistry::registerClass<InnerModel>(QStringLiteral("model.Inner"));
+        ClassAliasRegistry::registerClass<TitleVo>(QStringLiteral("G"));
     }
 
     // Hand-written wire forms, checked both ways.
@@ -188,6 +196,82 @@ private Q_SLOTS:
         const Record r = decoded(bytes).value<Record>();
         QVERIFY(r.value("self").value<Record>().isSameObject(r));
         QCOMPARE(Amf3Encoder::encode(QVariant::fromValue(r)), bytes);
+    }
+
+    // Whatever the graph, cycles included and values the reader drops, nothing of it stays
+    // alive once the decoded value is let go.
+    void decodedGraphsFreeThemselves_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("object refers to itself") << hex("0A 0B 01 09 73 65 6C 66 0A 00 01");
+        QTest::newRow("child refers to its parent through a list")
+            << hex("0A 0B 01 09 6B 69 64 73 09 03 01 0A 01 05 75 70 0A 00 01 01");
+        QTest::newRow("repeated member name drops a cycle")
+            << hex("0A 0B 01 03 61 0A 0B 01 03 78 0A 02 01 03 61 04 01 01");
+        QTest::newRow("typed member keeps nothing of a cycle")
+            << hex("0A 13 03 47 03 73 09 03 01 0A 13 03 41 03 78 0A 04");
+        QTest::newRow("typed object drops a member without property")
+            << hex("0A 1B 03 47 03 73 06 01 05 7A 7A 0A 0B 01 03 78 0A 02 01 01");
+        QTest::newRow("message body refers to its message")
+            << hex("0A 07 07 44 53 4B 01 0A 00 00 00");
+        QTest::newRow("cycle before trailing bytes") << hex("0A 0B 01 09 73 65 6C 66 0A 00 01 01");
+        QTest::newRow("cycle before a truncation") << hex("09 05 01 0A 0B 01 03 78 0A 02 01 0A");
+    }
+
+    void decodedGraphsFreeThemselves() {
+        QFETCH(QByteArray, bytes);
+        const qint64 before = Record::objectsAlive();
+        {
+            QVariant value;
+            Amf3Decoder::decode(bytes, &value);
+            const QByteArray encoded = Amf3Encoder::encode(value);
+            QCOMPARE(Amf3Encoder::encode(decoded(encoded)), encoded);
+        }
+        QCOMPARE(Record::objectsAlive(), before);
+    }
+
+    void backReferenceSeesItsObjectFreed() {
+        Record child;
+        {
+            const Record parent = decoded(hex("0A 0B 01 09 6B 69 64 73 09 03 01 0A 01 05 75 70 "
+                                              "0A 00 01 01"))
+                                      .value<Record>();
+            child = parent.value("kids").toList().at(0).value<Record>();
+            const Record up = child.value("up").value<Record>();
+            QVERIFY(up.isBackReference() && up.isSameObject(parent));
+            QVERIFY(!child.isBackReference());
+        }
+        // The child was kept, its parent was not: the reference reads as an empty record.
+        const Record up = child.value("up").value<Record>();
+        QVERIFY(!up.isAlive());
+        QVERIFY(up.isEmpty());
+        Record(up).set("x", 1); // ignored
+        QVERIFY(up.isEmpty());
+    }
+
+    void longChainsOfReferencesFree() {
+        // [R0, R1, ...] where each record refers to the one before: freeing the list frees
+        // the whole chain from its last record.
+        constexpr int kLength = 300000;
+        QByteArray bytes;
+        {
+            QVariantList list;
+            Record previous;
+            for (int i = 0; i < kLength; ++i) {
+                Record next;
+                if (i > 0)
+                    next.set("x", QVariant::fromValue(previous));
+                list.append(QVariant::fromValue(next));
+                previous = next;
+            }
+            bytes = Amf3Encoder::encode(list);
+        }
+        const qint64 before = Record::objectsAlive();
+        {
+            const QVariant value = decoded(bytes);
+            QCOMPARE(value.toList().size(), kLength);
+            QCOMPARE(Record::objectsAlive(), before + kLength);
+        }
+        QCOMPARE(Record::objectsAlive(), before);
     }
 
     void externalizableWrappers() {

@@ -44,6 +44,12 @@ private Q_SLOTS:
         settings.setText(DeploymentSettings::SecureWebAddress,
                          QStringLiteral("http://127.0.0.1:9/"));
         QCOMPARE(settings.secureWebAddress(), QStringLiteral("http://127.0.0.1:9"));
+        // Off this machine the member site is reached over https only.
+        settings.setText(DeploymentSettings::SecureWebAddress,
+                         QStringLiteral("http://members.example.test/"));
+        QCOMPARE(settings.secureWebAddress(), QStringLiteral("https://members.example.test"));
+        settings.setText(DeploymentSettings::SecureWebAddress, QStringLiteral("ftp://files.test"));
+        QCOMPARE(settings.secureWebAddress(), QString());
     }
 
     void fileIsNamedByArgumentThenEnvironment() {

@@ -113,6 +113,42 @@ private Q_SLOTS:
         QVERIFY2(request.errorString().contains(expected), qPrintable(request.errorString()));
     }
 
+    void postIsSentOnceWhenTheConnectionDropsAfterTheServerActed_data() {
+        QTest::addColumn<int>("drops");
+        QTest::newRow("first answer lost") << 1;
+        QTest::newRow("every answer lost") << -1;
+    }
+    void postIsSentOnceWhenTheConnectionDropsAfterTheServerActed() {
+        QFETCH(int, drops);
+        int handled = 0;
+        standin->route(QStringLiteral("POST"), QStringLiteral("/change"),
+                       [&handled](const StandinRequest&) {
+                           ++handled;
+                           return StandinReply::text("changed");
+                       });
+        standin->injectFault(QStringLiteral("/change"), StandinFault::drop(drops));
+        HttpRequest request;
+        request.post(standin->url(QStringLiteral("/change")), QByteArray(100000, 'x'),
+                     "text/plain");
+        QVERIFY(run(request));
+        QTest::qWait(200);
+        QCOMPARE(handled, 1);
+        QVERIFY(!request.succeeded());
+        QVERIFY2(request.errorString().contains(QStringLiteral("result is unknown")),
+                 qPrintable(request.errorString()));
+    }
+
+    void largePostArrivesWhole() {
+        QByteArray body;
+        for (int i = 0; i < 50000; ++i)
+            body += QByteArray::number(i) + ',';
+        HttpRequest request;
+        request.post(standin->url(QStringLiteral("/echo")), body, "text/plain");
+        QVERIFY(run(request));
+        QVERIFY(request.succeeded());
+        QCOMPARE(request.body(), "POST  " + body);
+    }
+
     void refusedConnectionIsReported() {
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost, 0));

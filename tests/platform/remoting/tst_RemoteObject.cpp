@@ -200,6 +200,46 @@ private Q_SLOTS:
         QCOMPARE(m_gateway->pingCount(), 2);
     }
 
+    void connectingAheadPingsOnceAndTheCallGoesStraightOut() {
+        RemoteObject service(endpoint(), QStringLiteral("practice"), QStringLiteral("Orv.Rows"));
+        service.connectAhead();
+        service.connectAhead();
+        QTRY_VERIFY(AmfChannel::forEndpoint(endpoint())->isConnected());
+        QCOMPARE(m_gateway->pingCount(), 1);
+        const qsizetype requestsBefore = m_server->requestsTo(kPath).size();
+        Outcome call(service.send(QStringLiteral("GetRows"), {}));
+        QTRY_VERIFY(call.ended());
+        QCOMPARE(call.results.size(), 1);
+        QCOMPARE(m_gateway->calls().value(0).dsId, m_gateway->dsId());
+        QCOMPARE(m_server->requestsTo(kPath).size(), requestsBefore + 1);
+        service.connectAhead();
+        QTest::qWait(50);
+        QCOMPARE(m_gateway->pingCount(), 1);
+    }
+
+    void callDuringAnEarlyPingWaitsForIt_data() {
+        QTest::addColumn<bool>("pingFails");
+        QTest::newRow("ping answered") << false;
+        QTest::newRow("ping failed") << true;
+    }
+    void callDuringAnEarlyPingWaitsForIt() {
+        QFETCH(bool, pingFails);
+        m_server->injectFault(kPath, pingFails ? StandinFault::httpStatus(503, 1)
+                                               : StandinFault::delay(150, 1));
+        RemoteObject service(endpoint(), QStringLiteral("practice"), QStringLiteral("Orv.Rows"));
+        service.connectAhead();
+        Outcome call(service.send(QStringLiteral("GetRows"), {}));
+        QTRY_VERIFY(call.ended());
+        // A failed early ping fails the call that waited for it, like its own ping would.
+        QCOMPARE(call.results.size(), pingFails ? 0 : 1);
+        QCOMPARE(call.faults.size(), pingFails ? 1 : 0);
+        QCOMPARE(m_gateway->pingCount(), 1);
+        Outcome next(service.send(QStringLiteral("GetRows"), {}));
+        QTRY_VERIFY(next.ended());
+        QCOMPARE(next.results.size(), 1);
+        QCOMPARE(m_gateway->pingCount(), pingFails ? 2 : 1);
+    }
+
     void cancelEndsOnlyTheLatestCall() {
         RemoteObject service(endpoint(), QStringLiteral("practice"), QStringLiteral("Orv.Rows"));
         Outcome warmUp(service.send(QStringLiteral("GetRows"), {}));

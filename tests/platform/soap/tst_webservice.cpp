@@ -8,12 +8,16 @@
 #include "platform/amf/Record.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/NetworkAccess.h"
+#include "platform/soap/SoapAnswerReader.h"
+#include "platform/soap/SoapNamespaces.h"
 #include "platform/soap/WebService.h"
 #include "platform/soap/XmlElement.h"
 #include "soap/SoapServiceModule.h"
 
 namespace {
 const QString kPath = QStringLiteral("/test/Clinic.asmx");
+// The same service with a SOAP 1.2 port only.
+const QString kPath12 = QStringLiteral("/test/Clinic12.asmx");
 const QString kNs = QStringLiteral("http://standin.teluma.test/clinic/");
 
 // The argument elements of the last request to the service, in the order sent.
@@ -40,9 +44,10 @@ class TestWebService : public QObject {
     StandinServer& server() { return fixture->server(); }
     QUrl wsdlUrl() const { return fixture->server().url(kPath + QStringLiteral("?WSDL")); }
 
-    void addClinicService() {
+    void addClinicService(const QString& path = kPath, const QList<int>& versions = {11, 12}) {
         SoapServiceDescription service;
-        service.path = kPath;
+        service.path = path;
+        service.soapVersions = versions;
         service.serviceName = QStringLiteral("Clinic");
         service.targetNamespace = kNs;
         service.types = {
@@ -138,6 +143,7 @@ private Q_SLOTS:
         NetworkAccess::clearCookies();
         NetworkAccess::setTransferTimeoutMs(3000);
         addClinicService();
+        addClinicService(kPath12, {12});
     }
     void cleanup() {
         fixture.reset();
@@ -265,6 +271,114 @@ private Q_SLOTS:
         QCOMPARE(outcome.fault.message(), QStringLiteral("The clinic is closed."));
         QCOMPARE(outcome.fault.faultDetail, QStringLiteral("closed on Sundays"));
         QCOMPARE(serviceFaults.count(), 1);
+    }
+
+    void speaksTheSoapVersionOfThePortItPicked_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("envelopeNs");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("soapAction");
+        QTest::addColumn<QString>("faultCode");
+        const QByteArray action = '"' + kNs.toUtf8() + "Echo\"";
+        QTest::newRow("1.1 and 1.2 ports: 1.1")
+            << kPath << SoapNamespaces::Envelope11 << QByteArray("text/xml; charset=utf-8")
+            << action << "soap:Server";
+        QTest::newRow("1.2 port only")
+            << kPath12 << SoapNamespaces::Envelope12
+            << QByteArray("application/soap+xml; charset=utf-8; action=") + action << QByteArray()
+            << "soap:Receiver";
+    }
+    void speaksTheSoapVersionOfThePortItPicked() {
+        QFETCH(QString, path);
+        QFETCH(QString, envelopeNs);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, soapAction);
+        QFETCH(QString, faultCode);
+        WebService service;
+        service.loadWsdl(server().url(path + QStringLiteral("?WSDL")));
+        const CallOutcome echoed =
+            awaitToken(service.send(QStringLiteral("Echo"), {7, QStringLiteral("Rex")}));
+        QVERIFY2(!echoed.faulted, qPrintable(echoed.fault.message()));
+        QCOMPARE(echoed.result.toString(), QStringLiteral("hospitalId=7;name=Rex"));
+        const StandinRequest request = server().requestsTo(path).last();
+        QCOMPARE(request.header("Content-Type"), contentType);
+        QCOMPARE(request.header("SOAPAction"), soapAction);
+        XmlElement envelope;
+        QVERIFY(XmlElement::parse(request.body, &envelope, nullptr));
+        QCOMPARE(envelope.ns(), envelopeNs);
+
+        const CallOutcome refused = awaitToken(service.send(QStringLiteral("Refuse")));
+        QVERIFY(refused.faulted);
+        QCOMPARE(refused.fault.faultCode, faultCode);
+        QCOMPARE(refused.fault.message(), QStringLiteral("The clinic is closed."));
+        QCOMPARE(refused.fault.faultDetail, QStringLiteral("closed on Sundays"));
+    }
+
+    void standinAnswersInTheRequestsSoapVersion_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("envelopeNs");
+        QTest::addColumn<QByteArray>("operation");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("soapAction");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("replyNs"); // the reply's envelope
+        QTest::addColumn<bool>("fault");
+        const QByteArray action = '"' + kNs.toUtf8() + "IsOpen\"";
+        const QByteArray text = "text/xml; charset=utf-8";
+        const QByteArray soap12 = "application/soap+xml; charset=utf-8";
+        const QString& env11 = SoapNamespaces::Envelope11;
+        const QString& env12 = SoapNamespaces::Envelope12;
+        QTest::newRow("1.1") << kPath << env11 << QByteArray("IsOpen") << text << action << 200
+                             << env11 << false;
+        QTest::newRow("1.2 with action")
+            << kPath << env12 << QByteArray("IsOpen") << soap12 + "; action=" + action
+            << QByteArray() << 200 << env12 << false;
+        QTest::newRow("1.2 without action") << kPath12 << env12 << QByteArray("IsOpen") << soap12
+                                            << QByteArray() << 200 << env12 << false;
+        QTest::newRow("1.2 unknown operation") << kPath << env12 << QByteArray("Nope") << soap12
+                                               << QByteArray() << 400 << env12 << true;
+        QTest::newRow("1.2 wrong action")
+            << kPath << env12 << QByteArray("IsOpen") << soap12 + "; action=\"urn:other\""
+            << QByteArray() << 400 << env12 << true;
+        QTest::newRow("1.2 sent as text/xml") << kPath << env12 << QByteArray("IsOpen") << text
+                                              << QByteArray() << 400 << env12 << true;
+        QTest::newRow("1.1 to a 1.2 port only")
+            << kPath12 << env11 << QByteArray("IsOpen") << text << action << 500 << env11 << true;
+    }
+    void standinAnswersInTheRequestsSoapVersion() {
+        QFETCH(QString, path);
+        QFETCH(QString, envelopeNs);
+        QFETCH(QByteArray, operation);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, soapAction);
+        QFETCH(int, status);
+        QFETCH(QString, replyNs);
+        QFETCH(bool, fault);
+        const QByteArray body = "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"" +
+                                envelopeNs.toUtf8() + "\"><e:Body><" + operation + " xmlns=\"" +
+                                kNs.toUtf8() + "\"/></e:Body></e:Envelope>";
+        HttpRequest request;
+        QSignalSpy finished(&request, &HttpRequest::finished);
+        HttpRequest::Headers headers;
+        if (!soapAction.isEmpty())
+            headers.append({"SOAPAction", soapAction});
+        request.post(server().url(path), body, contentType, headers);
+        QVERIFY(waitForCount(finished));
+        QCOMPARE(request.statusCode(), status);
+        const bool soap12 = replyNs == SoapNamespaces::Envelope12;
+        QVERIFY(request.responseHeader("Content-Type")
+                    .startsWith(soap12 ? "application/soap+xml" : "text/xml"));
+        XmlElement envelope;
+        QVERIFY(XmlElement::parse(request.body(), &envelope, nullptr));
+        QCOMPARE(envelope.ns(), replyNs);
+        const XmlElement* answer = envelope.firstChild()->firstChild();
+        QCOMPARE(answer->name(),
+                 fault ? QStringLiteral("Fault") : QStringLiteral("IsOpenResponse"));
+        QCOMPARE(answer->ns(), fault ? replyNs : kNs);
+        Fault read;
+        QCOMPARE(SoapAnswerReader::readFault(request.body(), &read), fault);
+        if (fault && soap12)
+            QCOMPARE(read.faultCode, QStringLiteral("soap:Sender"));
     }
 
     void transportAndDecodingFailuresFault_data() {

@@ -254,15 +254,30 @@ private Q_SLOTS:
         QVERIFY(view->findChild<QPushButton*>(QStringLiteral("btnLogin"))->isEnabled());
     }
 
+    static int openAlerts() {
+        int count = 0;
+        for (toolkit::PopUp* open : toolkit::PopUpManager::openPopUps())
+            count += qobject_cast<Alert*>(open) ? 1 : 0;
+        return count;
+    }
+
+    void failedHospitalLoadOffersReload_data() {
+        QTest::addColumn<QString>("failingPath");
+        QTest::newRow("practice gateway") << QStringLiteral("/telumapractice/gateway.aspx");
+        QTest::newRow("web-site gateway") << QStringLiteral("/halverns/gateway.aspx");
+    }
     void failedHospitalLoadOffersReload() {
-        fixture->server().injectFault(QStringLiteral("/telumapractice/gateway.aspx"),
-                                      StandinFault::httpStatus(500));
+        QFETCH(QString, failingPath);
+        fixture->server().injectFault(failingPath, StandinFault::httpStatus(500));
         typeCredentials(QStringLiteral("demo"), QStringLiteral("demo1234"));
         confirmHospital();
         Alert* alert = waitForAlert();
         QVERIFY(alert);
         QCOMPARE(alert->text(),
                  QStringLiteral("Problem loading hospital information, press reload"));
+        // One failure, one alert.
+        QTest::qWait(300);
+        QCOMPARE(openAlerts(), 1);
         answerAlert(alert, "OK");
         LoginView* view = loginView();
         QVERIFY(view->isRequireReload());
@@ -321,6 +336,30 @@ private Q_SLOTS:
         QCOMPARE(model()->HOSPITAL_KEY(), 54.0);
         QVERIFY(toolkit::PopUpManager::openPopUps().isEmpty() || !waitForHospitalPopUp());
         QCOMPARE(app->nav1->activeView()->title(), QStringLiteral("Dashboard"));
+    }
+
+    void signInWaitsOneRoundTripPerDependentStep() {
+        auto* settings = new UserConfigurationModel;
+        settings->setrememberHospitalChoice(true);
+        settings->setselectedHospitalId(102);
+        model()->CONFIGURATION()->setUserConfiguration(QStringLiteral("Multi"), settings);
+        // Every answer comes late, as over a network: requests sent together share a round trip.
+        StandinServer& server = fixture->server();
+        server.injectFault(QStringLiteral("*"), StandinFault::delay(60));
+        int roundTrips = 0;
+        // Read as the menu shows: the cookie visit sent then is not on the road.
+        connect(app->nav1, &toolkit::ViewNavigator::activeViewChanged, this,
+                [this, &server, &roundTrips] {
+                    if (!loginView() && roundTrips == 0)
+                        roundTrips = server.roundTrips();
+                });
+        server.clearRequests();
+        typeCredentials(QStringLiteral("multi"), QStringLiteral("multi1234"));
+        QVERIFY(landedOnMenu());
+        // Sign-in, landing page, member description, member record; the hospital's first
+        // calls beside the service descriptions, its counts, last update, desktop settings,
+        // SMS numbers and permission keys. Each gateway's ping went out with the sign-in.
+        QCOMPARE(roundTrips, 10);
     }
 
     void logoutAsksThenForgetsTheMember() {

@@ -16,7 +16,9 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QUrlQuery>
@@ -66,6 +68,13 @@ class TestClientEducation : public QObject {
                 const int first = (paging.PageIndex - 1) * paging.PageSize;
                 return page(paging.PageIndex, qBound(0, total - first, paging.PageSize), pageCount);
             });
+    }
+    int lastPageAsked() {
+        return app->calls("GetAssociatedArticle")
+            .last()
+            .arguments.value(2)
+            .value<PaginationParam>()
+            .PageIndex;
     }
     void scrollToEnd(toolkit::ListView* list) {
         QCoreApplication::processEvents();
@@ -155,12 +164,7 @@ private slots:
         QVERIFY(app->waitForCalls("DisassociateArticle"));
         QCOMPARE(app->calls("DisassociateArticle").last().arguments, (QVariantList{54, 201 + 4}));
         QVERIFY(app->waitForCalls("GetAssociatedArticle", 3));
-        QCOMPARE(app->calls("GetAssociatedArticle")
-                     .last()
-                     .arguments.value(2)
-                     .value<PaginationParam>()
-                     .PageIndex,
-                 1);
+        QCOMPARE(lastPageAsked(), 1);
         QTRY_COMPARE(view->dataList()->length(), 10);
     }
 
@@ -176,6 +180,56 @@ private slots:
         QVERIFY(Alert::alert->text().contains("Articles are offline"));
         QVERIFY(!view->dataList()->isLoading());
         QCOMPARE(view->dataList()->currentPage, 1);
+    }
+
+    void aFailedLaterPageKeepsTheRowsAndIsAskedAgain() {
+        setClient();
+        int failures = 0;
+        app->gateway().addOperation(
+            ServicesModule::sourceOf("VeDuzovArticleService", "ROSearchService"),
+            "GetAssociatedArticle", [&failures](const GatewayCall& call) {
+                const auto paging = call.arguments.value(2).value<PaginationParam>();
+                if (paging.PageIndex == 2 && failures++ == 0)
+                    return QVariant::fromValue(Fault::make("Server.Busy", "Try later"));
+                return page(paging.PageIndex, 10, 3);
+            });
+        auto* view = push<ClientEducationView>();
+        QTRY_COMPARE(view->dataList()->length(), 10);
+        scrollToEnd(view->list());
+        QVERIFY(GalleryTestApp::waitForAlert());
+        QVERIFY(Alert::alert->text().contains("Try later"));
+        GalleryTestApp::closeAlerts();
+        QCOMPARE(view->dataList()->length(), 10);
+        QVERIFY(!view->dataList()->isLoading());
+        QCOMPARE(view->currentState(), ClientEducationView::DEFAULT);
+        auto* retry = view->findChild<QPushButton*>("btnRetryPage");
+        QVERIFY(retry && retry->isVisible());
+
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QVERIFY(app->waitForCalls("GetAssociatedArticle", 3));
+        QCOMPARE(lastPageAsked(), 2);
+        QTRY_COMPARE(view->dataList()->length(), 20);
+        QVERIFY(!retry->isVisible());
+    }
+
+    void aPageAnsweredAfterAReloadIsDropped() {
+        pagesOf(30, 3);
+        setClient();
+        auto* view = push<ClientEducationView>();
+        QTRY_COMPARE(view->dataList()->length(), 10);
+        // Page 2 is slow; removing an article reloads page 1 meanwhile.
+        app->fixture->server().injectFault(StandinPaths::Practice + "/gateway.aspx",
+                                           StandinFault::delay(600, 1));
+        scrollToEnd(view->list());
+        QVERIFY(view->dataList()->isLoading());
+        view->list()->setSelectedIndex(0);
+        view->removeItem()->trigger();
+        QVERIFY(app->waitForCalls("GetAssociatedArticle", 3));
+        QTRY_COMPARE(view->dataList()->length(), 10);
+        QTest::qWait(900);
+        QCOMPARE(view->dataList()->length(), 10);
+        QCOMPARE(view->dataList()->currentPage, 1);
+        QVERIFY(!view->dataList()->isLoading());
     }
 
     void rowsNameWhomTheArticleIsFor_data() {
@@ -245,6 +299,35 @@ private slots:
         auto* view = push<AddArticlesLibrary>();
         QTest::mouseClick(view->findChild<QPushButton*>("btnSearch"), Qt::LeftButton);
         QTRY_COMPARE(view->currentState(), AddArticlesLibrary::NODATA);
+    }
+
+    void failedSearchSaysSoAndCanBeAskedAgain_data() {
+        QTest::addColumn<bool>("garbage");
+        QTest::newRow("server error") << false;
+        QTest::newRow("unreadable answer") << true;
+    }
+    void failedSearchSaysSoAndCanBeAskedAgain() {
+        QFETCH(bool, garbage);
+        const QString search = StandinPaths::Partner + "/content.plx";
+        app->fixture->server().injectFault(search, garbage ? StandinFault::garbageBody()
+                                                           : StandinFault::httpStatus(500));
+        auto* view = push<AddArticlesLibrary>();
+        QTest::mouseClick(view->findChild<QPushButton*>("btnSearch"), Qt::LeftButton);
+        QVERIFY(GalleryTestApp::waitForAlert());
+        QVERIFY(Alert::alert->text().contains("The article search failed."));
+        GalleryTestApp::closeAlerts();
+        // Not "No articles were found.": the search did not run to an answer.
+        QCOMPARE(view->currentState(), AddArticlesLibrary::DEFAULT);
+        QVERIFY(!view->findChild<QLabel*>("noData")->isVisible());
+        auto* retry = view->findChild<QPushButton*>("btnRetryPage");
+        QVERIFY(retry && retry->isVisible());
+        app->screenshot("client_education_library_failed");
+
+        app->fixture->server().clearFaults();
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QTRY_VERIFY(view->articles()->length() > 0);
+        QCOMPARE(view->currentState(), AddArticlesLibrary::DEFAULT);
+        QVERIFY(!retry->isVisible());
     }
 
 private:
@@ -330,6 +413,19 @@ private slots:
         QCOMPARE(Alert::alert->text(), QString("Your article successfully sent"));
         QCOMPARE(Alert::alert->title(), QString("Info"));
         QCOMPARE(app->navigator()->length(), 1);
+    }
+
+    void sendOnALostConnectionRunsOnceAndSaysTheResultIsUnknown() {
+        setFullClient();
+        auto* view = pushWithRow<SentEmailArticles>();
+        app->fixture->server().injectFault("*",
+                                           StandinFault::drop(1).onBodyContaining("SendArticle"));
+        QTest::mouseClick(view->findChild<QPushButton*>("btnSend"), Qt::LeftButton);
+        QVERIFY(GalleryTestApp::waitForAlert());
+        QVERIFY2(Alert::alert->text().contains("result is unknown"),
+                 qPrintable(Alert::alert->text()));
+        QTest::qWait(200);
+        QCOMPARE(app->calls("SendArticle").size(), 1);
     }
 
     void absoluteLinksAreMailedUnchanged() {

@@ -177,6 +177,16 @@ private slots:
                  (QStringList{"tel:217-555-0100", "tel:555-0142", "mailto:ann@example.org"}));
     }
 
+    void serverAddressesReachTheMailProgramAlone() {
+        answerClient(client({{"ClientCell", "555-0142;phone-context=x"},
+                             {"ClientEmail", "anna@example.com?attach=/etc/passwd"}}));
+        ClientRecord* view = openLoaded();
+        QVERIFY(view);
+        QTest::mouseClick(view->findChild<QPushButton*>("btnCell"), Qt::LeftButton);
+        QTest::mouseClick(view->findChild<QPushButton*>("btnEmail"), Qt::LeftButton);
+        QCOMPARE(t->opened, (QStringList{"tel:555-0142", "mailto:anna@example.com"}));
+    }
+
     void aPhotoIsShownWithoutAvatarLookup() {
         const QString photo = t->fixture->server().url("/avatar/avatar/photo-of-ann").toString();
         answerClient(client({{"Photo", photo}, {"ClientEmail", "ann@example.org"}}));

@@ -1,6 +1,7 @@
 #include "strandkit/task/cache/ResultCopy.h"
 
 #include <QHash>
+#include <QSet>
 
 #include "platform/amf/AmfMixedArray.h"
 #include "platform/amf/AmfVector.h"
@@ -39,17 +40,20 @@ public:
 private:
     Record copyRecord(const Record& original) {
         if (const auto done = m_records.constFind(original.identity()); done != m_records.cend())
-            return *done;
+            // A record still being copied holds this one: it is referred back to, not owned.
+            return m_open.contains(original.identity()) ? done->backReference() : *done;
         // The shallow copy keeps the alias, key order and member layout; then each field
         // is replaced by its own copy. Filed before the fields, so a cycle finds it.
         Record copy = original.shallowCopy();
         m_records.insert(original.identity(), copy);
+        m_open.insert(original.identity());
         const QStringList keys = original.keys();
         for (int i = 0; i < int(keys.size()); ++i) {
             const QVariant field = original.valueAt(i);
             if (needsCopy(field))
                 copy.set(keys.at(i), this->copy(field));
         }
+        m_open.remove(original.identity());
         return copy;
     }
     QVariant copyList(QVariantList list) {
@@ -79,6 +83,7 @@ private:
     }
 
     QHash<const void*, Record> m_records;
+    QSet<const void*> m_open;
 };
 } // namespace
 

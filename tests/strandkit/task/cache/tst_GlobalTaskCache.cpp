@@ -101,6 +101,23 @@ private Q_SLOTS:
         copy.remove(QStringLiteral("Self"));
     }
 
+    void copiesOfAnswersWithCyclesFreeThemselves() {
+        const qint64 before = Record::objectsAlive();
+        {
+            Record answer, row;
+            answer.set(QStringLiteral("Result"), QVariantList{QVariant::fromValue(row)});
+            row.set(QStringLiteral("Owner"), QVariant::fromValue(answer.backReference()));
+            row.set(QStringLiteral("Self"), QVariant::fromValue(row.backReference()));
+            const Record copy = Record::from(ResultCopy::of(QVariant::fromValue(answer)));
+            const Record copiedRow =
+                Record::from(copy.value(QStringLiteral("Result")).toList().at(0));
+            QVERIFY(Record::from(copiedRow.value(QStringLiteral("Owner"))).isSameObject(copy));
+            QVERIFY(Record::from(copiedRow.value(QStringLiteral("Self"))).isSameObject(copiedRow));
+            QCOMPARE(Record::objectsAlive(), before + 4);
+        }
+        QCOMPARE(Record::objectsAlive(), before);
+    }
+
     void resultCopyKeepsPlainValues() {
         const QVariantList plain{1, QStringLiteral("x"), QByteArray("\x01\x02"), 2.5, true};
         QCOMPARE(ResultCopy::of(plain).toList(), plain);

@@ -1,17 +1,17 @@
 #include "view/record/petinfo/clienteducation/AddArticlesLibrary.h"
 
-#include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
 #include "helper/viewerbase/MenuScreen.h"
+#include "helper/viewerbase/PagedListController.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "platform/config/DeploymentSettings.h"
+#include "platform/soap/XmlReading.h"
 #include "strandkit/task/ResourceLoader.h"
 #include "toolkit/ListView.h"
 #include "toolkit/UrlOpener.h"
 #include "toolkit/ViewNavigator.h"
 #include "toolkit/ViewRegistry.h"
-#include "view/record/petinfo/clienteducation/ArticlePaging.h"
 #include "view/record/petinfo/clienteducation/ArticleRenderer.h"
 
 #include <QHBoxLayout>
@@ -24,7 +24,6 @@
 
 AddArticlesLibrary::AddArticlesLibrary(QWidget* parent)
     : toolkit::View(parent)
-    , m_loader(new strandkit::ResourceLoader(this))
     , m_list(new toolkit::ListView(this))
     , m_txtSearch(new QLineEdit(this))
     , m_btnSearch(new QPushButton(tr("Search"), this))
@@ -33,16 +32,26 @@ AddArticlesLibrary::AddArticlesLibrary(QWidget* parent)
     setKeptAlive(true);
     const QString site = QUrl(ModelLocator::SEARCH_PARTNER_QA()).host();
     setTitle(site.isEmpty() ? tr("Article Library") : site);
-    m_loader->subscribe(&strandkit::Task::completed, this, &AddArticlesLibrary::pageLoaded);
-    m_loader->subscribe(&strandkit::Task::faulted, this, "fault",
-                        [this](strandkit::Task*, const Fault& fault) { pageFailed(fault); });
+    m_paging = new PagedListController(this, m_list);
+    m_paging->setPageTask([this](int page, int) {
+        return new strandkit::ResourceLoader(searchAddress(page, m_txtSearch->text()));
+    });
+    m_paging->setPageReader([](const QVariant& result) {
+        PagedListController::Page page;
+        bool wellFormed = true;
+        page.rows = parseArticles(result.toString(), &page.pageCount, &wellFormed);
+        page.refused = !wellFormed;
+        if (!wellFormed)
+            page.message = tr("the site's answer could not be read.");
+        return page;
+    });
+    m_paging->setFailureText(tr("The article search failed."));
 
     m_txtSearch->setObjectName(QStringLiteral("txtSearch"));
     m_txtSearch->setPlaceholderText(tr("Search articles"));
     m_btnSearch->setObjectName(QStringLiteral("btnSearch"));
     m_list->setObjectName(QStringLiteral("list"));
     m_list->setItemRenderer<ArticleRenderer>();
-    m_list->setDataProvider(&m_articles);
     m_noData->setObjectName(QStringLiteral("noData"));
     m_noData->setAlignment(Qt::AlignCenter);
     m_loading->setObjectName(QStringLiteral("loadingStrip"));
@@ -57,17 +66,9 @@ AddArticlesLibrary::AddArticlesLibrary(QWidget* parent)
     column->addWidget(m_loading);
     column->addWidget(m_list, 1);
     column->addWidget(m_noData, 1);
-    states()->addState(DEFAULT);
-    states()->addState(LOADING);
-    states()->addState(NODATA);
-    states()->includeIn(m_list, {DEFAULT, LOADING});
-    states()->includeIn(m_loading, {LOADING});
-    states()->includeIn(m_noData, {NODATA});
+    column->addWidget(m_paging->retryButton());
+    m_paging->useStates(m_loading, m_noData, NODATA, LOADING);
     setCurrentState(DEFAULT);
-
-    m_articles.maxPage = 0;
-    m_articles.nextPageFunction = [this] { requestPage(); };
-    ArticlePaging::attach(m_list, &m_articles);
     connect(m_list, &toolkit::ListView::itemClicked, this, [this] {
         if (m_list->selectedIndex() >= 0 && navigator())
             navigator()->showViewMenu();
@@ -110,8 +111,10 @@ QVariantList AddArticlesLibrary::parseArticles(const QString& xml, int* pagingCo
     QXmlStreamReader reader(xml);
     int depth = 0;
     bool inArticles = false;
-    while (!reader.atEnd()) {
-        reader.readNext();
+    *wellFormed = XmlReading::toRootElement(reader);
+    if (!*wellFormed)
+        return rows;
+    for (; !reader.atEnd(); reader.readNext()) {
         if (reader.isStartElement()) {
             ++depth;
             if (depth == 1) {
@@ -136,43 +139,12 @@ QVariantList AddArticlesLibrary::parseArticles(const QString& xml, int* pagingCo
     return rows;
 }
 
+LazyArrayCollection* AddArticlesLibrary::articles() const {
+    return m_paging->rows();
+}
+
 void AddArticlesLibrary::search() {
-    m_loader->stop();
-    m_articles.currentPage = 1;
-    m_articles.maxPage = 0;
-    m_articles.removeAll();
-    requestPage();
-}
-
-void AddArticlesLibrary::requestPage() {
-    m_loader->setUrl(searchAddress(m_articles.currentPage, m_txtSearch->text()));
-    setCurrentState(LOADING);
-    m_loader->execute();
-}
-
-void AddArticlesLibrary::pageLoaded(strandkit::Task* task) {
-    int pages = 0;
-    bool wellFormed = true;
-    const QVariantList rows = parseArticles(task->resultObject().toString(), &pages, &wellFormed);
-    if (!wellFormed) {
-        ArticlePaging::pageFailed(&m_articles);
-        setCurrentState(m_articles.isEmpty() ? NODATA : DEFAULT);
-        Alert::show(tr("The article search failed: the site's answer could not be read. Please "
-                       "try again."),
-                    QStringLiteral("Error"));
-        return;
-    }
-    m_articles.maxPage = pages;
-    m_articles.addNextRecords(rows);
-    setCurrentState(m_articles.isEmpty() ? NODATA : DEFAULT);
-}
-
-void AddArticlesLibrary::pageFailed(const Fault& fault) {
-    ArticlePaging::pageFailed(&m_articles);
-    setCurrentState(m_articles.isEmpty() ? NODATA : DEFAULT);
-    Alert::show(ServerAnswer::faultText(tr("The article search"), fault) + QLatin1Char(' ') +
-                    tr("Please try again."),
-                QStringLiteral("Error"));
+    m_paging->reload();
 }
 
 QVariant AddArticlesLibrary::selectedRow() const {

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "helper/datacollection/LazyArrayCollection.h"
 #include "toolkit/View.h"
 
+class LazyArrayCollection;
+class PagedListController;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-struct Fault;
-namespace strandkit {
-class ResourceLoader;
-class Task;
-} // namespace strandkit
 namespace toolkit {
 class ListView;
 }
@@ -28,7 +24,8 @@ public:
 
     explicit AddArticlesLibrary(QWidget* parent = nullptr);
 
-    LazyArrayCollection* articles() { return &m_articles; }
+    LazyArrayCollection* articles() const;
+    PagedListController* paging() const { return m_paging; }
     toolkit::ListView* list() const { return m_list; }
     // The search address of a page for a text.
     static QString searchAddress(int page, const QString& text);
@@ -40,14 +37,10 @@ public:
     void search();
 
 private:
-    void requestPage();
-    void pageLoaded(strandkit::Task* task);
-    void pageFailed(const Fault& fault);
     QVariant selectedRow() const;
     void openSelected(const QString& screen);
 
-    LazyArrayCollection m_articles;
-    strandkit::ResourceLoader* m_loader;
+    PagedListController* m_paging;
     toolkit::ListView* m_list;
     QLineEdit* m_txtSearch;
     QPushButton* m_btnSearch;

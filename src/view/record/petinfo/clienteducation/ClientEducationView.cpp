@@ -4,6 +4,7 @@
 #include "bussiness/ServiceLocator.h"
 #include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
+#include "helper/viewerbase/PagedListController.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "strandkit/task/DelegateInvoker.h"
@@ -11,14 +12,12 @@
 #include "toolkit/UrlOpener.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/record/WidgetPetInfo.h"
-#include "view/record/petinfo/clienteducation/ArticlePaging.h"
 #include "view/record/petinfo/clienteducation/ClientEducationRendererClass.h"
 #include "vo/PaginationParam.h"
 
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtMath>
 
 ClientEducationView::ClientEducationView(QWidget* parent)
     : ViewRecord(parent)
@@ -28,19 +27,23 @@ ClientEducationView::ClientEducationView(QWidget* parent)
     , m_btnAdd(new QToolButton(this)) {
     setTitle(QStringLiteral("Client Education"));
     ServiceLocator* services = ServiceLocator::getInstance();
-    m_diGetAssociatedArticle =
-        new strandkit::DelegateInvoker(bindOperation(services->veduzovArticleServices,
-                                                     &VeDuzovArticleService::GetAssociatedArticle),
-                                       this);
+    m_paging = new PagedListController(this, m_list);
+    m_paging->setOperation(bindOperation(services->veduzovArticleServices,
+                                         &VeDuzovArticleService::GetAssociatedArticle),
+                           [this](int page, int pageSize) {
+                               const Record client = Record::from(model()->clientInfo());
+                               PaginationParam paging;
+                               paging.PageIndex = page;
+                               paging.PageSize = pageSize;
+                               return QVariantList{client.value(QStringLiteral("HospitalId")),
+                                                   client.value(QStringLiteral("ClientId")),
+                                                   QVariant::fromValue(paging)};
+                           });
+    m_paging->setFailureText(tr("Loading the client's articles"));
     m_diDisassociateArticle =
         new strandkit::DelegateInvoker(bindOperation(services->veduzovArticleServices,
                                                      &VeDuzovArticleService::DisassociateArticle),
                                        this);
-    m_diGetAssociatedArticle->subscribe(&strandkit::Task::completed, this,
-                                        &ClientEducationView::pageLoaded);
-    m_diGetAssociatedArticle->subscribe(
-        &strandkit::Task::faulted, this, "fault",
-        [this](strandkit::Task*, const Fault& fault) { pageFailed(fault); });
     m_diDisassociateArticle->subscribe(&strandkit::Task::completed, this,
                                        &ClientEducationView::removed);
     m_diDisassociateArticle->subscribe(
@@ -51,7 +54,6 @@ ClientEducationView::ClientEducationView(QWidget* parent)
 
     m_list->setObjectName(QStringLiteral("list"));
     m_list->setItemRenderer<ClientEducationRendererClass>();
-    m_list->setDataProvider(&m_dataList);
     m_header->setObjectName(QStringLiteral("patientHeader"));
     m_noData->setObjectName(QStringLiteral("noData"));
     m_noData->setAlignment(Qt::AlignCenter);
@@ -67,15 +69,9 @@ ClientEducationView::ClientEducationView(QWidget* parent)
     column->addWidget(m_header);
     column->addWidget(m_list, 1);
     column->addWidget(m_noData, 1);
-    states()->addState(LOADING);
-    states()->addState(DEFAULT);
-    states()->addState(NO_DATA);
-    states()->includeIn(m_list, {LOADING, DEFAULT});
-    states()->includeIn(m_noData, {NO_DATA});
+    column->addWidget(m_paging->retryButton());
+    m_paging->useStates(nullptr, m_noData);
     setCurrentState(LOADING);
-
-    m_dataList.nextPageFunction = [this] { loadPage(); };
-    ArticlePaging::attach(m_list, &m_dataList);
     connect(m_list, &toolkit::ListView::itemClicked, this, [this] {
         if (m_list->selectedIndex() >= 0 && navigator())
             navigator()->showViewMenu();
@@ -98,55 +94,24 @@ void ClientEducationView::creationComplete() {
 
 void ClientEducationView::activate() {
     m_header->navigator = navigator();
-    if (m_dataList.isEmpty())
+    if (m_paging->rows()->isEmpty() && !m_paging->isLoading())
         reloadFromFirstPage();
 }
 
-void ClientEducationView::reloadFromFirstPage() {
-    m_dataList.currentPage = 1;
-    m_dataList.maxPage = 1;
-    m_dataList.removeAll();
-    loadPage();
+LazyArrayCollection* ClientEducationView::dataList() const {
+    return m_paging->rows();
 }
 
-void ClientEducationView::loadPage() {
-    const Record client = Record::from(model()->clientInfo());
-    if (client.value(QStringLiteral("ClientId")).isNull()) {
+void ClientEducationView::reloadFromFirstPage() {
+    if (Record::from(model()->clientInfo()).value(QStringLiteral("ClientId")).isNull()) {
         // No current client (its record has not loaded): nothing to ask for.
-        ArticlePaging::pageFailed(&m_dataList);
         m_noData->setText(tr("The client's record has not loaded yet, so no articles can be "
                              "listed. Open the client again and retry."));
         setCurrentState(NO_DATA);
         return;
     }
-    PaginationParam page;
-    page.PageIndex = m_dataList.currentPage;
-    page.PageSize = m_dataList.recordPerPage;
-    m_diGetAssociatedArticle->setArguments(QVariantList{client.value(QStringLiteral("HospitalId")),
-                                                        client.value(QStringLiteral("ClientId")),
-                                                        QVariant::fromValue(page)});
-    setCurrentState(LOADING);
-    m_diGetAssociatedArticle->execute();
-}
-
-void ClientEducationView::pageLoaded(strandkit::Task* task) {
-    const Record reply = Record::from(task->resultObject());
-    m_dataList.addNextRecords(reply.value(QStringLiteral("Result")));
-    m_dataList.maxPage = int(qCeil(reply.value(QStringLiteral("PageCount")).toDouble()));
-    showRows();
-}
-
-void ClientEducationView::pageFailed(const Fault& fault) {
-    ArticlePaging::pageFailed(&m_dataList);
-    showRows();
-    Alert::show(ServerAnswer::faultText(tr("Loading the client's articles"), fault) +
-                    QLatin1Char(' ') + tr("Scroll or open the screen again to retry."),
-                QStringLiteral("Error"));
-}
-
-void ClientEducationView::showRows() {
     m_noData->setText(tr("No articles are associated with this client."));
-    setCurrentState(m_dataList.isEmpty() ? NO_DATA : DEFAULT);
+    m_paging->reload();
 }
 
 QVariant ClientEducationView::selectedRow() const {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "helper/datacollection/LazyArrayCollection.h"
 #include "helper/viewerbase/ViewRecord.h"
 
+class LazyArrayCollection;
+class PagedListController;
 class QLabel;
 class WidgetPetInfo;
 class QToolButton;
@@ -26,7 +27,8 @@ public:
 
     explicit ClientEducationView(QWidget* parent = nullptr);
 
-    LazyArrayCollection* dataList() { return &m_dataList; }
+    LazyArrayCollection* dataList() const;
+    PagedListController* paging() const { return m_paging; }
     toolkit::ListView* list() const { return m_list; }
     QAction* openItem() const { return m_openItem; }
     QAction* removeItem() const { return m_removeItem; }
@@ -36,18 +38,13 @@ protected:
     void activate() override;
 
 private:
-    void loadPage();
-    void pageLoaded(strandkit::Task* task);
-    void pageFailed(const Fault& fault);
     void openArticle();
     void removeAssociation();
     void removed(strandkit::Task* task);
     void reloadFromFirstPage();
     QVariant selectedRow() const;
-    void showRows();
 
-    LazyArrayCollection m_dataList;
-    strandkit::DelegateInvoker* m_diGetAssociatedArticle;
+    PagedListController* m_paging;
     strandkit::DelegateInvoker* m_diDisassociateArticle;
     toolkit::ListView* m_list;
     WidgetPetInfo* m_header;

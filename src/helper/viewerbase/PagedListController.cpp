@@ -1,0 +1,263 @@
+#include "helper/viewerbase/PagedListController.h"
+
+#include "helper/ServerAnswer.h"
+#include "helper/alert/LoaderMessage.h"
+#include "platform/amf/Record.h"
+#include "strandkit/task/cache/GlobalTaskCache.h"
+#include "toolkit/ListView.h"
+#include "toolkit/View.h"
+#include "view/components/PullRefreshGroup.h"
+#include "view/components/RetryButton.h"
+
+#include <QtMath>
+
+PagedListController::PagedListController(toolkit::View* screen, toolkit::ListView* list)
+    : QObject(screen)
+    , m_screen(screen)
+    , m_list(list)
+    , m_reader(&PagedListController::readPage)
+    , m_failureText(tr("Loading the list"))
+    , m_retry(new RetryButton(screen, [this] { retry(); })) {
+    m_retry->setObjectName(QStringLiteral("btnRetryPage"));
+    m_rows.maxPage = 0;
+    m_rows.nextPageFunction = [this] { send(m_rows.currentPage); };
+    m_list->setDataProvider(&m_rows);
+    connect(m_list, &toolkit::ListView::verticalScrollPositionChanged, this,
+            &PagedListController::listScrolled);
+}
+
+void PagedListController::setOperation(strandkit::DelegateInvoker::Operation operation,
+                                       PageArguments arguments, const QString& cacheId) {
+    m_cacheId = cacheId;
+    m_pageTask = [this, operation = std::move(operation),
+                  arguments = std::move(arguments)](int page, int pageSize) {
+        auto* invoker = new strandkit::DelegateInvoker(operation, this);
+        if (!m_cacheId.isEmpty())
+            invoker->setCacheId(m_cacheId);
+        invoker->setArguments(arguments(page, pageSize));
+        return static_cast<strandkit::Task*>(invoker);
+    };
+}
+
+void PagedListController::setPageTask(PageTask task) {
+    m_pageTask = std::move(task);
+}
+
+void PagedListController::setPageReader(PageReader reader) {
+    m_reader = reader ? std::move(reader) : PageReader(&PagedListController::readPage);
+}
+
+void PagedListController::setRowShaper(RowShaper shaper) {
+    m_shaper = std::move(shaper);
+}
+
+void PagedListController::setRowFilter(toolkit::ArrayCollection::FilterFunction filter) {
+    m_rows.setFilterFunction(std::move(filter));
+}
+
+void PagedListController::useStates(QWidget* loading, QWidget* noData, const QString& noDataState,
+                                    const QString& loadingState) {
+    m_statesInUse = true;
+    m_noDataState = noDataState;
+    m_loadingState = loadingState;
+    toolkit::ViewStates* states = m_screen->states();
+    for (const QString& state : {DEFAULT, loadingState, noDataState})
+        if (!states->hasState(state))
+            states->addState(state);
+    states->includeIn(m_list, {DEFAULT, loadingState});
+    if (loading)
+        states->includeIn(loading, {loadingState});
+    if (noData)
+        states->includeIn(noData, {noDataState});
+    if (m_screen->currentState().isEmpty())
+        m_screen->setCurrentState(DEFAULT);
+}
+
+PullRefreshGroup* PagedListController::enablePullRefresh() {
+    if (!m_pull) {
+        m_pull = new PullRefreshGroup(m_list);
+        m_pull->attach(m_list, [this] { reload(); });
+    }
+    return m_pull;
+}
+
+QWidget* PagedListController::retryButton() const {
+    return m_retry;
+}
+
+void PagedListController::reload() {
+    ++m_generation;
+    if (m_inFlight)
+        m_inFlight->deleteLater();
+    m_inFlight = nullptr;
+    m_rows.restart();
+    m_list->setVerticalScrollPosition(0);
+    send(1);
+}
+
+void PagedListController::nextPage() {
+    m_rows.getNextPage();
+}
+
+void PagedListController::retry() {
+    const int page = m_failedPage;
+    if (page <= 1) {
+        reload();
+        return;
+    }
+    // The failed page gave its number back: the next page is that one again.
+    m_rows.getNextPage();
+}
+
+void PagedListController::abandon() {
+    ++m_generation;
+    if (m_inFlight)
+        m_inFlight->deleteLater();
+    m_inFlight = nullptr;
+    if (m_rows.isLoading())
+        m_rows.pageFailed();
+    setBusy(false);
+    if (m_statesInUse && m_screen->currentState() == m_loadingState)
+        showState();
+}
+
+void PagedListController::clearCache() {
+    if (!m_cacheId.isEmpty())
+        strandkit::GlobalTaskCache::clearCache(m_cacheId);
+}
+
+PagedListController::Page PagedListController::readPage(const QVariant& result) {
+    const Record envelope = Record::from(result);
+    Page page;
+    page.refused = !ServerAnswer::succeeded(result);
+    page.message = envelope.value(QStringLiteral("Message")).toString();
+    const QVariant rows = envelope.value(QStringLiteral("Result"));
+    if (rows.metaType().id() == QMetaType::QVariantList)
+        page.rows = rows.toList();
+    QVariant count = envelope.value(QStringLiteral("PageCount"));
+    if (!count.isValid() || count.isNull())
+        count = envelope.value(QStringLiteral("TotalPage"));
+    const double pages = count.toDouble();
+    page.pageCount = qIsFinite(pages) && pages > 0 ? int(qCeil(pages)) : 0;
+    return page;
+}
+
+void PagedListController::send(int page) {
+    if (!m_pageTask) {
+        m_rows.pageFailed();
+        return;
+    }
+    strandkit::Task* task = m_pageTask(page, m_rows.recordPerPage);
+    if (!task) {
+        failed(m_generation, page, tr("The request could not be made."), true);
+        return;
+    }
+    task->setParent(this);
+    m_inFlight = task;
+    m_failedPage = 0;
+    m_retry->hide();
+    const int generation = m_generation;
+    setBusy(true);
+    task->subscribe(
+        &strandkit::Task::completed, this, "page",
+        [this, generation, page](strandkit::Task* source) { arrived(generation, page, source); });
+    task->subscribe(&strandkit::Task::faulted, this, "fault",
+                    [this, generation, page](strandkit::Task* source, const Fault& fault) {
+                        if (isCurrent(generation, source))
+                            failed(generation, page, fault.message(), true);
+                    });
+    task->subscribe(&strandkit::Task::canceled, this, "cancel",
+                    [this, generation, page](strandkit::Task* source) {
+                        if (isCurrent(generation, source))
+                            failed(generation, page, {}, false);
+                    });
+    task->execute();
+}
+
+bool PagedListController::isCurrent(int generation, strandkit::Task* task) const {
+    if (generation == m_generation && task == m_inFlight)
+        return true;
+    // A superseded request: its answer is dropped with it.
+    task->deleteLater();
+    return false;
+}
+
+void PagedListController::arrived(int generation, int page, strandkit::Task* task) {
+    if (!isCurrent(generation, task))
+        return;
+    m_inFlight = nullptr;
+    task->deleteLater();
+    Page answer = m_reader(task->resultObject());
+    if (answer.refused) {
+        failed(generation, page, answer.message, true);
+        return;
+    }
+    if (m_shaper)
+        answer.rows = m_shaper(answer.rows);
+    m_rows.maxPage = answer.pageCount;
+    const int shownBefore = m_rows.length();
+    const bool replace = page == 1 || m_alwaysReplace;
+    if (replace)
+        m_rows.replaceRecords(answer.rows);
+    else
+        m_rows.addNextRecords(answer.rows);
+    const int firstRow = replace ? 0 : shownBefore;
+    setBusy(false);
+    if (replace)
+        m_list->setVerticalScrollPosition(0);
+    else if (m_rows.length() > firstRow)
+        m_list->ensureIndexIsVisible(firstRow);
+    emit pageLoaded(page, firstRow);
+    // A page the device filter hid entirely: the next one, rather than "no data".
+    if (!answer.rows.isEmpty() && m_rows.length() == shownBefore && !replace &&
+        m_rows.currentPage < m_rows.maxPage) {
+        nextPage();
+        return;
+    }
+    if (replace && m_rows.isEmpty() && !answer.rows.isEmpty() &&
+        m_rows.currentPage < m_rows.maxPage) {
+        nextPage();
+        return;
+    }
+    showState();
+}
+
+void PagedListController::failed(int generation, int page, const QString& reason, bool tell) {
+    if (generation != m_generation)
+        return;
+    if (m_inFlight)
+        m_inFlight->deleteLater();
+    m_inFlight = nullptr;
+    m_rows.pageFailed();
+    m_failedPage = page;
+    setBusy(false);
+    // The rows so far stay; an empty list after a failure is not "nothing found".
+    if (m_statesInUse)
+        m_screen->setCurrentState(DEFAULT);
+    if (tell)
+        m_retry->failed(m_failureText, reason);
+    else
+        m_retry->show();
+    emit pageFailed(page, reason);
+}
+
+void PagedListController::showState() {
+    if (m_statesInUse)
+        m_screen->setCurrentState(m_rows.isEmpty() ? m_noDataState : DEFAULT);
+}
+
+void PagedListController::setBusy(bool busy) {
+    if (m_statesInUse && busy)
+        m_screen->setCurrentState(m_loadingState);
+    if (m_busyStrip) {
+        if (busy)
+            LoaderMessage::show(m_screen);
+        else
+            LoaderMessage::hide();
+    }
+}
+
+void PagedListController::listScrolled() {
+    if (m_rows.length() > 0 && m_list->distanceToEnd() <= m_endDistance)
+        nextPage();
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "helper/datacollection/LazyArrayCollection.h"
+#include "strandkit/task/DelegateInvoker.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class PullRefreshGroup;
+class RetryButton;
+class QWidget;
+namespace toolkit {
+class ListView;
+class View;
+} // namespace toolkit
+
+// Pages a list screen's rows in from the server, the one way every list does:
+//
+// - page 1 replaces the rows, later pages append (or every page replaces: setAlwaysReplace);
+// - the next page is asked for when the list is scrolled to its end (setEndDistance), one
+//   page at a time and never beyond the answer's page count (`PageCount`, else `TotalPage`);
+// - after a later page the list scrolls to its first new row;
+// - a page whose rows the device filter (setRowFilter) hides entirely asks for the next one
+//   instead of ending in "no data";
+// - the screen's states follow: "loading" while a page is out, then "default" or "no_data";
+// - a failed page (a fault, or IsSuccess false) clears the in-flight mark and the busy state,
+//   says what failed, keeps the rows shown (in "default", never "no_data") and offers
+//   "Try again" for that page;
+// - an answer to a superseded request (reload(), abandon()) is dropped: every request carries
+//   the generation it was sent in.
+//
+// A screen hands over its list, says how a page is asked for, places the widgets and calls
+// reload() when its query starts or changes:
+//
+//   m_paging = new PagedListController(this, m_list);
+//   m_paging->setOperation(bindOperation(services->logService, &LogService::GetLogByPage),
+//                          [this](int page, int size) { return QVariantList{hospital(), ...}; });
+//   m_paging->useStates(m_loadingView, m_noData);
+//   m_paging->setFailureText(tr("Loading the log"));
+//   column->addWidget(m_paging->retryButton());
+//   ...
+//   void activate() override { if (m_paging->rows()->isEmpty()) m_paging->reload(); }
+class PagedListController : public QObject {
+    Q_OBJECT
+
+public:
+    static inline const QString LOADING = QStringLiteral("loading");
+    static inline const QString DEFAULT = QStringLiteral("default");
+    static inline const QString NO_DATA = QStringLiteral("no_data");
+
+    // What one answer holds for the list.
+    struct Page {
+        QVariantList rows;
+        int pageCount = 0;
+        bool refused = false; // the server said IsSuccess false
+        QString message;      // its Message
+    };
+    // The arguments of the call for a page (from 1) of `pageSize` rows.
+    using PageArguments = std::function<QVariantList(int page, int pageSize)>;
+    // A task (not yet run) that asks for a page; the controller runs and deletes it.
+    using PageTask = std::function<strandkit::Task*(int page, int pageSize)>;
+    using PageReader = std::function<Page(const QVariant& result)>;
+    using RowShaper = std::function<QVariantList(const QVariantList& rows)>;
+
+    PagedListController(toolkit::View* screen, toolkit::ListView* list);
+
+    LazyArrayCollection* rows() { return &m_rows; }
+    toolkit::ListView* list() const { return m_list; }
+
+    // How a page is asked for: one service operation with the page's arguments, cached under
+    // `cacheId` when one is given ...
+    void setOperation(strandkit::DelegateInvoker::Operation operation, PageArguments arguments,
+                      const QString& cacheId = {});
+    // ... or any task made for the page (a resource loader, an invoker with a converter).
+    void setPageTask(PageTask task);
+    // Reads an answer; readPage() by default.
+    void setPageReader(PageReader reader);
+    // Shapes each page's rows before they reach the list.
+    void setRowShaper(RowShaper shaper);
+    // The device filter: rows it rejects stay loaded but are not shown.
+    void setRowFilter(toolkit::ArrayCollection::FilterFunction filter);
+
+    int pageSize() const { return m_rows.recordPerPage; }
+    void setPageSize(int size) { m_rows.recordPerPage = size; }
+    void setAlwaysReplace(bool replace) { m_alwaysReplace = replace; }
+    // How close to its end (pixels) the list asks for the next page; 0: at its very end.
+    void setEndDistance(double distance) { m_endDistance = distance; }
+    // Names what failed in the alert: "Loading the client's articles".
+    void setFailureText(const QString& what) { m_failureText = what; }
+
+    // The screen's states: the list shows in "default" and the loading state, `loading` only
+    // in the loading state, `noData` only in the no-data state (names as the screen's own).
+    // Without a call the controller leaves the screen's states alone.
+    void useStates(QWidget* loading, QWidget* noData, const QString& noDataState = NO_DATA,
+                   const QString& loadingState = LOADING);
+    // The application's busy strip over the screen while a page is out, instead of or beside
+    // the loading state.
+    void useBusyStrip(bool use) { m_busyStrip = use; }
+    // Pull to refresh over the list: a pull past the header reloads page 1.
+    PullRefreshGroup* enablePullRefresh();
+    // "Try again": hidden until a page fails, then asks for that page again. The screen
+    // places it in its layout.
+    QWidget* retryButton() const;
+
+    // Page 1 anew: the rows empty, an answer still out is dropped.
+    void reload();
+    // The next page, unless one is out or the last one is here.
+    void nextPage();
+    // The page that failed, again.
+    void retry();
+    // Drops any answer still out and ends the busy state (the screen is left).
+    void abandon();
+    // Empties the page cache of the operation (after a change on the server).
+    void clearCache();
+
+    bool isLoading() const { return m_rows.isLoading(); }
+    int currentPage() const { return m_rows.currentPage; }
+    int pageCount() const { return m_rows.maxPage; }
+    int generation() const { return m_generation; }
+    // The page whose request failed last, 0 when none did or it has been asked again.
+    int failedPage() const { return m_failedPage; }
+
+    // `Result` and `PageCount` (else `TotalPage`, rounded up) of a server envelope; refused
+    // when it says IsSuccess false.
+    static Page readPage(const QVariant& result);
+
+signals:
+    // A page is in the rows; `firstRow` is the position of its first row in the shown list.
+    void pageLoaded(int page, int firstRow);
+    void pageFailed(int page, const QString& message);
+
+private:
+    void send(int page);
+    void arrived(int generation, int page, strandkit::Task* task);
+    void failed(int generation, int page, const QString& reason, bool tell);
+    bool isCurrent(int generation, strandkit::Task* task) const;
+    void showState();
+    void setBusy(bool busy);
+    void listScrolled();
+
+    toolkit::View* m_screen;
+    toolkit::ListView* m_list;
+    LazyArrayCollection m_rows;
+    PageTask m_pageTask;
+    PageReader m_reader;
+    RowShaper m_shaper;
+    QString m_cacheId;
+    QString m_failureText;
+    QString m_noDataState;
+    QString m_loadingState;
+    bool m_statesInUse = false;
+    bool m_busyStrip = false;
+    bool m_alwaysReplace = false;
+    double m_endDistance = 0;
+    int m_generation = 0;
+    int m_failedPage = 0;
+    QPointer<strandkit::Task> m_inFlight;
+    RetryButton* m_retry;
+    PullRefreshGroup* m_pull = nullptr;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QVariantList>
+
+class StandinServer;
+
+// The changes a call makes to sample rows, kept for the run so that a reload shows them.
+// An operation's sample entry (or the case that answered) lists them under "changes":
+//   {"list": "GetNotes",           the operation whose answers hold the rows
+//    "file": "services/Other",     optional: that operation's file, when not the caller's own
+//    "rows": "Result",             optional: path in each answer to the lists of rows ("*" steps
+//                                  through lists; default "Result", "" for the answer itself)
+//    "cases": [0],                 optional: only these cases (by index) besides the operation's
+//                                  own answer; default all (an added row goes to page 1 only)
+//    "each": "0.*",                optional: one change per value this argument path reaches;
+//                                  without it the one item is the argument list itself
+//    "match": {"NoteId": "1"},     row field -> path in the item; a row matches when every
+//                                  field equals one of the values its path reaches
+//    then one of
+//    "set": {"Status": {"$arg": "3"}, "IsReviewed": true},     fields of the matching rows
+//    "remove": true,                                          drop the matching rows
+//    "add": {"NoteId": {"$serial": "NoteId"}, "Text": {"$arg": "0.Text"}}   append a row
+//   }
+// In "set" and "add", {"$arg": path} is a value of the item, {"$serial": field} one above the
+// largest such field in the list, and other markers ("$now", ...) are fixed when applied.
+class SampleChanges {
+public:
+    static void apply(StandinServer& server, const QString& callerFile, const QJsonArray& changes,
+                      const QVariantList& arguments);
+
+    // One change applied to an operations object (the part of a file under "operations").
+    static QJsonObject applyTo(const QJsonObject& operations, const QJsonObject& change,
+                               const QVariantList& arguments);
+};

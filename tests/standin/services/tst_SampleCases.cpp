@@ -1,0 +1,293 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+#include <memory>
+
+#include "../../platform/soap/AwaitToken.h"
+#include "StandinFixture.h"
+#include "bussiness/ServiceLocator.h"
+#include "bussiness/treatment/VevadizService.h"
+#include "gateway/StandinJson.h"
+#include "model/ModelLocator.h"
+#include "model/UserDataVo.h"
+#include "platform/amf/Record.h"
+#include "services/SampleArguments.h"
+#include "vo/PaginationParam.h"
+#include "vo/treatment/RecentLabStatusParamDto.h"
+
+namespace {
+QJsonValue json(const char* text) {
+    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().first();
+}
+
+Record record(std::initializer_list<std::pair<const char*, QVariant>> fields) {
+    Record r;
+    for (const auto& [name, value] : fields)
+        r.set(QString::fromLatin1(name), value);
+    return r;
+}
+
+QVariant page(int index) {
+    return QVariant::fromValue(PaginationParam{index, 10});
+}
+
+QVariantList resultRows(const CallOutcome& outcome) {
+    return Record::from(outcome.result).value(QStringLiteral("Result")).toList();
+}
+
+QStringList fieldOfRows(const QVariantList& rows, const QString& field) {
+    QStringList values;
+    for (const QVariant& row : rows)
+        values.append(Record::from(row).value(field).toString());
+    return values;
+}
+
+RecentLabStatusParamDto labStatus(int testId, const QString& status) {
+    RecentLabStatusParamDto item;
+    item.HospitalId = 54;
+    item.PetId = 201;
+    item.TestId = testId;
+    item.Username = QStringLiteral("jdoe");
+    item.Status = status;
+    return item;
+}
+} // namespace
+
+// How sample data picks its answer from a call's arguments, dates that follow the calendar,
+// and the changes a call keeps for the rest of the run.
+class SampleCasesTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<StandinFixture> fixture;
+
+    ServiceLocator* services() { return ServiceLocator::getInstance(); }
+    void setServiceData(const QString& className, const char* text) {
+        fixture->server().setData(QStringLiteral("services/") + className,
+                                  QJsonDocument::fromJson(text).object());
+    }
+
+private Q_SLOTS:
+    void init() {
+        fixture = std::make_unique<StandinFixture>();
+        QVERIFY(fixture->isRunning());
+        ModelLocator::resetInstance();
+        ModelLocator* model = ModelLocator::getInstance();
+        model->applyDeploymentSettings();
+        model->setHOSPITAL_KEY(54);
+        model->USER_DATA()->setUsername(QStringLiteral("jdoe"));
+    }
+    void cleanup() {
+        ServiceLocator::clearInstance();
+        ModelLocator::resetInstance();
+        fixture.reset();
+    }
+
+    void argumentMatching_data() {
+        QTest::addColumn<QVariant>("actual");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("matches");
+        const QVariant paged = QVariant::fromValue(
+            record({{"Option", QStringLiteral("Month")},
+                    {"Page", QVariant::fromValue(record({{"PageIndex", 2}}))}}));
+        QTest::newRow("number as int") << QVariant(7) << "7" << true;
+        QTest::newRow("number as double") << QVariant(7.0) << "7" << true;
+        QTest::newRow("number in a text") << QVariant(QStringLiteral("7")) << "7" << true;
+        QTest::newRow("other text is no number") << QVariant(QStringLiteral("abc")) << "0" << false;
+        QTest::newRow("text") << QVariant(QStringLiteral("Month")) << R"("Month")" << true;
+        QTest::newRow("bool is not a number") << QVariant(true) << "1" << false;
+        QTest::newRow("null matches missing") << QVariant() << "null" << true;
+        QTest::newRow("null is not zero") << QVariant(0) << "null" << false;
+        QTest::newRow("nested field") << paged << R"({"Page": {"PageIndex": 2}})" << true;
+        QTest::newRow("nested field differs") << paged << R"({"Page": {"PageIndex": 3}})" << false;
+        QTest::newRow("fields beside") << paged << R"({"Option": "Month", "Level": null})" << true;
+        QTest::newRow("record against text") << paged << R"("Month")" << false;
+        QTest::newRow("gadget field") << page(2) << R"({"PageIndex": 2})" << true;
+        QTest::newRow("gadget field differs") << page(1) << R"({"PageIndex": 2})" << false;
+        QTest::newRow("list item by item") << QVariant(QVariantList{1, 2}) << "[1, 2]" << true;
+        QTest::newRow("list of another length") << QVariant(QVariantList{1}) << "[1, 2]" << false;
+        QTest::newRow("relative date as text")
+            << QVariant(QDate::currentDate().addDays(1).toString(QStringLiteral("MM/dd/yyyy")))
+            << R"({"$today": {"days": 1, "format": "MM/dd/yyyy"}})" << true;
+        QTest::newRow("relative date as date")
+            << QVariant(QDate::currentDate().startOfDay().toUTC()) << R"({"$today": 0})" << true;
+    }
+    void argumentMatching() {
+        QFETCH(QVariant, actual);
+        QFETCH(QString, expected);
+        QFETCH(bool, matches);
+        QCOMPARE(SampleArguments::matches(actual, json(expected.toUtf8().constData())), matches);
+    }
+
+    void casePathsReachIntoArguments_data() {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<bool>("applies");
+        QTest::newRow("position") << R"({"0": 54})" << true;
+        QTest::newRow("path into a record") << R"({"2.PageIndex": 2})" << true;
+        QTest::newRow("object at a position")
+            << R"({"2": {"PageIndex": 2, "PageSize": 10}})" << true;
+        QTest::newRow("any item of a list") << R"({"1.*.Status": "Reviewed"})" << true;
+        QTest::newRow("no item of a list") << R"({"1.*.Status": "Archived"})" << false;
+        QTest::newRow("all keys hold") << R"({"0": 54, "2.PageIndex": 1})" << false;
+        QTest::newRow("missing argument") << R"({"5": 1})" << false;
+        QTest::newRow("missing argument asked null") << R"({"5": null})" << true;
+    }
+    void casePathsReachIntoArguments() {
+        QFETCH(QString, when);
+        QFETCH(bool, applies);
+        const QVariantList statuses{
+            QVariant::fromValue(record({{"Status", QStringLiteral("Pending")}})),
+            QVariant::fromValue(record({{"Status", QStringLiteral("Reviewed")}}))};
+        const QVariantList arguments{54, statuses, page(2)};
+        QCOMPARE(
+            SampleArguments::caseApplies(json(when.toUtf8().constData()).toObject(), arguments),
+            applies);
+    }
+
+    void pagedListAnswersThePageAsked() {
+        setServiceData(QStringLiteral("VevadizService"), R"({"operations": {
+            "GetTestByAssociatedPet": {
+                "result": {"IsSuccess": true, "PageCount": 2, "Result": [{"TestId": 1}]},
+                "cases": [{"when": {"1": 201, "2": {"PageIndex": 2}},
+                           "result": {"IsSuccess": true, "PageCount": 2, "Result": [{"TestId": 2}]}}]}}})");
+        VevadizService* labs = services()->vevadiZervices;
+        QCOMPARE(fieldOfRows(resultRows(awaitToken(labs->GetTestByAssociatedPet(54, 201, page(1)))),
+                             QStringLiteral("TestId")),
+                 QStringList{QStringLiteral("1")});
+        QCOMPARE(fieldOfRows(resultRows(awaitToken(labs->GetTestByAssociatedPet(54, 201, page(2)))),
+                             QStringLiteral("TestId")),
+                 QStringList{QStringLiteral("2")});
+        // Another patient's second page is not this one's.
+        QCOMPARE(fieldOfRows(resultRows(awaitToken(labs->GetTestByAssociatedPet(54, 202, page(2)))),
+                             QStringLiteral("TestId")),
+                 QStringList{QStringLiteral("1")});
+    }
+
+    void relativeDates_data() {
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<QVariant>("value");
+        const QDateTime midnight = QDate::currentDate().startOfDay();
+        QTest::newRow("today") << R"({"$today": 0})" << QVariant(midnight.toUTC());
+        QTest::newRow("days ahead") << R"({"$today": 3})" << QVariant(midnight.addDays(3).toUTC());
+        QTest::newRow("time of a past day")
+            << R"({"$today": {"days": -1, "hours": 9, "minutes": 30}})"
+            << QVariant(midnight.addDays(-1).addSecs(9 * 3600 + 30 * 60).toUTC());
+        QTest::newRow("as text")
+            << R"({"$today": {"days": 2, "hours": 14, "format": "MM/dd/yyyy hh:mm AP"}})"
+            << QVariant(QLocale::c().toString(midnight.addDays(2).addSecs(14 * 3600),
+                                              QStringLiteral("MM/dd/yyyy hh:mm AP")));
+    }
+    void relativeDates() {
+        QFETCH(QString, marker);
+        QFETCH(QVariant, value);
+        QCOMPARE(standinJsonToVariant(json(marker.toUtf8().constData())), value);
+    }
+
+    void nowCountsFromTheCurrentMinute() {
+        const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-2 * 3600 - 60);
+        const QDateTime value =
+            standinJsonToVariant(json(R"({"$now": {"hours": -2}})")).toDateTime();
+        QVERIFY(value >= before);
+        QVERIFY(value <= QDateTime::currentDateTimeUtc().addSecs(-2 * 3600));
+        QCOMPARE(value.timeSpec(), Qt::UTC);
+        QCOMPARE(value.time().second(), 0);
+    }
+
+    void markKeptForTheRun() {
+        setServiceData(QStringLiteral("VevadizService"), R"({"operations": {
+            "GetRecentTestByDate": {"result": {"IsSuccess": true, "PageCount": 1, "Result": {
+                "RecentData": [{"PetOwner": "Anna Berg", "RecentLabTest": [
+                    {"Id": 501, "Status": "Pending"}, {"Id": 502, "Status": "Pending"}]}]}},
+                "cases": [{"when": {"3": true}, "result": {"IsSuccess": true, "Result": {
+                    "RecentData": [{"RecentLabTest": [{"Id": 501, "Status": "Pending"}]}]}}}]},
+            "UpdateMultipleRecentLabStatus": {
+                "result": {"IsSuccess": true, "Message": ""},
+                "cases": [{"when": {"0.*.TestId": 999},
+                           "result": {"IsSuccess": false, "Message": "Locked"}}],
+                "changes": [{"list": "GetRecentTestByDate", "rows": "Result.RecentData.*.RecentLabTest",
+                             "each": "0.*", "match": {"Id": "TestId"},
+                             "set": {"Status": {"$arg": "Status"}, "ReviewedBy": {"$arg": "Username"}}}]}}})");
+        VevadizService* labs = services()->vevadiZervices;
+        auto statuses = [&](bool reviewed) {
+            const Record answer =
+                Record::from(awaitToken(labs->GetRecentTestByDate(54, QStringLiteral("12/25/2026"),
+                                                                  QStringLiteral("12/27/2026"),
+                                                                  reviewed, reviewed, page(1)))
+                                 .result);
+            const QVariantList groups = Record::from(answer.value(QStringLiteral("Result")))
+                                            .value(QStringLiteral("RecentData"))
+                                            .toList();
+            return fieldOfRows(
+                Record::from(groups.value(0)).value(QStringLiteral("RecentLabTest")).toList(),
+                QStringLiteral("Status"));
+        };
+
+        // A refused mark changes nothing.
+        CallOutcome refused = awaitToken(labs->UpdateMultipleRecentLabStatus(
+            QVariantList{QVariant::fromValue(labStatus(502, QStringLiteral("Reviewed"))),
+                         QVariant::fromValue(labStatus(999, QStringLiteral("Reviewed")))}));
+        QCOMPARE(Record::from(refused.result).value(QStringLiteral("IsSuccess")), QVariant(false));
+        QCOMPARE(statuses(false),
+                 (QStringList{QStringLiteral("Pending"), QStringLiteral("Pending")}));
+
+        CallOutcome marked = awaitToken(labs->UpdateMultipleRecentLabStatus(
+            QVariantList{QVariant::fromValue(labStatus(501, QStringLiteral("Reviewed")))}));
+        QVERIFY(Record::from(marked.result).value(QStringLiteral("IsSuccess")).toBool());
+        QCOMPARE(statuses(false),
+                 (QStringList{QStringLiteral("Reviewed"), QStringLiteral("Pending")}));
+        // Every answer of the list shows it, each case included.
+        QCOMPARE(statuses(true), QStringList{QStringLiteral("Reviewed")});
+
+        const QJsonObject kept = fixture->server()
+                                     .data(QStringLiteral("services/VevadizService"))
+                                     .toObject()[QStringLiteral("operations")]
+                                     .toObject()[QStringLiteral("GetRecentTestByDate")]
+                                     .toObject();
+        const QJsonObject test = kept[QStringLiteral("result")]
+                                     .toObject()[QStringLiteral("Result")]
+                                     .toObject()[QStringLiteral("RecentData")]
+                                     .toArray()
+                                     .first()
+                                     .toObject()[QStringLiteral("RecentLabTest")]
+                                     .toArray()
+                                     .first()
+                                     .toObject();
+        QCOMPARE(test[QStringLiteral("ReviewedBy")].toString(), QStringLiteral("jdoe"));
+    }
+
+    void addedAndRemovedRowsKeptForTheRun() {
+        setServiceData(QStringLiteral("VevadizService"), R"({"operations": {
+            "GetTestByAssociatedPet": {
+                "result": {"IsSuccess": true, "PageCount": 2, "Result": [{"TestId": 1}, {"TestId": 2}]},
+                "cases": [{"when": {"2.PageIndex": 2},
+                           "result": {"IsSuccess": true, "PageCount": 2, "Result": [{"TestId": 3}]}}]},
+            "RemoveMultipleAssociatedLabsWatchlist": {
+                "changes": [{"list": "GetTestByAssociatedPet", "match": {"TestId": "2.*"}, "remove": true}]},
+            "UpdateLabAssociatedPet": {
+                "changes": [{"list": "GetTestByAssociatedPet", "cases": [],
+                             "add": {"TestId": {"$serial": "TestId"}, "PetId": {"$arg": "2"},
+                                     "OrderReceived": {"$today": {"format": "yyyy-MM-dd"}}}}]}}})");
+        VevadizService* labs = services()->vevadiZervices;
+        QVERIFY(
+            !awaitToken(labs->RemoveMultipleAssociatedLabsWatchlist(54, 201, QVariantList{2, 3}))
+                 .faulted);
+        QCOMPARE(fieldOfRows(resultRows(awaitToken(labs->GetTestByAssociatedPet(54, 201, page(1)))),
+                             QStringLiteral("TestId")),
+                 QStringList{QStringLiteral("1")});
+        QVERIFY(resultRows(awaitToken(labs->GetTestByAssociatedPet(54, 201, page(2)))).isEmpty());
+
+        QVERIFY(!awaitToken(labs->UpdateLabAssociatedPet(54, 900, 201)).faulted);
+        const QVariantList rows =
+            resultRows(awaitToken(labs->GetTestByAssociatedPet(54, 201, page(1))));
+        QCOMPARE(fieldOfRows(rows, QStringLiteral("TestId")),
+                 (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        const Record added = Record::from(rows.last());
+        QCOMPARE(added.value(QStringLiteral("PetId")), QVariant(201));
+        QCOMPARE(added.value(QStringLiteral("OrderReceived")).toString(),
+                 QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+        // The page the added row does not belong to stays as it was.
+        QVERIFY(resultRows(awaitToken(labs->GetTestByAssociatedPet(54, 201, page(2)))).isEmpty());
+    }
+};
+
+QTEST_MAIN(SampleCasesTest)
+#include "tst_SampleCases.moc"
