@@ -113,6 +113,14 @@ void StandinServer::clearFaults() {
     m_faults.clear();
 }
 
+void StandinServer::record(const StandinRequest& request) {
+    StandinRequest recorded = request;
+    if (recorded.body.size() > m_requests.maxBytes())
+        recorded.body = recorded.body.left(m_requests.maxBytes());
+    const qint64 bytes = recorded.body.size();
+    m_requests.append(std::move(recorded), bytes);
+}
+
 void StandinServer::addAnswerFaultRenderer(AnswerFaultRenderer renderer) {
     m_answerFaultRenderers.append(std::move(renderer));
 }
@@ -124,7 +132,7 @@ void StandinServer::clearRequests() {
 
 int StandinServer::roundTrips() const {
     int most = 0;
-    for (const StandinRequest& request : m_requests)
+    for (const StandinRequest& request : m_requests.entries())
         most = std::max(most, request.roundTrip);
     return most;
 }
@@ -135,7 +143,7 @@ void StandinServer::answered(int roundTrip) {
 
 QList<StandinRequest> StandinServer::requestsTo(const QString& path) const {
     QList<StandinRequest> matching;
-    for (const StandinRequest& request : m_requests)
+    for (const StandinRequest& request : m_requests.entries())
         if (pathMatches(path, request.path))
             matching.append(request);
     return matching;
@@ -286,8 +294,9 @@ bool StandinServer::handleRequest(const QHttpServerRequest& httpRequest, QTcpSoc
     request.query = httpRequest.query();
     request.headers = httpRequest.headers();
     request.body = httpRequest.body();
+    request.bodySize = request.body.size();
     request.roundTrip = m_answeredRoundTrip + 1;
-    m_requests.append(request);
+    record(request);
     const int roundTrip = request.roundTrip;
 
     const Route* route = findRoute(request);

@@ -14,12 +14,20 @@ namespace {
 const QString Loading = QStringLiteral("loading");
 const QString Default = QStringLiteral("default");
 
-toolkit::View* screenOwning(QObject* object) {
-    for (; object; object = object->parent())
-        if (auto* view = qobject_cast<toolkit::View*>(object))
-            return view;
-    return nullptr;
+// The screen's own calls are its children; helpers a screen holds (the sign-in's wrapper)
+// report through their own signals.
+toolkit::View* screenOwning(QObject* invoker) {
+    return qobject_cast<toolkit::View*>(invoker->parent());
 }
+
+QString sentence(const QString& text) {
+    static const QString ends = QStringLiteral(".!?");
+    return text.isEmpty() || ends.contains(text.back()) ? text : text + QLatin1Char('.');
+}
+
+// The last alert the watcher opened, so that calls failing together say it once.
+QPointer<Alert> g_watchReport;
+QPointer<QWidget> g_watchReportScreen;
 
 QString failedWhat(const toolkit::View* screen) {
     return screen->title().isEmpty() ? QCoreApplication::translate("CallFailure", "This screen")
@@ -27,10 +35,10 @@ QString failedWhat(const toolkit::View* screen) {
 }
 } // namespace
 
-void CallFailure::report(QWidget* screen, const QString& what, const QString& reason) {
+Alert* CallFailure::report(QWidget* screen, const QString& what, const QString& reason) {
     endBusy(screen);
-    Alert::show(reason.isEmpty() ? what : what + QStringLiteral("\n") + reason,
-                QStringLiteral("Error"));
+    return Alert::show(reason.isEmpty() ? what : what + QStringLiteral("\n") + reason,
+                       QStringLiteral("Error"));
 }
 
 void CallFailure::endBusy(QWidget* screen) {
@@ -64,12 +72,19 @@ void CallFailure::watchScreenCalls() {
         const quint64 alertsBefore = Alert::openedCount();
         deliver();
         const bool failed = fault || !ServerAnswer::succeeded(raw);
-        if (!failed || !screen || Alert::openedCount() != alertsBefore)
+        if (!failed || !screen)
+            return;
+        // Whatever the handlers did, a failed call leaves no busy state behind.
+        endBusy(screen);
+        if (Alert::openedCount() != alertsBefore ||
+            (g_watchReport && g_watchReport->isOpen() && g_watchReportScreen == screen))
             return;
         const QString call = QCoreApplication::translate("CallFailure", "The server call");
-        report(
-            screen, failedWhat(screen),
-            (fault ? ServerAnswer::faultText(call, *fault) : ServerAnswer::failureText(call, raw)) +
-                QLatin1Char(' ') + QCoreApplication::translate("CallFailure", "Please try again."));
+        const QString reason =
+            fault ? ServerAnswer::faultText(call, *fault) : ServerAnswer::failureText(call, raw);
+        g_watchReportScreen = screen;
+        g_watchReport = report(screen, failedWhat(screen),
+                               sentence(reason) + QLatin1Char(' ') +
+                                   QCoreApplication::translate("CallFailure", "Please try again."));
     });
 }

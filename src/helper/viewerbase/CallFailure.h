@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class Alert;
 class QWidget;
 
 // What a screen does when one of its calls fails, in one place: the busy strip goes, a screen
@@ -9,11 +10,12 @@ class QWidget;
 // alert says what failed and why. The retry button reports through here too.
 class CallFailure {
 public:
-    static void report(QWidget* screen, const QString& what, const QString& reason);
+    static Alert* report(QWidget* screen, const QString& what, const QString& reason);
     static void endBusy(QWidget* screen);
 
-    // Watches the end of every call: a call owned by a screen that fails (a fault, or an
-    // answer saying IsSuccess false) while the screen's handlers say nothing is reported,
-    // under the screen's title. Installed once at start with the screens.
+    // Watches the end of every call: a screen's own call (an invoker the screen owns) that
+    // fails (a fault, or an answer saying IsSuccess false) while the screen's handlers say
+    // nothing is reported under the screen's title, once for calls failing together.
+    // Installed once at start with the screens.
     static void watchScreenCalls();
 };

@@ -345,7 +345,7 @@ private Q_SLOTS:
         model()->CONFIGURATION()->setUserConfiguration(QStringLiteral("Multi"), settings);
         // Every answer comes late, as over a network: requests sent together share a round trip.
         StandinServer& server = fixture->server();
-        server.injectFault(QStringLiteral("*"), StandinFault::delay(60));
+        server.injectFault(QStringLiteral("*"), StandinFault::delay(150));
         int roundTrips = 0;
         // Read as the menu shows: the cookie visit sent then is not on the road.
         connect(app->nav1, &toolkit::ViewNavigator::activeViewChanged, this,
