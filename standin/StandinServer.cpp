@@ -178,6 +178,8 @@ void StandinServer::configure(DeploymentSettings& settings) const {
     settings.setText(DeploymentSettings::SecureWebAddress, base);
     settings.setText(DeploymentSettings::WebsiteServiceAddress, base + StandinPaths::Website);
     settings.setText(DeploymentSettings::ClientEducationAddress, base + StandinPaths::Partner);
+    settings.setText(DeploymentSettings::ClientEducationDomain,
+                     QStringLiteral("education.example.test"));
     settings.setText(DeploymentSettings::ReviewServiceEndpoint,
                      base + StandinPaths::Website + QStringLiteral("/gateway.aspx"));
     settings.setText(DeploymentSettings::HelpAddress, base + QStringLiteral("/help/index.html"));
@@ -203,6 +205,7 @@ bool StandinServer::writeDeploymentFile(const QString& path) const {
                           DeploymentSettings::SecureWebAddress,
                           DeploymentSettings::WebsiteServiceAddress,
                           DeploymentSettings::ClientEducationAddress,
+                          DeploymentSettings::ClientEducationDomain,
                           DeploymentSettings::ReviewServiceEndpoint,
                           DeploymentSettings::HelpAddress,
                           DeploymentSettings::AvatarAddress,

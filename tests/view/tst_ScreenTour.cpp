@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QNetworkReply>
 #include <QPointer>
 
@@ -138,8 +139,8 @@ class TestScreenTour : public QObject {
         int quietTurns = 0;
         while (clock.elapsed() < SettleMs) {
             QTest::qWait(25);
-            const bool busy =
-                networkBusy() || LoaderMessage::strip() || visibleBusyIndicator(&t->app->frame);
+            const bool busy = networkBusy() || LoaderMessage::strip() ||
+                              visibleBusyIndicator(&t->app->frame) || activeViewLoading();
             quietTurns = busy ? 0 : quietTurns + 1;
             if (quietTurns >= 4)
                 return true;
@@ -147,8 +148,16 @@ class TestScreenTour : public QObject {
         return false;
     }
 
+    bool activeViewLoading() const {
+        toolkit::View* view = t->app->navigator()->activeView();
+        return view &&
+               view->currentState().compare(QLatin1String("loading"), Qt::CaseInsensitive) == 0;
+    }
+
     QString busyReport() {
         QStringList what;
+        if (activeViewLoading())
+            what << QStringLiteral("the screen stays in its loading state");
         if (networkBusy())
             what << QStringLiteral("a request is still open");
         if (LoaderMessage::strip())
@@ -169,11 +178,29 @@ class TestScreenTour : public QObject {
     void pressStartButton(QPointer<toolkit::View> view, const ScreenTourOpening& opening) {
         if (opening.press.isEmpty() || !view)
             return;
+        for (const auto& [field, text] : opening.typed) {
+            auto* edit = view->findChild<QLineEdit*>(field);
+            QVERIFY2(edit, qPrintable(opening.screen + ": no field " + field));
+            edit->clear();
+            QTest::keyClicks(edit, text);
+        }
         auto* button = view->findChild<QAbstractButton*>(opening.press);
         QVERIFY2(button, qPrintable(opening.screen + ": no button " + opening.press));
         QVERIFY2(button->isEnabled(), qPrintable(opening.screen + ": " + opening.press +
                                                  " is disabled before it was pressed"));
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // What the user typed is still there.
+    static void verifyTypedTextStays(QPointer<toolkit::View> view,
+                                     const ScreenTourOpening& opening) {
+        if (!view)
+            return;
+        for (const auto& [field, text] : opening.typed) {
+            auto* edit = view->findChild<QLineEdit*>(field);
+            QVERIFY2(edit && edit->text() == text,
+                     qPrintable(opening.screen + ": " + field + " lost what was typed"));
+        }
     }
 
     // Opens the screen under the mode's fault, then again (its retry, else a fresh opening)
@@ -205,6 +232,7 @@ class TestScreenTour : public QObject {
             return; // the screen asked the server nothing the fault applies to
         QVERIFY2(!visibleAlerts().isEmpty() || visibleRetry(view),
                  qPrintable(screen + ": a failed call showed no message"));
+        verifyTypedTextStays(view, opening);
 
         // Usable again: the server is healthy, the screen retries or opens anew.
         server.clearFaults();

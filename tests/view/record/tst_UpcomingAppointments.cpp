@@ -12,6 +12,8 @@
 #include "vo/PaginationParam.h"
 #include "vo/schedule/ScheduleFilterEntityVO.h"
 
+#include <QFormLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QTabBar>
 
@@ -245,6 +247,29 @@ private slots:
         app->navigator()->popView();
         QTest::qWait(100);
         QCOMPARE(app->calls("GetAllAppointmentByRange").size(), asked);
+    }
+
+    void theDetailLabelsEachField() {
+        auto* view = openList();
+        QTRY_VERIFY(view->scheduleList()->length() > 0);
+        const QVariant appointment = view->scheduleList()->getItemAt(0);
+        QCOMPARE(Record::from(appointment)["Source"].toString(), QString("patient"));
+        auto* detail = app->navigator()->pushView<UpcomingDetailView>(appointment);
+        QCoreApplication::processEvents();
+        auto* form = detail->findChild<QFormLayout*>("detailForm");
+        QVERIFY(form);
+        const QStringList fields{"Start", "End", "Doctor", "Room", "Note"};
+        for (const QString& name : fields) {
+            auto* value = detail->findChild<QLabel*>("lbl" + name);
+            QVERIFY2(value && value->isVisible(), qPrintable(name));
+            auto* title = qobject_cast<QLabel*>(form->labelForField(value));
+            QVERIFY(title);
+            QCOMPARE(title->text(), name);
+        }
+        QCOMPARE(detail->findChild<QLabel*>("lblDoctor")->text(),
+                 Record::from(appointment)["Doctor"].toString());
+        auto* client = detail->findChild<QPushButton*>("lblClient");
+        QCOMPARE(qobject_cast<QLabel*>(form->labelForField(client))->text(), QString("Client"));
     }
 
     void clientLinks() {
