@@ -1,5 +1,7 @@
 // CTest cases: sampleData httpError dropped garbage timeout amfFault notSuccess
+#include "../standin/MemberSignIn.h"
 #include "ScreenTourOpenings.h"
+#include "model/UserDataVo.h"
 #include "record/RecordTestApp.h"
 
 #include "helper/alert/Alert.h"
@@ -274,6 +276,9 @@ private slots:
         ModelLocator* model = ModelLocator::getInstance();
         model->setclientInfo(screentour::currentClient());
         model->setpetInfo(screentour::currentPatient());
+        // Member-site services (document checks, calculations) need a signed-in member.
+        QVERIFY(MemberSignIn::openSession(QStringLiteral("multi"), QStringLiteral("multi1234")));
+        model->USER_DATA()->setMemberId(100345);
         // The screen opens over another, as it does in the application.
         t->app->navigator()->pushView<toolkit::View>();
         QCoreApplication::processEvents();
