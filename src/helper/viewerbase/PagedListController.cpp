@@ -76,7 +76,11 @@ void PagedListController::useStates(QWidget* loading, QWidget* noData, const QSt
 PullRefreshGroup* PagedListController::enablePullRefresh() {
     if (!m_pull) {
         m_pull = new PullRefreshGroup(m_list);
-        m_pull->attach(m_list, [this] { reload(); });
+        // A pull asks the server, never the cache.
+        m_pull->attach(m_list, [this] {
+            clearCache();
+            reload();
+        });
     }
     return m_pull;
 }
@@ -85,7 +89,29 @@ QWidget* PagedListController::retryButton() const {
     return m_retry;
 }
 
+HospitalSwitchGuard* PagedListController::followHospital(HospitalSwitchGuard::OnSwitch onSwitch) {
+    if (!m_hospital) {
+        const bool reloads = onSwitch == HospitalSwitchGuard::OnSwitch::Reload;
+        m_hospital = new HospitalSwitchGuard(
+            m_screen,
+            [this, reloads] {
+                // The cache keys leave out the hospital that the wrappers add.
+                clearCache();
+                if (reloads) {
+                    reload();
+                    return;
+                }
+                abandon();
+                m_rows.removeAll();
+            },
+            onSwitch);
+    }
+    return m_hospital;
+}
+
 void PagedListController::reload() {
+    if (m_hospital)
+        m_hospital->stamp();
     ++m_generation;
     if (m_inFlight)
         m_inFlight->deleteLater();
@@ -189,6 +215,8 @@ void PagedListController::arrived(int generation, int page, strandkit::Task* tas
     task->deleteLater();
     Page answer = m_reader(task->resultObject());
     if (answer.refused) {
+        // The refusal was filed in the cache as received; asking again must reach the server.
+        clearCache();
         failed(generation, page, answer.message, true);
         return;
     }

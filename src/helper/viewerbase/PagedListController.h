@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helper/datacollection/LazyArrayCollection.h"
+#include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "strandkit/task/DelegateInvoker.h"
 
 #include <QObject>
@@ -98,11 +99,18 @@ public:
     // The application's busy strip over the screen while a page is out, instead of or beside
     // the loading state.
     void useBusyStrip(bool use) { m_busyStrip = use; }
-    // Pull to refresh over the list: a pull past the header reloads page 1.
+    // Pull to refresh over the list: a pull past the header reloads page 1 from the server.
     PullRefreshGroup* enablePullRefresh();
     // "Try again": hidden until a page fails, then asks for that page again. The screen
     // places it in its layout.
     QWidget* retryButton() const;
+
+    // The rows belong to the hospital of the query: a hospital switch reloads page 1 under
+    // the new key at once (or empties the rows and closes the screen), so that rows of one
+    // hospital are never marked under another's. Hand the guard to the screen's ReviewMarker.
+    HospitalSwitchGuard*
+    followHospital(HospitalSwitchGuard::OnSwitch onSwitch = HospitalSwitchGuard::OnSwitch::Reload);
+    HospitalSwitchGuard* hospitalGuard() const { return m_hospital; }
 
     // Page 1 anew: the rows empty, an answer still out is dropped.
     void reload();
@@ -159,4 +167,5 @@ private:
     QPointer<strandkit::Task> m_inFlight;
     RetryButton* m_retry;
     PullRefreshGroup* m_pull = nullptr;
+    HospitalSwitchGuard* m_hospital = nullptr;
 };

@@ -8,7 +8,9 @@
 #include "helper/component/DateChooser.h"
 #include "helper/component/combobox/MultiSelectComboBox.h"
 #include "helper/converter/ClientTaskConverter.h"
+#include "helper/viewerbase/FilterResult.h"
 #include "helper/viewerbase/MenuScreen.h"
+#include "helper/viewerbase/ScreenClock.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
@@ -54,7 +56,7 @@ QVariantList rowsOf(const QVariant& envelope) {
 
 UpcomingAppointmentView::UpcomingAppointmentView(QWidget* parent)
     : toolkit::View(parent)
-    , m_currentDate(QDateTime::currentDateTime())
+    , m_currentDate(ScreenClock::now())
     , m_filterList(QVariantList{
           QVariant::fromValue(Record::fromMap({{"id", 0}, {"name", "Appt"}, {"selected", true}})),
           QVariant::fromValue(Record::fromMap({{"id", 1}, {"name", "Task"}, {"selected", true}})),
@@ -179,14 +181,12 @@ void UpcomingAppointmentView::creationComplete() {
 }
 
 void UpcomingAppointmentView::activate() {
-    const Record returned = Record::from(returnedObject());
-    if (!returned.contains(QStringLiteral("filterType")) ||
-        !returned.contains(QStringLiteral("doctors")) ||
-        !returned.contains(QStringLiteral("rooms")))
+    const FilterResult returned = FilterResult::from(returnedObject());
+    if (!returned.isFilter())
         return;
-    m_filterType = returned.value(QStringLiteral("filterType")).toString();
-    m_doctors = returned.value(QStringLiteral("doctors")).toList();
-    m_rooms = returned.value(QStringLiteral("rooms")).toList();
+    m_filterType = returned.filterType;
+    m_doctors = returned.list(QStringLiteral("doctors"));
+    m_rooms = returned.list(QStringLiteral("rooms"));
     loadRange();
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+#include "StandinModule.h"
+
+// The calculators' side of the member site: the calculation web service, described wholly by
+// standin/data/calculators/CalcService.json (SoapSampleService), and the calculators' XML list
+// files, standin/data/files/calculators/NAME.xml served at /members/Calculators2/lists/NAME.xml.
+class CalculatorsModule : public StandinModule {
+public:
+    void install(StandinServer& server) override;
+
+    static QStringList listFiles();
+    // "/members/Calculators2/lists/NAME.xml"
+    static QString listPath(const QString& name);
+};
