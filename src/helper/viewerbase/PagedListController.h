@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helper/datacollection/LazyArrayCollection.h"
+#include "helper/viewerbase/HandledCalls.h"
 #include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "strandkit/task/DelegateInvoker.h"
 
@@ -143,7 +144,7 @@ private:
     void send(int page);
     void arrived(int generation, int page, strandkit::Task* task);
     void failed(int generation, int page, const QString& reason, bool tell);
-    bool isCurrent(int generation, strandkit::Task* task) const;
+    bool isCurrent(int generation, strandkit::Task* task);
     void showState();
     void setBusy(bool busy);
     void listScrolled();
@@ -164,6 +165,7 @@ private:
     double m_endDistance = 0;
     int m_generation = 0;
     int m_failedPage = 0;
+    HandledCalls m_calls;
     QPointer<strandkit::Task> m_inFlight;
     RetryButton* m_retry;
     PullRefreshGroup* m_pull = nullptr;
