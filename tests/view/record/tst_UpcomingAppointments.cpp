@@ -275,6 +275,9 @@ private slots:
     void clientLinks() {
         auto* view = openList();
         QTRY_VERIFY(view->list()->rendererAt(0));
+        auto* arrow = view->list()->rendererAt(0)->findChild<QLabel*>("imgArrow");
+        QVERIFY(arrow && arrow->isVisible());
+        QVERIFY(!arrow->pixmap().isNull() && arrow->text().isEmpty()); // a picture, not ">"
         toolkit::Events::bubble(
             view->list(), "clientClick",
             QVariantMap{{"clientId", 101}, {"hospitalId", 54}, {"type", "followup"}});
