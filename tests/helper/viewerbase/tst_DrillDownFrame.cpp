@@ -187,6 +187,17 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return report.app.app->navigator()->length() == 1; }));
     }
 
+    void backKeyStepsAsTheBackButton() {
+        Report report;
+        DrillTestScreen* screen = report.screen;
+        report.tapPoint(1, 1);
+        QTest::keyClick(&report.app.app->frame, Qt::Key_Escape);
+        QCOMPARE(screen->frame->level(), 0);
+        QCOMPARE(report.app.app->navigator()->activeView(), screen);
+        QTest::keyClick(&report.app.app->frame, Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([&] { return report.app.app->navigator()->length() == 1; }));
+    }
+
     void failedLevelReturnsToTheLevelShown_data() {
         QTest::addColumn<bool>("fault");
         QTest::addColumn<QString>("message");

@@ -9,7 +9,7 @@
 #include "helper/component/combobox/MultiSelectComboBox.h"
 #include "helper/converter/ClientTaskConverter.h"
 #include "helper/viewerbase/FilterResult.h"
-#include "helper/viewerbase/MenuScreen.h"
+#include "helper/viewerbase/RecordLinks.h"
 #include "helper/viewerbase/ScreenClock.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
@@ -423,8 +423,7 @@ void UpcomingAppointmentView::openFilter() {
 }
 
 void UpcomingAppointmentView::openRecord(const QString& screen, const QVariant& data) {
-    if (navigator() && !navigator()->pushView(screen, data))
-        Alert::show(MenuScreen::notAvailableText());
+    RecordLinks::open(this, screen, data);
 }
 
 void UpcomingAppointmentView::onClientClick(const QVariant& value) {
