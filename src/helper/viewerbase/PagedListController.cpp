@@ -248,6 +248,8 @@ void PagedListController::arrived(int generation, int page, strandkit::Task* tas
         return;
     }
     showState();
+    if (m_fillsList && m_list->distanceToEnd() <= m_endDistance)
+        nextPage();
 }
 
 void PagedListController::failed(int generation, int page, const QString& reason, bool tell) {

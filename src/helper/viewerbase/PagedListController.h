@@ -89,6 +89,9 @@ public:
     void setAlwaysReplace(bool replace) { m_alwaysReplace = replace; }
     // How close to its end (pixels) the list asks for the next page; 0: at its very end.
     void setEndDistance(double distance) { m_endDistance = distance; }
+    // While the rows do not fill the list (nothing to scroll), the next page is asked for at
+    // once instead of waiting for a scroll.
+    void setFillsList(bool fills) { m_fillsList = fills; }
     // Names what failed in the alert: "Loading the client's articles".
     void setFailureText(const QString& what) { m_failureText = what; }
 
@@ -162,6 +165,7 @@ private:
     bool m_statesInUse = false;
     bool m_busyStrip = false;
     bool m_alwaysReplace = false;
+    bool m_fillsList = false;
     double m_endDistance = 0;
     int m_generation = 0;
     int m_failedPage = 0;

@@ -435,6 +435,35 @@ private slots:
         QCOMPARE(calls(Update).size(), 0);
     }
 
+    void aScreenThatClosesOnASwitchGoesWhenShownAgain() {
+        auto* below = app->navigator()->pushView<toolkit::View>();
+        below->setKeptAlive(true);
+        auto* screen = app->navigator()->pushView<toolkit::View>();
+        screen->setKeptAlive(true);
+        bool emptied = false;
+        new HospitalSwitchGuard(
+            screen, [&emptied] { emptied = true; }, HospitalSwitchGuard::OnSwitch::Close);
+        app->navigator()->pushView<toolkit::View>(); // a record above it
+        QCoreApplication::processEvents();
+        ModelLocator::getInstance()->setHOSPITAL_KEY(77);
+        QVERIFY(emptied);
+        QCOMPARE(app->navigator()->length(), 3);
+        app->navigator()->popView();
+        QTRY_COMPARE(app->navigator()->activeView(), below);
+    }
+
+    void alwaysReplaceShowsOnePageAtATime() {
+        pagesOf(3);
+        auto* view = openList();
+        view->paging()->setAlwaysReplace(true);
+        QTRY_COMPARE(view->paging()->rows()->length(), 10);
+        scrollToEnd(view->list());
+        QVERIFY(app->waitForCalls(List, 2));
+        QTRY_COMPARE(Record::from(view->paging()->rows()->getItemAt(0)).value("Id").toInt(), 200);
+        QCOMPARE(view->paging()->rows()->length(), 10);
+        QCOMPARE(view->list()->verticalScrollPosition(), 0.0);
+    }
+
     void rowLinksOpenTheRecordsAndThePhone() {
         pagesOf(1);
         auto* view = openList();
