@@ -237,6 +237,20 @@ private slots:
         QVERIFY(app->waitForCalls("GetAllAppointmentByRange", asked + 1));
     }
 
+    void aHospitalSwitchLoadsTheNewHospitalsLists() {
+        auto* view = openList();
+        QTRY_VERIFY(view->scheduleList()->length() > 0);
+        app->navigator()->pushView<UpcomingDetailView>(view->scheduleList()->getItemAt(0));
+        QCoreApplication::processEvents();
+        const int asked = app->calls("GetAllAppointmentByRange").size();
+        ModelLocator::getInstance()->setHOSPITAL_KEY(77);
+        QCOMPARE(view->scheduleList()->length(), 0);
+        QVERIFY(app->waitForCalls("GetAllDoctor", 2));
+        QCOMPARE(app->calls("GetAllDoctor").last().arguments.value(0).toInt(), 77);
+        QVERIFY(app->waitForCalls("GetAllAppointmentByRange", asked + 1));
+        QCOMPARE(app->calls("GetAllAppointmentByRange").last().arguments.value(0).toInt(), 77);
+    }
+
     void comingBackFromADetailAsksNothing() {
         auto* view = openList();
         QTRY_VERIFY(view->scheduleList()->length() > 0);
