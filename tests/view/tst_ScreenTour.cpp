@@ -280,7 +280,6 @@ class TestScreenTour : public QObject {
 
         // Usable again: the server is healthy, the screen retries or opens anew.
         server.clearFaults();
-        // Late answers of the timed-out requests are not waited for by the client.
         closeAlerts();
         if (QAbstractButton* retry = visibleRetry(view)) {
             QTest::mouseClick(retry, Qt::LeftButton);
