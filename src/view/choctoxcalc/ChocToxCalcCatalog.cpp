@@ -3,9 +3,13 @@
 #include "toolkit/ViewRegistry.h"
 #include "view/choctoxcalc/BSACalc.h"
 #include "view/choctoxcalc/BSACalcResult.h"
+#include "view/choctoxcalc/CRICalc.h"
+#include "view/choctoxcalc/CRICalcResult.h"
 #include "view/choctoxcalc/CalculatorView.h"
 #include "view/choctoxcalc/ChocToxCalc.h"
 #include "view/choctoxcalc/ChocToxCalcResult.h"
+#include "view/choctoxcalc/EMERCalc.h"
+#include "view/choctoxcalc/EMERCalcResult.h"
 #include "view/choctoxcalc/PHLECalc.h"
 #include "view/choctoxcalc/PHLECalcResult.h"
 #include "view/choctoxcalc/RERCalc.h"
@@ -24,6 +28,10 @@ void ChocToxCalcCatalog::registerScreens() {
     ViewRegistry::add<PHLECalcResult>(QStringLiteral("PHLECalcResult"));
     ViewRegistry::add<ChocToxCalc>(QStringLiteral("ChocToxCalc"));
     ViewRegistry::add<ChocToxCalcResult>(QStringLiteral("ChocToxCalcResult"));
+    ViewRegistry::add<EMERCalc>(QStringLiteral("EMERCalc"));
+    ViewRegistry::add<EMERCalcResult>(QStringLiteral("EMERCalcResult"));
+    ViewRegistry::add<CRICalc>(QStringLiteral("CRICalc"));
+    ViewRegistry::add<CRICalcResult>(QStringLiteral("CRICalcResult"));
     ViewRegistry::add<RERCalc>(QStringLiteral("RERCalc"));
     ViewRegistry::add<RERCalcResult>(QStringLiteral("RERCalcResult"));
 }
