@@ -25,8 +25,33 @@ for area in $(ctest -N | sed -n 's/^ *Test *#[0-9]*: \(.*\)_tst_.*$/\1/p' | sort
   shopt -s nullglob
   pictures=("$out/$area"/*.png)
   shopt -u nullglob
-  if [ ${#pictures[@]} -gt 0 ]; then
-    ./tools/contactsheet/teluma-contact-sheet "$out/$area.png" "src/${area//_//}" "${pictures[@]}"
+  [ ${#pictures[@]} -gt 0 ] || continue
+  # A series of many pictures (the same first word, e.g. a tour of every screen under every
+  # fault) gets a page of its own, a row for each of its screens.
+  declare -A series=()
+  for picture in "${pictures[@]}"; do
+    name="$(basename "$picture" .png)"
+    series["${name%%_*}"]=$(( ${series["${name%%_*}"]:-0} + 1 ))
+  done
+  rest=()
+  for picture in "${pictures[@]}"; do
+    name="$(basename "$picture" .png)"
+    [ "${series["${name%%_*}"]}" -ge 20 ] && [ "$name" != "${name%%_*}" ] || rest+=("$picture")
+  done
+  for word in "${!series[@]}"; do
+    [ "${series[$word]}" -ge 20 ] || continue
+    members=()
+    for picture in "${pictures[@]}"; do
+      name="$(basename "$picture" .png)"
+      [ "${name%%_*}" = "$word" ] && [ "$name" != "$word" ] && members+=("$picture")
+    done
+    ./tools/contactsheet/teluma-contact-sheet --columns 7 "$out/$area-$word.png" \
+      "src/${area//_//}: $word" "${members[@]}"
+    pages+=("$out/$area-$word.png")
+  done
+  unset series
+  if [ ${#rest[@]} -gt 0 ]; then
+    ./tools/contactsheet/teluma-contact-sheet "$out/$area.png" "src/${area//_//}" "${rest[@]}"
     pages+=("$out/$area.png")
   fi
 done
