@@ -28,7 +28,7 @@ namespace {
 enum class Mode { Sample, HttpError, Dropped, Garbage, Timeout, AmfFault, NotSuccess };
 
 // Short enough for a quick tour, long enough for a loaded CI machine under sanitizers.
-constexpr int TimeoutMs = 600;
+constexpr int TimeoutMs = 1000;
 constexpr int LateAnswerMs = 2 * TimeoutMs;
 constexpr int SettleMs = 15000;
 
@@ -280,7 +280,6 @@ class TestScreenTour : public QObject {
 
         // Usable again: the server is healthy, the screen retries or opens anew.
         server.clearFaults();
-        // Late answers of the timed-out requests are not waited for by the client.
         closeAlerts();
         if (QAbstractButton* retry = visibleRetry(view)) {
             QTest::mouseClick(retry, Qt::LeftButton);
