@@ -3,6 +3,8 @@
 #include "toolkit/ViewRegistry.h"
 #include "view/choctoxcalc/BSACalc.h"
 #include "view/choctoxcalc/BSACalcResult.h"
+#include "view/choctoxcalc/BloodChemConvCalc.h"
+#include "view/choctoxcalc/BloodChemConvCalcResult.h"
 #include "view/choctoxcalc/CRICalc.h"
 #include "view/choctoxcalc/CRICalcResult.h"
 #include "view/choctoxcalc/CalculatorView.h"
@@ -10,6 +12,8 @@
 #include "view/choctoxcalc/ChocToxCalcResult.h"
 #include "view/choctoxcalc/EMERCalc.h"
 #include "view/choctoxcalc/EMERCalcResult.h"
+#include "view/choctoxcalc/HWCalc.h"
+#include "view/choctoxcalc/HWCalcResult.h"
 #include "view/choctoxcalc/PHLECalc.h"
 #include "view/choctoxcalc/PHLECalcResult.h"
 #include "view/choctoxcalc/RERCalc.h"
@@ -26,6 +30,10 @@ void ChocToxCalcCatalog::registerScreens() {
     ViewRegistry::add<TRANCalcResult>(QStringLiteral("TRANCalcResult"));
     ViewRegistry::add<PHLECalc>(QStringLiteral("PHLECalc"));
     ViewRegistry::add<PHLECalcResult>(QStringLiteral("PHLECalcResult"));
+    ViewRegistry::add<BloodChemConvCalc>(QStringLiteral("BloodChemConvCalc"));
+    ViewRegistry::add<BloodChemConvCalcResult>(QStringLiteral("BloodChemConvCalcResult"));
+    ViewRegistry::add<HWCalc>(QStringLiteral("HWCalc"));
+    ViewRegistry::add<HWCalcResult>(QStringLiteral("HWCalcResult"));
     ViewRegistry::add<ChocToxCalc>(QStringLiteral("ChocToxCalc"));
     ViewRegistry::add<ChocToxCalcResult>(QStringLiteral("ChocToxCalcResult"));
     ViewRegistry::add<EMERCalc>(QStringLiteral("EMERCalc"));
