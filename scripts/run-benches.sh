@@ -14,9 +14,11 @@ export QT_QPA_PLATFORM=offscreen
 report="$(mktemp)"
 trap 'rm -f "$report"' EXIT
 failed=()
+ran=0
 for bench in "$build_dir"/bench/bench_*; do
   [ -f "$bench" ] && [ -x "$bench" ] || continue
   name="$(basename "$bench")"
+  ran=$((ran + 1))
   echo "== $name"
   : >"$report"
   if ! "$bench" "${flags[@]}" --benchmark_out="$report" --benchmark_out_format=json ||
@@ -24,6 +26,10 @@ for bench in "$build_dir"/bench/bench_*; do
     failed+=("$name")
   fi
 done
+if [ "$ran" -eq 0 ]; then
+  echo "No benchmarks found in $build_dir/bench" >&2
+  exit 1
+fi
 if [ ${#failed[@]} -gt 0 ]; then
   echo "Failed benchmarks: ${failed[*]}" >&2
   exit 1

@@ -1,5 +1,6 @@
 #include "TelumaMobile.h"
 
+#include <QApplication>
 #include <QTabBar>
 
 #include "assets/Assets.h"
@@ -16,11 +17,14 @@
 #include "strandkit/task/cache/GlobalTaskCache.h"
 #include "strandkit/utils/SimpleConfigration.h"
 #include "toolkit/Event.h"
+#include "toolkit/PlainTextLabels.h"
 #include "toolkit/ViewNavigator.h"
 #include "toolkit/ViewRegistry.h"
 #include "view/ScreenCatalog.h"
 #include "view/configuration/HospitalListConfiguration.h"
 #include "view/more/MenuIcons.h"
+#include "view/skin/SkinAssets.h"
+#include "view/splashscreen/MultiDPISplashScreen.h"
 
 namespace {
 int entryId(const QVariant& entry) {
@@ -36,6 +40,8 @@ TelumaMobile::TelumaMobile(QWidget* parent)
     , model(ModelLocator::getInstance()) {
     setObjectName(QStringLiteral("telumaMobile"));
     initAssets();
+    SkinAssets::install(qApp);
+    toolkit::PlainTextLabels::install(qApp);
     ScreenCatalog::registerAll();
 
     nav1 = addNavigator();
@@ -47,10 +53,6 @@ TelumaMobile::TelumaMobile(QWidget* parent)
     nav3->setObjectName(QStringLiteral("nav3"));
     nav4->setObjectName(QStringLiteral("nav4"));
 
-    tabBar()->setExpanding(true);
-    tabBar()->setUsesScrollButtons(false);
-    tabBar()->setElideMode(Qt::ElideRight);
-
     wpStart = new StartupWrapper(this);
     connect(wpStart, &StartupWrapper::initiatingFailed, this,
             &TelumaMobile::wpStart_initiatingFailedHandler);
@@ -59,6 +61,7 @@ TelumaMobile::TelumaMobile(QWidget* parent)
 
     setEventReceiver(this);
     connect(this, &ApplicationFrame::selectedIndexChanged, this, &TelumaMobile::restoreTab);
+    MultiDPISplashScreen::cover(this);
 }
 
 TelumaMobile::~TelumaMobile() = default;

@@ -47,6 +47,15 @@ StandinReply StandinReply::notFound() {
     return reply;
 }
 
+namespace {
+StandinFault ofKind(StandinFault::Kind kind, int times) {
+    StandinFault fault;
+    fault.kind = kind;
+    fault.times = times;
+    return fault;
+}
+} // namespace
+
 StandinFault StandinFault::httpStatus(int status, int times) {
     StandinFault fault;
     fault.kind = Kind::HttpStatus;
@@ -64,18 +73,24 @@ StandinFault StandinFault::delay(int milliseconds, int times) {
 }
 
 StandinFault StandinFault::drop(int times) {
-    StandinFault fault;
-    fault.kind = Kind::Drop;
-    fault.times = times;
-    return fault;
+    return ofKind(Kind::Drop, times);
 }
 
 StandinFault StandinFault::garbageBody(int times) {
-    StandinFault fault;
-    fault.kind = Kind::Garbage;
-    fault.times = times;
-    return fault;
+    return ofKind(Kind::Garbage, times);
 }
+
+StandinFault StandinFault::amfFault(int times) {
+    return ofKind(Kind::AmfFault, times);
+}
+
+StandinFault StandinFault::notSuccess(int times) {
+    return ofKind(Kind::NotSuccess, times);
+}
+
+const QString StandinFault::InjectedFaultCode = QStringLiteral("Server.Injected");
+const QString StandinFault::InjectedFaultText = QStringLiteral("The stand-in failed this call.");
+const QString StandinFault::InjectedRefusalText = QStringLiteral("The stand-in refused this call.");
 
 StandinFault& StandinFault::onBodyContaining(const QByteArray& bytes) {
     bodyContains = bytes;

@@ -38,9 +38,10 @@ struct StandinReply {
 
 // A fault a test puts on a route: the next matching requests fail this way. Every kind but
 // Delay answers after the route's handler ran: a dropped connection loses the answer of
-// work the server has done.
+// work the server has done. AmfFault and NotSuccess change the answer in its own protocol
+// (see StandinServer::addAnswerFaultRenderer) and pass over requests they do not apply to.
 struct StandinFault {
-    enum class Kind { HttpStatus, Delay, Drop, Garbage };
+    enum class Kind { HttpStatus, Delay, Drop, Garbage, AmfFault, NotSuccess };
     Kind kind = Kind::HttpStatus;
     int status = 500;
     int delayMs = 0;
@@ -54,4 +55,16 @@ struct StandinFault {
     static StandinFault delay(int milliseconds, int times = -1);
     static StandinFault drop(int times = -1);
     static StandinFault garbageBody(int times = -1);
+    // Every remote call of a gateway packet answered with an ErrorMessage; a SOAP call with
+    // a SOAP fault.
+    static StandinFault amfFault(int times = -1);
+    // Every remote call answered with a result envelope gets IsSuccess false and a Message.
+    static StandinFault notSuccess(int times = -1);
+
+    // Whether the fault is rendered by the protocol of the route rather than on the wire.
+    bool isAnswerFault() const { return kind == Kind::AmfFault || kind == Kind::NotSuccess; }
+
+    static const QString InjectedFaultCode;
+    static const QString InjectedFaultText;
+    static const QString InjectedRefusalText;
 };

@@ -113,6 +113,10 @@ void StandinServer::clearFaults() {
     m_faults.clear();
 }
 
+void StandinServer::addAnswerFaultRenderer(AnswerFaultRenderer renderer) {
+    m_answerFaultRenderers.append(std::move(renderer));
+}
+
 void StandinServer::clearRequests() {
     m_requests.clear();
     m_answeredRoundTrip = 0;
@@ -243,13 +247,30 @@ const StandinServer::Route* StandinServer::findRoute(const StandinRequest& reque
     return best;
 }
 
-std::optional<StandinFault> StandinServer::takeFault(const StandinRequest& request) {
+std::optional<StandinReply> StandinServer::renderAnswerFault(const StandinFault& fault,
+                                                             const StandinRequest& request,
+                                                             const StandinReply& reply) const {
+    for (const AnswerFaultRenderer& render : m_answerFaultRenderers)
+        if (std::optional<StandinReply> faulted = render(fault, request, reply))
+            return faulted;
+    return std::nullopt;
+}
+
+std::optional<StandinFault> StandinServer::takeFault(const StandinRequest& request,
+                                                     StandinReply& reply) {
     for (qsizetype i = 0; i < m_faults.size(); ++i) {
         FaultEntry& entry = m_faults[i];
         if (!pathMatches(entry.path, request.path))
             continue;
         if (!entry.fault.bodyContains.isEmpty() && !request.body.contains(entry.fault.bodyContains))
             continue;
+        if (entry.fault.isAnswerFault()) {
+            std::optional<StandinReply> faulted = renderAnswerFault(entry.fault, request, reply);
+            if (!faulted)
+                continue;
+            reply = *faulted;
+        }
+        ++m_faultedRequests;
         const StandinFault fault = entry.fault;
         if (entry.fault.times > 0 && --entry.fault.times == 0)
             m_faults.removeAt(i);
@@ -272,7 +293,7 @@ bool StandinServer::handleRequest(const QHttpServerRequest& httpRequest, QTcpSoc
     const Route* route = findRoute(request);
     StandinReply reply = route ? route->handler(request) : StandinReply::notFound();
 
-    const std::optional<StandinFault> fault = takeFault(request);
+    const std::optional<StandinFault> fault = takeFault(request, reply);
     if (!fault) {
         writeReply(socket, reply);
         answered(roundTrip);
@@ -288,6 +309,10 @@ bool StandinServer::handleRequest(const QHttpServerRequest& httpRequest, QTcpSoc
     case StandinFault::Kind::Garbage:
         reply.body = fault->garbage;
         writeReply(socket, reply);
+        break;
+    case StandinFault::Kind::AmfFault:
+    case StandinFault::Kind::NotSuccess:
+        writeReply(socket, reply); // rendered by takeFault
         break;
     case StandinFault::Kind::Drop:
         socket->abort();

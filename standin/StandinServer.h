@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "StandinExchange.h"
@@ -21,6 +22,10 @@ class StandinServer : public QAbstractHttpServer {
     Q_OBJECT
 public:
     using Handler = std::function<StandinReply(const StandinRequest&)>;
+    // Turns a route's answer into the answer of an AmfFault or NotSuccess fault, in the
+    // route's own protocol; nothing when the request is not of that protocol.
+    using AnswerFaultRenderer = std::function<std::optional<StandinReply>(
+        const StandinFault&, const StandinRequest&, const StandinReply&)>;
 
     explicit StandinServer(const QString& dataDir = defaultDataDir(), QObject* parent = nullptr);
     ~StandinServer() override;
@@ -52,6 +57,10 @@ public:
     // Faults on a path (same matching as routes; "*" alone hits every path).
     void injectFault(const QString& path, const StandinFault& fault);
     void clearFaults();
+    // Modules that speak a protocol with faults of its own register how to render them.
+    void addAnswerFaultRenderer(AnswerFaultRenderer renderer);
+    // How many requests an injected fault has changed so far.
+    int faultedRequests() const { return m_faultedRequests; }
 
     QList<StandinRequest> requests() const { return m_requests; }
     QList<StandinRequest> requestsTo(const QString& path) const;
@@ -87,7 +96,11 @@ private:
 
     static bool pathMatches(const QString& pattern, const QString& path);
     const Route* findRoute(const StandinRequest& request) const;
-    std::optional<StandinFault> takeFault(const StandinRequest& request);
+    // The first fault that applies to the request; an answer fault is rendered into `reply`.
+    std::optional<StandinFault> takeFault(const StandinRequest& request, StandinReply& reply);
+    std::optional<StandinReply> renderAnswerFault(const StandinFault& fault,
+                                                  const StandinRequest& request,
+                                                  const StandinReply& reply) const;
     void writeReply(QTcpSocket* socket, const StandinReply& reply);
     void answered(int roundTrip);
 
@@ -95,6 +108,8 @@ private:
     quint16 m_port = 0;
     QList<Route> m_routes;
     QList<FaultEntry> m_faults;
+    QList<AnswerFaultRenderer> m_answerFaultRenderers;
+    int m_faultedRequests = 0;
     QList<StandinRequest> m_requests;
     int m_answeredRoundTrip = 0;
     std::vector<std::unique_ptr<StandinModule>> m_modules;

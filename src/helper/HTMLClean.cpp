@@ -2,17 +2,26 @@
 
 #include "helper/Utility.h"
 
+namespace {
+// A mail keeps its words apart wherever a tag or the white space beside one goes.
+constexpr Utility::WordGaps kGaps = Utility::WordGaps::Keep;
+} // namespace
+
 QString HTMLClean::betterFormatHTML(const QString& text) {
-    return Utility::cleanRichText(text, {QStringLiteral("STYLE"), QStringLiteral("SIZE"),
-                                         QStringLiteral("FACE"), QStringLiteral("ALIGN"),
-                                         QStringLiteral("LETTERSPACING"), QStringLiteral("KERNING"),
-                                         QStringLiteral("LEADING"), QStringLiteral("COLOR")});
+    return Utility::cleanRichText(text,
+                                  {QStringLiteral("STYLE"), QStringLiteral("SIZE"),
+                                   QStringLiteral("FACE"), QStringLiteral("ALIGN"),
+                                   QStringLiteral("LETTERSPACING"), QStringLiteral("KERNING"),
+                                   QStringLiteral("LEADING"), QStringLiteral("COLOR")},
+                                  kGaps);
 }
 
 QString HTMLClean::betterFormatHTMLNotRemoveFontAndAlign(const QString& text) {
-    return Utility::cleanRichText(text, {QStringLiteral("STYLE"), QStringLiteral("SIZE"),
-                                         QStringLiteral("FACE"), QStringLiteral("LETTERSPACING"),
-                                         QStringLiteral("KERNING"), QStringLiteral("LEADING")});
+    return Utility::cleanRichText(text,
+                                  {QStringLiteral("STYLE"), QStringLiteral("SIZE"),
+                                   QStringLiteral("FACE"), QStringLiteral("LETTERSPACING"),
+                                   QStringLiteral("KERNING"), QStringLiteral("LEADING")},
+                                  kGaps);
 }
 
 QString HTMLClean::wellformatHtmlText(const QString& text) {
@@ -22,7 +31,7 @@ QString HTMLClean::wellformatHtmlText(const QString& text) {
 }
 
 QString HTMLClean::stripHtmlTags(const QString& text, const QString& keptTags) {
-    return Utility::stripHtmlTags(text, keptTags);
+    return Utility::stripHtmlTags(text, keptTags, kGaps);
 }
 
 QString HTMLClean::cleanHtmlAtribute(const QString& text, const QStringList& attributes) {
@@ -30,7 +39,7 @@ QString HTMLClean::cleanHtmlAtribute(const QString& text, const QStringList& att
 }
 
 QString HTMLClean::removeTagsFromString(const QString& text, const QStringList& tags) {
-    return Utility::removeTagsFromString(text, tags);
+    return Utility::removeTagsFromString(text, tags, kGaps);
 }
 
 QString HTMLClean::removeAttributesFromString(const QString& text, const QStringList& attributes) {

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// Turns the rich-text editor's HTML into the HTML of an outgoing mail.
+// Turns the rich-text editor's HTML into the HTML of an outgoing mail. Unlike the same-named
+// operations of Utility, no words run together where a tag or the white space beside it goes.
 class HTMLClean {
 public:
     HTMLClean() = delete;

@@ -2,6 +2,7 @@
 
 #include "helper/DateUtils.h"
 #include "helper/HtmlEntities.h"
+#include "helper/HtmlWordGaps.h"
 #include "helper/converter/ConverterRows.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
@@ -418,8 +419,8 @@ QString Utility::clearHtmlTags(const QString& text) {
     return result;
 }
 
-QString Utility::filterTags(const QString& text, const QString& keptTags,
-                            const QString& replacement) {
+QString Utility::filterTags(const QString& source, const QString& keptTags,
+                            const QString& replacement, WordGaps gaps) {
     static const QRegularExpression separator(QStringLiteral("\\s*,\\s*"));
     // A name, then optionally one white-space character and the rest up to ">"; a name
     // followed by a single blank and ">" is no tag.
@@ -434,6 +435,12 @@ QString Utility::filterTags(const QString& text, const QString& keptTags,
             QStringLiteral("</?(?:%1)(?:>| [^>]*>)").arg(escaped.join(QLatin1Char('|'))),
             QRegularExpression::CaseInsensitiveOption);
     }
+    auto isDropped = [&names, &kept](const QString& tag) {
+        return names.isEmpty() || !kept.match(tag).hasMatch();
+    };
+    const QString text = gaps == WordGaps::Keep && replacement.isEmpty()
+                             ? HtmlWordGaps::beforeDropping(source, tagForm, isDropped)
+                             : source;
     // Each distinct tag once, in the order of first appearance: every occurrence of a tag's
     // text goes at once.
     QStringList tags;
@@ -448,7 +455,7 @@ QString Utility::filterTags(const QString& text, const QString& keptTags,
     QSet<QString> dropped;
     QStringList droppedInOrder;
     for (const QString& tag : std::as_const(tags)) {
-        if (names.isEmpty() || !kept.match(tag).hasMatch()) {
+        if (isDropped(tag)) {
             dropped.insert(tag);
             droppedInOrder.append(tag);
         }
@@ -462,8 +469,9 @@ QString Utility::filterTags(const QString& text, const QString& keptTags,
     return result;
 }
 
-QString Utility::stripHtmlTags(const QString& text, const QString& keptTags) {
-    return cleanHtmlAtribute(filterTags(text, keptTags, QString()), {QStringLiteral("STYLE")});
+QString Utility::stripHtmlTags(const QString& text, const QString& keptTags, WordGaps gaps) {
+    return cleanHtmlAtribute(filterTags(text, keptTags, QString(), gaps),
+                             {QStringLiteral("STYLE")});
 }
 
 QString Utility::replaceHtmlTags(const QString& text, const QString& keptTags,
@@ -510,10 +518,20 @@ QString Utility::removeAttributesFromString(const QString& text, const QStringLi
     return result;
 }
 
-QString Utility::removeTagsFromString(const QString& text, const QStringList& tags) {
+QString Utility::removeTagsFromString(const QString& text, const QStringList& tags, WordGaps gaps) {
     if (text.isEmpty())
         return text;
-    QString result = text;
+    // DIV becomes P; every other named tag (a prefix of the tag's name) goes.
+    auto isDropped = [&tags](const QString& tag) {
+        const qsizetype nameAt = tag.startsWith(QLatin1String("</")) ? 2 : 1;
+        for (const QString& name : tags)
+            if (name != QLatin1String("DIV") &&
+                QStringView(tag).mid(nameAt).startsWith(name, Qt::CaseInsensitive))
+                return true;
+        return tags.isEmpty();
+    };
+    QString result =
+        gaps == WordGaps::Keep ? HtmlWordGaps::beforeDropping(text, anyTag(), isDropped) : text;
     if (tags.isEmpty())
         return result.remove(anyTag());
     for (const QString& name : tags) {
@@ -576,7 +594,9 @@ QString Utility::removeFirstLineFeedAndTrim(const QString& text) {
     return result.trimmed();
 }
 
-QString Utility::removeWhiteSpaceAroundTags(const QString& text) {
+QString Utility::removeWhiteSpaceAroundTags(const QString& text, WordGaps gaps) {
+    if (gaps == WordGaps::Keep)
+        return HtmlWordGaps::trimBesideTags(text);
     static const QRegularExpression afterTag(QStringLiteral(">\\s+"));
     static const QRegularExpression beforeTag(QStringLiteral("\\s+<"));
     QString result = text;
@@ -585,12 +605,14 @@ QString Utility::removeWhiteSpaceAroundTags(const QString& text) {
     return result;
 }
 
-QString Utility::cleanRichText(const QString& text, const QStringList& attributes) {
+QString Utility::cleanRichText(const QString& text, const QStringList& attributes, WordGaps gaps) {
     QString result = removeFirstLineFeedAndTrim(text);
     result = removeAttributesFromString(result, attributes);
-    result = removeTagsFromString(result, {QStringLiteral("DIV"), QStringLiteral("SPAN"),
-                                           QStringLiteral("FONT"), QStringLiteral("TEXTFORMAT")});
-    result = removeWhiteSpaceAroundTags(result);
+    result = removeTagsFromString(result,
+                                  {QStringLiteral("DIV"), QStringLiteral("SPAN"),
+                                   QStringLiteral("FONT"), QStringLiteral("TEXTFORMAT")},
+                                  gaps);
+    result = removeWhiteSpaceAroundTags(result, gaps);
     return lowerCaseAllTags(result);
 }
 

@@ -47,18 +47,22 @@ public:
     // Weight in one unit ("lbs", "kg", any case) converted to another; NaN for other units.
     static double convertWight(const QVariant& weight, const QString& from, const QString& to);
 
-    // HTML.
+    // HTML. Where tags or the white space beside them go, the words around them close up
+    // (Close) or, for the mail cleaner, stay apart (Keep, see HtmlWordGaps).
+    enum class WordGaps { Close, Keep };
     static QString htmlDecode(const QVariant& text);
     static QString convertHTMLTagsToString(const QVariant& text, bool clearTags = true);
     static QString clearHtmlTags(const QString& text);
-    static QString stripHtmlTags(const QString& text, const QString& keptTags = QString());
+    static QString stripHtmlTags(const QString& text, const QString& keptTags = QString(),
+                                 WordGaps gaps = WordGaps::Close);
     static QString replaceHtmlTags(const QString& text, const QString& keptTags,
                                    const QString& replacement);
     static QString cleanHtmlAtribute(const QString& text, const QStringList& attributes = {
                                                               QStringLiteral("LETTERSPACING"),
                                                               QStringLiteral("KERNING")});
     static QString removeAttributesFromString(const QString& text, const QStringList& attributes);
-    static QString removeTagsFromString(const QString& text, const QStringList& tags = {});
+    static QString removeTagsFromString(const QString& text, const QStringList& tags = {},
+                                        WordGaps gaps = WordGaps::Close);
     static QString lowerCaseAllTags(const QString& text);
     static QString wellformatHtmlText(const QString& text);
     static QString htmlEmailFormat(const QString& text);
@@ -71,7 +75,8 @@ public:
 
     // The rich-text steps shared with the mail cleaner: first line feed and outer white
     // space, the given attributes, the wrapper tags, white space next to tags, lower case.
-    static QString cleanRichText(const QString& text, const QStringList& attributes);
+    static QString cleanRichText(const QString& text, const QStringList& attributes,
+                                 WordGaps gaps = WordGaps::Close);
     // Start tags beginning "<p" become startTag, end tags beginning "</p" endTag.
     static QString rewriteParagraphs(const QString& text, const QString& startTag,
                                      const QString& endTag);
@@ -82,9 +87,9 @@ public:
 
 private:
     static QString removeFirstLineFeedAndTrim(const QString& text);
-    static QString removeWhiteSpaceAroundTags(const QString& text);
+    static QString removeWhiteSpaceAroundTags(const QString& text, WordGaps gaps);
     static QString replaceFunction(const QString& name);
     static QString removeSimpleAttribute(const QString& text, const QString& name);
     static QString filterTags(const QString& text, const QString& keptTags,
-                              const QString& replacement);
+                              const QString& replacement, WordGaps gaps = WordGaps::Close);
 };

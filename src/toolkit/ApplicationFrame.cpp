@@ -6,10 +6,10 @@
 #include "toolkit/PopUpManager.h"
 #include "toolkit/ViewNavigator.h"
 
+#include "toolkit/TabBar.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 namespace toolkit {
@@ -24,12 +24,9 @@ QPointer<ApplicationFrame>& currentFrame() {
 ApplicationFrame::ApplicationFrame(QWidget* parent)
     : QWidget(parent)
     , m_navigators(new QStackedWidget(this))
-    , m_tabBar(new QTabBar(this)) {
+    , m_tabBar(new TabBar(this)) {
     setObjectName(QStringLiteral("applicationFrame"));
     m_tabBar->setObjectName(QStringLiteral("tabBar"));
-    m_tabBar->setExpanding(true);
-    m_tabBar->setDrawBase(false);
-    m_tabBar->setUsesScrollButtons(false);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

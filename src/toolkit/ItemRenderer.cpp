@@ -36,10 +36,11 @@ ListView* ItemRenderer::owner() const {
 }
 
 int ItemRenderer::measuredHeight(int width) const {
+    // The minimum (the skin's touch-target height) holds whatever the content measures.
     if (layout() && layout()->hasHeightForWidth())
-        return layout()->totalHeightForWidth(width);
+        return qMax(layout()->totalHeightForWidth(width), minimumHeight());
     if (hasHeightForWidth())
-        return heightForWidth(width);
+        return qMax(heightForWidth(width), minimumHeight());
     return qMax(sizeHint().height(), minimumHeight());
 }
 

@@ -12,6 +12,7 @@ LabelItemRenderer::LabelItemRenderer(QWidget* parent)
     : ItemRenderer(parent)
     , m_label(new QLabel(this)) {
     m_label->setObjectName(QStringLiteral("labelDisplay"));
+    m_label->setTextFormat(Qt::PlainText); // rows show server text
     m_label->setWordWrap(true);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);

@@ -6,9 +6,10 @@ class QLabel;
 
 namespace toolkit {
 
-// A multi-line text field that holds rich (HTML) text, with a prompt. The prompt shows
-// while the field is empty, or always while it is set to cover the text (a field whose
-// owner treats it as empty whatever it holds).
+// A multi-line text field that holds rich (HTML) text, with a prompt; the one place where
+// markup is shown. It loads no resource: image sources stay unread, local or remote. The prompt
+// shows while the field is empty, or always while it is set to cover the text (a field whose owner
+// treats it as empty whatever it holds).
 class RichTextField : public QTextEdit {
     Q_OBJECT
 

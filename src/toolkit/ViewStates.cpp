@@ -14,6 +14,7 @@ void ViewStates::setCurrentState(const QString& name) {
     addState(name);
     if (m_current == name)
         return;
+    m_previous = m_current;
     m_current = name;
     apply();
     const auto hooks = m_enterHooks.values(name);

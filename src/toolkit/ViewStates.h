@@ -26,6 +26,8 @@ public:
     bool hasState(const QString& name) const { return m_states.contains(name); }
 
     QString currentState() const { return m_current; }
+    // The state the view was in before the current one; empty at first.
+    QString previousState() const { return m_previous; }
     // An unknown name is added first; setting the current state again changes nothing.
     void setCurrentState(const QString& name);
 
@@ -46,6 +48,7 @@ private:
 
     QStringList m_states;
     QString m_current;
+    QString m_previous;
     QList<Rule> m_rules;
     QMultiHash<QString, std::function<void()>> m_enterHooks;
 };

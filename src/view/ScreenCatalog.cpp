@@ -1,5 +1,6 @@
 #include "view/ScreenCatalog.h"
 
+#include "helper/viewerbase/CallFailure.h"
 #include "view/apptools/AppToolsCatalog.h"
 #include "view/chat/ChatCatalog.h"
 #include "view/choctoxcalc/ChocToxCalcCatalog.h"
@@ -18,6 +19,8 @@
 #include "view/veduzov/VeDuzovCatalog.h"
 
 void ScreenCatalog::registerAll() {
+    // A failed call of any screen ends its busy state and says so.
+    CallFailure::watchScreenCalls();
     AppToolsCatalog::registerScreens();
     ChatCatalog::registerScreens();
     ChocToxCalcCatalog::registerScreens();

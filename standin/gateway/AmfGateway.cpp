@@ -32,6 +32,56 @@ void AmfGateway::install(StandinServer& server) {
     for (const QString& path : paths())
         server.route(QStringLiteral("POST"), path,
                      [this](const StandinRequest& request) { return handle(request); });
+    server.addAnswerFaultRenderer(
+        [this](const StandinFault& fault, const StandinRequest& request,
+               const StandinReply& reply) { return renderAnswerFault(fault, request, reply); });
+}
+
+std::optional<StandinReply> AmfGateway::renderAnswerFault(const StandinFault& fault,
+                                                          const StandinRequest& request,
+                                                          const StandinReply& reply) const {
+    if (!paths().contains(request.path, Qt::CaseInsensitive))
+        return std::nullopt;
+    AmfPacket asked;
+    AmfPacket answered;
+    if (!AmfPacket::decode(request.body, &asked) || !AmfPacket::decode(reply.body, &answered) ||
+        asked.messages.size() != answered.messages.size())
+        return std::nullopt;
+    bool changed = false;
+    for (qsizetype i = 0; i < asked.messages.size(); ++i) {
+        QVariant body = asked.messages[i].body;
+        if (body.metaType().id() == QMetaType::QVariantList && body.toList().size() == 1)
+            body = body.toList().first();
+        if (!FlexMessage::isA(body, FlexMessage::RemotingMessage))
+            continue;
+        const Record message = Record::from(body);
+        AmfPacket::Message& out = answered.messages[i];
+        if (fault.kind == StandinFault::Kind::AmfFault) {
+            out.body = QVariant::fromValue(FlexMessage::error(
+                message,
+                Fault::make(StandinFault::InjectedFaultCode, StandinFault::InjectedFaultText),
+                m_dsId));
+            out.targetUri = asked.messages[i].responseUri + QStringLiteral("/onStatus");
+            changed = true;
+            continue;
+        }
+        // Only a result envelope can say IsSuccess false.
+        const QVariant result = Record::from(out.body).value(QStringLiteral("body"));
+        if (!FlexMessage::isA(out.body, FlexMessage::AcknowledgeMessage) ||
+            !Record::isRecord(result) ||
+            !Record::from(result).contains(QStringLiteral("IsSuccess")))
+            continue;
+        Record refused = Record::from(result); // the freshly decoded answer, changed in place
+        refused.set(QStringLiteral("IsSuccess"), false);
+        refused.set(QStringLiteral("Result"), QVariant());
+        refused.set(QStringLiteral("Message"), StandinFault::InjectedRefusalText);
+        changed = true;
+    }
+    if (!changed)
+        return std::nullopt;
+    StandinReply faulted = reply;
+    faulted.body = answered.encode();
+    return faulted;
 }
 
 QString AmfGateway::key(const QString& source, const QString& operation) {

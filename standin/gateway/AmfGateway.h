@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 #include "GatewayCall.h"
 #include "StandinExchange.h"
@@ -17,7 +18,9 @@
 // the client's ping with its DSId, and routes every remote call to the handler registered
 // for its source and operation. A handler returns the result value, or
 // QVariant::fromValue(Fault{...}) to answer an ErrorMessage; a call nobody registered is
-// answered with an ErrorMessage too. Every call is recorded for tests.
+// answered with an ErrorMessage too. Every call is recorded for tests. The stand-in's AmfFault
+// and NotSuccess faults turn the answers of remote calls into ErrorMessages or refused
+// envelopes here; pings stay answered.
 class AmfGateway : public StandinModule {
 public:
     using Handler = std::function<QVariant(const GatewayCall&)>;
@@ -56,6 +59,9 @@ public:
 
 private:
     StandinReply handle(const StandinRequest& request);
+    std::optional<StandinReply> renderAnswerFault(const StandinFault& fault,
+                                                  const StandinRequest& request,
+                                                  const StandinReply& reply) const;
     QVariant answer(const QString& gatewayPath, const QVariant& body);
     static QString key(const QString& source, const QString& operation);
 

@@ -94,3 +94,26 @@ QVariant standinJsonToVariant(const QJsonValue& value) {
         return QVariant();
     }
 }
+
+QJsonValue standinJsonDatesAsText(const QJsonValue& value) {
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue& item : value.toArray())
+            array.append(standinJsonDatesAsText(item));
+        return array;
+    }
+    if (!value.isObject())
+        return value;
+    const QJsonObject object = value.toObject();
+    if (object.size() == 1 &&
+        (object.contains(QLatin1String("$today")) || object.contains(QLatin1String("$now")))) {
+        const QVariant date = standinJsonToVariant(object);
+        if (date.typeId() == QMetaType::QDateTime)
+            return date.toDateTime().toString(Qt::ISODate);
+        return date.toString();
+    }
+    QJsonObject result;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        result.insert(it.key(), standinJsonDatesAsText(it.value()));
+    return result;
+}

@@ -21,3 +21,7 @@
 //                                   -> that moment as text ("12/27/2026 02:00 PM"), C locale
 //   {"$now": {"hours": -3, ...}}    -> like "$today", counted from the current minute
 QVariant standinJsonToVariant(const QJsonValue& value);
+
+// The same JSON with its "$today" and "$now" markers written out as texts (ISO 8601 in UTC
+// without a format), for the answers that travel as text: SOAP and plain files.
+QJsonValue standinJsonDatesAsText(const QJsonValue& value);

@@ -7,7 +7,10 @@
 #include "StandinServer.h"
 #include "bussiness/OperationTable.h"
 #include "bussiness/ServiceCatalog.h"
+#include "gateway/StandinJson.h"
 #include "member/MemberDirectory.h"
+#include "services/SampleArguments.h"
+#include "services/SampleChanges.h"
 #include "soap/SoapServiceModule.h"
 
 namespace {
@@ -85,10 +88,32 @@ SoapAnswer answerOf(const QJsonObject& entry, const QString& resultType) {
     if (entry.contains(QLatin1String("fault")))
         return SoapAnswer::fault(entry.value(QLatin1String("fault")).toString());
     if (entry.contains(QLatin1String("dataSet")))
-        return SoapAnswer::dataSet(entry.value(QLatin1String("dataSet")).toObject());
+        return SoapAnswer::dataSet(
+            standinJsonDatesAsText(entry.value(QLatin1String("dataSet"))).toObject());
     if (entry.contains(QLatin1String("result")))
-        return SoapAnswer::value(entry.value(QLatin1String("result")));
+        return SoapAnswer::value(standinJsonDatesAsText(entry.value(QLatin1String("result"))));
     return fallbackAnswer(resultType);
+}
+
+// The first case whose "when" holds over the call's argument texts (in wire order), else the
+// operation; a call that answers without a fault keeps its changes for the run.
+SoapAnswer answerAndKeepChanges(StandinServer& server, const QString& file,
+                                const QJsonObject& operation, const QVariantList& arguments,
+                                const QString& resultType) {
+    QJsonObject chosen = operation;
+    for (const QJsonValue& item : operation.value(QLatin1String("cases")).toArray())
+        if (SampleArguments::caseApplies(item.toObject().value(QLatin1String("when")).toObject(),
+                                         arguments)) {
+            chosen = item.toObject();
+            break;
+        }
+    const SoapAnswer answer = answerOf(chosen, resultType);
+    const QJsonArray changes = (chosen.contains(QLatin1String("changes")) ? chosen : operation)
+                                   .value(QLatin1String("changes"))
+                                   .toArray();
+    if (answer.kind != SoapAnswer::Kind::Fault && !changes.isEmpty())
+        SampleChanges::apply(server, file, changes, arguments);
+    return answer;
 }
 
 SoapServiceDescription describe(StandinServer& server, const QString& className,
@@ -119,14 +144,18 @@ SoapServiceDescription describe(StandinServer& server, const QString& className,
         const QString resultType = resultTypeOf(operation.wireName);
         const QString method = operation.method;
         const QString wireName = operation.wireName;
+        const QList<SoapField> inputs = inputsOf(operation);
         service.operations.append(
-            {wireName, inputsOf(operation), resultType,
-             [owner, file, method, wireName, resultType](const SoapCall&) {
+            {wireName, inputs, resultType,
+             [owner, file, method, wireName, resultType, inputs](const SoapCall& call) {
                  const QJsonObject operations =
                      owner->data(file).toObject().value(QLatin1String("operations")).toObject();
                  const QJsonValue entry = operations.contains(method) ? operations.value(method)
                                                                       : operations.value(wireName);
-                 return answerOf(entry.toObject(), resultType);
+                 QVariantList arguments;
+                 for (const SoapField& input : inputs)
+                     arguments.append(call.text(input.name));
+                 return answerAndKeepChanges(*owner, file, entry.toObject(), arguments, resultType);
              }});
     }
     return service;

@@ -8,6 +8,8 @@
 //   {"operations": {"LoadAllBookmarks": {"dataSet": {"Table1": [rows]}},
 //                   "AddFolder": {"result": 3105}, "Broken": {"fault": "text"}}}
 // An operation without sample data answers an empty data set, true, 0 or an empty text.
+// Cases and changes work as for the remote-object services (ServicesModule), over the call's
+// argument texts in wire order.
 class MemberBookmarksModule : public StandinModule {
 public:
     void install(StandinServer& server) override;

@@ -101,10 +101,11 @@ QJsonArray changed(const QJsonArray& rows, const QJsonObject& change, const QVar
     return result;
 }
 
+// An answer is a "result" value, or a SOAP service's "dataSet" of tables.
 QJsonObject resultEdited(QJsonObject answer, const QStringList& steps, const ListEdit& edit) {
-    if (answer.contains(QLatin1String("result")))
-        answer[QLatin1String("result")] =
-            editLists(answer.value(QLatin1String("result")), steps, 0, edit);
+    for (const QLatin1String key : {QLatin1String("result"), QLatin1String("dataSet")})
+        if (answer.contains(key))
+            answer[key] = editLists(answer.value(key), steps, 0, edit);
     return answer;
 }
 

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 
 #include "StandinServer.h"
+#include "gateway/StandinJson.h"
 #include "member/MemberDirectory.h"
 #include "soap/SoapServiceModule.h"
 
@@ -68,8 +69,8 @@ SoapServiceDescription SoapSampleService::describe(StandinServer& server, const 
                  if (result.isUndefined() || result.isNull())
                      return SoapAnswer::empty();
                  if (resultType == QLatin1String("DataSet"))
-                     return SoapAnswer::dataSet(result.toObject());
-                 return SoapAnswer::value(result);
+                     return SoapAnswer::dataSet(standinJsonDatesAsText(result).toObject());
+                 return SoapAnswer::value(standinJsonDatesAsText(result));
              }});
     }
     return service;

@@ -191,4 +191,14 @@ void SoapServiceModule::addService(StandinServer& server, const SoapServiceDescr
     });
     server.route(QStringLiteral("POST"), service.path,
                  [shared](const StandinRequest& request) { return answerCall(*shared, request); });
+    // The server fault of SOAP stands for the gateways' AMF fault.
+    server.addAnswerFaultRenderer([shared](const StandinFault& fault, const StandinRequest& request,
+                                           const StandinReply&) -> std::optional<StandinReply> {
+        if (fault.kind != StandinFault::Kind::AmfFault || request.method != QLatin1String("POST") ||
+            request.path.compare(shared->path, Qt::CaseInsensitive) != 0)
+            return std::nullopt;
+        const bool soap12 = mediaType(request) == "application/soap+xml";
+        return faultReply(soap12 ? 12 : 11, QStringLiteral("soap:Server"),
+                          StandinFault::InjectedFaultText);
+    });
 }

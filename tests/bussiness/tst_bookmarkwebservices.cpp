@@ -72,9 +72,11 @@ private Q_SLOTS:
         const QVariantList rows = Record::from(Record::from(tables).value(QStringLiteral("Table1")))
                                       .value(QStringLiteral("Rows"))
                                       .toList();
-        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.size(), 6);
         QCOMPARE(Record::from(rows[1]).value(QStringLiteral("FolderName")).toString(),
                  QStringLiteral("Cardiology"));
+        // A top-level folder has no parent at all.
+        QVERIFY(Record::from(rows[0]).value(QStringLiteral("ParentFolderID")).toString().isEmpty());
     }
 
     void bookmarkEditSendsSixValues() {

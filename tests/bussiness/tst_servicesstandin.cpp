@@ -152,7 +152,7 @@ private Q_SLOTS:
         task.setAssignedUser(QVariantList{9, QStringLiteral("All")});
         const CallOutcome outcome = awaitToken(services()->taskServices->AddTask(task));
         QVERIFY(!outcome.faulted);
-        QCOMPARE(Record::from(outcome.result).value(QStringLiteral("Result")).toInt(), 1502);
+        QCOMPARE(Record::from(outcome.result).value(QStringLiteral("Result")).toInt(), 1509);
         const QVariantList arguments = lastCall(QStringLiteral("AddTask")).arguments;
         QCOMPARE(arguments.size(), 15);
         QCOMPARE(arguments[1].toString(), QStringLiteral("jdoe"));

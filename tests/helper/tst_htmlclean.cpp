@@ -22,18 +22,20 @@ private slots:
     void paragraphRewriteIsStable();
     void surveyLinkRoad();
     void emptyEditor();
+    void wordsStayApart_data();
+    void wordsStayApart();
 };
 
 void TestHTMLClean::betterFormatHtml() {
     const QString cleaned = HTMLClean::betterFormatHTML(kEditorHtml);
-    QCOMPARE(cleaned, QStringLiteral("<p ><b>Hello</b><b>World</b></p>"));
+    QCOMPARE(cleaned, QStringLiteral("<p ><b>Hello</b> <b>World</b></p>"));
     QCOMPARE(HTMLClean::wellformatHtmlText(cleaned),
-             QStringLiteral("<br><b>Hello</b><b>World</b></br>"));
+             QStringLiteral("<br><b>Hello</b> <b>World</b></br>"));
 }
 
 void TestHTMLClean::keepsAlignment() {
     QCOMPARE(HTMLClean::betterFormatHTMLNotRemoveFontAndAlign(kEditorHtml),
-             QStringLiteral("<p align=\"left\"><b>Hello</b><b>World</b></p>"));
+             QStringLiteral("<p align=\"left\"><b>Hello</b> <b>World</b></p>"));
 }
 
 void TestHTMLClean::colour_data() {
@@ -81,6 +83,82 @@ void TestHTMLClean::emptyEditor() {
     QCOMPARE(HTMLClean::betterFormatHTMLNotRemoveFontAndAlign(""), QString(""));
     QCOMPARE(HTMLClean::wellformatHtmlText(""), QString(""));
     QCOMPARE(HTMLClean::stripHtmlTags(""), QString(""));
+}
+
+void TestHTMLClean::wordsStayApart_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    // A removed block or line-break tag leaves a blank between the words beside it.
+    QTest::newRow("strip br") << "strip"
+                              << "Hello<br>World"
+                              << "Hello World";
+    QTest::newRow("strip closed br") << "strip"
+                                     << "Hello<BR/>World"
+                                     << "Hello World";
+    QTest::newRow("strip paragraphs") << "strip"
+                                      << "<P>Hello</P><P>World</P>"
+                                      << "Hello World";
+    QTest::newRow("strip list item") << "strip"
+                                     << "Pets:<ul><li>Rex</li><li>Tom</li></ul>"
+                                     << "Pets: Rex Tom";
+    QTest::newRow("strip keeps a blank as written") << "strip"
+                                                    << "Hello <br>World"
+                                                    << "Hello World";
+    QTest::newRow("strip inline tags join") << "strip"
+                                            << "Hel<B>lo</B>"
+                                            << "Hello";
+    QTest::newRow("strip kept br parts the words") << "strip:br"
+                                                   << "Hello<br>World"
+                                                   << "Hello<br>World";
+    QTest::newRow("strip dropped p between kept b") << "strip:b"
+                                                    << "<b>a</b></p><p><b>b</b>"
+                                                    << "<b>a</b> <b>b</b>";
+    QTest::newRow("remove every tag") << "remove"
+                                      << "Hello<br>World"
+                                      << "Hello World";
+    QTest::newRow("remove named block") << "remove:TEXTFORMAT"
+                                        << "a<TEXTFORMAT>b</TEXTFORMAT>c"
+                                        << "a b c";
+    QTest::newRow("remove named inline") << "remove:SPAN"
+                                         << "<SPAN>Hel</SPAN>lo"
+                                         << "Hello";
+    // White space beside a tag goes only where a block tag parts the words anyway.
+    QTest::newRow("clean blank between bold words") << "clean"
+                                                    << "<B>Hello</B> <B>World</B>"
+                                                    << "<b>Hello</b> <b>World</b>";
+    QTest::newRow("clean blank before a tag") << "clean"
+                                              << "Hello   <B>World</B>"
+                                              << "Hello <b>World</b>";
+    QTest::newRow("clean blank after a removed font")
+        << "clean"
+        << "<FONT FACE=\"Arial\">Hello</FONT>\t<I>World</I>"
+        << "Hello <i>World</i>";
+    QTest::newRow("clean line break") << "clean"
+                                      << "Hello <BR> World"
+                                      << "Hello<br>World";
+    QTest::newRow("clean paragraphs") << "clean"
+                                      << "<P> Hello </P>\n\n<P>World</P>"
+                                      << "<p>Hello</p><p>World</p>";
+    QTest::newRow("clean div") << "clean"
+                               << "Hello<DIV>World</DIV>"
+                               << "Hello<p>World</p>";
+}
+
+void TestHTMLClean::wordsStayApart() {
+    QFETCH(QString, operation);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    const QString argument = operation.section(QLatin1Char(':'), 1);
+    if (operation.startsWith(QLatin1String("strip"))) {
+        QCOMPARE(HTMLClean::stripHtmlTags(text, argument), expected);
+    } else if (operation.startsWith(QLatin1String("remove"))) {
+        const QStringList tags = argument.isEmpty() ? QStringList() : QStringList{argument};
+        QCOMPARE(HTMLClean::removeTagsFromString(text, tags), expected);
+    } else {
+        QCOMPARE(HTMLClean::betterFormatHTML(text), expected);
+        QCOMPARE(HTMLClean::betterFormatHTMLNotRemoveFontAndAlign(text), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHTMLClean)

@@ -118,7 +118,7 @@ private Q_SLOTS:
 
     void requestsSentTogetherShareARoundTrip() {
         const QString path = StandinPaths::Practice + QStringLiteral("/hospitalList.xml");
-        standin->injectFault(QStringLiteral("*"), StandinFault::delay(80));
+        standin->injectFault(QStringLiteral("*"), StandinFault::delay(150));
         HttpRequest first;
         HttpRequest second;
         HttpRequest later;

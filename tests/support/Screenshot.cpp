@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QTest>
 #include <QWidget>
 
 bool Screenshot::enabled() {
@@ -16,6 +17,9 @@ QString Screenshot::save(QWidget* widget, const QString& name) {
     const QDir dir(qEnvironmentVariable("SCREENSHOT_DIR"));
     if (!dir.exists() && !QDir().mkpath(dir.path()))
         return {};
+    // The start-up splash lies over a new app window for a moment: picture what it covers.
+    (void)QTest::qWaitFor(
+        [widget] { return !widget->findChild<QWidget*>(QStringLiteral("splashScreen")); }, 3000);
     QCoreApplication::processEvents(); // let layouts and pending paints settle
     QString file = name;
     file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));

@@ -8,6 +8,7 @@
 #include "view/setting/AboutHelpView.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -106,21 +107,56 @@ private slots:
         QCOMPARE(view->lblLastSync()->text(), QString());
     }
 
-    void aFailedRequestStaysLoadingWhileTheLinksWork() {
+    void aFailedRequestSaysSoAndOffersARetry_data() {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("fault") << false << "down";
+        QTest::newRow("refused answer") << true << "Hospital not found";
+    }
+    void aFailedRequestSaysSoAndOffersARetry() {
+        QFETCH(bool, refused);
+        QFETCH(QString, reason);
+        bool failing = true;
         AmfGateway::of(m_standin->server())
-            .addOperation(ReportSource, "GetHospitalLastUpdatedInfo", [](const GatewayCall&) {
-                return QVariant::fromValue(Fault{"Server.Error", "down", {}, {}, {}});
-            });
+            .addOperation(
+                ReportSource, "GetHospitalLastUpdatedInfo",
+                [&failing, refused, reason](const GatewayCall&) {
+                    if (!failing)
+                        return answer({hospitalRow("Northside", QDateTime())});
+                    if (!refused)
+                        return QVariant::fromValue(Fault{"Server.Error", reason, {}, {}, {}});
+                    Record result;
+                    result.set("IsSuccess", false);
+                    result.set("Message", reason);
+                    return QVariant::fromValue(result);
+                });
         FrameTestApp app;
         auto* view = app.push<AboutHelpView>();
-        QTRY_VERIFY(
-            AmfGateway::of(m_standin->server()).callsOf("GetHospitalLastUpdatedInfo").size() == 1);
-        QTest::qWait(50);
-        QCOMPARE(view->currentState(), "loading");
+        auto* retry = view->findChild<QPushButton*>("btnRetry");
+        QVERIFY(retry);
+        QVERIFY(!retry->isVisibleTo(view));
+        // The busy state ends with an alert that says what failed and why.
+        QTRY_COMPARE(view->currentState(), AboutHelpView::FailedState);
+        QVERIFY(Alert::alert && Alert::alert->isOpen());
+        QVERIFY(Alert::alert->text().contains("could not be loaded"));
+        QVERIFY(Alert::alert->text().contains(reason));
+        QVERIFY(!view->findChild<QWidget*>("busyIndicator")->isVisibleTo(view));
+        QVERIFY(retry->isVisibleTo(view));
+        app.screenshot("AboutHelpView_failed");
+        FrameTestApp::answerAlert();
+        // The links work meanwhile.
         QTest::mouseClick(view->lblPhone(), Qt::LeftButton);
         QTest::mouseClick(view->lblEmail(), Qt::LeftButton);
         // The label's text goes after the scheme exactly as shown.
         QCOMPARE(m_opened, QStringList({"tel:+1 (555) 010-0199", "mailto:help@teluma.example"}));
+
+        failing = false;
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QTRY_COMPARE(view->currentState(), AboutHelpView::DefaultState);
+        QCOMPARE(view->lblHospital()->text(), "Northside");
+        QVERIFY(!retry->isVisibleTo(view));
+        QCOMPARE(AmfGateway::of(m_standin->server()).callsOf("GetHospitalLastUpdatedInfo").size(),
+                 2);
     }
 
 private:

@@ -56,6 +56,7 @@ Alert::Alert()
 Alert* Alert::show(const QString& text, const QString& title, quint32 flags,
                    CloseHandler closeHandler, quint32 defaultButton) {
     auto* created = new Alert;
+    ++s_openedCount;
     if (flags & kAllFlags)
         created->m_buttonFlags = flags;
     if (isSingleFlag(defaultButton))

@@ -24,6 +24,10 @@ public:
     // The alert opened last, until any alert is closed by a button.
     static QPointer<Alert> alert;
 
+    // How many alerts have been opened so far: whoever must know whether a handler said
+    // something compares it before and after.
+    static quint64 openedCount() { return s_openedCount; }
+
     static Alert* show(const QString& text = {},
                        const QString& title = QStringLiteral("Information"), quint32 flags = OK,
                        CloseHandler closeHandler = {}, quint32 defaultButton = OK);
@@ -49,6 +53,8 @@ private:
     Alert();
     void createButtonList();
     void removeAlert(const QString& buttonName);
+
+    static inline quint64 s_openedCount = 0;
 
     QString m_title;
     QString m_text;

@@ -22,9 +22,6 @@ PickerPopUp::PickerPopUp(QWidget* parent)
 
     m_panel->setObjectName(QStringLiteral("panel"));
     m_panel->setAutoFillBackground(true);
-    const int border = getBorderWeight();
-    m_panel->setStyleSheet(
-        QStringLiteral("#panel { background: white; border: %1px solid #3a3a3a; }").arg(border));
     m_heading->setObjectName(QStringLiteral("heading"));
     m_heading->setAlignment(Qt::AlignCenter);
     m_heading->setWordWrap(true);
@@ -33,6 +30,7 @@ PickerPopUp::PickerPopUp(QWidget* parent)
     m_heading->setFont(headingFont);
 
     auto* column = new QVBoxLayout(m_panel);
+    const int border = getBorderWeight();
     column->setContentsMargins(border + 6, border + 6, border + 6, border + 6);
     column->addWidget(m_heading);
     column->addLayout(m_content, 1);

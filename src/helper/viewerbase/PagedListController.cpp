@@ -231,7 +231,9 @@ void PagedListController::failed(int generation, int page, const QString& reason
     m_rows.pageFailed();
     m_failedPage = page;
     setBusy(false);
-    showState();
+    // The rows so far stay; an empty list after a failure is not "nothing found".
+    if (m_statesInUse)
+        m_screen->setCurrentState(DEFAULT);
     if (tell)
         m_retry->failed(m_failureText, reason);
     else

@@ -26,7 +26,8 @@ class View;
 //   instead of ending in "no data";
 // - the screen's states follow: "loading" while a page is out, then "default" or "no_data";
 // - a failed page (a fault, or IsSuccess false) clears the in-flight mark and the busy state,
-//   says what failed, keeps the rows shown and offers "Try again" for that page;
+//   says what failed, keeps the rows shown (in "default", never "no_data") and offers
+//   "Try again" for that page;
 // - an answer to a superseded request (reload(), abandon()) is dropped: every request carries
 //   the generation it was sent in.
 //

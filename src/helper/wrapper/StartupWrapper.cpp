@@ -18,6 +18,7 @@
 #include "model/VetPortabilityHospital.h"
 #include "platform/amf/Record.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/soap/XmlReading.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "strandkit/task/SequenceTask.h"
 #include "strandkit/utils/SimpleConfigration.h"
@@ -106,9 +107,9 @@ StartupWrapper::StartupWrapper(QObject* target)
 
     diInitLoad->subscribe(&strandkit::Task::completed, this, &StartupWrapper::onInitLoadComplete);
     diInitLoad->subscribe(&strandkit::Task::faulted, this, "failed",
-                          [this](strandkit::Task*, const Fault&) { Q_EMIT initiatingFailed(); });
+                          [this](strandkit::Task*, const Fault&) { failInitiating(); });
     diInitLoad->subscribe(&strandkit::Task::canceled, this, "failed",
-                          [this](strandkit::Task*) { Q_EMIT initiatingFailed(); });
+                          [this](strandkit::Task*) { failInitiating(); });
     dlGetSiteConfiguration->subscribe(
         &strandkit::Task::completed, this, "dict", [this](strandkit::Task* task) {
             auto* dict = new HalvernSettingDict;
@@ -121,10 +122,9 @@ StartupWrapper::StartupWrapper(QObject* target)
     // Without the SMS numbers the hospital is not fully loaded: say so instead of waiting.
     dlGetSpecificSiteConfiguration->subscribe(
         &strandkit::Task::faulted, this, "sms",
-        [this](strandkit::Task*, const Fault&) { Q_EMIT initiatingFailed(); });
-    dlGetSpecificSiteConfiguration->subscribe(
-        &strandkit::Task::canceled, this, "sms",
-        [this](strandkit::Task*) { Q_EMIT initiatingFailed(); });
+        [this](strandkit::Task*, const Fault&) { failInitiating(); });
+    dlGetSpecificSiteConfiguration->subscribe(&strandkit::Task::canceled, this, "sms",
+                                              [this](strandkit::Task*) { failInitiating(); });
     dlGetCountInfoStats->subscribe(
         &strandkit::Task::completed, this, "counts",
         [this](strandkit::Task* task) { proceedCountMessage(task->resultObject()); });
@@ -263,7 +263,7 @@ void StartupWrapper::loadHospitalFile(HttpRequest* request, const QString& fileN
 bool StartupWrapper::parseHospitalList(const QByteArray& xml, QVariantList* hospitalsOut) {
     QXmlStreamReader reader(xml);
     QVariantList found;
-    if (!reader.readNextStartElement() || reader.name() != QLatin1String("hospitals"))
+    if (!XmlReading::toRootElement(reader) || reader.name() != QLatin1String("hospitals"))
         return false;
     while (reader.readNextStartElement()) {
         if (reader.name() != QLatin1String("hospital")) {
@@ -325,6 +325,7 @@ void StartupWrapper::initiateData() {
     services->veDuzovService->LoadWSDL();
     services->permissionServices->loadWSDL();
 
+    m_loadFailureReported = false;
     const double key = model->HOSPITAL_KEY();
     diGetHospInfo->setArguments(QVariantList{key});
     diGetDashboardInfoStats->setArguments(QVariantList{key});
@@ -332,6 +333,14 @@ void StartupWrapper::initiateData() {
     dlGetSiteConfiguration->setArguments(QVariantList{key});
     dlGetSiteConfiguration->execute();
     diInitLoad->execute();
+}
+
+// A failing group first cancels itself, then reports the fault: one failed load, one event.
+void StartupWrapper::failInitiating() {
+    if (m_loadFailureReported)
+        return;
+    m_loadFailureReported = true;
+    Q_EMIT initiatingFailed();
 }
 
 void StartupWrapper::onInitLoadComplete() {
@@ -369,7 +378,7 @@ void StartupWrapper::proceedHospitalInformation() {
     const QVariant answer = diGetHospInfo->resultObject();
     const QVariant result = resultOf(answer);
     if (!isSuccess(answer) || !Record::isRecord(result)) {
-        Q_EMIT initiatingFailed();
+        failInitiating();
         return;
     }
     Record hospital = result.value<Record>();

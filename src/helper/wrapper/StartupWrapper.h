@@ -61,6 +61,7 @@ private:
     void loadHospitalFile(HttpRequest* request, const QString& fileName, bool noHospitalRoad);
     void onHospitalFile(HttpRequest* request, bool noHospitalRoad);
     void onInitLoadComplete();
+    void failInitiating();
     void proceedCountMessage(const QVariant& countResult);
     void proceedHospitalInformation();
     void onSpecificSiteConfiguration(const QVariant& result);
@@ -80,6 +81,7 @@ private:
     QString userName;
     QString password;
     bool isRemember = false;
+    bool m_loadFailureReported = false; // of the current hospital load
     QVariant superUser;
     QVariant dummyUser;
     ServiceLocator* services;

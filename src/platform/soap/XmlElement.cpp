@@ -2,19 +2,19 @@
 
 #include <QXmlStreamReader>
 
+#include "platform/soap/XmlReading.h"
+
 // Builds the tree from a stream reader; a friend so the tree stays read-only to everybody else.
 class XmlTreeBuilder {
 public:
     static bool build(QXmlStreamReader& reader, XmlElement* root, QString* error, int maxDepth) {
+        if (!XmlReading::toRootElement(reader, error))
+            return false;
         std::vector<XmlElement*> stack;
         bool haveRoot = false;
         auto scope = std::make_shared<const QHash<QString, QString>>();
-        while (!reader.atEnd()) {
-            switch (reader.readNext()) {
-            case QXmlStreamReader::DTD:
-                // No document type declarations: they only bring entity tricks.
-                *error = QStringLiteral("The document carries a document type declaration.");
-                return false;
+        for (auto token = reader.tokenType(); !reader.atEnd(); token = reader.readNext()) {
+            switch (token) {
             case QXmlStreamReader::StartElement: {
                 if (int(stack.size()) >= maxDepth) {
                     *error = QStringLiteral("The document is nested too deeply.");
@@ -66,16 +66,10 @@ public:
             }
         }
         if (reader.hasError()) {
-            *error = QStringLiteral("The document is not well-formed XML (line %1: %2).")
-                         .arg(reader.lineNumber())
-                         .arg(reader.errorString());
+            *error = XmlReading::describeError(reader);
             return false;
         }
-        if (!haveRoot) {
-            *error = QStringLiteral("The document is empty.");
-            return false;
-        }
-        return true;
+        return haveRoot;
     }
 };
 

@@ -59,8 +59,14 @@ void InvokerBase::completeWith(const QVariant& raw, const QString& key) {
         // reaches a later hit.
         delivered = ResultCopy::of(raw);
     }
-    setResultObject(m_resultConverter ? m_resultConverter(delivered) : delivered);
-    completeRun();
+    const auto deliver = [this, delivered] {
+        setResultObject(m_resultConverter ? m_resultConverter(delivered) : delivered);
+        completeRun();
+    };
+    if (outcomeWatcher())
+        outcomeWatcher()(this, raw, nullptr, deliver);
+    else
+        deliver();
 }
 
 void InvokerBase::signalCancel() {
@@ -71,8 +77,23 @@ void InvokerBase::signalCancel() {
 }
 
 void InvokerBase::signalFault(const Fault& fault) {
-    setFaultObject(QVariant::fromValue(fault));
-    Q_EMIT faulted(this, fault);
+    const auto deliver = [this, fault] {
+        setFaultObject(QVariant::fromValue(fault));
+        Q_EMIT faulted(this, fault);
+    };
+    if (outcomeWatcher())
+        outcomeWatcher()(this, QVariant(), &fault, deliver);
+    else
+        deliver();
+}
+
+InvokerBase::OutcomeWatcher& InvokerBase::outcomeWatcher() {
+    static OutcomeWatcher watcher;
+    return watcher;
+}
+
+void InvokerBase::setOutcomeWatcher(OutcomeWatcher watcher) {
+    outcomeWatcher() = std::move(watcher);
 }
 
 } // namespace strandkit

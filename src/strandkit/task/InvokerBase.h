@@ -43,6 +43,15 @@ public:
     // Empties every entry of the cache's id, when a cache is set.
     void clearCache();
 
+    // Sees the end of every invoker's run, around its delivery: `deliver` raises "complete"
+    // (then the chain rule) or "fault" to the listeners and is called exactly once by the
+    // watcher, which can then look at what the listeners did. `raw` is the answer before the
+    // converter; `fault` is null for a completion. One watcher for the process; none at first.
+    using OutcomeWatcher =
+        std::function<void(InvokerBase* invoker, const QVariant& raw, const Fault* fault,
+                           const std::function<void()>& deliver)>;
+    static void setOutcomeWatcher(OutcomeWatcher watcher);
+
 Q_SIGNALS:
     void resultConverterChanged();
     void cacheChanged();
@@ -61,6 +70,7 @@ protected:
 private:
     // key: that of the arguments held now (a hit passes the one it looked up).
     void completeWith(const QVariant& raw, const QString& key);
+    static OutcomeWatcher& outcomeWatcher();
 
     ResultConverter m_resultConverter;
     std::shared_ptr<ITaskCache> m_cache;

@@ -1,7 +1,7 @@
 #include "view/components/RetryButton.h"
 
-#include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"
+#include "helper/viewerbase/CallFailure.h"
 #include "platform/remoting/Fault.h"
 
 RetryButton::RetryButton(QWidget* screen, std::function<void()> load)
@@ -22,10 +22,8 @@ void RetryButton::finished() {
 }
 
 void RetryButton::failed(const QString& what, const QString& reason) {
-    LoaderMessage::hide();
     show();
-    Alert::show(reason.isEmpty() ? what : what + QStringLiteral("\n") + reason,
-                QStringLiteral("Error"));
+    CallFailure::report(m_screen, what, reason);
 }
 
 void RetryButton::failed(const QString& what, const Fault& fault) {

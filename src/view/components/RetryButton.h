@@ -7,8 +7,8 @@
 struct Fault;
 
 // The "Try again" button of a screen whose load can fail. A load shows the busy strip over
-// the screen; a failure hides the strip, says in an alert what failed and why, and shows this
-// button, which runs the load again.
+// the screen; a failure ends the busy state (CallFailure), says in an alert what failed and
+// why, and shows this button, which runs the load again.
 class RetryButton : public QPushButton {
     Q_OBJECT
 

@@ -26,8 +26,6 @@ MenuRowRenderer::MenuRowRenderer(int parts, PictureFunction picture, QWidget* pa
     m_icon->setFixedSize(side, side);
     m_icon->setAlignment(Qt::AlignCenter);
     m_icon->setVisible(bool(m_picture));
-    m_count->setStyleSheet(QStringLiteral(
-        "QLabel { background: #c62828; color: white; border-radius: 9px; padding: 1px 7px; }"));
     m_count->setVisible(false);
     const int arrowSide = toolkit::Density::pick(24, 32, 42);
     m_arrow->setPixmap(toolkit::Picture::load(SkinAssets::path("arrow_right"), arrowSide));

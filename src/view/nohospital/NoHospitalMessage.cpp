@@ -24,8 +24,6 @@ NoHospitalMessage::NoHospitalMessage(QWidget* parent)
     setTitle(QStringLiteral("Orv's Message"));
     setTabBarVisible(false);
     m_container->setObjectName(QStringLiteral("container"));
-    m_container->setStyleSheet(
-        QStringLiteral("#container { border: %1px solid #3a3a3a; }").arg(getBorderWeight()));
     m_richTxt->setObjectName(QStringLiteral("richTxt"));
     m_chShow->setObjectName(QStringLiteral("chShow"));
     m_buttonContent->setObjectName(QStringLiteral("buttonContent"));

@@ -40,7 +40,7 @@ QPushButton* linkButton(const QString& name, QWidget* parent) {
     auto* button = new QPushButton(parent);
     button->setObjectName(name);
     button->setFlat(true);
-    button->setStyleSheet(QStringLiteral("text-align: left; color: #1565c0;"));
+    button->setProperty("styleName", QStringLiteral("link"));
     button->hide();
     return button;
 }
@@ -95,7 +95,7 @@ ClientRecord::ClientRecord(QWidget* parent)
     connect(m_gravImg, &toolkit::AsyncImage::ready, this, &ClientRecord::gravImgComplete);
 
     m_lblName->setObjectName(QStringLiteral("lblClientName"));
-    m_lblName->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    m_lblName->setProperty("styleName", QStringLiteral("name"));
     m_lblAddress->setObjectName(QStringLiteral("lblAddress"));
     m_lblCity->setObjectName(QStringLiteral("lblCity"));
     for (QLabel* label : {m_lblName, m_lblAddress, m_lblCity})
@@ -246,7 +246,7 @@ void ClientRecord::showMorePhones() {
         auto* row = new QPushButton(ImageProxy::phon(), number, m_morephonecnt);
         row->setObjectName(QStringLiteral("grpPhone-") + QString::number(i));
         row->setFlat(true);
-        row->setStyleSheet(QStringLiteral("text-align: left; color: #1565c0;"));
+        row->setProperty("styleName", QStringLiteral("link"));
         connect(row, &QPushButton::clicked, this, [number] { dial(number); });
         m_morePhoneRows->addWidget(row);
     }

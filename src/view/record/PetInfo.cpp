@@ -110,7 +110,7 @@ PetInfo::PetInfo(QWidget* parent)
     pictureArea->addWidget(m_image);
     connect(m_btnPicture, &QPushButton::clicked, this, &PetInfo::openPhotoGallery);
 
-    m_lblName->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    m_lblName->setProperty("styleName", QStringLiteral("name"));
     auto* details = new QFormLayout;
     details->addRow(m_lblName);
     details->addRow(tr("Age:"), m_lblAge);

@@ -85,7 +85,6 @@ PhotoGallery::PhotoGallery(QWidget* parent)
     m_pagedList->setLayoutMode(toolkit::ListView::Layout::HorizontalPaged);
     m_pagedList->setItemRenderer<SinglePhotoRenderer>();
     m_pagedList->setDataProvider(&m_photoGalery);
-    m_pagedList->setStyleSheet(QStringLiteral("background: black;"));
     m_skin = new PagedListSkin(m_pagedList);
     connect(&m_photoGalery, &toolkit::ArrayCollection::collectionChanged, m_skin,
             &PagedListSkin::updateIndicator);

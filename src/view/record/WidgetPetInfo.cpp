@@ -20,7 +20,7 @@ QPushButton* linkLabel(const QString& name, QWidget* parent) {
     auto* label = new QPushButton(parent);
     label->setObjectName(name);
     label->setFlat(true);
-    label->setStyleSheet(QStringLiteral("text-align: left; color: #1565c0; font-weight: bold;"));
+    label->setProperty("styleName", QStringLiteral("strongLink"));
     return label;
 }
 

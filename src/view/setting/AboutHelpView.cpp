@@ -2,15 +2,18 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/ServerAnswer.h"
 #include "helper/component/ConsumedTap.h"
 #include "helper/component/LinkOpener.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "platform/config/DeploymentSettings.h"
+#include "platform/remoting/Fault.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/BusyIndicator.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
+#include "view/components/RetryButton.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -26,7 +29,8 @@ AboutHelpView::AboutHelpView(QWidget* parent)
     , m_lblLastSync(new QLabel(this))
     , m_lblPhone(new QLabel(this))
     , m_lblEmail(new QLabel(this))
-    , m_busy(new toolkit::BusyIndicator(this)) {
+    , m_busy(new toolkit::BusyIndicator(this))
+    , m_retry(new RetryButton(this, [this] { load(); })) {
     setTitle(QStringLiteral("About & Help"));
     m_img->setObjectName(QStringLiteral("img"));
     m_lblHospital->setObjectName(QStringLiteral("lblHospital"));
@@ -47,7 +51,7 @@ AboutHelpView::AboutHelpView(QWidget* parent)
     m_lblPhone->setText(settings.text(SupportPhoneKey));
     m_lblEmail->setText(settings.text(SupportEmailKey));
     for (QLabel* link : {m_lblPhone, m_lblEmail}) {
-        link->setStyleSheet(QStringLiteral("QLabel { color: #1a5fb4; }"));
+        link->setProperty("styleName", QStringLiteral("link"));
         link->setCursor(Qt::PointingHandCursor);
     }
     ConsumedTap::install(m_lblPhone, [this] { label1_clickHandler(); });
@@ -62,6 +66,7 @@ AboutHelpView::AboutHelpView(QWidget* parent)
     column->addWidget(m_busy, 0, Qt::AlignHCenter);
     column->addWidget(m_lblHospital);
     column->addWidget(m_lblLastSync);
+    column->addWidget(m_retry, 0, Qt::AlignHCenter);
     column->addSpacing(20);
     column->addWidget(support);
     column->addWidget(m_lblPhone);
@@ -70,19 +75,33 @@ AboutHelpView::AboutHelpView(QWidget* parent)
 
     states()->addState(LoadingState);
     states()->addState(DefaultState);
+    states()->addState(FailedState);
     states()->includeIn(m_busy, {LoadingState});
     states()->includeIn(m_lblHospital, {DefaultState});
     states()->includeIn(m_lblLastSync, {DefaultState});
 
     m_diGetLastUpdate->subscribe(&strandkit::Task::completed, this,
                                  &AboutHelpView::diGetLastUpdate_completeHandler);
+    m_diGetLastUpdate->subscribe(
+        &strandkit::Task::faulted, this, "failed",
+        [this](strandkit::Task*, const Fault& fault) { loadFailed(fault.message()); });
 }
 
 void AboutHelpView::creationComplete() {
+    load();
+}
+
+void AboutHelpView::load() {
+    m_retry->hide();
     m_diGetLastUpdate->setArguments(
         QVariantList{QVariant(QVariantList{ModelLocator::getInstance()->HOSPITAL_KEY()})});
     setCurrentState(LoadingState);
     m_diGetLastUpdate->execute();
+}
+
+void AboutHelpView::loadFailed(const QString& reason) {
+    setCurrentState(FailedState);
+    m_retry->failed(tr("The hospital's last update could not be loaded."), reason);
 }
 
 QString AboutHelpView::df(const QVariant& date) {
@@ -95,9 +114,13 @@ QString AboutHelpView::df(const QVariant& date) {
 }
 
 void AboutHelpView::diGetLastUpdate_completeHandler(strandkit::Task* task) {
+    const Record reply = Record::from(task->resultObject());
+    if (!ServerAnswer::succeeded(task->resultObject())) {
+        loadFailed(reply.value(QStringLiteral("Message")).toString().trimmed());
+        return;
+    }
     setCurrentState(DefaultState);
-    const QVariantList rows =
-        Record::from(task->resultObject()).value(QStringLiteral("Result")).toList();
+    const QVariantList rows = reply.value(QStringLiteral("Result")).toList();
     for (const QVariant& value : rows) {
         const Record row = Record::from(value);
         m_lblHospital->setText(row.value(QStringLiteral("HospitalName")).toString());

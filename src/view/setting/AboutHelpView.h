@@ -3,6 +3,7 @@
 #include "toolkit/View.h"
 
 class QLabel;
+class RetryButton;
 namespace strandkit {
 class DelegateInvoker;
 class Task;
@@ -13,7 +14,8 @@ class BusyIndicator;
 
 // "About & Help": the application's icon, the selected hospital with the date its practice
 // data were last updated, and the support phone number and e-mail address, which a tap calls
-// or writes to. Stays in "loading" when the request fails; the links keep working.
+// or writes to. A failed request ends the busy state with an alert and a "Try again" button;
+// the links keep working throughout.
 class AboutHelpView : public toolkit::View {
     Q_OBJECT
 
@@ -23,6 +25,7 @@ public:
     static constexpr const char* SupportEmailKey = "support/email";
     static inline const QString LoadingState = QStringLiteral("loading");
     static inline const QString DefaultState = QStringLiteral("default");
+    static inline const QString FailedState = QStringLiteral("failed");
 
     explicit AboutHelpView(QWidget* parent = nullptr);
 
@@ -41,7 +44,9 @@ protected:
     void label2_clickHandler();
 
 private:
+    void load();
     void diGetLastUpdate_completeHandler(strandkit::Task* task);
+    void loadFailed(const QString& reason);
 
     strandkit::DelegateInvoker* m_diGetLastUpdate;
     QLabel* m_img;
@@ -50,4 +55,5 @@ private:
     QLabel* m_lblPhone;
     QLabel* m_lblEmail;
     toolkit::BusyIndicator* m_busy;
+    RetryButton* m_retry;
 };

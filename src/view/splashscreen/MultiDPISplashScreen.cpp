@@ -1,7 +1,9 @@
 #include "view/splashscreen/MultiDPISplashScreen.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QPainter>
+#include <QTimer>
 
 #include "toolkit/Density.h"
 
@@ -17,6 +19,22 @@ MultiDPISplashScreen::MultiDPISplashScreen(QWidget* parent)
     , m_picture240(splashPicture(480))
     , m_picture320(splashPicture(640)) {
     setObjectName(QStringLiteral("splashScreen"));
+}
+
+MultiDPISplashScreen* MultiDPISplashScreen::cover(QWidget* window, int minimumMs) {
+    auto* splash = new MultiDPISplashScreen(window);
+    splash->setGeometry(window->rect());
+    window->installEventFilter(splash); // follows the window's size
+    splash->raise();
+    splash->show();
+    QTimer::singleShot(minimumMs, splash, &QObject::deleteLater);
+    return splash;
+}
+
+bool MultiDPISplashScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == parentWidget())
+        setGeometry(parentWidget()->rect());
+    return false;
 }
 
 QPixmap MultiDPISplashScreen::getImageByDPI(double, int densityClass, const QSize&) const {

@@ -8,13 +8,20 @@
 class MultiDPISplashScreen : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int MinimumDisplayMs = 1000;
+
     explicit MultiDPISplashScreen(QWidget* parent = nullptr);
+
+    // Lays a splash over the whole window (above what the window holds now) that goes away by
+    // itself after `minimumMs`; returns it.
+    static MultiDPISplashScreen* cover(QWidget* window, int minimumMs = MinimumDisplayMs);
 
     // The picture of the density class (160, 240 or 320), or a null picture for any other.
     QPixmap getImageByDPI(double aspectRatio, int densityClass, const QSize& resolution) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPixmap m_picture160;

@@ -154,6 +154,58 @@ private Q_SLOTS:
         QVERIFY(!Call(service, QStringLiteral("Save")).failed);
     }
 
+    void answerFaultsOnEveryRoute_data() {
+        QTest::addColumn<bool>("amfFault");
+        QTest::newRow("AMF fault") << true;
+        QTest::newRow("IsSuccess false") << false;
+    }
+    // Put on "*", both faults change every remote call of both gateways and leave other
+    // routes, and answers that are no envelope (for IsSuccess), as they are.
+    void answerFaultsOnEveryRoute() {
+        QFETCH(bool, amfFault);
+        Record envelope;
+        envelope.set(QStringLiteral("IsSuccess"), true);
+        envelope.set(QStringLiteral("Result"), QVariantList{1, 2});
+        envelope.set(QStringLiteral("Message"), QString());
+        gateway().addResult(QStringLiteral("S"), QStringLiteral("List"),
+                            QVariant::fromValue(envelope));
+        gateway().addResult(QStringLiteral("S"), QStringLiteral("Count"), 3);
+        m_server->injectFault(QStringLiteral("*"),
+                              amfFault ? StandinFault::amfFault() : StandinFault::notSuccess());
+        for (const QString& base :
+             {QStringLiteral("/telumapractice"), QStringLiteral("/halverns")}) {
+            RemoteObject service(endpoint(base), "d", QStringLiteral("S"));
+            const int before = m_server->faultedRequests();
+            const Call list(service, QStringLiteral("List"));
+            QCOMPARE(m_server->faultedRequests(), before + 1);
+            const Call count(service, QStringLiteral("Count"));
+            if (amfFault) {
+                QVERIFY(list.failed);
+                QCOMPARE(list.fault.faultCode, StandinFault::InjectedFaultCode);
+                QVERIFY(count.failed);
+                continue;
+            }
+            QVERIFY(!list.failed);
+            const Record refused = list.result.value<Record>();
+            QCOMPARE(refused.value("IsSuccess"), QVariant(false));
+            QCOMPARE(refused.value("Message").toString(), StandinFault::InjectedRefusalText);
+            QVERIFY(refused.value("Result").isNull());
+            QCOMPARE(count.result, QVariant(3));
+        }
+        const int before = m_server->faultedRequests();
+        HttpRequest plain;
+        QSignalSpy finished(&plain, &HttpRequest::finished);
+        plain.get(m_server->url(QStringLiteral("/telumapractice/hospitalList.xml")));
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(plain.succeeded());
+        QCOMPARE(m_server->faultedRequests(), before);
+
+        m_server->clearFaults();
+        RemoteObject service(endpoint(QStringLiteral("/halverns")), "d", QStringLiteral("S"));
+        QCOMPARE(Call(service, QStringLiteral("List")).result.value<Record>().value("IsSuccess"),
+                 QVariant(true));
+    }
+
     void undecodableRequestIsRefused() {
         HttpRequest request;
         QSignalSpy finished(&request, &HttpRequest::finished);

@@ -254,15 +254,30 @@ private Q_SLOTS:
         QVERIFY(view->findChild<QPushButton*>(QStringLiteral("btnLogin"))->isEnabled());
     }
 
+    static int openAlerts() {
+        int count = 0;
+        for (toolkit::PopUp* open : toolkit::PopUpManager::openPopUps())
+            count += qobject_cast<Alert*>(open) ? 1 : 0;
+        return count;
+    }
+
+    void failedHospitalLoadOffersReload_data() {
+        QTest::addColumn<QString>("failingPath");
+        QTest::newRow("practice gateway") << QStringLiteral("/telumapractice/gateway.aspx");
+        QTest::newRow("web-site gateway") << QStringLiteral("/halverns/gateway.aspx");
+    }
     void failedHospitalLoadOffersReload() {
-        fixture->server().injectFault(QStringLiteral("/telumapractice/gateway.aspx"),
-                                      StandinFault::httpStatus(500));
+        QFETCH(QString, failingPath);
+        fixture->server().injectFault(failingPath, StandinFault::httpStatus(500));
         typeCredentials(QStringLiteral("demo"), QStringLiteral("demo1234"));
         confirmHospital();
         Alert* alert = waitForAlert();
         QVERIFY(alert);
         QCOMPARE(alert->text(),
                  QStringLiteral("Problem loading hospital information, press reload"));
+        // One failure, one alert.
+        QTest::qWait(300);
+        QCOMPARE(openAlerts(), 1);
         answerAlert(alert, "OK");
         LoginView* view = loginView();
         QVERIFY(view->isRequireReload());

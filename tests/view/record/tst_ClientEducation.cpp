@@ -16,6 +16,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -298,6 +299,35 @@ private slots:
         auto* view = push<AddArticlesLibrary>();
         QTest::mouseClick(view->findChild<QPushButton*>("btnSearch"), Qt::LeftButton);
         QTRY_COMPARE(view->currentState(), AddArticlesLibrary::NODATA);
+    }
+
+    void failedSearchSaysSoAndCanBeAskedAgain_data() {
+        QTest::addColumn<bool>("garbage");
+        QTest::newRow("server error") << false;
+        QTest::newRow("unreadable answer") << true;
+    }
+    void failedSearchSaysSoAndCanBeAskedAgain() {
+        QFETCH(bool, garbage);
+        const QString search = StandinPaths::Partner + "/content.plx";
+        app->fixture->server().injectFault(search, garbage ? StandinFault::garbageBody()
+                                                           : StandinFault::httpStatus(500));
+        auto* view = push<AddArticlesLibrary>();
+        QTest::mouseClick(view->findChild<QPushButton*>("btnSearch"), Qt::LeftButton);
+        QVERIFY(GalleryTestApp::waitForAlert());
+        QVERIFY(Alert::alert->text().contains("The article search failed."));
+        GalleryTestApp::closeAlerts();
+        // Not "No articles were found.": the search did not run to an answer.
+        QCOMPARE(view->currentState(), AddArticlesLibrary::DEFAULT);
+        QVERIFY(!view->findChild<QLabel*>("noData")->isVisible());
+        auto* retry = view->findChild<QPushButton*>("btnRetryPage");
+        QVERIFY(retry && retry->isVisible());
+        app->screenshot("client_education_library_failed");
+
+        app->fixture->server().clearFaults();
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QTRY_VERIFY(view->articles()->length() > 0);
+        QCOMPARE(view->currentState(), AddArticlesLibrary::DEFAULT);
+        QVERIFY(!retry->isVisible());
     }
 
 private:

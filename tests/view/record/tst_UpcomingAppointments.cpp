@@ -120,7 +120,7 @@ private slots:
         QVERIFY(app->waitForCalls("FilterFollowByParams", 2));
         const QVariantList follow = app->calls("FilterFollowByParams").last().arguments;
         QCOMPARE(follow.mid(0, 7), (QVariantList{54, "12/30/2026", "01/01/2027", false,
-                                                 QVariantList{1, 2}, true, true}));
+                                                 QVariantList{1, 2, 3}, true, true}));
         QCOMPARE(follow.value(7).value<PaginationParam>(), (PaginationParam{1, 15}));
         QVERIFY(app->waitForCalls("GetGlobalTask", 2));
         QCOMPARE(app->calls("GetGlobalTask").last().arguments,
@@ -220,12 +220,12 @@ private slots:
         auto* filter = qobject_cast<UpcomingFilterView*>(app->navigator()->activeView());
         QVERIFY(filter);
         QCOMPARE(filter->tabs()->currentIndex(), 0);
-        QCOMPARE(filter->entries()->count(), 3); // two doctors and "No Doctor Preference"
+        QCOMPARE(filter->entries()->count(), 4); // three doctors and "No Doctor Preference"
         filter->entries()->item(0)->setCheckState(Qt::Unchecked);
         filter->entries()->item(1)->setCheckState(Qt::Unchecked);
         app->screenshot("upcoming_filter");
         emit filter->tabs()->tabBarClicked(1);
-        QCOMPARE(filter->entries()->count(), 3); // two rooms and "No Room"
+        QCOMPARE(filter->entries()->count(), 4); // three rooms and "No Room"
         const int asked = app->calls("GetAllAppointmentByRange").size();
         QTest::mouseClick(filter->findChild<QPushButton*>("btnConfirm"), Qt::LeftButton);
         QCOMPARE(app->navigator()->activeView(), view);

@@ -22,7 +22,7 @@ FamilyMemberRendererComponent::FamilyMemberRendererComponent(QWidget* parent)
     m_photoPet->setObjectName(QStringLiteral("photoPet"));
     m_photoPet->setFixedSize(side, side);
     m_name->setObjectName(QStringLiteral("lblName"));
-    m_name->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    m_name->setProperty("styleName", QStringLiteral("name"));
     m_details->setObjectName(QStringLiteral("lblDetails"));
     m_details->setWordWrap(true);
     m_arrow->setPixmap(ImageProxy::arrowBlue());

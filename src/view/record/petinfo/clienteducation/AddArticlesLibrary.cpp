@@ -6,6 +6,7 @@
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "platform/config/DeploymentSettings.h"
+#include "platform/soap/XmlReading.h"
 #include "strandkit/task/ResourceLoader.h"
 #include "toolkit/ListView.h"
 #include "toolkit/UrlOpener.h"
@@ -44,7 +45,7 @@ AddArticlesLibrary::AddArticlesLibrary(QWidget* parent)
             page.message = tr("the site's answer could not be read.");
         return page;
     });
-    m_paging->setFailureText(tr("The article search"));
+    m_paging->setFailureText(tr("The article search failed."));
 
     m_txtSearch->setObjectName(QStringLiteral("txtSearch"));
     m_txtSearch->setPlaceholderText(tr("Search articles"));
@@ -110,8 +111,10 @@ QVariantList AddArticlesLibrary::parseArticles(const QString& xml, int* pagingCo
     QXmlStreamReader reader(xml);
     int depth = 0;
     bool inArticles = false;
-    while (!reader.atEnd()) {
-        reader.readNext();
+    *wellFormed = XmlReading::toRootElement(reader);
+    if (!*wellFormed)
+        return rows;
+    for (; !reader.atEnd(); reader.readNext()) {
         if (reader.isStartElement()) {
             ++depth;
             if (depth == 1) {

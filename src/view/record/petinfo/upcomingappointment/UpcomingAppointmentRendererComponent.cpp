@@ -29,7 +29,7 @@ UpcomingAppointmentRendererComponent::UpcomingAppointmentRendererComponent(QWidg
     m_lblDescription->setWordWrap(true);
     for (QPushButton* link : {m_btnClient, m_btnAnimal}) {
         link->setFlat(true);
-        link->setStyleSheet(QStringLiteral("QPushButton { color: #1a5fb4; text-align: left; }"));
+        link->setProperty("styleName", QStringLiteral("link"));
     }
     connect(m_btnClient, &QPushButton::clicked, this, [this] {
         const Record row = Record::from(m_data);

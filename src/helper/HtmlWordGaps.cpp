@@ -1,0 +1,105 @@
+#include "helper/HtmlWordGaps.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+const QSet<QString>& blockNames() {
+    static const QSet<QString> names = {
+        QStringLiteral("address"),    QStringLiteral("article"),    QStringLiteral("aside"),
+        QStringLiteral("blockquote"), QStringLiteral("br"),         QStringLiteral("caption"),
+        QStringLiteral("dd"),         QStringLiteral("div"),        QStringLiteral("dl"),
+        QStringLiteral("dt"),         QStringLiteral("footer"),     QStringLiteral("h1"),
+        QStringLiteral("h2"),         QStringLiteral("h3"),         QStringLiteral("h4"),
+        QStringLiteral("h5"),         QStringLiteral("h6"),         QStringLiteral("header"),
+        QStringLiteral("hr"),         QStringLiteral("li"),         QStringLiteral("nav"),
+        QStringLiteral("ol"),         QStringLiteral("p"),          QStringLiteral("pre"),
+        QStringLiteral("section"),    QStringLiteral("table"),      QStringLiteral("tbody"),
+        QStringLiteral("td"),         QStringLiteral("textformat"), QStringLiteral("tfoot"),
+        QStringLiteral("th"),         QStringLiteral("thead"),      QStringLiteral("tr"),
+        QStringLiteral("ul")};
+    return names;
+}
+
+bool isSpace(const QString& text, qsizetype at) {
+    return at < 0 || at >= text.size() || text.at(at).isSpace();
+}
+} // namespace
+
+bool HtmlWordGaps::isBlock(const QString& tag) {
+    static const QRegularExpression name(QStringLiteral("^</?\\s*([A-Za-z][A-Za-z0-9]*)"));
+    const auto match = name.match(tag);
+    return match.hasMatch() && blockNames().contains(match.captured(1).toLower());
+}
+
+QString HtmlWordGaps::beforeDropping(const QString& text, const QRegularExpression& tagForm,
+                                     const TagTest& dropped) {
+    QList<qsizetype> blanks;
+    qsizetype runStart = -1;
+    qsizetype runEnd = -1;
+    qsizetype firstDroppedBlock = -1;
+    bool keepsBlock = false;
+    auto endRun = [&] {
+        if (runStart >= 0 && firstDroppedBlock >= 0 && !keepsBlock &&
+            !isSpace(text, runStart - 1) && !isSpace(text, runEnd))
+            blanks.append(firstDroppedBlock);
+        runStart = -1;
+        firstDroppedBlock = -1;
+        keepsBlock = false;
+    };
+    for (auto it = tagForm.globalMatch(text); it.hasNext();) {
+        const auto match = it.next();
+        if (match.capturedStart() != runEnd)
+            endRun();
+        if (runStart < 0)
+            runStart = match.capturedStart();
+        runEnd = match.capturedEnd();
+        const QString tag = match.captured(0);
+        if (!isBlock(tag))
+            continue;
+        if (!dropped(tag))
+            keepsBlock = true;
+        else if (firstDroppedBlock < 0)
+            firstDroppedBlock = match.capturedStart();
+    }
+    endRun();
+    QString result = text;
+    for (qsizetype i = blanks.size() - 1; i >= 0; --i)
+        result.insert(blanks.at(i), QLatin1Char(' '));
+    return result;
+}
+
+QString HtmlWordGaps::trimBesideTags(const QString& text) {
+    static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
+    QString out;
+    qsizetype last = 0;
+    for (auto it = whiteSpace.globalMatch(text); it.hasNext();) {
+        const auto match = it.next();
+        const qsizetype start = match.capturedStart();
+        const qsizetype end = match.capturedEnd();
+        const bool afterTag = start > 0 && text.at(start - 1) == QLatin1Char('>');
+        const bool beforeTag = end < text.size() && text.at(end) == QLatin1Char('<');
+        if (!afterTag && !beforeTag)
+            continue;
+        QString tagBefore;
+        if (afterTag) {
+            const qsizetype open = text.lastIndexOf(QLatin1Char('<'), start - 1);
+            if (open >= 0)
+                tagBefore = text.mid(open, start - open);
+        }
+        QString tagAfter;
+        if (beforeTag) {
+            const qsizetype close = text.indexOf(QLatin1Char('>'), end);
+            if (close >= 0)
+                tagAfter = text.mid(end, close - end + 1);
+        }
+        const bool parted =
+            isBlock(tagBefore) || isBlock(tagAfter) || start == 0 || end == text.size();
+        out += QStringView(text).mid(last, start - last);
+        if (!parted)
+            out += QLatin1Char(' ');
+        last = end;
+    }
+    out += QStringView(text).mid(last);
+    return out;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "helper/gallery/PhotoBitmap.h"
+#include "helper/gallery/PhotoSubject.h"
+#include "platform/amf/Record.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+// How the screen tour opens the registered screens that need data: what each is opened
+// with, from the stand-in's sample data (hospital 54, client 101 Anna Berg, her dog Rex 201),
+// and the button a screen's work starts with when opening alone calls nothing. A registered
+// screen without a row opens with no data. Every tour screen opens while that client and
+// patient are the current ones.
+struct ScreenTourOpening {
+    QString screen;
+    QVariant data;
+    QString press; // objectName of the button pressed once the screen has settled
+};
+
+namespace screentour {
+
+inline QVariant record(const QVariantMap& fields) {
+    return QVariant::fromValue(Record::fromMap(fields));
+}
+
+inline QVariant currentClient() {
+    return record({{"HospitalId", 54},
+                   {"ClientId", 101},
+                   {"ClientFirst", "Anna"},
+                   {"ClientLast", "Berg"},
+                   {"FullName", "Anna Berg"},
+                   {"ClientEmail", "anna.berg@example.com"},
+                   {"Pets", QVariantList{record({{"AnimalId", 201}, {"Name", "Rex"}})}}});
+}
+
+inline QVariant currentPatient() {
+    return record({{"HospitalId", 54}, {"AnimalId", 201}, {"PetId", 201}, {"Name", "Rex"}});
+}
+
+inline QVariant article() {
+    return record({{"Title", "Caring for an older dog"},
+                   {"ArticleName", "Caring for an older dog"},
+                   {"Link", "http://127.0.0.1/articles/older-dog"}});
+}
+
+inline QList<ScreenTourOpening> openings() {
+    return {
+        {"ClientRecord", record({{"hospitalId", 54}, {"clientId", 101}}), {}},
+        {"PetInfo", record({{"hospitalId", 54}, {"petId", 201}}), {}},
+        {"FamilyMemberView",
+         record({{"hospitalId", 54}, {"clientId", 101}, {"label", "Berg Family Members"}}),
+         {}},
+        {"PhotoGallery",
+         QVariantMap{{"photoType", PhotoSubject::PHOTO_CLIENT},
+                     {"subjectInfo", record({{"HospitalId", 54}, {"ClientId", 101}})}},
+         {}},
+        {"UploadImageView",
+         QVariantMap{{"photoType", 1},
+                     {"subjectInfo", record({{"HospitalId", 54}, {"PatientId", 201}})},
+                     {"bitmapData", QVariant::fromValue(PhotoBitmap::scaleForUpload(
+                                        QImage(80, 60, QImage::Format_RGB32)))}},
+         "btnUpload"},
+        {"SentEmailArticles", article(), "btnSend"},
+        {"AssociatedArticle", article(), "btnAssociate"},
+        {"AddArticlesLibrary", {}, "btnSearch"},
+        {"UpcomingDetailView",
+         record({{"Source", "patient"},
+                 {"ClientFullname", "Anna Berg"},
+                 {"AnimalName", "Rex"},
+                 {"AnimalId", 201},
+                 {"Doctor", "Dr. Hale"},
+                 {"Room", "Exam 1"}}),
+         {}},
+    };
+}
+
+} // namespace screentour

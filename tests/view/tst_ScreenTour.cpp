@@ -1,0 +1,276 @@
+// CTest cases: sampleData httpError dropped garbage timeout amfFault notSuccess
+#include "ScreenTourOpenings.h"
+#include "record/RecordTestApp.h"
+
+#include "helper/alert/Alert.h"
+#include "helper/alert/LoaderMessage.h"
+#include "platform/config/DeploymentSettings.h"
+#include "platform/net/NetworkAccess.h"
+#include "platform/remoting/AmfChannel.h"
+#include "toolkit/BusyIndicator.h"
+#include "toolkit/ViewRegistry.h"
+#include "view/ScreenCatalog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QNetworkReply>
+#include <QPointer>
+
+// Opens every screen registered by name against the stand-in, once with its sample data and
+// once under each of its faults, and checks that the screen survives, ends its busy state,
+// says what failed and can be used again once the server is healthy.
+namespace {
+
+enum class Mode { Sample, HttpError, Dropped, Garbage, Timeout, AmfFault, NotSuccess };
+
+// Short enough for a quick tour, long enough for a loaded CI machine under sanitizers.
+constexpr int TimeoutMs = 600;
+constexpr int LateAnswerMs = 2 * TimeoutMs;
+constexpr int SettleMs = 15000;
+
+StandinFault faultOf(Mode mode) {
+    switch (mode) {
+    case Mode::HttpError:
+        return StandinFault::httpStatus(500);
+    case Mode::Dropped:
+        return StandinFault::drop();
+    case Mode::Garbage:
+        return StandinFault::garbageBody();
+    case Mode::Timeout:
+        return StandinFault::delay(LateAnswerMs);
+    case Mode::AmfFault:
+        return StandinFault::amfFault();
+    case Mode::NotSuccess:
+    case Mode::Sample:
+        break;
+    }
+    return StandinFault::notSuccess();
+}
+
+QList<QWidget*> visibleAlerts() {
+    QList<QWidget*> shown;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (qobject_cast<Alert*>(widget) && widget->isVisible())
+            shown << widget;
+    return shown;
+}
+
+QList<QWidget*> visibleErrorAlerts() {
+    QList<QWidget*> errors;
+    for (QWidget* widget : visibleAlerts())
+        if (static_cast<Alert*>(widget)->title() == QLatin1String("Error"))
+            errors << widget;
+    return errors;
+}
+
+QString alertTexts() {
+    QStringList texts;
+    for (QWidget* widget : visibleAlerts())
+        texts << static_cast<Alert*>(widget)->title() + QStringLiteral(": ") +
+                     static_cast<Alert*>(widget)->text();
+    return texts.join(QStringLiteral(" | "));
+}
+
+void closeAlerts() {
+    for (QWidget* widget : visibleAlerts()) {
+        auto* alert = static_cast<Alert*>(widget);
+        const QList<QAbstractButton*> buttons = alert->findChildren<QAbstractButton*>();
+        if (!buttons.isEmpty())
+            QTest::mouseClick(buttons.first(), Qt::LeftButton);
+        else
+            alert->close();
+    }
+    QCoreApplication::processEvents();
+}
+
+bool networkBusy() {
+    for (QNetworkReply* reply : NetworkAccess::manager()->findChildren<QNetworkReply*>())
+        if (!reply->isFinished())
+            return true;
+    return false;
+}
+
+QWidget* visibleBusyIndicator(QWidget* within) {
+    for (auto* indicator : within->findChildren<toolkit::BusyIndicator*>())
+        if (indicator->isVisible())
+            return indicator;
+    return nullptr;
+}
+
+// The screen's own error state: its retry button shown.
+QAbstractButton* visibleRetry(QWidget* screen) {
+    if (!screen)
+        return nullptr;
+    for (auto* button : screen->findChildren<QAbstractButton*>(QStringLiteral("btnRetry")))
+        if (button->isVisible())
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+class TestScreenTour : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RecordTestApp> t;
+
+    static void addScreens() {
+        QTest::addColumn<QString>("screen");
+        ScreenCatalog::registerAll();
+        QStringList names = toolkit::ViewRegistry::names();
+        names.sort();
+        for (const QString& name : names)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    static ScreenTourOpening openingOf(const QString& screen) {
+        for (const ScreenTourOpening& opening : screentour::openings())
+            if (opening.screen == screen)
+                return opening;
+        return {screen, {}, {}};
+    }
+
+    // Waits until no request is open, no busy strip or ring shows, for a few turns in a row.
+    bool settle() {
+        QElapsedTimer clock;
+        clock.start();
+        int quietTurns = 0;
+        while (clock.elapsed() < SettleMs) {
+            QTest::qWait(25);
+            const bool busy =
+                networkBusy() || LoaderMessage::strip() || visibleBusyIndicator(&t->app->frame);
+            quietTurns = busy ? 0 : quietTurns + 1;
+            if (quietTurns >= 4)
+                return true;
+        }
+        return false;
+    }
+
+    QString busyReport() {
+        QStringList what;
+        if (networkBusy())
+            what << QStringLiteral("a request is still open");
+        if (LoaderMessage::strip())
+            what << QStringLiteral("the busy strip shows");
+        if (QWidget* ring = visibleBusyIndicator(&t->app->frame))
+            what << QStringLiteral("a busy ring shows in ") +
+                        QString::fromLatin1(ring->parentWidget()->metaObject()->className()) +
+                        QLatin1Char(' ') + ring->parentWidget()->objectName();
+        return what.join(QStringLiteral(", "));
+    }
+
+    toolkit::View* open(const ScreenTourOpening& opening) {
+        toolkit::View* view = t->app->navigator()->pushView(opening.screen, opening.data);
+        QCoreApplication::processEvents();
+        return view;
+    }
+
+    void pressStartButton(QPointer<toolkit::View> view, const ScreenTourOpening& opening) {
+        if (opening.press.isEmpty() || !view)
+            return;
+        auto* button = view->findChild<QAbstractButton*>(opening.press);
+        QVERIFY2(button, qPrintable(opening.screen + ": no button " + opening.press));
+        QVERIFY2(button->isEnabled(), qPrintable(opening.screen + ": " + opening.press +
+                                                 " is disabled before it was pressed"));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Opens the screen under the mode's fault, then again (its retry, else a fresh opening)
+    // with the fault cleared.
+    void tour(Mode mode) {
+        QFETCH(QString, screen);
+        const ScreenTourOpening opening = openingOf(screen);
+        StandinServer& server = t->fixture->server();
+        if (mode != Mode::Sample)
+            server.injectFault(QStringLiteral("*"), faultOf(mode));
+
+        const int faultedBefore = server.faultedRequests();
+        QPointer<toolkit::View> view = open(opening);
+        QVERIFY2(view, qPrintable(screen + ": the registry made no screen"));
+        QVERIFY2(settle(), qPrintable(screen + ": busy after opening: " + busyReport()));
+        pressStartButton(view, opening);
+        QVERIFY2(settle(),
+                 qPrintable(screen + ": busy after " + opening.press + ": " + busyReport()));
+        t->app->screenshot(QStringLiteral("tour_%1_%2").arg(screen, QTest::currentTestFunction()));
+
+        const bool faulted = server.faultedRequests() > faultedBefore;
+        if (mode == Mode::Sample) {
+            QVERIFY2(visibleErrorAlerts().isEmpty(),
+                     qPrintable(screen + ": error with sample data: " + alertTexts()));
+            QVERIFY2(!visibleRetry(view), qPrintable(screen + ": retry shown with sample data"));
+            return;
+        }
+        if (!faulted)
+            return; // the screen asked the server nothing the fault applies to
+        QVERIFY2(!visibleAlerts().isEmpty() || visibleRetry(view),
+                 qPrintable(screen + ": a failed call showed no message"));
+
+        // Usable again: the server is healthy, the screen retries or opens anew.
+        server.clearFaults();
+        // Late answers of the timed-out requests are not waited for by the client.
+        closeAlerts();
+        if (QAbstractButton* retry = visibleRetry(view)) {
+            QTest::mouseClick(retry, Qt::LeftButton);
+        } else {
+            if (view && t->app->navigator()->activeView() == view)
+                t->app->navigator()->popView();
+            QCoreApplication::processEvents();
+            view = open(opening);
+            QVERIFY(view);
+            QVERIFY2(settle(), qPrintable(screen + ": busy on reopening: " + busyReport()));
+            pressStartButton(view, opening);
+        }
+        QVERIFY2(settle(), qPrintable(screen + ": busy after the fault cleared: " + busyReport()));
+        QVERIFY2(visibleErrorAlerts().isEmpty(),
+                 qPrintable(screen + ": error after the fault cleared: " + alertTexts()));
+        QVERIFY2(!visibleRetry(view), qPrintable(screen + ": retry still shown"));
+    }
+
+private slots:
+    void initTestCase() {
+        // Every row of the openings names a registered screen.
+        ScreenCatalog::registerAll();
+        for (const ScreenTourOpening& opening : screentour::openings())
+            QVERIFY2(toolkit::ViewRegistry::contains(opening.screen),
+                     qPrintable(opening.screen + " is not registered"));
+    }
+
+    void init() {
+        AmfChannel::resetAll();
+        t = std::make_unique<RecordTestApp>();
+        QVERIFY(t->fixture->isRunning());
+        DeploymentSettings::instance().setText(DeploymentSettings::RequestTimeoutMs,
+                                               QString::number(TimeoutMs));
+        ScreenCatalog::registerAll();
+        ModelLocator* model = ModelLocator::getInstance();
+        model->setclientInfo(screentour::currentClient());
+        model->setpetInfo(screentour::currentPatient());
+        // The screen opens over another, as it does in the application.
+        t->app->navigator()->pushView<toolkit::View>();
+        QCoreApplication::processEvents();
+    }
+    void cleanup() {
+        closeAlerts();
+        t.reset();
+        AmfChannel::resetAll();
+    }
+
+    void sampleData_data() { addScreens(); }
+    void sampleData() { tour(Mode::Sample); }
+    void httpError_data() { addScreens(); }
+    void httpError() { tour(Mode::HttpError); }
+    void dropped_data() { addScreens(); }
+    void dropped() { tour(Mode::Dropped); }
+    void garbage_data() { addScreens(); }
+    void garbage() { tour(Mode::Garbage); }
+    void timeout_data() { addScreens(); }
+    void timeout() { tour(Mode::Timeout); }
+    void amfFault_data() { addScreens(); }
+    void amfFault() { tour(Mode::AmfFault); }
+    void notSuccess_data() { addScreens(); }
+    void notSuccess() { tour(Mode::NotSuccess); }
+};
+
+QTEST_MAIN(TestScreenTour)
+#include "tst_ScreenTour.moc"
