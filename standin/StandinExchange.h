@@ -12,7 +12,8 @@ struct StandinRequest {
     QString path;   // without the query
     QUrlQuery query;
     QList<QPair<QByteArray, QByteArray>> headers;
-    QByteArray body;
+    QByteArray body;        // in the record: cut to the record's byte limit
+    qsizetype bodySize = 0; // the whole body's size as received
     // One more than the latest round trip answered when it arrived (see StandinServer).
     int roundTrip = 0;
 

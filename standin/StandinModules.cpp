@@ -4,6 +4,7 @@
 
 #include "StandinServer.h"
 #include "avatar/AvatarModule.h"
+#include "calculators/CalculatorsModule.h"
 #include "files/PlainFilesModule.h"
 #include "gateway/AmfGateway.h"
 #include "member/MemberPagesModule.h"
@@ -20,4 +21,5 @@ void installStandinModules(StandinServer& server) {
     server.addModule(std::make_unique<ServicesModule>());
     server.addModule(std::make_unique<MemberBookmarksModule>());
     server.addModule(std::make_unique<AvatarModule>());
+    server.addModule(std::make_unique<CalculatorsModule>());
 }

@@ -15,6 +15,7 @@
 
 #include "StandinModules.h"
 #include "StandinPaths.h"
+#include "calculators/CalculatorsModule.h"
 #include "platform/config/DeploymentSettings.h"
 
 namespace {
@@ -113,6 +114,14 @@ void StandinServer::clearFaults() {
     m_faults.clear();
 }
 
+void StandinServer::record(const StandinRequest& request) {
+    StandinRequest recorded = request;
+    if (recorded.body.size() > m_requests.maxBytes())
+        recorded.body = recorded.body.left(m_requests.maxBytes());
+    const qint64 bytes = recorded.body.size();
+    m_requests.append(std::move(recorded), bytes);
+}
+
 void StandinServer::addAnswerFaultRenderer(AnswerFaultRenderer renderer) {
     m_answerFaultRenderers.append(std::move(renderer));
 }
@@ -124,7 +133,7 @@ void StandinServer::clearRequests() {
 
 int StandinServer::roundTrips() const {
     int most = 0;
-    for (const StandinRequest& request : m_requests)
+    for (const StandinRequest& request : m_requests.entries())
         most = std::max(most, request.roundTrip);
     return most;
 }
@@ -135,7 +144,7 @@ void StandinServer::answered(int roundTrip) {
 
 QList<StandinRequest> StandinServer::requestsTo(const QString& path) const {
     QList<StandinRequest> matching;
-    for (const StandinRequest& request : m_requests)
+    for (const StandinRequest& request : m_requests.entries())
         if (pathMatches(path, request.path))
             matching.append(request);
     return matching;
@@ -170,6 +179,8 @@ void StandinServer::configure(DeploymentSettings& settings) const {
     settings.setText(DeploymentSettings::SecureWebAddress, base);
     settings.setText(DeploymentSettings::WebsiteServiceAddress, base + StandinPaths::Website);
     settings.setText(DeploymentSettings::ClientEducationAddress, base + StandinPaths::Partner);
+    settings.setText(DeploymentSettings::ClientEducationDomain,
+                     QStringLiteral("education.example.test"));
     settings.setText(DeploymentSettings::ReviewServiceEndpoint,
                      base + StandinPaths::Website + QStringLiteral("/gateway.aspx"));
     settings.setText(DeploymentSettings::HelpAddress, base + QStringLiteral("/help/index.html"));
@@ -180,6 +191,16 @@ void StandinServer::configure(DeploymentSettings& settings) const {
     settings.setText("support/email", QStringLiteral("support@example.test"));
     settings.setText(DeploymentSettings::LoginServiceNamespace,
                      StandinPaths::LoginServiceNamespace);
+    settings.setText(DeploymentSettings::AnalyteListAddress,
+                     base + CalculatorsModule::listPath(QStringLiteral("bloodChemDrugs")));
+    settings.setText(DeploymentSettings::ChocolateListAddress,
+                     base + CalculatorsModule::listPath(QStringLiteral("chocolates")));
+    settings.setText(DeploymentSettings::EmergencyDrugListAddress,
+                     base + CalculatorsModule::listPath(QStringLiteral("emergencyDrugs")));
+    settings.setText(DeploymentSettings::DogConditionListAddress,
+                     base + CalculatorsModule::listPath(QStringLiteral("conditionsDog")));
+    settings.setText(DeploymentSettings::CatConditionListAddress,
+                     base + CalculatorsModule::listPath(QStringLiteral("conditionsCat")));
     // Sample values of the stand-in's own deployment; a real one supplies its own.
     settings.setText(DeploymentSettings::SuperUserIds, QStringLiteral("900001,900002"));
     settings.setText(DeploymentSettings::SmsAccountSid,
@@ -195,6 +216,7 @@ bool StandinServer::writeDeploymentFile(const QString& path) const {
                           DeploymentSettings::SecureWebAddress,
                           DeploymentSettings::WebsiteServiceAddress,
                           DeploymentSettings::ClientEducationAddress,
+                          DeploymentSettings::ClientEducationDomain,
                           DeploymentSettings::ReviewServiceEndpoint,
                           DeploymentSettings::HelpAddress,
                           DeploymentSettings::AvatarAddress,
@@ -207,7 +229,12 @@ bool StandinServer::writeDeploymentFile(const QString& path) const {
                           "network/makerWebAddress",
                           "support/phone",
                           "support/email",
-                          DeploymentSettings::LoginServiceNamespace};
+                          DeploymentSettings::LoginServiceNamespace,
+                          DeploymentSettings::AnalyteListAddress,
+                          DeploymentSettings::ChocolateListAddress,
+                          DeploymentSettings::EmergencyDrugListAddress,
+                          DeploymentSettings::DogConditionListAddress,
+                          DeploymentSettings::CatConditionListAddress};
     DeploymentSettings& scratch = DeploymentSettings::instance();
     const QString previousPath = scratch.sourcePath();
     configure(scratch);
@@ -286,8 +313,9 @@ bool StandinServer::handleRequest(const QHttpServerRequest& httpRequest, QTcpSoc
     request.query = httpRequest.query();
     request.headers = httpRequest.headers();
     request.body = httpRequest.body();
+    request.bodySize = request.body.size();
     request.roundTrip = m_answeredRoundTrip + 1;
-    m_requests.append(request);
+    record(request);
     const int roundTrip = request.roundTrip;
 
     const Route* route = findRoute(request);

@@ -12,6 +12,7 @@
 
 #include "StandinExchange.h"
 #include "StandinModule.h"
+#include "StandinRecord.h"
 
 class DeploymentSettings;
 class QTcpSocket;
@@ -62,9 +63,14 @@ public:
     // How many requests an injected fault has changed so far.
     int faultedRequests() const { return m_faultedRequests; }
 
-    QList<StandinRequest> requests() const { return m_requests; }
+    // The record of received requests, newest last. It is bounded: the newest requests up
+    // to a count and a total of body bytes (a larger body is recorded cut to that size).
+    QList<StandinRequest> requests() const { return m_requests.entries(); }
     QList<StandinRequest> requestsTo(const QString& path) const;
     void clearRequests();
+    void setRecordLimits(int requests, qint64 bodyBytes) {
+        m_requests.setLimits(requests, bodyBytes);
+    }
     // How many sequential round trips the recorded requests took. Meaningful while every
     // route answers late (a delay fault on "*"): requests sent together then arrive before
     // any of them is answered and share a round trip, and each request sent on an answer
@@ -103,6 +109,7 @@ private:
                                                   const StandinReply& reply) const;
     void writeReply(QTcpSocket* socket, const StandinReply& reply);
     void answered(int roundTrip);
+    void record(const StandinRequest& request);
 
     QString m_dataDir;
     quint16 m_port = 0;
@@ -110,7 +117,7 @@ private:
     QList<FaultEntry> m_faults;
     QList<AnswerFaultRenderer> m_answerFaultRenderers;
     int m_faultedRequests = 0;
-    QList<StandinRequest> m_requests;
+    StandinRecord<StandinRequest> m_requests;
     int m_answeredRoundTrip = 0;
     std::vector<std::unique_ptr<StandinModule>> m_modules;
     mutable QHash<QString, QJsonValue> m_data;

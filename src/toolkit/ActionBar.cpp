@@ -15,6 +15,7 @@ ActionBar::ActionBar(QWidget* parent)
     setAttribute(Qt::WA_StyledBackground);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_titleLabel->setWordWrap(true); // a long title takes two lines rather than being cut
     m_titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);

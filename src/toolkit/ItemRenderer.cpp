@@ -36,11 +36,10 @@ ListView* ItemRenderer::owner() const {
 }
 
 int ItemRenderer::measuredHeight(int width) const {
-    // The minimum (the skin's touch-target height) holds whatever the content measures.
     if (layout() && layout()->hasHeightForWidth())
-        return qMax(layout()->totalHeightForWidth(width), minimumHeight());
+        return layout()->totalHeightForWidth(width);
     if (hasHeightForWidth())
-        return qMax(heightForWidth(width), minimumHeight());
+        return heightForWidth(width);
     return qMax(sizeHint().height(), minimumHeight());
 }
 

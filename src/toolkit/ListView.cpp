@@ -452,7 +452,10 @@ void ListView::layoutRows() {
             renderer->setData(m_provider->getItemAt(i));
         }
         if (measuring && m_heights[i] < 0) {
-            m_heights[i] = qMax(1, renderer->measuredHeight(viewport()->width()));
+            // A row is never lower than its minimum, the skin's touch-target height.
+            renderer->ensurePolished();
+            m_heights[i] = std::max(
+                {1, renderer->measuredHeight(viewport()->width()), renderer->minimumHeight()});
             m_offsetsDirty = true;
             recomputeOffsets();
             rect = rowRect(i);

@@ -38,7 +38,9 @@ StandinReply articleSearch(const StandinServer& server, const StandinRequest& re
     xml.writeAttribute(QStringLiteral("TotalRecords"), QString::number(matches.size()));
     xml.writeAttribute(QStringLiteral("PagingCount"), QString::number(pages));
     xml.writeStartElement(QStringLiteral("Articles"));
-    for (int i = (page - 1) * pageSize; i < qMin(int(matches.size()), page * pageSize); ++i) {
+    // In 64 bits: a page number near the int limit must not wrap round to a negative index.
+    const qint64 first = (qint64(page) - 1) * pageSize;
+    for (qint64 i = first; i < qMin<qint64>(matches.size(), first + pageSize); ++i) {
         const QJsonObject article = matches.at(i).toObject();
         xml.writeStartElement(QStringLiteral("Article"));
         for (const char* name : {"ItemNo", "Title", "Source", "PublishedDate", "ArticleID", "Link"})

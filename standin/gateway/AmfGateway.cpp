@@ -127,7 +127,7 @@ int AmfGateway::addOperationsFromJson(const QJsonValue& document) {
 
 QList<GatewayCall> AmfGateway::callsOf(const QString& operation) const {
     QList<GatewayCall> matching;
-    for (const GatewayCall& call : m_calls)
+    for (const GatewayCall& call : m_calls.entries())
         if (call.operation == operation)
             matching.append(call);
     return matching;
@@ -148,7 +148,8 @@ StandinReply AmfGateway::handle(const StandinRequest& request) {
         QVariant body = message.body;
         if (body.metaType().id() == QMetaType::QVariantList && body.toList().size() == 1)
             body = body.toList().first();
-        const QVariant reply = answer(request.path, body);
+        const QVariant reply =
+            answer(request.path, body, request.body.size() / packet.messages.size());
         AmfPacket::Message out;
         const bool failed = FlexMessage::isA(reply, FlexMessage::ErrorMessage);
         out.targetUri = message.responseUri +
@@ -161,7 +162,7 @@ StandinReply AmfGateway::handle(const StandinRequest& request) {
     return reply;
 }
 
-QVariant AmfGateway::answer(const QString& gatewayPath, const QVariant& body) {
+QVariant AmfGateway::answer(const QString& gatewayPath, const QVariant& body, qint64 weight) {
     const Record message = Record::from(body);
     auto errorAnswer = [&](const QString& code, const QString& text) {
         return QVariant::fromValue(FlexMessage::error(message, Fault::make(code, text), m_dsId));
@@ -181,7 +182,7 @@ QVariant AmfGateway::answer(const QString& gatewayPath, const QVariant& body) {
     call.operation = message.value(QStringLiteral("operation")).toString();
     call.arguments = message.value(QStringLiteral("body")).toList();
     call.dsId = FlexMessage::header(message, QStringLiteral("DSId"));
-    m_calls.append(call);
+    m_calls.append(call, weight);
 
     auto handler = m_handlers.constFind(key(call.source, call.operation));
     if (handler == m_handlers.cend())

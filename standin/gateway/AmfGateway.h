@@ -12,6 +12,7 @@
 #include "GatewayCall.h"
 #include "StandinExchange.h"
 #include "StandinModule.h"
+#include "StandinRecord.h"
 
 // The two remoting gateways of the stand-in ("/gateway.aspx" under the practice and the
 // web-site base paths). It decodes each packet with the application's own codec, answers
@@ -47,9 +48,12 @@ public:
     // Values follow standinJsonToVariant. Returns how many operations it registered.
     int addOperationsFromJson(const QJsonValue& document);
 
-    QList<GatewayCall> calls() const { return m_calls; }
+    // The record of calls, newest last, bounded like the server's record of requests (a
+    // call weighs its share of the packet's bytes).
+    QList<GatewayCall> calls() const { return m_calls.entries(); }
     QList<GatewayCall> callsOf(const QString& operation) const;
     void clearCalls() { m_calls.clear(); }
+    void setRecordLimits(int calls, qint64 bytes) { m_calls.setLimits(calls, bytes); }
     int pingCount() const { return m_pings; }
     QString dsId() const { return m_dsId; }
 
@@ -62,11 +66,11 @@ private:
     std::optional<StandinReply> renderAnswerFault(const StandinFault& fault,
                                                   const StandinRequest& request,
                                                   const StandinReply& reply) const;
-    QVariant answer(const QString& gatewayPath, const QVariant& body);
+    QVariant answer(const QString& gatewayPath, const QVariant& body, qint64 weight);
     static QString key(const QString& source, const QString& operation);
 
     QHash<QString, Handler> m_handlers;
-    QList<GatewayCall> m_calls;
+    StandinRecord<GatewayCall> m_calls;
     QString m_dsId;
     int m_pings = 0;
 };

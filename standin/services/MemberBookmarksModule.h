@@ -6,7 +6,7 @@
 // web service. Their descriptions are written from the wrappers' operation tables (inputs
 // in wire order); answers come from standin/data/services/CLASS.json:
 //   {"operations": {"LoadAllBookmarks": {"dataSet": {"Table1": [rows]}},
-//                   "AddFolder": {"result": 3105}, "Broken": {"fault": "text"}}}
+//                   "AddFolder": {"result": 8}, "Broken": {"fault": "text"}}}
 // An operation without sample data answers an empty data set, true, 0 or an empty text.
 // Cases and changes work as for the remote-object services (ServicesModule), over the call's
 // argument texts in wire order.

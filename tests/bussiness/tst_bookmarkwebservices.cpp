@@ -79,6 +79,27 @@ private Q_SLOTS:
         QVERIFY(Record::from(rows[0]).value(QStringLiteral("ParentFolderID")).toString().isEmpty());
     }
 
+    void folderChangesShowOnTheNextLoad() {
+        auto folders = [this] {
+            const CallOutcome outcome = awaitToken(services()->veDuzovService->LoadAllBookmarks(8));
+            const QVariant tables = Record::from(outcome.result).value(QStringLiteral("Tables"));
+            QHash<QString, QString> names;
+            for (const QVariant& row :
+                 Record::from(Record::from(tables).value(QStringLiteral("Table1")))
+                     .value(QStringLiteral("Rows"))
+                     .toList())
+                names.insert(Record::from(row).value(QStringLiteral("SavedFolderID")).toString(),
+                             Record::from(row).value(QStringLiteral("FolderName")).toString());
+            return names;
+        };
+        QVERIFY(!awaitToken(services()->veDuzovService->RenameFolder(8, 2, "Heart")).faulted);
+        QCOMPARE(folders().value(QStringLiteral("2")), QStringLiteral("Heart"));
+        QVERIFY(!awaitToken(services()->veDuzovService->DeleteFolder(8, 3)).faulted);
+        QVERIFY(!folders().contains(QStringLiteral("3")));
+        QVERIFY(!awaitToken(services()->veDuzovService->AddFolder(8, 2, "Valves")).faulted);
+        QCOMPARE(folders().key(QStringLiteral("Valves")), QStringLiteral("8"));
+    }
+
     void bookmarkEditSendsSixValues() {
         QVERIFY(!awaitToken(services()->veDuzovService->EditBookMark(
                                 8, "3202", "Rex",

@@ -163,6 +163,64 @@ private Q_SLOTS:
         QCOMPARE(post("SendArticle"), 200);
     }
 
+    void recordOfRequestsIsBounded() {
+        qsizetype handledBytes = 0;
+        standin->route(QStringLiteral("POST"), QStringLiteral("/upload"),
+                       [&handledBytes](const StandinRequest& request) {
+                           handledBytes = request.body.size();
+                           return StandinReply::text("ok");
+                       });
+        auto post = [this](const QByteArray& body) {
+            HttpRequest request;
+            QSignalSpy finished(&request, &HttpRequest::finished);
+            request.post(standin->url(QStringLiteral("/upload")), body, "text/plain");
+            return waitForCount(finished) && request.succeeded();
+        };
+        standin->setRecordLimits(5, 1000);
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(post(QByteArray::number(i)));
+        QCOMPARE(standin->requests().size(), 5);
+        QCOMPARE(standin->requests().last().body, QByteArray("7"));
+        // Bodies count against the byte limit: only the newest that fit stay.
+        for (char c : {'a', 'b', 'c', 'd'})
+            QVERIFY(post(QByteArray(300, c)));
+        QCOMPARE(standin->requests().size(), 3);
+        QCOMPARE(standin->requests().first().body, QByteArray(300, 'b'));
+        // A body larger than the whole record is handled whole and recorded cut.
+        QVERIFY(post(QByteArray(5000, 'x')));
+        QCOMPARE(handledBytes, 5000);
+        const QList<StandinRequest> recorded = standin->requests();
+        QCOMPARE(recorded.size(), 1);
+        QCOMPARE(recorded.last().body, QByteArray(1000, 'x'));
+        QCOMPARE(recorded.last().bodySize, 5000);
+    }
+
+    void articleSearchPagesWithoutOverflow_data() {
+        QTest::addColumn<QString>("pageNo");
+        QTest::addColumn<int>("articles");
+        QTest::newRow("first") << "1" << 10;
+        QTest::newRow("last") << "2" << 2;
+        QTest::newRow("past the end") << "3" << 0;
+        QTest::newRow("near the int limit") << "214748365" << 0;
+        QTest::newRow("first index past the int limit") << "214748366" << 0;
+        QTest::newRow("int limit") << "2147483647" << 0;
+        QTest::newRow("beyond int") << "99999999999" << 10;
+        QTest::newRow("negative") << "-214748365" << 10;
+        QTest::newRow("not a number") << "x" << 10;
+    }
+    void articleSearchPagesWithoutOverflow() {
+        QFETCH(QString, pageNo);
+        QFETCH(int, articles);
+        QJsonArray sample;
+        for (int i = 1; i <= 12; ++i)
+            sample.append(QJsonObject{{"ItemNo", i}, {"Title", QString("Article %1").arg(i)}});
+        standin->setData(QStringLiteral("articles"), sample);
+        auto search = get(StandinPaths::Partner +
+                          QStringLiteral("/content.plx?P=SR&GotoPage=YES&X=YES&PageNo=") + pageNo);
+        QVERIFY(search->succeeded());
+        QCOMPARE(int(search->body().count("<Article ")), articles);
+    }
+
     void servesHospitalListsAndArticleSearch() {
         auto dummy = get(StandinPaths::Practice + QStringLiteral("/dummyhospitalList.xml"));
         QVERIFY(dummy->body().contains("HospitalId=\"54\""));

@@ -6,18 +6,22 @@
 
 #include <QImage>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
 // How the screen tour opens the registered screens that need data: what each is opened
 // with, from the stand-in's sample data (hospital 54, client 101 Anna Berg, her dog Rex 201),
-// and the button a screen's work starts with when opening alone calls nothing. A registered
+// and the button a screen's work starts with when opening alone calls nothing, with what the
+// user types first. A registered
 // screen without a row opens with no data. Every tour screen opens while that client and
 // patient are the current ones.
 struct ScreenTourOpening {
     QString screen;
     QVariant data;
     QString press; // objectName of the button pressed once the screen has settled
+    // Text typed into line edits (by objectName) before the press; it must stay after a failure.
+    QList<QPair<QString, QString>> typed = {};
 };
 
 namespace screentour {
@@ -65,7 +69,7 @@ inline QList<ScreenTourOpening> openings() {
          "btnUpload"},
         {"SentEmailArticles", article(), "btnSend"},
         {"AssociatedArticle", article(), "btnAssociate"},
-        {"AddArticlesLibrary", {}, "btnSearch"},
+        {"AddArticlesLibrary", {}, "btnSearch", {{"txtSearch", "dog"}}},
         {"UpcomingDetailView",
          record({{"Source", "patient"},
                  {"ClientFullname", "Anna Berg"},
@@ -73,6 +77,41 @@ inline QList<ScreenTourOpening> openings() {
                  {"AnimalId", 201},
                  {"Doctor", "Dr. Hale"},
                  {"Room", "Exam 1"}}),
+         {}},
+        {"BSACalcResult",
+         QVariantMap{{"species", "dog"}, {"bodyWeight", 10}, {"weightUnits", "kg"}},
+         {}},
+        {"ChocToxCalcResult",
+         QVariantMap{{"bodyWeight", 10},
+                     {"weightUnits", "kg"},
+                     {"quantity", 100},
+                     {"quantityUnits", "gm"},
+                     {"chocType", 58},
+                     {"caffType", 6},
+                     {"chocName", "Milk chocolate"}},
+         {}},
+        {"RERCalcResult",
+         QVariantMap{{"species", "dog"},
+                     {"bodyWeight", 16},
+                     {"weightUnits", "kg"},
+                     {"energyUnits", "kcal/day"},
+                     {"condition", "Neutered adult"},
+                     {"conditionMultiplier", 1.6}},
+         {}},
+        {"PHLECalcResult",
+         QVariantMap{{"species", "dog"},
+                     {"bodyWeight", 10},
+                     {"weightUnits", "kg"},
+                     {"HCTa", 75},
+                     {"HCTd", 60}},
+         {}},
+        {"TRANCalcResult",
+         QVariantMap{{"species", "dog"},
+                     {"bodyWeight", 10},
+                     {"weightUnits", "kg"},
+                     {"HCTa", 15},
+                     {"HCTt", 20},
+                     {"HCTd", 45}},
          {}},
     };
 }

@@ -6,8 +6,11 @@
 #include "model/ConfigurationModel.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
+#include "toolkit/ArrayCollection.h"
 #include "toolkit/Density.h"
 #include "toolkit/ItemRenderer.h"
+#include "toolkit/LabelItemRenderer.h"
+#include "toolkit/ListView.h"
 #include "toolkit/TabBar.h"
 #include "view/splashscreen/MultiDPISplashScreen.h"
 
@@ -66,6 +69,22 @@ private slots:
         const QColor background = bar->grab().toImage().pixelColor(bar->width() / 2, 1);
         QVERIFY2(background.lightnessF() < 0.4, qPrintable(background.name()));
         Screenshot::save(m_app.get(), "app_menu_screen");
+    }
+
+    // Qt drops a whole style sheet it cannot parse, with only a warning: the app would be bare.
+    void theSkinParses() {
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+        qApp->setStyleSheet({});
+        startApp();
+        waitForSplashToGo();
+        qInstallMessageHandler(previous);
+        for (const QString& warning : std::as_const(warnings))
+            QVERIFY2(!warning.contains("style sheet", Qt::CaseInsensitive) &&
+                         !warning.contains("stylesheet", Qt::CaseInsensitive),
+                     qPrintable(warning));
     }
 
     void theSplashCoversTheStartThenGoes() {
@@ -130,6 +149,31 @@ private slots:
         }
         QVERIFY(checked > 0);
         QVERIFY(tabBar()->height() >= least);
+    }
+
+    // Rows that measure themselves lower than a finger still get the skin's height.
+    void rowsInTheAppAreBigEnoughToTouch() {
+        startApp();
+        waitForSplashToGo();
+        struct LowRow : toolkit::LabelItemRenderer {
+            int measuredHeight(int) const override { return 20; }
+        };
+        toolkit::ArrayCollection rows(QVariantList{"Dr. Adams", "Dr. Brown"});
+        for (bool low : {false, true}) {
+            toolkit::ListView list(m_app.get());
+            if (low)
+                list.setItemRenderer<LowRow>();
+            else
+                list.setItemRenderer<toolkit::LabelItemRenderer>();
+            list.setDataProvider(&rows);
+            list.setGeometry(0, 0, 360, 300);
+            list.show();
+            QCoreApplication::processEvents();
+            for (int i = 0; i < rows.length(); ++i) {
+                QVERIFY(list.rendererAt(i));
+                QVERIFY(list.rendererAt(i)->height() >= toolkit::Density::scaled(48));
+            }
+        }
     }
 };
 

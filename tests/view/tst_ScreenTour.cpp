@@ -1,5 +1,7 @@
 // CTest cases: sampleData httpError dropped garbage timeout amfFault notSuccess
+#include "../standin/MemberSignIn.h"
 #include "ScreenTourOpenings.h"
+#include "model/UserDataVo.h"
 #include "record/RecordTestApp.h"
 
 #include "helper/alert/Alert.h"
@@ -7,6 +9,7 @@
 #include "platform/config/DeploymentSettings.h"
 #include "platform/net/NetworkAccess.h"
 #include "platform/remoting/AmfChannel.h"
+#include "strandkit/task/cache/GlobalTaskCache.h"
 #include "toolkit/BusyIndicator.h"
 #include "toolkit/ViewRegistry.h"
 #include "view/ScreenCatalog.h"
@@ -14,6 +17,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QNetworkReply>
 #include <QPointer>
 
@@ -25,7 +30,7 @@ namespace {
 enum class Mode { Sample, HttpError, Dropped, Garbage, Timeout, AmfFault, NotSuccess };
 
 // Short enough for a quick tour, long enough for a loaded CI machine under sanitizers.
-constexpr int TimeoutMs = 600;
+constexpr int TimeoutMs = 1000;
 constexpr int LateAnswerMs = 2 * TimeoutMs;
 constexpr int SettleMs = 15000;
 
@@ -98,6 +103,22 @@ QWidget* visibleBusyIndicator(QWidget* within) {
     return nullptr;
 }
 
+// What a screen shows of its data: the rows of its lists and the texts of its labels.
+QStringList shownData(QWidget* screen) {
+    QStringList shown;
+    if (!screen)
+        return shown;
+    for (auto* list : screen->findChildren<toolkit::ListView*>())
+        if (list->isVisible() && list->dataProvider())
+            shown << QStringLiteral("%1: %2 rows")
+                         .arg(list->objectName())
+                         .arg(list->dataProvider()->length());
+    for (auto* label : screen->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty())
+            shown << label->objectName() + QStringLiteral(": ") + label->text();
+    return shown;
+}
+
 // The screen's own error state: its retry button shown.
 QAbstractButton* visibleRetry(QWidget* screen) {
     if (!screen)
@@ -138,8 +159,8 @@ class TestScreenTour : public QObject {
         int quietTurns = 0;
         while (clock.elapsed() < SettleMs) {
             QTest::qWait(25);
-            const bool busy =
-                networkBusy() || LoaderMessage::strip() || visibleBusyIndicator(&t->app->frame);
+            const bool busy = networkBusy() || LoaderMessage::strip() ||
+                              visibleBusyIndicator(&t->app->frame) || activeViewLoading();
             quietTurns = busy ? 0 : quietTurns + 1;
             if (quietTurns >= 4)
                 return true;
@@ -147,8 +168,16 @@ class TestScreenTour : public QObject {
         return false;
     }
 
+    bool activeViewLoading() const {
+        toolkit::View* view = t->app->navigator()->activeView();
+        return view &&
+               view->currentState().compare(QLatin1String("loading"), Qt::CaseInsensitive) == 0;
+    }
+
     QString busyReport() {
         QStringList what;
+        if (activeViewLoading())
+            what << QStringLiteral("the screen stays in its loading state");
         if (networkBusy())
             what << QStringLiteral("a request is still open");
         if (LoaderMessage::strip())
@@ -169,6 +198,12 @@ class TestScreenTour : public QObject {
     void pressStartButton(QPointer<toolkit::View> view, const ScreenTourOpening& opening) {
         if (opening.press.isEmpty() || !view)
             return;
+        for (const auto& [field, text] : opening.typed) {
+            auto* edit = view->findChild<QLineEdit*>(field);
+            QVERIFY2(edit, qPrintable(opening.screen + ": no field " + field));
+            edit->clear();
+            QTest::keyClicks(edit, text);
+        }
         auto* button = view->findChild<QAbstractButton*>(opening.press);
         QVERIFY2(button, qPrintable(opening.screen + ": no button " + opening.press));
         QVERIFY2(button->isEnabled(), qPrintable(opening.screen + ": " + opening.press +
@@ -176,14 +211,52 @@ class TestScreenTour : public QObject {
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
+    // What the user typed is still there.
+    static void verifyTypedTextStays(QPointer<toolkit::View> view,
+                                     const ScreenTourOpening& opening) {
+        if (!view)
+            return;
+        for (const auto& [field, text] : opening.typed) {
+            auto* edit = view->findChild<QLineEdit*>(field);
+            QVERIFY2(edit && edit->text() == text,
+                     qPrintable(opening.screen + ": " + field + " lost what was typed"));
+        }
+    }
+
+    // What the screen shows with the sample data; it leaves no screen and no cached answer.
+    QStringList sampleShown(const ScreenTourOpening& opening) {
+        QPointer<toolkit::View> view = open(opening);
+        if (!view || !settle())
+            return {};
+        pressStartButton(view, opening);
+        settle();
+        const QStringList shown = shownData(view);
+        closeAlerts();
+        if (view && t->app->navigator()->activeView() == view)
+            t->app->navigator()->popView();
+        QCoreApplication::processEvents();
+        strandkit::GlobalTaskCache::clearAll();
+        setCurrentRecord();
+        return shown;
+    }
+
+    static void setCurrentRecord() {
+        ModelLocator* model = ModelLocator::getInstance();
+        model->setclientInfo(screentour::currentClient());
+        model->setpetInfo(screentour::currentPatient());
+    }
+
     // Opens the screen under the mode's fault, then again (its retry, else a fresh opening)
-    // with the fault cleared.
+    // with the fault cleared, when it shows what it shows with the sample data.
     void tour(Mode mode) {
         QFETCH(QString, screen);
         const ScreenTourOpening opening = openingOf(screen);
         StandinServer& server = t->fixture->server();
-        if (mode != Mode::Sample)
+        QStringList expected;
+        if (mode != Mode::Sample) {
+            expected = sampleShown(opening);
             server.injectFault(QStringLiteral("*"), faultOf(mode));
+        }
 
         const int faultedBefore = server.faultedRequests();
         QPointer<toolkit::View> view = open(opening);
@@ -205,10 +278,10 @@ class TestScreenTour : public QObject {
             return; // the screen asked the server nothing the fault applies to
         QVERIFY2(!visibleAlerts().isEmpty() || visibleRetry(view),
                  qPrintable(screen + ": a failed call showed no message"));
+        verifyTypedTextStays(view, opening);
 
         // Usable again: the server is healthy, the screen retries or opens anew.
         server.clearFaults();
-        // Late answers of the timed-out requests are not waited for by the client.
         closeAlerts();
         if (QAbstractButton* retry = visibleRetry(view)) {
             QTest::mouseClick(retry, Qt::LeftButton);
@@ -225,6 +298,10 @@ class TestScreenTour : public QObject {
         QVERIFY2(visibleErrorAlerts().isEmpty(),
                  qPrintable(screen + ": error after the fault cleared: " + alertTexts()));
         QVERIFY2(!visibleRetry(view), qPrintable(screen + ": retry still shown"));
+        const QStringList shown = shownData(view);
+        QVERIFY2(shown == expected, qPrintable(screen + ": after the fault cleared it shows [" +
+                                               shown.join(QStringLiteral("; ")) + "] instead of [" +
+                                               expected.join(QStringLiteral("; ")) + "]"));
     }
 
 private slots:
@@ -243,9 +320,11 @@ private slots:
         DeploymentSettings::instance().setText(DeploymentSettings::RequestTimeoutMs,
                                                QString::number(TimeoutMs));
         ScreenCatalog::registerAll();
-        ModelLocator* model = ModelLocator::getInstance();
-        model->setclientInfo(screentour::currentClient());
-        model->setpetInfo(screentour::currentPatient());
+        strandkit::GlobalTaskCache::clearAll();
+        setCurrentRecord();
+        // Member-site services (document checks, calculations) need a signed-in member.
+        QVERIFY(MemberSignIn::openSession(QStringLiteral("multi"), QStringLiteral("multi1234")));
+        ModelLocator::getInstance()->USER_DATA()->setMemberId(100345);
         // The screen opens over another, as it does in the application.
         t->app->navigator()->pushView<toolkit::View>();
         QCoreApplication::processEvents();

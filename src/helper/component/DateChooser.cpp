@@ -1,4 +1,5 @@
 #include "helper/component/DateChooser.h"
+#include "helper/viewerbase/ScreenClock.h"
 
 #include "helper/component/DateSpinner.h"
 
@@ -13,7 +14,7 @@ DateChooser* DateChooser::show(const QDateTime& date, const QString& displayMode
                                CloseHandler closeHandler) {
     auto* picker = new DateChooser(displayMode);
     chooser = picker;
-    const QDateTime given = date.isValid() ? date : QDateTime::currentDateTime();
+    const QDateTime given = date.isValid() ? date : ScreenClock::now();
     // A copy from the local parts: the caller's date is never the one edited.
     const QDateTime local = given.toLocalTime();
     picker->setDate(QDateTime(local.date(), local.time()));
@@ -36,7 +37,7 @@ DateChooser::DateChooser(const QString& displayMode, QWidget* parent)
     connect(m_spinner, &DateSpinner::change, this, [this] { setDate(m_spinner->selectedDate()); });
     connect(m_btnSet, &QPushButton::clicked, this, [this] { close(m_date); });
     connect(m_btnCancel, &QPushButton::clicked, this, [this] { close(); });
-    m_date = QDateTime::currentDateTime();
+    m_date = ScreenClock::now();
     m_spinner->setSelectedDate(m_date);
     showHeading();
 }

@@ -1,4 +1,5 @@
 #include "helper/component/DateSpinner.h"
+#include "helper/viewerbase/ScreenClock.h"
 
 #include "helper/component/SpinnerWheel.h"
 
@@ -8,7 +9,7 @@
 DateSpinner::DateSpinner(const QString& displayMode, QWidget* parent)
     : QWidget(parent)
     , m_displayMode(displayMode == TIME || displayMode == DATE_AND_TIME ? displayMode : DATE)
-    , m_date(QDateTime::currentDateTime()) {
+    , m_date(ScreenClock::now()) {
     setObjectName(QStringLiteral("dateSpinner"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -46,7 +47,7 @@ SpinnerWheel* DateSpinner::addWheel(const QString& objectName, bool wraps) {
 }
 
 void DateSpinner::setSelectedDate(const QDateTime& date) {
-    m_date = date.isValid() ? date.toLocalTime() : QDateTime::currentDateTime();
+    m_date = date.isValid() ? date.toLocalTime() : ScreenClock::now();
     showDate();
 }
 

@@ -3,8 +3,11 @@
 #include "helper/alert/Alert.h"
 #include "helper/gallery/PhotoItemRenderer.h"
 #include "toolkit/Density.h"
+#include "toolkit/Picture.h"
 #include "toolkit/PopUpCloseEvent.h"
+#include "view/skin/SkinAssets.h"
 
+#include <QIcon>
 #include <QPointer>
 #include <QToolButton>
 
@@ -14,7 +17,12 @@ PhotoRenderer::PhotoRenderer(QWidget* parent)
     setMinimumHeight(40);
     auto* remove = new QToolButton(this);
     remove->setObjectName(QStringLiteral("btnDeleteTile"));
-    remove->setText(QStringLiteral("x"));
+    const int side = toolkit::Density::scaled(24);
+    remove->setIcon(QIcon(toolkit::Picture::load(SkinAssets::path("deleted"), side)));
+    remove->setIconSize(QSize(side, side));
+    remove->setToolTip(tr("Delete photo"));
+    remove->setAccessibleName(tr("Delete photo"));
+    remove->setFixedSize(toolkit::Density::scaled(48), toolkit::Density::scaled(48));
     remove->move(0, 0);
     connect(remove, &QToolButton::clicked, this, &PhotoRenderer::askDelete);
 }

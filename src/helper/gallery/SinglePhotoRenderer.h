@@ -16,6 +16,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A page is the photo alone: no selection fill or row line over it.
+    void paintEvent(QPaintEvent*) override {}
 
 private:
     SinglePhotoItemRenderer* m_content;

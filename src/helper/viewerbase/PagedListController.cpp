@@ -31,7 +31,7 @@ void PagedListController::setOperation(strandkit::DelegateInvoker::Operation ope
     m_cacheId = cacheId;
     m_pageTask = [this, operation = std::move(operation),
                   arguments = std::move(arguments)](int page, int pageSize) {
-        auto* invoker = new strandkit::DelegateInvoker(operation, this);
+        auto* invoker = new strandkit::DelegateInvoker(operation);
         if (!m_cacheId.isEmpty())
             invoker->setCacheId(m_cacheId);
         invoker->setArguments(arguments(page, pageSize));
@@ -76,7 +76,11 @@ void PagedListController::useStates(QWidget* loading, QWidget* noData, const QSt
 PullRefreshGroup* PagedListController::enablePullRefresh() {
     if (!m_pull) {
         m_pull = new PullRefreshGroup(m_list);
-        m_pull->attach(m_list, [this] { reload(); });
+        // A pull asks the server, never the cache.
+        m_pull->attach(m_list, [this] {
+            clearCache();
+            reload();
+        });
     }
     return m_pull;
 }
@@ -85,10 +89,32 @@ QWidget* PagedListController::retryButton() const {
     return m_retry;
 }
 
+HospitalSwitchGuard* PagedListController::followHospital(HospitalSwitchGuard::OnSwitch onSwitch) {
+    if (!m_hospital) {
+        const bool reloads = onSwitch == HospitalSwitchGuard::OnSwitch::Reload;
+        m_hospital = new HospitalSwitchGuard(
+            m_screen,
+            [this, reloads] {
+                // The cache keys leave out the hospital that the wrappers add.
+                clearCache();
+                if (reloads) {
+                    reload();
+                    return;
+                }
+                abandon();
+                m_rows.removeAll();
+            },
+            onSwitch);
+    }
+    return m_hospital;
+}
+
 void PagedListController::reload() {
+    if (m_hospital)
+        m_hospital->stamp();
     ++m_generation;
     if (m_inFlight)
-        m_inFlight->deleteLater();
+        m_calls.release(m_inFlight);
     m_inFlight = nullptr;
     m_rows.restart();
     m_list->setVerticalScrollPosition(0);
@@ -112,7 +138,7 @@ void PagedListController::retry() {
 void PagedListController::abandon() {
     ++m_generation;
     if (m_inFlight)
-        m_inFlight->deleteLater();
+        m_calls.release(m_inFlight);
     m_inFlight = nullptr;
     if (m_rows.isLoading())
         m_rows.pageFailed();
@@ -152,7 +178,7 @@ void PagedListController::send(int page) {
         failed(m_generation, page, tr("The request could not be made."), true);
         return;
     }
-    task->setParent(this);
+    m_calls.adopt(task);
     m_inFlight = task;
     m_failedPage = 0;
     m_retry->hide();
@@ -174,11 +200,11 @@ void PagedListController::send(int page) {
     task->execute();
 }
 
-bool PagedListController::isCurrent(int generation, strandkit::Task* task) const {
+bool PagedListController::isCurrent(int generation, strandkit::Task* task) {
     if (generation == m_generation && task == m_inFlight)
         return true;
     // A superseded request: its answer is dropped with it.
-    task->deleteLater();
+    m_calls.release(task);
     return false;
 }
 
@@ -186,9 +212,11 @@ void PagedListController::arrived(int generation, int page, strandkit::Task* tas
     if (!isCurrent(generation, task))
         return;
     m_inFlight = nullptr;
-    task->deleteLater();
+    m_calls.release(task);
     Page answer = m_reader(task->resultObject());
     if (answer.refused) {
+        // The refusal was filed in the cache as received; asking again must reach the server.
+        clearCache();
         failed(generation, page, answer.message, true);
         return;
     }
@@ -220,13 +248,15 @@ void PagedListController::arrived(int generation, int page, strandkit::Task* tas
         return;
     }
     showState();
+    if (m_fillsList && m_list->distanceToEnd() <= m_endDistance)
+        nextPage();
 }
 
 void PagedListController::failed(int generation, int page, const QString& reason, bool tell) {
     if (generation != m_generation)
         return;
     if (m_inFlight)
-        m_inFlight->deleteLater();
+        m_calls.release(m_inFlight);
     m_inFlight = nullptr;
     m_rows.pageFailed();
     m_failedPage = page;

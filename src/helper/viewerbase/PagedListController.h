@@ -1,6 +1,8 @@
 #pragma once
 
 #include "helper/datacollection/LazyArrayCollection.h"
+#include "helper/viewerbase/HandledCalls.h"
+#include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "strandkit/task/DelegateInvoker.h"
 
 #include <QObject>
@@ -87,6 +89,9 @@ public:
     void setAlwaysReplace(bool replace) { m_alwaysReplace = replace; }
     // How close to its end (pixels) the list asks for the next page; 0: at its very end.
     void setEndDistance(double distance) { m_endDistance = distance; }
+    // While the rows do not fill the list (nothing to scroll), the next page is asked for at
+    // once instead of waiting for a scroll.
+    void setFillsList(bool fills) { m_fillsList = fills; }
     // Names what failed in the alert: "Loading the client's articles".
     void setFailureText(const QString& what) { m_failureText = what; }
 
@@ -98,11 +103,18 @@ public:
     // The application's busy strip over the screen while a page is out, instead of or beside
     // the loading state.
     void useBusyStrip(bool use) { m_busyStrip = use; }
-    // Pull to refresh over the list: a pull past the header reloads page 1.
+    // Pull to refresh over the list: a pull past the header reloads page 1 from the server.
     PullRefreshGroup* enablePullRefresh();
     // "Try again": hidden until a page fails, then asks for that page again. The screen
     // places it in its layout.
     QWidget* retryButton() const;
+
+    // The rows belong to the hospital of the query: a hospital switch reloads page 1 under
+    // the new key at once (or empties the rows and closes the screen), so that rows of one
+    // hospital are never marked under another's. Hand the guard to the screen's ReviewMarker.
+    HospitalSwitchGuard*
+    followHospital(HospitalSwitchGuard::OnSwitch onSwitch = HospitalSwitchGuard::OnSwitch::Reload);
+    HospitalSwitchGuard* hospitalGuard() const { return m_hospital; }
 
     // Page 1 anew: the rows empty, an answer still out is dropped.
     void reload();
@@ -135,7 +147,7 @@ private:
     void send(int page);
     void arrived(int generation, int page, strandkit::Task* task);
     void failed(int generation, int page, const QString& reason, bool tell);
-    bool isCurrent(int generation, strandkit::Task* task) const;
+    bool isCurrent(int generation, strandkit::Task* task);
     void showState();
     void setBusy(bool busy);
     void listScrolled();
@@ -153,10 +165,13 @@ private:
     bool m_statesInUse = false;
     bool m_busyStrip = false;
     bool m_alwaysReplace = false;
+    bool m_fillsList = false;
     double m_endDistance = 0;
     int m_generation = 0;
     int m_failedPage = 0;
+    HandledCalls m_calls;
     QPointer<strandkit::Task> m_inFlight;
     RetryButton* m_retry;
     PullRefreshGroup* m_pull = nullptr;
+    HospitalSwitchGuard* m_hospital = nullptr;
 };

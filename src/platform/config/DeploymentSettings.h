@@ -15,6 +15,8 @@ public:
     static constexpr const char* SecureWebAddress = "network/secureWebAddress";
     static constexpr const char* WebsiteServiceAddress = "network/websiteServiceAddress";
     static constexpr const char* ClientEducationAddress = "network/clientEducationAddress";
+    // The client-education site's domain name, the article library's title.
+    static constexpr const char* ClientEducationDomain = "network/clientEducationDomain";
     static constexpr const char* ReviewServiceEndpoint = "network/reviewServiceEndpoint";
     static constexpr const char* HelpAddress = "network/helpAddress";
     static constexpr const char* AvatarAddress = "network/avatarAddress";
@@ -27,6 +29,12 @@ public:
     static constexpr const char* SmsRestBaseAddress = "sms/restBaseAddress";
     static constexpr const char* CipherKeyText = "security/cipherKeyText";
     static constexpr const char* LoginServiceNamespace = "network/loginServiceNamespace";
+    // The calculators' XML list files.
+    static constexpr const char* AnalyteListAddress = "calculators/analyteListAddress";
+    static constexpr const char* ChocolateListAddress = "calculators/chocolateListAddress";
+    static constexpr const char* EmergencyDrugListAddress = "calculators/emergencyDrugListAddress";
+    static constexpr const char* DogConditionListAddress = "calculators/dogConditionListAddress";
+    static constexpr const char* CatConditionListAddress = "calculators/catConditionListAddress";
 
     static DeploymentSettings& instance();
 
@@ -51,6 +59,7 @@ public:
     QString secureWebAddress() const;
     QString websiteServiceAddress() const { return trimmedAddress(WebsiteServiceAddress); }
     QString clientEducationAddress() const { return trimmedAddress(ClientEducationAddress); }
+    QString clientEducationDomain() const { return text(ClientEducationDomain).trimmed(); }
     QString reviewServiceEndpoint() const { return text(ReviewServiceEndpoint); }
     QString helpAddress() const { return text(HelpAddress); }
     QString avatarAddress() const { return trimmedAddress(AvatarAddress); }

@@ -15,15 +15,19 @@
 #include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/BusyIndicator.h"
 #include "toolkit/CallLater.h"
+#include "toolkit/Density.h"
 #include "toolkit/Events.h"
 #include "toolkit/ListView.h"
+#include "toolkit/Picture.h"
 #include "toolkit/PopUpCloseEvent.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/record/UploadImageView.h"
+#include "view/skin/SkinAssets.h"
 
 #include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
@@ -32,6 +36,24 @@
 namespace {
 Record row(const QVariant& value) {
     return Record::from(value);
+}
+
+// Camera, bin, star and view icons: 32, 48 or 64 pixels by density.
+void setToolIcon(QPushButton* button, const char* picture, const QString& name) {
+    const int side = toolkit::Density::pick(32, 48, 64);
+    button->setIcon(QIcon(toolkit::Picture::load(SkinAssets::path(picture), side)));
+    button->setIconSize(QSize(side, side));
+    button->setToolTip(name);
+    button->setAccessibleName(name);
+}
+
+QPushButton* toolButton(const QString& objectName, const char* picture, const QString& name,
+                        QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(objectName);
+    button->setProperty("styleName", QStringLiteral("galleryTool"));
+    setToolIcon(button, picture, name);
+    return button;
 }
 } // namespace
 
@@ -104,20 +126,18 @@ PhotoGallery::PhotoGallery(QWidget* parent)
     m_busy->setObjectName(QStringLiteral("busyIndicator"));
     m_busy->hide();
 
-    m_btnUpload = new QPushButton(tr("Upload"), this);
-    m_btnUpload->setObjectName(QStringLiteral("btnUpload"));
-    m_btnDelete = new QPushButton(tr("Delete"), this);
-    m_btnDelete->setObjectName(QStringLiteral("btnDelete"));
-    m_btnPrimary = new QPushButton(tr("Set Primary"), this);
-    m_btnPrimary->setObjectName(QStringLiteral("btnPrimary"));
-    m_btnToggle = new QPushButton(tr("Thumbnails"), this);
-    m_btnToggle->setObjectName(QStringLiteral("btnToggle"));
+    m_btnUpload = toolButton(QStringLiteral("btnUpload"), "camera", tr("Upload photo"), this);
+    m_btnDelete = toolButton(QStringLiteral("btnDelete"), "bin", tr("Delete photo"), this);
+    m_btnPrimary =
+        toolButton(QStringLiteral("btnPrimary"), "star", tr("Set as profile picture"), this);
+    m_btnToggle = toolButton(QStringLiteral("btnToggle"), "photo_set", tr("Thumbnails"), this);
     connect(m_btnUpload, &QPushButton::clicked, this, &PhotoGallery::openUploadPicker);
     connect(m_btnDelete, &QPushButton::clicked, this, &PhotoGallery::askDelete);
     connect(m_btnPrimary, &QPushButton::clicked, this, &PhotoGallery::setPrimary);
     connect(m_btnToggle, &QPushButton::clicked, this, &PhotoGallery::toggleView);
 
     auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(8, 0, 8, 0);
     for (QPushButton* button : {m_btnUpload, m_btnPrimary, m_btnDelete, m_btnToggle})
         buttons->addWidget(button);
     auto* column = new QVBoxLayout(this);
@@ -134,7 +154,10 @@ PhotoGallery::PhotoGallery(QWidget* parent)
     states()->includeIn(m_listThumbnail, {LIST});
     setCurrentState(SINGLE);
     connect(states(), &toolkit::ViewStates::currentStateChanged, this, [this] {
-        m_btnToggle->setText(currentState() == SINGLE ? tr("Thumbnails") : tr("Single"));
+        // The toggle shows the view it leads to.
+        const bool single = currentState() == SINGLE;
+        setToolIcon(m_btnToggle, single ? "photo_set" : "photo_single",
+                    single ? tr("Thumbnails") : tr("Single photo"));
         updateEmptyLabel();
     });
 

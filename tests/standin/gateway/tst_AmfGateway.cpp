@@ -154,6 +154,24 @@ private Q_SLOTS:
         QVERIFY(!Call(service, QStringLiteral("Save")).failed);
     }
 
+    void recordOfCallsIsBounded() {
+        gateway().addResult(QStringLiteral("S"), QStringLiteral("Upload"), true);
+        RemoteObject service(endpoint(QStringLiteral("/halverns")), "d", QStringLiteral("S"));
+        QVERIFY(!Call(service, QStringLiteral("Upload"), {QByteArray(100, 'p')}).failed);
+        gateway().setRecordLimits(3, 4 * 1024);
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(!Call(service, QStringLiteral("Upload"), {QByteArray(100, 'p'), i}).failed);
+        QList<GatewayCall> calls = gateway().callsOf(QStringLiteral("Upload"));
+        QCOMPARE(calls.size(), 3);
+        QCOMPARE(calls.last().arguments.value(1), QVariant(5));
+        // Large uploads push the older calls out by their weight; the newest stays.
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!Call(service, QStringLiteral("Upload"), {QByteArray(3000, 'p'), i}).failed);
+        calls = gateway().callsOf(QStringLiteral("Upload"));
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls.last().arguments.value(1), QVariant(2));
+    }
+
     void answerFaultsOnEveryRoute_data() {
         QTest::addColumn<bool>("amfFault");
         QTest::newRow("AMF fault") << true;

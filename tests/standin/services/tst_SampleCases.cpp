@@ -7,6 +7,7 @@
 #include "../../platform/soap/AwaitToken.h"
 #include "StandinFixture.h"
 #include "bussiness/ServiceLocator.h"
+#include "bussiness/schedule/SchedulerService.h"
 #include "bussiness/treatment/VevadizService.h"
 #include "gateway/StandinJson.h"
 #include "model/ModelLocator.h"
@@ -171,6 +172,9 @@ private Q_SLOTS:
         QTest::newRow("time of a past day")
             << R"({"$today": {"days": -1, "hours": 9, "minutes": 30}})"
             << QVariant(midnight.addDays(-1).addSecs(9 * 3600 + 30 * 60).toUTC());
+        QTest::newRow("month label")
+            << R"({"$today": {"format": "'Jan' yyyy"}})"
+            << QVariant(QStringLiteral("Jan ") + QString::number(QDate::currentDate().year()));
         QTest::newRow("as text")
             << R"({"$today": {"days": 2, "hours": 14, "format": "MM/dd/yyyy hh:mm AP"}})"
             << QVariant(QLocale::c().toString(midnight.addDays(2).addSecs(14 * 3600),
@@ -252,6 +256,55 @@ private Q_SLOTS:
                                      .first()
                                      .toObject();
         QCOMPARE(test[QStringLiteral("ReviewedBy")].toString(), QStringLiteral("jdoe"));
+    }
+
+    // The shipped sample data: a full day on any date, rooms under the names the room list
+    // gives, and a mark that the next load shows.
+    void shippedScheduleFillsTheDayAsked() {
+        SchedulerService* schedule = services()->schedulerServices;
+        QStringList rooms;
+        for (const QVariant& room : resultRows(awaitToken(schedule->GetAllRoom(54))))
+            rooms.append(Record::from(room).value(QStringLiteral("Description")).toString());
+        for (int offset : {0, 1, -1}) {
+            const QString day =
+                QDate::currentDate().addDays(offset).toString(QStringLiteral("MM/dd/yyyy"));
+            const QVariantList rows =
+                resultRows(awaitToken(schedule->GetAllAppointmentByRange(54, day, day)));
+            QVERIFY(rows.size() >= 6);
+            QSet<QString> flags;
+            for (const QVariant& value : rows) {
+                const Record row = Record::from(value);
+                QCOMPARE(row.value(QStringLiteral("Date")).toString(), day);
+                const QString room = row.value(QStringLiteral("RoomAlias")).toString().trimmed();
+                QVERIFY2(room.isEmpty() || rooms.contains(room), qPrintable(room));
+                flags.insert(row.value(QStringLiteral("AppointFlag")).toString());
+            }
+            QCOMPARE(flags.size(), 6); // every status, "0" to "5"
+        }
+    }
+
+    void shippedLabMarkShowsOnReload() {
+        VevadizService* labs = services()->vevadiZervices;
+        const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+        auto statusOf = [&](int id) {
+            const Record answer = Record::from(
+                awaitToken(labs->GetRecentTestByDate(54, today, today, false, false, page(1)))
+                    .result);
+            for (const QVariant& group : Record::from(answer.value(QStringLiteral("Result")))
+                                             .value(QStringLiteral("RecentData"))
+                                             .toList())
+                for (const QVariant& test :
+                     Record::from(group).value(QStringLiteral("RecentLabTest")).toList())
+                    if (Record::from(test).value(QStringLiteral("Id")).toInt() == id)
+                        return Record::from(test).value(QStringLiteral("Status")).toString();
+            return QString();
+        };
+        QCOMPARE(statusOf(501), QStringLiteral("Pending"));
+        QVERIFY(!awaitToken(labs->UpdateMultipleRecentLabStatus(QVariantList{
+                                QVariant::fromValue(labStatus(501, QStringLiteral("Reviewed")))}))
+                     .faulted);
+        QCOMPARE(statusOf(501), QStringLiteral("Reviewed"));
+        QCOMPARE(statusOf(503), QStringLiteral("Pending"));
     }
 
     void addedAndRemovedRowsKeptForTheRun() {

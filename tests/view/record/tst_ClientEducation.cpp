@@ -3,6 +3,7 @@
 #include "helper/component/MultiSelectComponent.h"
 #include "helper/datacollection/LazyArrayCollection.h"
 #include "platform/amf/Record.h"
+#include "platform/config/DeploymentSettings.h"
 #include "platform/remoting/Fault.h"
 #include "services/ServicesModule.h"
 #include "toolkit/ListView.h"
@@ -292,6 +293,49 @@ private slots:
         // A new search starts over at page 1.
         QTest::keyClick(text, Qt::Key_Return);
         QTRY_COMPARE(view->articles()->length(), 10);
+    }
+
+    void theLibraryIsTitledWithTheSitesDomainName() {
+        DeploymentSettings& settings = DeploymentSettings::instance();
+        const QString domain = settings.clientEducationDomain();
+        QVERIFY(!domain.isEmpty());
+        QCOMPARE(push<AddArticlesLibrary>()->title(), domain);
+        app->navigator()->popView();
+        settings.setText(DeploymentSettings::ClientEducationDomain, QString());
+        // Without a domain name, a plain title, never the address's bare host.
+        QCOMPARE(push<AddArticlesLibrary>()->title(), QString("Article Library"));
+        settings.setText(DeploymentSettings::ClientEducationDomain, domain);
+    }
+
+    void theFormsCaptionEveryField_data() {
+        QTest::addColumn<bool>("email");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("e-mail") << true << QStringList{"txtSubject", "txtEmail", "txtNote"}
+                                << QStringList{"Subject", "E-mail address", "Note"};
+        QTest::newRow("association")
+            << false << QStringList{"lblArticle", "grpChoice", "cmbPatient"}
+            << QStringList{"Article", "Associate with", "Patient"};
+    }
+    void theFormsCaptionEveryField() {
+        QFETCH(bool, email);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, captions);
+        setFullClient();
+        QWidget* view = email ? static_cast<QWidget*>(pushWithRow<SentEmailArticles>())
+                              : static_cast<QWidget*>(pushWithRow<AssociatedArticle>());
+        for (int i = 0; i < fields.size(); ++i) {
+            auto* field = view->findChild<QWidget*>(fields[i]);
+            auto* caption = view->findChild<QLabel*>(fields[i] + "Caption");
+            QVERIFY2(field && caption, qPrintable(fields[i]));
+            QCOMPARE(caption->buddy(), field);
+            QCOMPARE(caption->text(), captions[i]);
+            QVERIFY(caption->isVisible());
+            QVERIFY(caption->geometry().bottom() <= field->geometry().top()); // above its field
+        }
+        if (!email)
+            QCOMPARE(view->findChild<QLabel*>("lblArticle")->text(),
+                     QString("Dental care for cats"));
     }
 
     void emptyResultShowsNoData() {

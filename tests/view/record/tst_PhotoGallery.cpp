@@ -43,8 +43,18 @@ QVariant envelope(const QVariant& result, bool success = true, const QString& me
     return QVariant::fromValue(record);
 }
 
+// A photo row whose picture travels inline, in a colour of its own.
 QVariant photoRow(int id, bool primary) {
-    return subject({{"Id", id}, {"IsPrimary", primary}, {"Image", ""}});
+    QImage picture(160, 120, QImage::Format_RGB32);
+    picture.fill(QColor::fromHsv((id * 70) % 360, 120, 200));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return subject({{"Id", id},
+                    {"IsPrimary", primary},
+                    {"Image", ""},
+                    {"ImageBase64", QString::fromLatin1(png.toBase64())}});
 }
 } // namespace
 
@@ -111,6 +121,12 @@ private slots:
         QCOMPARE(view->currentPhotoIndex(), 1);
         QCOMPARE(app->navigator()->actionBar()->title(), QString("Pic Gallery"));
         app->screenshot("photo_gallery_single");
+        for (const char* name : {"btnUpload", "btnPrimary", "btnDelete", "btnToggle"}) {
+            auto* tool = view->findChild<QPushButton*>(name);
+            QVERIFY(tool && tool->isVisible());
+            QVERIFY2(!tool->icon().isNull() && tool->text().isEmpty(), name);
+            QVERIFY(!tool->accessibleName().isEmpty());
+        }
 
         click("btnPrimary");
         QVERIFY(app->waitForCalls("SetPrimaryPhoto"));

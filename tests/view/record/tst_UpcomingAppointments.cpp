@@ -12,6 +12,8 @@
 #include "vo/PaginationParam.h"
 #include "vo/schedule/ScheduleFilterEntityVO.h"
 
+#include <QFormLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QTabBar>
 
@@ -235,6 +237,20 @@ private slots:
         QVERIFY(app->waitForCalls("GetAllAppointmentByRange", asked + 1));
     }
 
+    void aHospitalSwitchLoadsTheNewHospitalsLists() {
+        auto* view = openList();
+        QTRY_VERIFY(view->scheduleList()->length() > 0);
+        app->navigator()->pushView<UpcomingDetailView>(view->scheduleList()->getItemAt(0));
+        QCoreApplication::processEvents();
+        const int asked = app->calls("GetAllAppointmentByRange").size();
+        ModelLocator::getInstance()->setHOSPITAL_KEY(77);
+        QCOMPARE(view->scheduleList()->length(), 0);
+        QVERIFY(app->waitForCalls("GetAllDoctor", 2));
+        QCOMPARE(app->calls("GetAllDoctor").last().arguments.value(0).toInt(), 77);
+        QVERIFY(app->waitForCalls("GetAllAppointmentByRange", asked + 1));
+        QCOMPARE(app->calls("GetAllAppointmentByRange").last().arguments.value(0).toInt(), 77);
+    }
+
     void comingBackFromADetailAsksNothing() {
         auto* view = openList();
         QTRY_VERIFY(view->scheduleList()->length() > 0);
@@ -247,9 +263,35 @@ private slots:
         QCOMPARE(app->calls("GetAllAppointmentByRange").size(), asked);
     }
 
+    void theDetailLabelsEachField() {
+        auto* view = openList();
+        QTRY_VERIFY(view->scheduleList()->length() > 0);
+        const QVariant appointment = view->scheduleList()->getItemAt(0);
+        QCOMPARE(Record::from(appointment)["Source"].toString(), QString("patient"));
+        auto* detail = app->navigator()->pushView<UpcomingDetailView>(appointment);
+        QCoreApplication::processEvents();
+        auto* form = detail->findChild<QFormLayout*>("detailForm");
+        QVERIFY(form);
+        const QStringList fields{"Start", "End", "Doctor", "Room", "Note"};
+        for (const QString& name : fields) {
+            auto* value = detail->findChild<QLabel*>("lbl" + name);
+            QVERIFY2(value && value->isVisible(), qPrintable(name));
+            auto* title = qobject_cast<QLabel*>(form->labelForField(value));
+            QVERIFY(title);
+            QCOMPARE(title->text(), name);
+        }
+        QCOMPARE(detail->findChild<QLabel*>("lblDoctor")->text(),
+                 Record::from(appointment)["Doctor"].toString());
+        auto* client = detail->findChild<QPushButton*>("lblClient");
+        QCOMPARE(qobject_cast<QLabel*>(form->labelForField(client))->text(), QString("Client"));
+    }
+
     void clientLinks() {
         auto* view = openList();
         QTRY_VERIFY(view->list()->rendererAt(0));
+        auto* arrow = view->list()->rendererAt(0)->findChild<QLabel*>("imgArrow");
+        QVERIFY(arrow && arrow->isVisible());
+        QVERIFY(!arrow->pixmap().isNull() && arrow->text().isEmpty()); // a picture, not ">"
         toolkit::Events::bubble(
             view->list(), "clientClick",
             QVariantMap{{"clientId", 101}, {"hospitalId", 54}, {"type", "followup"}});

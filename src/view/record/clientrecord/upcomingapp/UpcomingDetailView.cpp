@@ -1,11 +1,13 @@
 #include "view/record/clientrecord/upcomingapp/UpcomingDetailView.h"
 
 #include "helper/alert/Alert.h"
+#include "helper/component/FieldCaption.h"
 #include "helper/viewerbase/MenuScreen.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ViewNavigator.h"
 
 #include <QDateTime>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -22,61 +24,83 @@ UpcomingDetailView::UpcomingDetailView(QWidget* parent)
     : toolkit::View(parent)
     , m_btnClient(new QPushButton(this))
     , m_btnPatient(new QPushButton(this))
-    , m_lblDetails(new QLabel(this)) {
+    , m_form(new QFormLayout) {
     setTitle(QStringLiteral("Appointment Detail"));
     m_btnClient->setObjectName(QStringLiteral("lblClient"));
     m_btnPatient->setObjectName(QStringLiteral("lblPatient"));
-    m_lblDetails->setObjectName(QStringLiteral("lblDetails"));
-    m_lblDetails->setTextFormat(Qt::PlainText);
-    m_lblDetails->setWordWrap(true);
-    for (QPushButton* link : {m_btnClient, m_btnPatient})
+    for (QPushButton* link : {m_btnClient, m_btnPatient}) {
         link->setFlat(true);
+        link->setProperty("styleName", QStringLiteral("strongLink"));
+    }
     connect(m_btnClient, &QPushButton::clicked, this, &UpcomingDetailView::openClient);
     connect(m_btnPatient, &QPushButton::clicked, this, &UpcomingDetailView::openPatient);
+    m_form->setObjectName(QStringLiteral("detailForm"));
+    // Phone style: each caption above its value.
+    m_form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    m_form->setVerticalSpacing(6);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(m_btnClient, 0, Qt::AlignLeft);
-    column->addWidget(m_btnPatient, 0, Qt::AlignLeft);
-    column->addWidget(m_lblDetails);
+    column->setContentsMargins(16, 12, 16, 12);
+    column->addLayout(m_form);
     column->addStretch(1);
     for (const char* state : {"patient", "followup", "boarding"})
         states()->addState(QString::fromLatin1(state));
 }
 
+QLabel* UpcomingDetailView::caption(const QString& text) {
+    return FieldCaption::create(text, nullptr, this);
+}
+
+void UpcomingDetailView::addField(const QString& name, const QString& title, const QString& value) {
+    auto* field = new QLabel(value, this);
+    field->setObjectName(QStringLiteral("lbl") + name);
+    field->setTextFormat(Qt::PlainText);
+    field->setWordWrap(true);
+    field->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_form->addRow(caption(title), field);
+}
+
 void UpcomingDetailView::activate() {
     const Record row = Record::from(data());
     const QString source = row.value(QStringLiteral("Source")).toString();
-    QStringList lines;
+    // The link buttons stay; the captions and fields are laid out anew for each row.
+    for (QPushButton* link : {m_btnClient, m_btnPatient})
+        m_form->removeWidget(link);
+    while (m_form->rowCount() > 0)
+        m_form->removeRow(0);
+    const bool task = source != QLatin1String("patient") && source != QLatin1String("followup");
+    m_form->addRow(caption(task ? tr("Assigned to") : tr("Client")), m_btnClient);
+    m_form->addRow(caption(tr("Patient")), m_btnPatient);
     if (source == QLatin1String("patient")) {
         setCurrentState(QStringLiteral("patient"));
         setTitle(QStringLiteral("Appointment Detail"));
         m_btnClient->setText(row.value("ClientFullname").toString().trimmed());
         m_btnPatient->setText(row.value("AnimalName").toString().trimmed());
-        lines << tr("Start: %1").arg(when(row.value("DateTime")))
-              << tr("End: %1").arg(when(row.value("EndTime")))
-              << tr("Doctor: %1").arg(row.value("Doctor").toString())
-              << tr("Room: %1").arg(row.value("Room").toString())
-              << tr("Note: %1").arg(row.value("AppointNote").toString());
+        addField(QStringLiteral("Start"), tr("Start"), when(row.value("DateTime")));
+        addField(QStringLiteral("End"), tr("End"), when(row.value("EndTime")));
+        addField(QStringLiteral("Doctor"), tr("Doctor"), row.value("Doctor").toString());
+        addField(QStringLiteral("Room"), tr("Room"), row.value("Room").toString());
+        addField(QStringLiteral("Note"), tr("Note"), row.value("AppointNote").toString());
     } else if (source == QLatin1String("followup")) {
         setCurrentState(QStringLiteral("followup"));
         setTitle(QStringLiteral("Appointment Detail"));
         const Record first = Record::from(row.value("detail"));
         m_btnClient->setText(row.value("ClientName").toString().trimmed());
         m_btnPatient->setText(first.value("AnimalName").toString().trimmed());
-        lines << tr("Due: %1").arg(first.value("FollowDue").toString())
-              << tr("Doctor: %1").arg(row.value("Doctor").toString())
-              << tr("Status: %1").arg(row.value("Status").toString());
+        addField(QStringLiteral("Due"), tr("Due"), first.value("FollowDue").toString());
+        addField(QStringLiteral("Doctor"), tr("Doctor"), row.value("Doctor").toString());
+        addField(QStringLiteral("Status"), tr("Status"), row.value("Status").toString());
     } else {
         setCurrentState(QStringLiteral("boarding"));
         setTitle(QStringLiteral("Follow Up Detail"));
         m_btnClient->setText(row.value("StringAssign").toString());
         m_btnPatient->setText(QString());
-        lines << tr("Task: %1").arg(row.value("Task").toString())
-              << tr("Status: %1").arg(row.value("Status").toString())
-              << tr("Assigned: %1").arg(when(row.value("DateTime")))
-              << tr("Due: %1").arg(when(row.value("EndTime")));
+        addField(QStringLiteral("Task"), tr("Task"), row.value("Task").toString());
+        addField(QStringLiteral("Status"), tr("Status"), row.value("Status").toString());
+        addField(QStringLiteral("Assigned"), tr("Assigned"), when(row.value("DateTime")));
+        addField(QStringLiteral("Due"), tr("Due"), when(row.value("EndTime")));
     }
-    m_btnPatient->setVisible(!m_btnPatient->text().isEmpty());
-    m_lblDetails->setText(lines.join(QLatin1Char('\n')));
+    m_form->setRowVisible(m_btnPatient, !m_btnPatient->text().isEmpty());
 }
 
 void UpcomingDetailView::openClient() {

@@ -2,6 +2,7 @@
 
 #include "toolkit/View.h"
 
+class QFormLayout;
 class QLabel;
 class QPushButton;
 
@@ -19,8 +20,11 @@ protected:
 private:
     void openClient();
     void openPatient();
+    QLabel* caption(const QString& text);
+    // One labelled line of the detail; its value label is named "lbl" + name.
+    void addField(const QString& name, const QString& title, const QString& value);
 
     QPushButton* m_btnClient;
     QPushButton* m_btnPatient;
-    QLabel* m_lblDetails;
+    QFormLayout* m_form;
 };

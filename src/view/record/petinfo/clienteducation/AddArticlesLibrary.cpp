@@ -30,7 +30,8 @@ AddArticlesLibrary::AddArticlesLibrary(QWidget* parent)
     , m_noData(new QLabel(tr("No articles were found."), this))
     , m_loading(new QLabel(tr("Loading..."), this)) {
     setKeptAlive(true);
-    const QString site = QUrl(ModelLocator::SEARCH_PARTNER_QA()).host();
+    // The site's domain name as the deployment gives it; an address's host may be a bare IP.
+    const QString site = DeploymentSettings::instance().clientEducationDomain();
     setTitle(site.isEmpty() ? tr("Article Library") : site);
     m_paging = new PagedListController(this, m_list);
     m_paging->setPageTask([this](int page, int) {

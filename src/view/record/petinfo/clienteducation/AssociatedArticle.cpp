@@ -4,6 +4,7 @@
 #include "bussiness/ServiceLocator.h"
 #include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
+#include "helper/component/FieldCaption.h"
 #include "helper/component/MultiSelectComponent.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
@@ -25,7 +26,8 @@ AssociatedArticle::AssociatedArticle(QWidget* parent)
     , m_rbClient(new QRadioButton(tr("Client"), this))
     , m_rbPatient(new QRadioButton(tr("Patient"), this))
     , m_cmbPatient(new MultiSelectComponent(this))
-    , m_btnAssociate(new QPushButton(tr("Associate"), this)) {
+    , m_btnAssociate(new QPushButton(tr("Associate"), this))
+    , m_lblArticle(new QLabel(this)) {
     setTitle(QStringLiteral("Associated Article"));
     m_rbClient->setObjectName(QStringLiteral("rbClient"));
     m_rbPatient->setObjectName(QStringLiteral("rbPatient"));
@@ -42,10 +44,27 @@ AssociatedArticle::AssociatedArticle(QWidget* parent)
             Alert::show(ServerAnswer::faultText(tr("Associating the article"), fault),
                         QStringLiteral("Error"));
         });
+    m_lblArticle->setObjectName(QStringLiteral("lblArticle"));
+    m_lblArticle->setTextFormat(Qt::PlainText);
+    m_lblArticle->setWordWrap(true);
+    m_lblArticle->setProperty("styleName", QStringLiteral("name"));
+    auto* choice = new QWidget(this);
+    choice->setObjectName(QStringLiteral("grpChoice"));
+    auto* choices = new QVBoxLayout(choice);
+    choices->setContentsMargins(0, 0, 0, 0);
+    choices->addWidget(m_rbClient);
+    choices->addWidget(m_rbPatient);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(m_rbClient);
-    column->addWidget(m_rbPatient);
+    column->setContentsMargins(16, 12, 16, 12);
+    column->addWidget(FieldCaption::create(tr("Article"), m_lblArticle, this));
+    column->addWidget(m_lblArticle);
+    column->addSpacing(6);
+    column->addWidget(FieldCaption::create(tr("Associate with"), choice, this));
+    column->addWidget(choice);
+    column->addSpacing(6);
+    column->addWidget(FieldCaption::create(tr("Patient"), m_cmbPatient, this));
     column->addWidget(m_cmbPatient);
+    column->addSpacing(6);
     column->addWidget(m_btnAssociate);
     column->addStretch(1);
 }
@@ -53,6 +72,7 @@ AssociatedArticle::AssociatedArticle(QWidget* parent)
 void AssociatedArticle::activate() {
     const Record client = Record::from(ModelLocator::getInstance()->clientInfo());
     m_pets.setSource(client.value(QStringLiteral("Pets")).toList());
+    m_lblArticle->setText(Record::from(data()).value(QStringLiteral("Title")).toString());
 }
 
 QString AssociatedArticle::clientName(const QVariant& value) {

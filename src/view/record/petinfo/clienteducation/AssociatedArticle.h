@@ -4,6 +4,7 @@
 #include "toolkit/View.h"
 
 class MultiSelectComponent;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 struct Fault;
@@ -36,5 +37,6 @@ private:
     QRadioButton* m_rbPatient;
     MultiSelectComponent* m_cmbPatient;
     QPushButton* m_btnAssociate;
+    QLabel* m_lblArticle;
     QString m_associatedName;
 };

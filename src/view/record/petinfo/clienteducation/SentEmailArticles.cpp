@@ -5,6 +5,7 @@
 #include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"
+#include "helper/component/FieldCaption.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "strandkit/task/DelegateInvoker.h"
@@ -12,6 +13,7 @@
 #include "toolkit/ViewNavigator.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -55,9 +57,16 @@ SentEmailArticles::SentEmailArticles(QWidget* parent)
     buttons->addWidget(m_btnSend);
     buttons->addWidget(m_btnCancel);
     auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 12);
+    column->addWidget(FieldCaption::create(tr("Subject"), m_txtSubject, this));
     column->addWidget(m_txtSubject);
+    column->addSpacing(6);
+    column->addWidget(FieldCaption::create(tr("E-mail address"), m_txtEmail, this));
     column->addWidget(m_txtEmail);
+    column->addSpacing(6);
+    column->addWidget(FieldCaption::create(tr("Note"), m_txtNote, this));
     column->addWidget(m_txtNote);
+    column->addSpacing(6);
     column->addLayout(buttons);
     column->addStretch(1);
 }
@@ -69,6 +78,7 @@ void SentEmailArticles::activate() {
     const Record row = Record::from(data());
     m_txtSubject->setText(QStringLiteral("Send this article to a friend (") +
                           row.value(QStringLiteral("Title")).toString() + QLatin1Char(')'));
+    m_txtSubject->setCursorPosition(0); // show the subject from its start
     m_txtEmail->setText(Record::from(ModelLocator::getInstance()->clientInfo())
                             .value(QStringLiteral("ClientEmail"))
                             .toString());

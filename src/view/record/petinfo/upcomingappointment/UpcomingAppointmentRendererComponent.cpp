@@ -1,7 +1,10 @@
 #include "view/record/petinfo/upcomingappointment/UpcomingAppointmentRendererComponent.h"
 
 #include "platform/amf/Record.h"
+#include "toolkit/Density.h"
 #include "toolkit/Events.h"
+#include "toolkit/Picture.h"
+#include "view/skin/SkinAssets.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -18,7 +21,10 @@ UpcomingAppointmentRendererComponent::UpcomingAppointmentRendererComponent(QWidg
     , m_btnAnimal(new QPushButton(this))
     , m_lblText(new QLabel(this))
     , m_lblDescription(new QLabel(this))
-    , m_arrow(new QLabel(QStringLiteral(">"), this)) {
+    , m_arrow(new QLabel(this)) {
+    m_arrow->setObjectName(QStringLiteral("imgArrow"));
+    m_arrow->setPixmap(toolkit::Picture::load(SkinAssets::path("arrow_right"),
+                                              toolkit::Density::pick(24, 32, 42)));
     m_lblType->setObjectName(QStringLiteral("lblType"));
     m_btnClient->setObjectName(QStringLiteral("lblClient"));
     m_btnAnimal->setObjectName(QStringLiteral("lblAnimal"));

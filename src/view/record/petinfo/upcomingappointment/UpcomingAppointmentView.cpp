@@ -8,7 +8,10 @@
 #include "helper/component/DateChooser.h"
 #include "helper/component/combobox/MultiSelectComboBox.h"
 #include "helper/converter/ClientTaskConverter.h"
-#include "helper/viewerbase/MenuScreen.h"
+#include "helper/viewerbase/FilterResult.h"
+#include "helper/viewerbase/HospitalSwitchGuard.h"
+#include "helper/viewerbase/RecordLinks.h"
+#include "helper/viewerbase/ScreenClock.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
@@ -54,7 +57,7 @@ QVariantList rowsOf(const QVariant& envelope) {
 
 UpcomingAppointmentView::UpcomingAppointmentView(QWidget* parent)
     : toolkit::View(parent)
-    , m_currentDate(QDateTime::currentDateTime())
+    , m_currentDate(ScreenClock::now())
     , m_filterList(QVariantList{
           QVariant::fromValue(Record::fromMap({{"id", 0}, {"name", "Appt"}, {"selected", true}})),
           QVariant::fromValue(Record::fromMap({{"id", 1}, {"name", "Task"}, {"selected", true}})),
@@ -67,6 +70,12 @@ UpcomingAppointmentView::UpcomingAppointmentView(QWidget* parent)
     , m_btnMenu(new QToolButton(this)) {
     setTitle(tr("Upcoming Appointments"));
     setKeptAlive(true);
+    // Kept alive under the records: a hospital switch loads the new hospital's lists.
+    new HospitalSwitchGuard(this, [this] {
+        m_listsIn = false;
+        m_scheduleList.removeAll();
+        creationComplete();
+    });
     ServiceLocator* services = ServiceLocator::getInstance();
     auto make = [this](strandkit::DelegateInvoker::Operation operation) {
         return new strandkit::DelegateInvoker(std::move(operation), this);
@@ -179,14 +188,12 @@ void UpcomingAppointmentView::creationComplete() {
 }
 
 void UpcomingAppointmentView::activate() {
-    const Record returned = Record::from(returnedObject());
-    if (!returned.contains(QStringLiteral("filterType")) ||
-        !returned.contains(QStringLiteral("doctors")) ||
-        !returned.contains(QStringLiteral("rooms")))
+    const FilterResult returned = FilterResult::from(returnedObject());
+    if (!returned.isFilter())
         return;
-    m_filterType = returned.value(QStringLiteral("filterType")).toString();
-    m_doctors = returned.value(QStringLiteral("doctors")).toList();
-    m_rooms = returned.value(QStringLiteral("rooms")).toList();
+    m_filterType = returned.filterType;
+    m_doctors = returned.list(QStringLiteral("doctors"));
+    m_rooms = returned.list(QStringLiteral("rooms"));
     loadRange();
 }
 
@@ -423,8 +430,7 @@ void UpcomingAppointmentView::openFilter() {
 }
 
 void UpcomingAppointmentView::openRecord(const QString& screen, const QVariant& data) {
-    if (navigator() && !navigator()->pushView(screen, data))
-        Alert::show(MenuScreen::notAvailableText());
+    RecordLinks::open(this, screen, data);
 }
 
 void UpcomingAppointmentView::onClientClick(const QVariant& value) {

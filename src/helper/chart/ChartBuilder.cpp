@@ -1,0 +1,394 @@
+#include "helper/chart/ChartBuilder.h"
+
+#include "helper/chart/ChartPanel.h"
+#include "helper/chart/ChartTheme.h"
+#include "platform/amf/Record.h"
+#include "toolkit/Density.h"
+
+#include <QAreaSeries>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QHash>
+#include <QHorizontalBarSeries>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPieLegendMarker>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QSplineSeries>
+#include <QValueAxis>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Room that one category label needs at 160 dpi; more labels than fit are thinned to every
+// n-th one.
+constexpr int kLabelRoom = 72;
+// What the value axis and the margins take of the panel's width, at 160 dpi.
+constexpr int kBesidePlot = 40;
+// Width of a panel that has not been laid out yet.
+constexpr int kPhoneWidth = 360;
+
+struct Categories {
+    QStringList labels;
+    QHash<QString, int> index;
+};
+
+Categories categoriesOf(const QList<ChartSeries>& series) {
+    Categories categories;
+    for (const ChartSeries& one : series)
+        for (const QVariant& row : one.rows) {
+            const QString label = ChartBuilder::field(row, one.xField).toString();
+            if (!categories.index.contains(label)) {
+                categories.index.insert(label, int(categories.labels.size()));
+                categories.labels << label;
+            }
+        }
+    return categories;
+}
+
+// For each category, the series' row there (its first one) or -1.
+QVector<int> rowsByCategory(const ChartSeries& series, const Categories& categories) {
+    QVector<int> rows(categories.labels.size(), -1);
+    for (int i = 0; i < series.rows.size(); ++i) {
+        const int at = categories.index.value(
+            ChartBuilder::field(series.rows[i], series.xField).toString(), -1);
+        if (at >= 0 && rows[at] < 0)
+            rows[at] = i;
+    }
+    return rows;
+}
+
+QColor colorOf(const ChartSeries& series, int position) {
+    return series.color.isValid() ? series.color : ChartTheme::color(position);
+}
+
+void removeEverything(QChart* chart) {
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+}
+
+// Reports the row under a tap at value position `at` of a series over categories.
+void connectTap(QXYSeries* line, ChartPanel* panel, const ChartSeries& series,
+                const QVector<int>& rowAt) {
+    const QVariantList rows = series.rows;
+    QObject::connect(line, &QXYSeries::clicked, panel, [panel, rows, rowAt](const QPointF& at) {
+        const int category = int(std::lround(at.x()));
+        if (category < 0 || category >= rowAt.size() || rowAt[category] < 0)
+            return;
+        panel->reportTap(rowAt[category], rows[rowAt[category]]);
+    });
+}
+
+int widthOf(ChartPanel* panel) {
+    return panel->width() > 0 && panel->isVisible() ? panel->width() : kPhoneWidth;
+}
+
+// Diamonds closer than their own size would only smear the line.
+bool diamondsFit(ChartPanel* panel, const Categories& categories) {
+    return widthOf(panel) >= categories.labels.size() * ChartTheme::diamondSize() * 3 / 2;
+}
+
+QXYSeries* makeLine(const ChartSeries& series, const QColor& color, bool diamonds) {
+    QXYSeries* line = series.curve ? static_cast<QXYSeries*>(new QSplineSeries)
+                                   : static_cast<QXYSeries*>(new QLineSeries);
+    const int weight =
+        series.weight > 0 ? toolkit::Density::scaled(series.weight) : ChartTheme::lineWeight();
+    QPen pen(color, weight);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    line->setPen(pen);
+    line->setName(series.name);
+    if (series.diamonds && diamonds) {
+        const int size = ChartTheme::diamondSize();
+        line->setMarkerSize(size);
+        line->setLightMarker(ChartTheme::diamond(color, size, weight));
+    }
+    return line;
+}
+
+QList<QPointF> pointsOf(const ChartSeries& series, const Categories& categories) {
+    QList<QPointF> points;
+    points.reserve(series.rows.size());
+    for (const QVariant& row : series.rows) {
+        const double value = ChartBuilder::number(row, series.yField);
+        if (std::isfinite(value))
+            points << QPointF(
+                categories.index.value(ChartBuilder::field(row, series.xField).toString()), value);
+    }
+    return points;
+}
+
+void addCategoryAxis(ChartPanel* panel, const Categories& categories) {
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const int count = int(categories.labels.size());
+    const int plot = widthOf(panel) - toolkit::Density::scaled(kBesidePlot);
+    const int fitting = qMax(2, plot / toolkit::Density::scaled(kLabelRoom));
+    const int step = qMax(1, (count + fitting - 1) / fitting);
+    axis->setStartValue(-0.5);
+    for (int i = 0; i < count; i += step)
+        axis->append(categories.labels[i], i);
+    axis->setRange(-0.5, qMax(0.5, count - 0.5));
+    axis->setGridLineVisible(false);
+    ChartTheme::styleAxis(axis, panel->textColor(), panel->gridColor());
+    panel->chart()->addAxis(axis, Qt::AlignBottom);
+}
+
+QValueAxis* addValueAxis(QChart* chart, double low, double high, Qt::Alignment side,
+                         const QColor& text, const QColor& grid) {
+    auto* axis = new QValueAxis;
+    if (!(high > low))
+        high = low + 1;
+    // Room above the highest point for its marker.
+    axis->setRange(low, high + (high - low) * 0.05);
+    axis->applyNiceNumbers();
+    axis->setLabelFormat(QStringLiteral("%g"));
+    ChartTheme::styleAxis(axis, text, grid);
+    chart->addAxis(axis, side);
+    return axis;
+}
+
+void attach(QChart* chart, QAbstractSeries* series) {
+    chart->addSeries(series);
+    for (QAbstractAxis* axis : chart->axes())
+        series->attachAxis(axis);
+}
+
+void hideLegendOf(QChart* chart, QAbstractSeries* series) {
+    for (QLegendMarker* marker : chart->legend()->markers(series))
+        marker->setVisible(false);
+}
+
+} // namespace
+
+QVariant ChartBuilder::field(const QVariant& row, const QString& name) {
+    if (Record::isRecord(row))
+        return Record::from(row).value(name);
+    return row.toMap().value(name);
+}
+
+double ChartBuilder::number(const QVariant& row, const QString& name) {
+    const QVariant value = field(row, name);
+    if (!value.isValid() || value.isNull())
+        return std::numeric_limits<double>::quiet_NaN();
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok && std::isfinite(number) ? number : std::numeric_limits<double>::quiet_NaN();
+}
+
+int ChartBuilder::wholePercent(double percent) {
+    if (!std::isfinite(percent))
+        return 0;
+    // 100 * 1 / 8 must give 13, whatever the last bit of the division.
+    return int(std::floor(percent + 0.5 + 1e-9));
+}
+
+QString ChartBuilder::pieLabel(const QVariant& row, double percent) {
+    return QStringLiteral("%1\n%2 (%3%)")
+        .arg(field(row, QStringLiteral("Label")).toString(),
+             field(row, QStringLiteral("Total")).toString())
+        .arg(wholePercent(percent));
+}
+
+void ChartBuilder::clear(ChartPanel* panel) {
+    removeEverything(panel->chart());
+    panel->showChart();
+}
+
+void ChartBuilder::drawLines(ChartPanel* panel, const QList<ChartSeries>& series) {
+    QChart* chart = panel->chart();
+    removeEverything(chart);
+    panel->showChart();
+    const Categories categories = categoriesOf(series);
+    double low = 0;
+    double high = 0;
+    QList<QXYSeries*> lines;
+    for (int s = 0; s < series.size(); ++s) {
+        QXYSeries* line =
+            makeLine(series[s], colorOf(series[s], s), diamondsFit(panel, categories));
+        const QList<QPointF> points = pointsOf(series[s], categories);
+        for (const QPointF& point : points) {
+            low = qMin(low, point.y());
+            high = qMax(high, point.y());
+        }
+        line->replace(points);
+        connectTap(line, panel, series[s], rowsByCategory(series[s], categories));
+        lines << line;
+    }
+    addCategoryAxis(panel, categories);
+    addValueAxis(chart, low, high, Qt::AlignLeft, panel->textColor(), panel->gridColor());
+    for (QXYSeries* line : lines)
+        attach(chart, line);
+    chart->legend()->setVisible(!series.isEmpty());
+}
+
+void ChartBuilder::drawAreas(ChartPanel* panel, const QList<ChartSeries>& series, bool stacked) {
+    QChart* chart = panel->chart();
+    removeEverything(chart);
+    panel->showChart();
+    const Categories categories = categoriesOf(series);
+    QVector<double> base(categories.labels.size(), 0.0);
+    double low = 0;
+    double high = 0;
+    QList<QAbstractSeries*> made;
+    QList<QAbstractSeries*> companions;
+    for (int s = 0; s < series.size(); ++s) {
+        const QColor color = colorOf(series[s], s);
+        QList<QPointF> points = pointsOf(series[s], categories);
+        QLineSeries* lower = nullptr;
+        if (stacked) {
+            QList<QPointF> floor;
+            for (QPointF& point : points) {
+                const int at = int(point.x());
+                floor << QPointF(point.x(), base[at]);
+                point.setY(point.y() + base[at]);
+                base[at] = point.y();
+            }
+            lower = new QLineSeries;
+            lower->replace(floor);
+        }
+        for (const QPointF& point : points) {
+            low = qMin(low, point.y());
+            high = qMax(high, point.y());
+        }
+        QLineSeries* upper = series[s].curve ? new QSplineSeries : new QLineSeries;
+        upper->replace(points);
+        auto* area = new QAreaSeries(upper, lower);
+        upper->setParent(area);
+        if (lower)
+            lower->setParent(area);
+        area->setName(series[s].name);
+        QColor fill = color;
+        fill.setAlphaF(0.35);
+        area->setBrush(fill);
+        area->setPen(Qt::NoPen);
+        // The edge and its diamonds are a line over the area, which takes taps as well.
+        QXYSeries* edge = makeLine(series[s], color, diamondsFit(panel, categories));
+        edge->replace(points);
+        const QVector<int> rowAt = rowsByCategory(series[s], categories);
+        connectTap(edge, panel, series[s], rowAt);
+        const QVariantList rows = series[s].rows;
+        QObject::connect(area, &QAreaSeries::clicked, panel, [panel, rows, rowAt](QPointF at) {
+            const int category = int(std::lround(at.x()));
+            if (category >= 0 && category < rowAt.size() && rowAt[category] >= 0)
+                panel->reportTap(rowAt[category], rows[rowAt[category]]);
+        });
+        made << area;
+        companions << edge;
+    }
+    addCategoryAxis(panel, categories);
+    addValueAxis(chart, low, high, Qt::AlignLeft, panel->textColor(), panel->gridColor());
+    for (QAbstractSeries* area : made)
+        attach(chart, area);
+    for (QAbstractSeries* edge : companions) {
+        attach(chart, edge);
+        hideLegendOf(chart, edge);
+    }
+    chart->legend()->setVisible(!series.isEmpty());
+}
+
+void ChartBuilder::drawBars(ChartPanel* panel, const QList<ChartSeries>& series,
+                            Qt::Orientation orientation) {
+    QChart* chart = panel->chart();
+    removeEverything(chart);
+    panel->showChart();
+    const Categories categories = categoriesOf(series);
+    QAbstractBarSeries* bars = orientation == Qt::Horizontal
+                                   ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
+                                   : static_cast<QAbstractBarSeries*>(new QBarSeries);
+    double low = 0;
+    double high = 0;
+    for (int s = 0; s < series.size(); ++s) {
+        auto* set = new QBarSet(series[s].name);
+        set->setColor(colorOf(series[s], s));
+        set->setBorderColor(colorOf(series[s], s));
+        const QVector<int> rowAt = rowsByCategory(series[s], categories);
+        QList<qreal> values;
+        for (int c = 0; c < rowAt.size(); ++c) {
+            const double value =
+                rowAt[c] < 0 ? 0.0 : number(series[s].rows[rowAt[c]], series[s].yField);
+            values << (std::isfinite(value) ? value : 0.0);
+            low = qMin(low, values.last());
+            high = qMax(high, values.last());
+        }
+        set->append(values);
+        const QVariantList rows = series[s].rows;
+        QObject::connect(set, &QBarSet::clicked, panel, [panel, rows, rowAt](int category) {
+            if (category >= 0 && category < rowAt.size() && rowAt[category] >= 0)
+                panel->reportTap(rowAt[category], rows[rowAt[category]]);
+        });
+        bars->append(set);
+    }
+    auto* axis = new QBarCategoryAxis;
+    axis->append(categories.labels);
+    axis->setGridLineVisible(false);
+    ChartTheme::styleAxis(axis, panel->textColor(), panel->gridColor());
+    const bool across = orientation == Qt::Horizontal;
+    chart->addAxis(axis, across ? Qt::AlignLeft : Qt::AlignBottom);
+    addValueAxis(chart, low, high, across ? Qt::AlignBottom : Qt::AlignLeft, panel->textColor(),
+                 panel->gridColor());
+    attach(chart, bars);
+    chart->legend()->setVisible(!series.isEmpty());
+}
+
+void ChartBuilder::drawPie(ChartPanel* panel, const QVariantList& rows, const QString& valueField,
+                           const QString& labelField, PieLabel label) {
+    QChart* chart = panel->chart();
+    removeEverything(chart);
+    QVector<double> values;
+    values.reserve(rows.size());
+    double sum = 0;
+    for (const QVariant& row : rows) {
+        const double value = number(row, valueField);
+        values << (std::isfinite(value) && value > 0 ? value : 0.0);
+        sum += values.last();
+    }
+    // Nothing to share out: no slice could say what part it is.
+    if (!(sum > 0) || !std::isfinite(sum)) {
+        panel->showNoData();
+        return;
+    }
+    panel->showChart();
+    if (!label)
+        label = [labelField, valueField](const QVariant& row, double percent) {
+            return QStringLiteral("%1\n%2 (%3%)")
+                .arg(field(row, labelField).toString(), field(row, valueField).toString())
+                .arg(wholePercent(percent));
+        };
+    auto* pie = new QPieSeries;
+    pie->setPieSize(0.62);
+    for (int i = 0; i < rows.size(); ++i) {
+        auto* slice = new QPieSlice(label(rows[i], 100.0 * values[i] / sum), values[i]);
+        slice->setColor(ChartTheme::color(i));
+        slice->setBorderColor(Qt::white);
+        slice->setLabelFont(ChartTheme::labelFont());
+        slice->setLabelColor(panel->textColor());
+        slice->setLabelPosition(QPieSlice::LabelOutside);
+        slice->setLabelVisible(values[i] > 0);
+        const QVariant row = rows[i];
+        QObject::connect(slice, &QPieSlice::clicked, panel,
+                         [panel, i, row] { panel->reportTap(i, row); });
+        pie->append(slice);
+    }
+    chart->addSeries(pie);
+    // The legend names each slice by its label alone; an entry without a slice to tap (a 0)
+    // is tapped there.
+    const QList<QLegendMarker*> markers = chart->legend()->markers(pie);
+    for (int i = 0; i < markers.size() && i < rows.size(); ++i) {
+        markers[i]->setLabel(field(rows[i], labelField).toString());
+        const QVariant row = rows[i];
+        QObject::connect(markers[i], &QLegendMarker::clicked, panel,
+                         [panel, i, row] { panel->reportTap(i, row); });
+    }
+    chart->legend()->setVisible(true);
+}

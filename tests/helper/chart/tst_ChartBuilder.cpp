@@ -1,0 +1,212 @@
+#include "ChartTaps.h"
+#include "Screenshot.h"
+#include "helper/chart/ChartBuilder.h"
+#include "helper/chart/ChartPanel.h"
+#include "platform/amf/Record.h"
+
+#include <QAreaSeries>
+#include <QBarSet>
+#include <QHorizontalBarSeries>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QVariant row(const QString& label, const QVariant& total) {
+    Record record;
+    record.set("Label", label);
+    record.set("Total", total);
+    return QVariant::fromValue(record);
+}
+
+QVariantList rowsOf(const QVariantList& totals) {
+    QVariantList rows;
+    for (int i = 0; i < totals.size(); ++i)
+        rows << row(QString(QChar('A' + i)), totals[i]);
+    return rows;
+}
+
+QStringList sliceLabels(ChartPanel* panel) {
+    QStringList labels;
+    if (QPieSeries* pie = ChartTaps::pie(panel))
+        for (QPieSlice* slice : pie->slices())
+            labels << slice->label();
+    return labels;
+}
+
+// A phone-sized panel on screen.
+struct Shown {
+    Shown() {
+        panel.resize(360, 480);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    }
+    ChartPanel panel;
+};
+
+} // namespace
+
+class TestChartBuilder : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pieSharesAreWholePercentsHalvesUp_data() {
+        QTest::addColumn<QVariantList>("totals");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("thirds") << QVariantList{1, 1, 1}
+                                << QStringList{"A\n1 (33%)", "B\n1 (33%)", "C\n1 (33%)"};
+        QTest::newRow("eighths") << QVariantList{1, 7} << QStringList{"A\n1 (13%)", "B\n7 (88%)"};
+        QTest::newRow("two of three")
+            << QVariantList{2, 1} << QStringList{"A\n2 (67%)", "B\n1 (33%)"};
+        QTest::newRow("a zero slice")
+            << QVariantList{0, 4} << QStringList{"A\n0 (0%)", "B\n4 (100%)"};
+        QTest::newRow("text totals")
+            << QVariantList{"3", "1"} << QStringList{"A\n3 (75%)", "B\n1 (25%)"};
+    }
+    void pieSharesAreWholePercentsHalvesUp() {
+        QFETCH(QVariantList, totals);
+        QFETCH(QStringList, labels);
+        ChartPanel panel;
+        ChartBuilder::drawPie(&panel, rowsOf(totals));
+        QCOMPARE(sliceLabels(&panel), labels);
+        QVERIFY(!panel.showsNoData());
+    }
+
+    void piesWithNothingToShareShowNoData_data() {
+        QTest::addColumn<QVariantList>("totals");
+        QTest::newRow("no rows") << QVariantList{};
+        QTest::newRow("all zero") << QVariantList{0, 0, 0};
+        QTest::newRow("no numbers") << QVariantList{QVariant(), "none"};
+        QTest::newRow("negative") << QVariantList{-2, 0};
+    }
+    void piesWithNothingToShareShowNoData() {
+        QFETCH(QVariantList, totals);
+        Shown shown;
+        ChartBuilder::drawPie(&shown.panel, rowsOf({5, 5}));
+        ChartBuilder::drawPie(&shown.panel, rowsOf(totals));
+        QVERIFY(shown.panel.showsNoData());
+        QVERIFY(shown.panel.noDataLabel()->isVisible());
+        QVERIFY(shown.panel.chart()->series().isEmpty());
+        for (const QString& label : sliceLabels(&shown.panel))
+            QVERIFY(!label.contains("nan", Qt::CaseInsensitive));
+        if (QByteArray(QTest::currentDataTag()) == "all zero")
+            Screenshot::save(&shown.panel, "ChartBuilder_noData");
+        // The next pie with something in it shows again.
+        ChartBuilder::drawPie(&shown.panel, rowsOf({1, 3}));
+        QVERIFY(!shown.panel.showsNoData());
+    }
+
+    void pieLegendNamesSlicesAndTapsHandTheirRows() {
+        Shown shown;
+        const QVariantList rows = rowsOf({2, 0, 6});
+        ChartBuilder::drawPie(&shown.panel, rows);
+        QStringList legend;
+        for (QLegendMarker* marker : shown.panel.chart()->legend()->markers())
+            legend << marker->label();
+        QCOMPARE(legend, QStringList({"A", "B", "C"}));
+        QSignalSpy taps(&shown.panel, &ChartPanel::itemClicked);
+        ChartTaps::tap(&shown.panel, ChartTaps::sliceAt(&shown.panel, 2));
+        QCOMPARE(taps.size(), 1);
+        QCOMPARE(taps[0][0].toInt(), 2);
+        QVERIFY(Record::from(taps[0][1]).isSameObject(Record::from(rows[2])));
+        Screenshot::save(&shown.panel, "ChartBuilder_pie");
+    }
+
+    void linesBridgeGapsAndTapsHandTheRow() {
+        Shown shown;
+        const QVariantList rows{row("Jan", 4), row("Feb", QVariant()), row("Mar", 9),
+                                row("Apr", 2)};
+        ChartSeries series{rows, "Successfull Logins"};
+        series.color = QColor(0xA5BC4E);
+        ChartSeries other{rowsOf({1, 2}), "Failed Login Attempts"};
+        other.rows = {row("Jan", 1), row("Apr", 3)};
+        ChartBuilder::drawLines(&shown.panel, {series, other});
+        QList<QXYSeries*> lines = ChartTaps::lines(&shown.panel);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0]->name(), "Successfull Logins");
+        QCOMPARE(lines[0]->pen().color(), QColor(0xA5BC4E));
+        // Feb has no number: the line goes from Jan to Mar.
+        QCOMPARE(lines[0]->points(), QList<QPointF>({{0, 4}, {2, 9}, {3, 2}}));
+        QCOMPARE(lines[1]->points(), QList<QPointF>({{0, 1}, {3, 3}}));
+        QVERIFY(!lines[0]->lightMarker().isNull());
+
+        QSignalSpy taps(&shown.panel, &ChartPanel::itemClicked);
+        ChartTaps::tap(&shown.panel, ChartTaps::pointAt(&shown.panel, 0, 2));
+        QCOMPARE(taps.size(), 1);
+        QCOMPARE(taps[0][0].toInt(), 2);
+        QVERIFY(Record::from(taps[0][1]).isSameObject(Record::from(rows[2])));
+        Screenshot::save(&shown.panel, "ChartBuilder_lines");
+    }
+
+    void stackedAreasRestOnTheOnesBefore() {
+        Shown shown;
+        ChartSeries first{{row("Mon", 1), row("Tue", 2)}, "Dogs"};
+        ChartSeries second{{row("Mon", 3), row("Tue", 1)}, "Cats"};
+        second.curve = true;
+        ChartBuilder::drawAreas(&shown.panel, {first, second}, true);
+        QList<QAreaSeries*> areas;
+        for (QAbstractSeries* series : shown.panel.chart()->series())
+            if (auto* area = qobject_cast<QAreaSeries*>(series))
+                areas << area;
+        QCOMPARE(areas.size(), 2);
+        QCOMPARE(areas[1]->upperSeries()->points(), QList<QPointF>({{0, 4}, {1, 3}}));
+        QCOMPARE(areas[1]->lowerSeries()->points(), QList<QPointF>({{0, 1}, {1, 2}}));
+        // The legend names the areas, not the edges drawn over them.
+        QCoreApplication::processEvents();
+        QStringList legend;
+        for (QLegendMarker* marker : shown.panel.chart()->legend()->markers())
+            if (marker->isVisible())
+                legend << marker->label();
+        QCOMPARE(legend, QStringList({"Dogs", "Cats"}));
+        QSignalSpy taps(&shown.panel, &ChartPanel::itemClicked);
+        ChartTaps::tap(&shown.panel, ChartTaps::pointAt(&shown.panel, 1, 1));
+        QCOMPARE(taps.size(), 1);
+        QCOMPARE(Record::from(taps[0][1]).value("Total").toInt(), 1);
+        Screenshot::save(&shown.panel, "ChartBuilder_areas");
+    }
+
+    void barsPutCategoriesAcrossAndTapsHandTheRow() {
+        Shown shown;
+        QVariantList stars;
+        for (int star = 0; star <= 5; ++star) {
+            Record record;
+            record.set("star", star);
+            record.set("yelpish", star == 5 ? 3 : 0);
+            record.set("petbook", star == 5 ? 2 : star == 1 ? 4 : 0);
+            stars << QVariant::fromValue(record);
+        }
+        ChartSeries first{stars, "Yelpish", "star", "yelpish", QColor(0xd32323)};
+        ChartSeries second{stars, "Petbook", "star", "petbook", QColor(0x3b5998)};
+        ChartBuilder::drawBars(&shown.panel, {first, second}, Qt::Horizontal);
+        auto* bars = qobject_cast<QHorizontalBarSeries*>(ChartTaps::bars(&shown.panel));
+        QVERIFY(bars);
+        QCOMPARE(bars->count(), 2);
+        QCOMPARE(bars->barSets()[1]->at(1), 4.0);
+        QCOMPARE(bars->barSets()[0]->color(), QColor(0xd32323));
+        QSignalSpy taps(&shown.panel, &ChartPanel::itemClicked);
+        ChartTaps::tap(&shown.panel, ChartTaps::barAt(&shown.panel, 1, 5));
+        QCOMPARE(taps.size(), 1);
+        QVERIFY(Record::from(taps[0][1]).isSameObject(Record::from(stars[5])));
+        Screenshot::save(&shown.panel, "ChartBuilder_bars");
+    }
+
+    void aRedrawReplacesWhatWasDrawn() {
+        Shown shown;
+        ChartBuilder::drawAreas(&shown.panel, {ChartSeries{rowsOf({1, 2, 3}), "Year"}});
+        ChartBuilder::drawLines(&shown.panel, {ChartSeries{rowsOf({4, 5}), "Month"}});
+        QCOMPARE(shown.panel.chart()->series().size(), 1);
+        QCOMPARE(shown.panel.chart()->axes().size(), 2);
+        ChartBuilder::clear(&shown.panel);
+        QVERIFY(shown.panel.chart()->series().isEmpty());
+        QVERIFY(shown.panel.chart()->axes().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestChartBuilder)
+#include "tst_ChartBuilder.moc"
