@@ -15,6 +15,7 @@
 
 #include "StandinModules.h"
 #include "StandinPaths.h"
+#include "calculators/CalculatorsModule.h"
 #include "platform/config/DeploymentSettings.h"
 
 namespace {
@@ -190,6 +191,16 @@ void StandinServer::configure(DeploymentSettings& settings) const {
     settings.setText("support/email", QStringLiteral("support@example.test"));
     settings.setText(DeploymentSettings::LoginServiceNamespace,
                      StandinPaths::LoginServiceNamespace);
+    settings.setText(DeploymentSettings::AnalyteListAddress,
+                     base + CalculatorsModule::listPath(QStringLiteral("bloodChemDrugs")));
+    settings.setText(DeploymentSettings::ChocolateListAddress,
+                     base + CalculatorsModule::listPath(QStringLiteral("chocolates")));
+    settings.setText(DeploymentSettings::EmergencyDrugListAddress,
+                     base + CalculatorsModule::listPath(QStringLiteral("emergencyDrugs")));
+    settings.setText(DeploymentSettings::DogConditionListAddress,
+                     base + CalculatorsModule::listPath(QStringLiteral("conditionsDog")));
+    settings.setText(DeploymentSettings::CatConditionListAddress,
+                     base + CalculatorsModule::listPath(QStringLiteral("conditionsCat")));
     // Sample values of the stand-in's own deployment; a real one supplies its own.
     settings.setText(DeploymentSettings::SuperUserIds, QStringLiteral("900001,900002"));
     settings.setText(DeploymentSettings::SmsAccountSid,
@@ -218,7 +229,12 @@ bool StandinServer::writeDeploymentFile(const QString& path) const {
                           "network/makerWebAddress",
                           "support/phone",
                           "support/email",
-                          DeploymentSettings::LoginServiceNamespace};
+                          DeploymentSettings::LoginServiceNamespace,
+                          DeploymentSettings::AnalyteListAddress,
+                          DeploymentSettings::ChocolateListAddress,
+                          DeploymentSettings::EmergencyDrugListAddress,
+                          DeploymentSettings::DogConditionListAddress,
+                          DeploymentSettings::CatConditionListAddress};
     DeploymentSettings& scratch = DeploymentSettings::instance();
     const QString previousPath = scratch.sourcePath();
     configure(scratch);

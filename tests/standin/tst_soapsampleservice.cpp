@@ -94,6 +94,20 @@ private Q_SLOTS:
         QVERIFY(!call(QStringLiteral("Tags")).faulted);
     }
 
+    // The gateways' AMF fault is a SOAP server fault here; the WSDL still loads, and
+    // IsSuccess false, which SOAP answers do not carry, leaves them as they are.
+    void answerFaultsOnSoapCalls() {
+        installSample(false);
+        fixture->server().injectFault(QStringLiteral("*"), StandinFault::amfFault());
+        const CallOutcome faulted = call(QStringLiteral("Tags"));
+        QVERIFY(faulted.faulted);
+        QCOMPARE(faulted.fault.message(), StandinFault::InjectedFaultText);
+        fixture->server().clearFaults();
+        fixture->server().injectFault(QStringLiteral("*"), StandinFault::notSuccess());
+        QCOMPARE(call(QStringLiteral("Tags")).result.toList(),
+                 (QVariantList{QStringLiteral("a"), QStringLiteral("b")}));
+    }
+
     void aFileWithoutOperationsInstallsNothing() {
         fixture->server().setData(QStringLiteral("soap/empty"),
                                   QJsonObject{{QStringLiteral("path"), QStringLiteral("/x.asmx")}});

@@ -7,6 +7,7 @@
 #include "platform/config/DeploymentSettings.h"
 #include "platform/net/NetworkAccess.h"
 #include "platform/remoting/AmfChannel.h"
+#include "strandkit/task/cache/GlobalTaskCache.h"
 #include "toolkit/BusyIndicator.h"
 #include "toolkit/ViewRegistry.h"
 #include "view/ScreenCatalog.h"
@@ -14,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QNetworkReply>
 #include <QPointer>
@@ -26,7 +28,7 @@ namespace {
 enum class Mode { Sample, HttpError, Dropped, Garbage, Timeout, AmfFault, NotSuccess };
 
 // Short enough for a quick tour, long enough for a loaded CI machine under sanitizers.
-constexpr int TimeoutMs = 600;
+constexpr int TimeoutMs = 1000;
 constexpr int LateAnswerMs = 2 * TimeoutMs;
 constexpr int SettleMs = 15000;
 
@@ -97,6 +99,22 @@ QWidget* visibleBusyIndicator(QWidget* within) {
         if (indicator->isVisible())
             return indicator;
     return nullptr;
+}
+
+// What a screen shows of its data: the rows of its lists and the texts of its labels.
+QStringList shownData(QWidget* screen) {
+    QStringList shown;
+    if (!screen)
+        return shown;
+    for (auto* list : screen->findChildren<toolkit::ListView*>())
+        if (list->isVisible() && list->dataProvider())
+            shown << QStringLiteral("%1: %2 rows")
+                         .arg(list->objectName())
+                         .arg(list->dataProvider()->length());
+    for (auto* label : screen->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty())
+            shown << label->objectName() + QStringLiteral(": ") + label->text();
+    return shown;
 }
 
 // The screen's own error state: its retry button shown.
@@ -203,14 +221,40 @@ class TestScreenTour : public QObject {
         }
     }
 
+    // What the screen shows with the sample data; it leaves no screen and no cached answer.
+    QStringList sampleShown(const ScreenTourOpening& opening) {
+        QPointer<toolkit::View> view = open(opening);
+        if (!view || !settle())
+            return {};
+        pressStartButton(view, opening);
+        settle();
+        const QStringList shown = shownData(view);
+        closeAlerts();
+        if (view && t->app->navigator()->activeView() == view)
+            t->app->navigator()->popView();
+        QCoreApplication::processEvents();
+        strandkit::GlobalTaskCache::clearAll();
+        setCurrentRecord();
+        return shown;
+    }
+
+    static void setCurrentRecord() {
+        ModelLocator* model = ModelLocator::getInstance();
+        model->setclientInfo(screentour::currentClient());
+        model->setpetInfo(screentour::currentPatient());
+    }
+
     // Opens the screen under the mode's fault, then again (its retry, else a fresh opening)
-    // with the fault cleared.
+    // with the fault cleared, when it shows what it shows with the sample data.
     void tour(Mode mode) {
         QFETCH(QString, screen);
         const ScreenTourOpening opening = openingOf(screen);
         StandinServer& server = t->fixture->server();
-        if (mode != Mode::Sample)
+        QStringList expected;
+        if (mode != Mode::Sample) {
+            expected = sampleShown(opening);
             server.injectFault(QStringLiteral("*"), faultOf(mode));
+        }
 
         const int faultedBefore = server.faultedRequests();
         QPointer<toolkit::View> view = open(opening);
@@ -236,7 +280,6 @@ class TestScreenTour : public QObject {
 
         // Usable again: the server is healthy, the screen retries or opens anew.
         server.clearFaults();
-        // Late answers of the timed-out requests are not waited for by the client.
         closeAlerts();
         if (QAbstractButton* retry = visibleRetry(view)) {
             QTest::mouseClick(retry, Qt::LeftButton);
@@ -253,6 +296,10 @@ class TestScreenTour : public QObject {
         QVERIFY2(visibleErrorAlerts().isEmpty(),
                  qPrintable(screen + ": error after the fault cleared: " + alertTexts()));
         QVERIFY2(!visibleRetry(view), qPrintable(screen + ": retry still shown"));
+        const QStringList shown = shownData(view);
+        QVERIFY2(shown == expected, qPrintable(screen + ": after the fault cleared it shows [" +
+                                               shown.join(QStringLiteral("; ")) + "] instead of [" +
+                                               expected.join(QStringLiteral("; ")) + "]"));
     }
 
 private slots:
@@ -271,9 +318,8 @@ private slots:
         DeploymentSettings::instance().setText(DeploymentSettings::RequestTimeoutMs,
                                                QString::number(TimeoutMs));
         ScreenCatalog::registerAll();
-        ModelLocator* model = ModelLocator::getInstance();
-        model->setclientInfo(screentour::currentClient());
-        model->setpetInfo(screentour::currentPatient());
+        strandkit::GlobalTaskCache::clearAll();
+        setCurrentRecord();
         // The screen opens over another, as it does in the application.
         t->app->navigator()->pushView<toolkit::View>();
         QCoreApplication::processEvents();

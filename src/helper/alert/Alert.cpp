@@ -42,9 +42,6 @@ Alert::Alert()
     m_titleLabel->setWordWrap(true);
     m_textLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setTextFormat(Qt::PlainText);
-    QFont titleFont = m_titleLabel->font();
-    titleFont.setBold(true);
-    m_titleLabel->setFont(titleFont);
     auto* column = new QVBoxLayout(this);
     const int border = getBorderWeight();
     column->setContentsMargins(border + 8, border + 8, border + 8, border + 8);

@@ -10,9 +10,6 @@ LoaderStrip::LoaderStrip()
     : m_loaderText(new QLabel(this)) {
     setObjectName(QStringLiteral("loaderMessage"));
     setDimColor(Qt::transparent);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
     m_loaderText->setObjectName(QStringLiteral("loaderText"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 4, 8, 4);

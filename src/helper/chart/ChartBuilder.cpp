@@ -29,7 +29,9 @@ namespace {
 
 // Room that one category label needs at 160 dpi; more labels than fit are thinned to every
 // n-th one.
-constexpr int kLabelRoom = 64;
+constexpr int kLabelRoom = 72;
+// What the value axis and the margins take of the panel's width, at 160 dpi.
+constexpr int kBesidePlot = 40;
 // Width of a panel that has not been laid out yet.
 constexpr int kPhoneWidth = 360;
 
@@ -109,7 +111,7 @@ QXYSeries* makeLine(const ChartSeries& series, const QColor& color, bool diamond
     if (series.diamonds && diamonds) {
         const int size = ChartTheme::diamondSize();
         line->setMarkerSize(size);
-        line->setLightMarker(ChartTheme::diamond(color, size));
+        line->setLightMarker(ChartTheme::diamond(color, size, weight));
     }
     return line;
 }
@@ -130,7 +132,8 @@ void addCategoryAxis(ChartPanel* panel, const Categories& categories) {
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     const int count = int(categories.labels.size());
-    const int fitting = qMax(2, widthOf(panel) / toolkit::Density::scaled(kLabelRoom));
+    const int plot = widthOf(panel) - toolkit::Density::scaled(kBesidePlot);
+    const int fitting = qMax(2, plot / toolkit::Density::scaled(kLabelRoom));
     const int step = qMax(1, (count + fitting - 1) / fitting);
     axis->setStartValue(-0.5);
     for (int i = 0; i < count; i += step)

@@ -27,13 +27,13 @@ int ChartTheme::lineWeight() {
 }
 
 int ChartTheme::diamondSize() {
-    return toolkit::Density::scaled(10);
+    return toolkit::Density::scaled(12);
 }
 
-QImage ChartTheme::diamond(const QColor& color, int size) {
+QImage ChartTheme::diamond(const QColor& color, int size, int weight) {
     // Every series of a colour shares one picture, so a rebuild draws none anew.
     static QHash<QPair<QRgb, int>, QImage> made;
-    const auto key = qMakePair(color.rgba(), size);
+    const auto key = qMakePair(color.rgba(), size * 1000 + weight);
     if (auto found = made.constFind(key); found != made.constEnd())
         return *found;
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -42,13 +42,14 @@ QImage ChartTheme::diamond(const QColor& color, int size) {
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     const double half = size / 2.0;
-    path.moveTo(half, 0.5);
-    path.lineTo(size - 0.5, half);
-    path.lineTo(half, size - 0.5);
-    path.lineTo(0.5, half);
+    const double inset = qMin(half - 1, weight / 2.0);
+    path.moveTo(half, inset);
+    path.lineTo(size - inset, half);
+    path.lineTo(half, size - inset);
+    path.lineTo(inset, half);
     path.closeSubpath();
     painter.fillPath(path, Qt::white);
-    painter.setPen(QPen(color, qMax(1.5, size / 5.0)));
+    painter.setPen(QPen(color, weight, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
     painter.drawPath(path);
     painter.end();
     made.insert(key, image);

@@ -17,8 +17,9 @@ public:
     // The colour of the series or slice at a position; the palette repeats.
     static QColor color(int position);
     static int lineWeight();
-    // A diamond of the given colour, `size` pixels wide, for the points of lines and areas.
-    static QImage diamond(const QColor& color, int size);
+    // A white diamond `size` pixels wide with an outline of the given colour and weight, for
+    // the points of lines and areas.
+    static QImage diamond(const QColor& color, int size, int weight);
     static int diamondSize();
     static QFont labelFont();
 

@@ -24,9 +24,6 @@ ChooserRowRenderer::ChooserRowRenderer(const Chooser* chooser, QWidget* parent)
     m_message->setObjectName(QStringLiteral("message"));
     m_icon->setFixedSize(IconBox, IconBox);
     m_icon->setScaledContents(true);
-    QFont small = m_message->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    m_message->setFont(small);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
     texts->addWidget(m_label);

@@ -25,9 +25,6 @@ PickerPopUp::PickerPopUp(QWidget* parent)
     m_heading->setObjectName(QStringLiteral("heading"));
     m_heading->setAlignment(Qt::AlignCenter);
     m_heading->setWordWrap(true);
-    QFont headingFont = m_heading->font();
-    headingFont.setBold(true);
-    m_heading->setFont(headingFont);
 
     auto* column = new QVBoxLayout(m_panel);
     const int border = getBorderWeight();

@@ -70,8 +70,13 @@ void CallFailure::watchScreenCalls() {
                                                  const std::function<void()>& deliver) {
         QPointer<toolkit::View> screen = screenOwning(invoker);
         const quint64 alertsBefore = Alert::openedCount();
-        deliver();
+        // Read before the delivery: its handlers may free the answer and the invoker.
+        const QString call = QCoreApplication::translate("CallFailure", "The server call");
         const bool failed = fault || !ServerAnswer::succeeded(raw);
+        const QString reason = !failed ? QString()
+                               : fault ? ServerAnswer::faultText(call, *fault)
+                                       : ServerAnswer::failureText(call, raw);
+        deliver();
         if (!failed || !screen)
             return;
         // Whatever the handlers did, a failed call leaves no busy state behind.
@@ -79,9 +84,6 @@ void CallFailure::watchScreenCalls() {
         if (Alert::openedCount() != alertsBefore ||
             (g_watchReport && g_watchReport->isOpen() && g_watchReportScreen == screen))
             return;
-        const QString call = QCoreApplication::translate("CallFailure", "The server call");
-        const QString reason =
-            fault ? ServerAnswer::faultText(call, *fault) : ServerAnswer::failureText(call, raw);
         g_watchReportScreen = screen;
         g_watchReport = report(screen, failedWhat(screen),
                                sentence(reason) + QLatin1Char(' ') +

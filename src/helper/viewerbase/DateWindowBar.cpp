@@ -29,6 +29,18 @@ DateWindowBar::DateWindowBar(QWidget* parent)
 void DateWindowBar::setDefaultSpan(int startDays, int endDays) {
     m_startDays = startDays;
     m_endDays = endDays;
+    showDefaults();
+}
+
+void DateWindowBar::showDefaults() {
+    const DateWindow window = defaults();
+    m_txtStart->setPrompt(window.startText());
+    m_txtEnd->setPrompt(window.endText());
+}
+
+void DateWindowBar::showEvent(QShowEvent* event) {
+    showDefaults();
+    QWidget::showEvent(event);
 }
 
 DateWindow DateWindowBar::defaults() const {

@@ -57,7 +57,13 @@ signals:
     // Go was pressed: the window was applied, page 1 of it is wanted.
     void windowChosen();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // A field without a picked date shows its default date as its prompt.
+    void showDefaults();
+
     DateSelectComponent* m_txtStart;
     DateSelectComponent* m_txtEnd;
     QPushButton* m_btnGo;

@@ -40,13 +40,8 @@ bool DrillDownFrame::request(int level) {
     m_newest.insert(level, call);
     m_pending.insert(level);
     m_level = level;
-    // The frame alone reports its calls: a failure of a level no longer waited for stays quiet.
-    task->setParent(&m_callHolder);
-    QPointer<strandkit::Task> guard(task);
-    auto finish = [guard] {
-        if (guard)
-            guard->deleteLater();
-    };
+    m_calls.adopt(task);
+    auto finish = [this, task] { m_calls.release(task); };
     connect(task, &strandkit::Task::completed, this,
             [this, level, call, finish](strandkit::Task* source) {
                 answered(level, call, source);

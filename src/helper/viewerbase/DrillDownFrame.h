@@ -1,5 +1,7 @@
 #pragma once
 
+#include "helper/viewerbase/HandledCalls.h"
+
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -101,8 +103,8 @@ private:
     bool m_chart = true;
     bool m_loading = false;
     int m_callCount = 0;
-    // Holds the calls out of the screen's tree, so that only the frame reports their failures.
-    QObject m_callHolder;
+    // Out of the screen's tree: only the frame reports their failures.
+    HandledCalls m_calls;
     // The newest call of each level; an answer of any other is stale.
     QHash<int, int> m_newest;
     // Levels whose newest call has not ended.

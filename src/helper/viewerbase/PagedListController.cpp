@@ -31,7 +31,7 @@ void PagedListController::setOperation(strandkit::DelegateInvoker::Operation ope
     m_cacheId = cacheId;
     m_pageTask = [this, operation = std::move(operation),
                   arguments = std::move(arguments)](int page, int pageSize) {
-        auto* invoker = new strandkit::DelegateInvoker(operation, this);
+        auto* invoker = new strandkit::DelegateInvoker(operation);
         if (!m_cacheId.isEmpty())
             invoker->setCacheId(m_cacheId);
         invoker->setArguments(arguments(page, pageSize));
@@ -114,7 +114,7 @@ void PagedListController::reload() {
         m_hospital->stamp();
     ++m_generation;
     if (m_inFlight)
-        m_inFlight->deleteLater();
+        m_calls.release(m_inFlight);
     m_inFlight = nullptr;
     m_rows.restart();
     m_list->setVerticalScrollPosition(0);
@@ -138,7 +138,7 @@ void PagedListController::retry() {
 void PagedListController::abandon() {
     ++m_generation;
     if (m_inFlight)
-        m_inFlight->deleteLater();
+        m_calls.release(m_inFlight);
     m_inFlight = nullptr;
     if (m_rows.isLoading())
         m_rows.pageFailed();
@@ -178,7 +178,7 @@ void PagedListController::send(int page) {
         failed(m_generation, page, tr("The request could not be made."), true);
         return;
     }
-    task->setParent(this);
+    m_calls.adopt(task);
     m_inFlight = task;
     m_failedPage = 0;
     m_retry->hide();
@@ -200,11 +200,11 @@ void PagedListController::send(int page) {
     task->execute();
 }
 
-bool PagedListController::isCurrent(int generation, strandkit::Task* task) const {
+bool PagedListController::isCurrent(int generation, strandkit::Task* task) {
     if (generation == m_generation && task == m_inFlight)
         return true;
     // A superseded request: its answer is dropped with it.
-    task->deleteLater();
+    m_calls.release(task);
     return false;
 }
 
@@ -212,7 +212,7 @@ void PagedListController::arrived(int generation, int page, strandkit::Task* tas
     if (!isCurrent(generation, task))
         return;
     m_inFlight = nullptr;
-    task->deleteLater();
+    m_calls.release(task);
     Page answer = m_reader(task->resultObject());
     if (answer.refused) {
         // The refusal was filed in the cache as received; asking again must reach the server.
@@ -248,13 +248,15 @@ void PagedListController::arrived(int generation, int page, strandkit::Task* tas
         return;
     }
     showState();
+    if (m_fillsList && m_list->distanceToEnd() <= m_endDistance)
+        nextPage();
 }
 
 void PagedListController::failed(int generation, int page, const QString& reason, bool tell) {
     if (generation != m_generation)
         return;
     if (m_inFlight)
-        m_inFlight->deleteLater();
+        m_calls.release(m_inFlight);
     m_inFlight = nullptr;
     m_rows.pageFailed();
     m_failedPage = page;

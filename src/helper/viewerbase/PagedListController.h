@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helper/datacollection/LazyArrayCollection.h"
+#include "helper/viewerbase/HandledCalls.h"
 #include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "strandkit/task/DelegateInvoker.h"
 
@@ -88,6 +89,9 @@ public:
     void setAlwaysReplace(bool replace) { m_alwaysReplace = replace; }
     // How close to its end (pixels) the list asks for the next page; 0: at its very end.
     void setEndDistance(double distance) { m_endDistance = distance; }
+    // While the rows do not fill the list (nothing to scroll), the next page is asked for at
+    // once instead of waiting for a scroll.
+    void setFillsList(bool fills) { m_fillsList = fills; }
     // Names what failed in the alert: "Loading the client's articles".
     void setFailureText(const QString& what) { m_failureText = what; }
 
@@ -143,7 +147,7 @@ private:
     void send(int page);
     void arrived(int generation, int page, strandkit::Task* task);
     void failed(int generation, int page, const QString& reason, bool tell);
-    bool isCurrent(int generation, strandkit::Task* task) const;
+    bool isCurrent(int generation, strandkit::Task* task);
     void showState();
     void setBusy(bool busy);
     void listScrolled();
@@ -161,9 +165,11 @@ private:
     bool m_statesInUse = false;
     bool m_busyStrip = false;
     bool m_alwaysReplace = false;
+    bool m_fillsList = false;
     double m_endDistance = 0;
     int m_generation = 0;
     int m_failedPage = 0;
+    HandledCalls m_calls;
     QPointer<strandkit::Task> m_inFlight;
     RetryButton* m_retry;
     PullRefreshGroup* m_pull = nullptr;

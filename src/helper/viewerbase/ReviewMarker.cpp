@@ -123,11 +123,12 @@ void ReviewMarker::run(const Mark& mark, QAbstractButton* button) {
     const int total = int(calls.size());
     QPointer<QAbstractButton> pressed(button);
     for (const QVariantList& arguments : calls) {
-        auto* invoker = new strandkit::DelegateInvoker(mark.operation, this);
+        auto* invoker = new strandkit::DelegateInvoker(mark.operation);
+        m_calls.adopt(invoker);
         invoker->setArguments(arguments);
         auto answered = [this, tally, total, mark, pressed, rows, invoker](bool ok,
                                                                            const QString& reason) {
-            invoker->deleteLater();
+            m_calls.release(invoker);
             ++tally->answered;
             if (!ok) {
                 ++tally->failed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helper/viewerbase/HandledCalls.h"
 #include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "strandkit/task/DelegateInvoker.h"
 
@@ -97,6 +98,7 @@ private:
     QPointer<QWidget> m_bar;
     QString m_tickField;
     QPointer<HospitalSwitchGuard> m_guard;
+    HandledCalls m_calls;
     int m_running = 0;
     bool m_followsRows = true;
 };

@@ -29,6 +29,12 @@ public:
     static constexpr const char* SmsRestBaseAddress = "sms/restBaseAddress";
     static constexpr const char* CipherKeyText = "security/cipherKeyText";
     static constexpr const char* LoginServiceNamespace = "network/loginServiceNamespace";
+    // The calculators' XML list files.
+    static constexpr const char* AnalyteListAddress = "calculators/analyteListAddress";
+    static constexpr const char* ChocolateListAddress = "calculators/chocolateListAddress";
+    static constexpr const char* EmergencyDrugListAddress = "calculators/emergencyDrugListAddress";
+    static constexpr const char* DogConditionListAddress = "calculators/dogConditionListAddress";
+    static constexpr const char* CatConditionListAddress = "calculators/catConditionListAddress";
 
     static DeploymentSettings& instance();
 

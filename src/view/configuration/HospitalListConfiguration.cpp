@@ -69,9 +69,6 @@ HospitalListConfiguration::HospitalListConfiguration(CompleteHandler handler)
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(tr("Select Hospital"), this);
     title->setObjectName(QStringLiteral("title"));
-    QFont font = title->font();
-    font.setBold(true);
-    title->setFont(font);
     layout->addWidget(title);
 
     m_list = new toolkit::ListView(this);

@@ -35,10 +35,6 @@ QLabel* makeLogo(QWidget* parent) {
     auto* logo = new QLabel(QObject::tr("Teluma Mobile"), parent);
     logo->setObjectName(QStringLiteral("logo"));
     logo->setAlignment(Qt::AlignCenter);
-    QFont font = logo->font();
-    font.setPointSize(font.pointSize() + 8);
-    font.setBold(true);
-    logo->setFont(font);
     return logo;
 }
 } // namespace

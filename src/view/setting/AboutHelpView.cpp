@@ -42,9 +42,7 @@ AboutHelpView::AboutHelpView(QWidget* parent)
     const int side = toolkit::Density::pick(29, 36, 48);
     m_img->setPixmap(toolkit::Picture::load(QStringLiteral(":/splash/splash.svg"), side));
     m_img->setFixedSize(side, side);
-    QFont bold = m_lblHospital->font();
-    bold.setBold(true);
-    m_lblHospital->setFont(bold);
+    m_lblHospital->setProperty("styleName", QStringLiteral("name"));
     m_lblHospital->setWordWrap(true);
 
     const DeploymentSettings& settings = DeploymentSettings::instance();

@@ -7,6 +7,7 @@
 #include "helper/viewerbase/DrillBar.h"
 #include "helper/viewerbase/DrillDate.h"
 #include "helper/viewerbase/DrillDownFrame.h"
+#include "helper/viewerbase/ScreenClock.h"
 #include "model/ModelLocator.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/ArrayCollection.h"
@@ -25,14 +26,12 @@
 // drills; a tap on a kind opens "KindDetail" with the kind's row, as a list row would.
 class DrillTestScreen : public toolkit::View {
 public:
-    inline static QDate today = QDate(2026, 3, 15);
-
     DrillTestScreen() {
         setTitle(QStringLiteral("Drill Report"));
         setKeptAlive(true);
         frame = new DrillDownFrame(this);
         bar = new DrillBar(this);
-        bar->setYears(today.year());
+        bar->setYears(ScreenClock::today().year());
         bar->setFrame(frame);
         chart = new ChartPanel(this);
         list = new toolkit::ListView(this);
@@ -105,7 +104,7 @@ public:
 
 protected:
     void creationComplete() override {
-        date = DrillDate::of(today);
+        date = DrillDate::of(ScreenClock::today());
         bar->showYear(date.year);
         bar->showMonth(date.monthIndex);
         frame->request(0);

@@ -103,7 +103,11 @@ class TestDrillDownFrame : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { FrameTestApp::flushDeletes(); }
+    void init() { ScreenClock::setNow(QDateTime(QDate(2026, 3, 15), QTime(10, 0))); }
+    void cleanup() {
+        FrameTestApp::flushDeletes();
+        ScreenClock::reset();
+    }
 
     void chartTapsDrillAndASliceTapHandsItsRecord() {
         Report report;
@@ -187,6 +191,17 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return report.app.app->navigator()->length() == 1; }));
     }
 
+    void backKeyStepsAsTheBackButton() {
+        Report report;
+        DrillTestScreen* screen = report.screen;
+        report.tapPoint(1, 1);
+        QTest::keyClick(&report.app.app->frame, Qt::Key_Escape);
+        QCOMPARE(screen->frame->level(), 0);
+        QCOMPARE(report.app.app->navigator()->activeView(), screen);
+        QTest::keyClick(&report.app.app->frame, Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([&] { return report.app.app->navigator()->length() == 1; }));
+    }
+
     void failedLevelReturnsToTheLevelShown_data() {
         QTest::addColumn<bool>("fault");
         QTest::addColumn<QString>("message");
@@ -236,6 +251,19 @@ private slots:
         QCOMPARE(labelsOf(screen->frame->rows(1)).first(), "5/1/2026");
         QCOMPARE(screen->frame->shownLevel(), 0);
         QCOMPARE(drawnCategories(screen->chart, screen->frame->rows(0)).first(), "Jan 2026");
+    }
+
+    void aScreenLeftWithACallOutDropsItsAnswer() {
+        Report report;
+        QPointer<DrillTestScreen> screen = report.screen;
+        report.askMayLateAndGoBack();
+        QTest::mouseClick(screen->back, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return report.app.app->navigator()->length() == 1; }));
+        FrameTestApp::flushDeletes();
+        QVERIFY(screen.isNull());
+        // May's answer comes to nobody, and nothing says it failed.
+        QTest::qWait(1000);
+        QVERIFY(Alert::alert.isNull());
     }
 
     void supersededAnswerIsDropped() {

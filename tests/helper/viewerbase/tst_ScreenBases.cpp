@@ -3,6 +3,7 @@
 #include "StandinPaths.h"
 #include "TemporaryStoreFolder.h"
 #include "helper/component/DateSelectComponent.h"
+#include "helper/viewerbase/CallFailure.h"
 #include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "helper/viewerbase/SavedChoices.h"
 #include "helper/viewerbase/ScreenClock.h"
@@ -97,6 +98,9 @@ class TestScreenBases : public QObject {
     QList<GatewayCall> calls(const QString& operation) { return app->calls(operation); }
 
 private slots:
+    // As in the application: a screen's failed call that its handlers leave unsaid is told.
+    void initTestCase() { CallFailure::watchScreenCalls(); }
+
     void init() {
         stores = std::make_unique<TemporaryStoreFolder>();
         app = std::make_unique<GalleryTestApp>();
@@ -149,9 +153,12 @@ private slots:
         });
         auto* view = openList();
         QTRY_COMPARE(view->paging()->rows()->length(), 10);
+        const quint64 alerts = Alert::openedCount();
         scrollToEnd(view->list());
         QVERIFY(GalleryTestApp::waitForAlert());
         QVERIFY(Alert::alert->text().contains("The list is being rebuilt"));
+        QTest::qWait(100);
+        QCOMPARE(Alert::openedCount(), alerts + 1);
         GalleryTestApp::closeAlerts();
         QCOMPARE(view->paging()->rows()->length(), 10);
         QCOMPARE(view->paging()->failedPage(), 2);
@@ -230,6 +237,7 @@ private slots:
         tick(view->list(), 3);
         QVERIFY(bar->isVisible());
         const int asked = calls(List).size();
+        const quint64 alerts = Alert::openedCount();
         QTest::mouseClick(view->findChild<QPushButton*>("btnReviewed"), Qt::LeftButton);
         QVERIFY(app->waitForCalls(Update));
         // Wire order: hospital, ids, tab, flag.
@@ -239,10 +247,12 @@ private slots:
             QVERIFY(app->waitForCalls(List, asked + 1));
             QCOMPARE(pageIndexOf(calls(List).last()), 1);
             QTRY_VERIFY(!bar->isVisible());
-            QVERIFY(!Alert::alert);
+            QCOMPARE(Alert::openedCount(), alerts);
         } else {
             QVERIFY(GalleryTestApp::waitForAlert());
             QVERIFY(Alert::alert->text().contains(told));
+            QTest::qWait(100);
+            QCOMPARE(Alert::openedCount(), alerts + 1);
             QCOMPARE(view->marks->tickedRows().size(), 2);
             QVERIFY(bar->isVisible());
             QCOMPARE(calls(List).size(), asked);
@@ -277,10 +287,13 @@ private slots:
         for (int index : {0, 2, 4})
             tick(view->list(), index);
         const int asked = calls(List).size();
+        const quint64 alerts = Alert::openedCount();
         QTest::mouseClick(view->findChild<QPushButton*>("btnEach"), Qt::LeftButton);
         QVERIFY(GalleryTestApp::waitForAlert());
         QCOMPARE(calls(Update).size(), 3);
         QVERIFY(Alert::alert->text().contains("1 of 3"));
+        QTest::qWait(100);
+        QCOMPARE(Alert::openedCount(), alerts + 1);
         QVERIFY(Alert::alert->text().contains("Already closed"));
         QCOMPARE(calls(List).size(), asked);
         QCOMPARE(view->marks->tickedRows().size(), 3);
@@ -420,6 +433,35 @@ private slots:
         QTest::mouseClick(view->findChild<QPushButton*>("btnReviewed"), Qt::LeftButton);
         QTRY_COMPARE(Record::from(view->paging()->rows()->getItemAt(0)).value("Id").toInt(), 900);
         QCOMPARE(calls(Update).size(), 0);
+    }
+
+    void aScreenThatClosesOnASwitchGoesWhenShownAgain() {
+        auto* below = app->navigator()->pushView<toolkit::View>();
+        below->setKeptAlive(true);
+        auto* screen = app->navigator()->pushView<toolkit::View>();
+        screen->setKeptAlive(true);
+        bool emptied = false;
+        new HospitalSwitchGuard(
+            screen, [&emptied] { emptied = true; }, HospitalSwitchGuard::OnSwitch::Close);
+        app->navigator()->pushView<toolkit::View>(); // a record above it
+        QCoreApplication::processEvents();
+        ModelLocator::getInstance()->setHOSPITAL_KEY(77);
+        QVERIFY(emptied);
+        QCOMPARE(app->navigator()->length(), 3);
+        app->navigator()->popView();
+        QTRY_COMPARE(app->navigator()->activeView(), below);
+    }
+
+    void alwaysReplaceShowsOnePageAtATime() {
+        pagesOf(3);
+        auto* view = openList();
+        view->paging()->setAlwaysReplace(true);
+        QTRY_COMPARE(view->paging()->rows()->length(), 10);
+        scrollToEnd(view->list());
+        QVERIFY(app->waitForCalls(List, 2));
+        QTRY_COMPARE(Record::from(view->paging()->rows()->getItemAt(0)).value("Id").toInt(), 200);
+        QCOMPARE(view->paging()->rows()->length(), 10);
+        QCOMPARE(view->list()->verticalScrollPosition(), 0.0);
     }
 
     void rowLinksOpenTheRecordsAndThePhone() {

@@ -6,7 +6,10 @@
 #include "view/record/clientrecord/familymember/FamilyMemberView.h"
 
 #include <QCryptographicHash>
+#include <QImage>
+#include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 QVariant client(const QVariantMap& fields) {
@@ -150,6 +153,33 @@ private slots:
         QCOMPARE(view->cell(), cell);
         QCOMPARE(view->findChild<QPushButton*>("btnPhone")->isVisible(), !phone.isEmpty());
         QCOMPARE(view->findChild<QPushButton*>("btnCell")->isVisible(), !cell.isEmpty());
+    }
+
+    // Markup in a server's record is shown as it stands: not rendered, no image read.
+    void serverMarkupShowsAsText() {
+        QTemporaryDir dir;
+        QImage picture(300, 300, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const QString path = dir.filePath("picture.png");
+        QVERIFY(picture.save(path));
+        const QString image = QString("<img src=\"%1\">").arg(QUrl::fromLocalFile(path).toString());
+        answerClient(client({{"ClientFirst", "<b>Ann</b>"},
+                             {"ClientLast", "Lee" + image},
+                             {"ClientAddress", "<a href=\"x\">1 Main St</a>"},
+                             {"ClientCity", image}}));
+        ClientRecord* view = openLoaded();
+        QVERIFY(view);
+        QCoreApplication::processEvents();
+        int marked = 0;
+        for (QLabel* label : view->findChildren<QLabel*>()) {
+            if (!label->isVisible() || !label->text().contains('<'))
+                continue;
+            ++marked;
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QVERIFY2(label->sizeHint().height() < 100, qPrintable(label->text()));
+        }
+        QVERIFY(marked >= 2);
+        QVERIFY(view->clientName().contains("<b>Ann</b>"));
     }
 
     void furtherNumbersLeaveOutTheMainOnesAndRepeats() {

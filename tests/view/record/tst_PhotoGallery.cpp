@@ -121,6 +121,12 @@ private slots:
         QCOMPARE(view->currentPhotoIndex(), 1);
         QCOMPARE(app->navigator()->actionBar()->title(), QString("Pic Gallery"));
         app->screenshot("photo_gallery_single");
+        for (const char* name : {"btnUpload", "btnPrimary", "btnDelete", "btnToggle"}) {
+            auto* tool = view->findChild<QPushButton*>(name);
+            QVERIFY(tool && tool->isVisible());
+            QVERIFY2(!tool->icon().isNull() && tool->text().isEmpty(), name);
+            QVERIFY(!tool->accessibleName().isEmpty());
+        }
 
         click("btnPrimary");
         QVERIFY(app->waitForCalls("SetPrimaryPhoto"));

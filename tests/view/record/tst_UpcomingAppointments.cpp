@@ -237,6 +237,20 @@ private slots:
         QVERIFY(app->waitForCalls("GetAllAppointmentByRange", asked + 1));
     }
 
+    void aHospitalSwitchLoadsTheNewHospitalsLists() {
+        auto* view = openList();
+        QTRY_VERIFY(view->scheduleList()->length() > 0);
+        app->navigator()->pushView<UpcomingDetailView>(view->scheduleList()->getItemAt(0));
+        QCoreApplication::processEvents();
+        const int asked = app->calls("GetAllAppointmentByRange").size();
+        ModelLocator::getInstance()->setHOSPITAL_KEY(77);
+        QCOMPARE(view->scheduleList()->length(), 0);
+        QVERIFY(app->waitForCalls("GetAllDoctor", 2));
+        QCOMPARE(app->calls("GetAllDoctor").last().arguments.value(0).toInt(), 77);
+        QVERIFY(app->waitForCalls("GetAllAppointmentByRange", asked + 1));
+        QCOMPARE(app->calls("GetAllAppointmentByRange").last().arguments.value(0).toInt(), 77);
+    }
+
     void comingBackFromADetailAsksNothing() {
         auto* view = openList();
         QTRY_VERIFY(view->scheduleList()->length() > 0);
@@ -275,6 +289,9 @@ private slots:
     void clientLinks() {
         auto* view = openList();
         QTRY_VERIFY(view->list()->rendererAt(0));
+        auto* arrow = view->list()->rendererAt(0)->findChild<QLabel*>("imgArrow");
+        QVERIFY(arrow && arrow->isVisible());
+        QVERIFY(!arrow->pixmap().isNull() && arrow->text().isEmpty()); // a picture, not ">"
         toolkit::Events::bubble(
             view->list(), "clientClick",
             QVariantMap{{"clientId", 101}, {"hospitalId", 54}, {"type", "followup"}});

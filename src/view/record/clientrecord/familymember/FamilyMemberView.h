@@ -4,7 +4,7 @@
 
 class LazyArrayCollection;
 class LoadingView;
-class RetryButton;
+class PagedListController;
 
 namespace toolkit {
 class ListView;
@@ -19,21 +19,16 @@ class FamilyMemberView : public ViewBase {
 public:
     explicit FamilyMemberView(QWidget* parent = nullptr);
 
-    LazyArrayCollection* dataList() const { return m_dataList; }
+    LazyArrayCollection* dataList() const;
     toolkit::ListView* list() const { return m_list; }
 
 protected:
     void creationComplete() override;
 
 private:
-    void loadPage();
-    void pageLoaded();
-    void scrolled();
     void rowSelected(const QVariant& row);
 
-    LazyArrayCollection* m_dataList;
     toolkit::ListView* m_list;
     LoadingView* m_loading;
-    strandkit::DelegateInvoker* m_diLoadPetByClient;
-    RetryButton* m_retry;
+    PagedListController* m_paging;
 };

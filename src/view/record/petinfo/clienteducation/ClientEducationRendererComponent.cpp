@@ -16,9 +16,7 @@ ClientEducationRendererComponent::ClientEducationRendererComponent(QWidget* pare
     m_lblName->setWordWrap(true);
     for (QLabel* label : {m_lblAssociated, m_lblDate, m_lblName})
         label->setTextFormat(Qt::PlainText);
-    QFont bold = m_lblName->font();
-    bold.setBold(true);
-    m_lblName->setFont(bold);
+    m_lblName->setProperty("styleName", QStringLiteral("name"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_lblAssociated);

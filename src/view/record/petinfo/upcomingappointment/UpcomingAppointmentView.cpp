@@ -9,7 +9,8 @@
 #include "helper/component/combobox/MultiSelectComboBox.h"
 #include "helper/converter/ClientTaskConverter.h"
 #include "helper/viewerbase/FilterResult.h"
-#include "helper/viewerbase/MenuScreen.h"
+#include "helper/viewerbase/HospitalSwitchGuard.h"
+#include "helper/viewerbase/RecordLinks.h"
 #include "helper/viewerbase/ScreenClock.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
@@ -69,6 +70,12 @@ UpcomingAppointmentView::UpcomingAppointmentView(QWidget* parent)
     , m_btnMenu(new QToolButton(this)) {
     setTitle(tr("Upcoming Appointments"));
     setKeptAlive(true);
+    // Kept alive under the records: a hospital switch loads the new hospital's lists.
+    new HospitalSwitchGuard(this, [this] {
+        m_listsIn = false;
+        m_scheduleList.removeAll();
+        creationComplete();
+    });
     ServiceLocator* services = ServiceLocator::getInstance();
     auto make = [this](strandkit::DelegateInvoker::Operation operation) {
         return new strandkit::DelegateInvoker(std::move(operation), this);
@@ -423,8 +430,7 @@ void UpcomingAppointmentView::openFilter() {
 }
 
 void UpcomingAppointmentView::openRecord(const QString& screen, const QVariant& data) {
-    if (navigator() && !navigator()->pushView(screen, data))
-        Alert::show(MenuScreen::notAvailableText());
+    RecordLinks::open(this, screen, data);
 }
 
 void UpcomingAppointmentView::onClientClick(const QVariant& value) {
