@@ -4,6 +4,8 @@
 #include "view/choctoxcalc/BSACalc.h"
 #include "view/choctoxcalc/BSACalcResult.h"
 #include "view/choctoxcalc/CalculatorView.h"
+#include "view/choctoxcalc/ChocToxCalc.h"
+#include "view/choctoxcalc/ChocToxCalcResult.h"
 #include "view/choctoxcalc/PHLECalc.h"
 #include "view/choctoxcalc/PHLECalcResult.h"
 #include "view/choctoxcalc/RERCalc.h"
@@ -20,6 +22,8 @@ void ChocToxCalcCatalog::registerScreens() {
     ViewRegistry::add<TRANCalcResult>(QStringLiteral("TRANCalcResult"));
     ViewRegistry::add<PHLECalc>(QStringLiteral("PHLECalc"));
     ViewRegistry::add<PHLECalcResult>(QStringLiteral("PHLECalcResult"));
+    ViewRegistry::add<ChocToxCalc>(QStringLiteral("ChocToxCalc"));
+    ViewRegistry::add<ChocToxCalcResult>(QStringLiteral("ChocToxCalcResult"));
     ViewRegistry::add<RERCalc>(QStringLiteral("RERCalc"));
     ViewRegistry::add<RERCalcResult>(QStringLiteral("RERCalcResult"));
 }
