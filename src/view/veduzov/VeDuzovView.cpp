@@ -96,6 +96,7 @@ void VeDuzovView::load() {
     setCurrentState(QStringLiteral("loading"));
 
     VeDuzovServices* services = ServiceLocator::getInstance()->veDuzovService;
+    services->ensureWSDL();
     const QVariantList member{ModelLocator::getInstance()->USER_DATA()->MemberId()};
     m_loadFolderBookmark =
         new strandkit::DelegateInvoker(bindOperation(services, &VeDuzovServices::LoadAllBookmarks));

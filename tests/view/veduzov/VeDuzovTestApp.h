@@ -34,13 +34,14 @@ public:
         ServiceLocator::getInstance()->veDuzovService->LoadWSDL();
         ServiceLocator::getInstance()->veDuzovNotesWebService->LoadWSDL();
         // Faults a test injects are meant for the calls, not the service descriptions.
-        QTest::qWaitFor(
-            [] {
-                ServiceLocator* services = ServiceLocator::getInstance();
-                return services->veDuzovService->wsVeDuzov->isReady() &&
-                       services->veDuzovNotesWebService->wsVeDuzov->isReady();
-            },
-            10000);
+        signedIn =
+            signedIn && QTest::qWaitFor(
+                            [] {
+                                ServiceLocator* services = ServiceLocator::getInstance();
+                                return services->veDuzovService->wsVeDuzov->isReady() &&
+                                       services->veDuzovNotesWebService->wsVeDuzov->isReady();
+                            },
+                            10000);
         ScreenCatalog::registerAll();
         toolkit::UrlOpener::setOpener([this](const QUrl& url) {
             opened << url.toString();

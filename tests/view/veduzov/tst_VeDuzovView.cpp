@@ -66,6 +66,16 @@ private slots:
         QVERIFY(!retry->isVisible());
     }
 
+    void aLostServiceDescriptionIsLoadedAgain() {
+        WebService* service = ServiceLocator::getInstance()->veDuzovService->wsVeDuzov;
+        service->loadWsdlText(QStringLiteral("not a description"));
+        QVERIFY(!service->isReady());
+        VeDuzovView* view = openLoaded();
+        QVERIFY(view);
+        QCOMPARE(view->folderList()->toList().size(), 3);
+        QVERIFY(!Alert::alert);
+    }
+
     void leavingDropsOnlyItsOwnLoadAndReloadsOnReturn() {
         t->fixture->server().injectFault(StandinPaths::VeDuzovService + "*",
                                          StandinFault::delay(400, 1));
