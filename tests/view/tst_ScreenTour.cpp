@@ -1,5 +1,7 @@
 // CTest cases: sampleData httpError dropped garbage timeout amfFault notSuccess
+#include "../standin/MemberSignIn.h"
 #include "ScreenTourOpenings.h"
+#include "model/UserDataVo.h"
 #include "record/RecordTestApp.h"
 
 #include "helper/alert/Alert.h"
@@ -28,7 +30,7 @@ namespace {
 enum class Mode { Sample, HttpError, Dropped, Garbage, Timeout, AmfFault, NotSuccess };
 
 // Short enough for a quick tour, long enough for a loaded CI machine under sanitizers.
-constexpr int TimeoutMs = 600;
+constexpr int TimeoutMs = 1000;
 constexpr int LateAnswerMs = 2 * TimeoutMs;
 constexpr int SettleMs = 15000;
 
@@ -280,7 +282,6 @@ class TestScreenTour : public QObject {
 
         // Usable again: the server is healthy, the screen retries or opens anew.
         server.clearFaults();
-        // Late answers of the timed-out requests are not waited for by the client.
         closeAlerts();
         if (QAbstractButton* retry = visibleRetry(view)) {
             QTest::mouseClick(retry, Qt::LeftButton);
@@ -321,6 +322,9 @@ private slots:
         ScreenCatalog::registerAll();
         strandkit::GlobalTaskCache::clearAll();
         setCurrentRecord();
+        // Member-site services (document checks, calculations) need a signed-in member.
+        QVERIFY(MemberSignIn::openSession(QStringLiteral("multi"), QStringLiteral("multi1234")));
+        ModelLocator::getInstance()->USER_DATA()->setMemberId(100345);
         // The screen opens over another, as it does in the application.
         t->app->navigator()->pushView<toolkit::View>();
         QCoreApplication::processEvents();

@@ -12,6 +12,7 @@
 
 using strandkit::DelegateInvoker;
 using strandkit::GlobalTaskCache;
+using strandkit::InvokerBase;
 using strandkit::Task;
 
 // Plays a service: every call gives a pending token that the test ends, as the transport
@@ -83,6 +84,36 @@ private Q_SLOTS:
         service.answerLast(QStringLiteral("done"));
         QCOMPARE(log.entries, (QStringList{"di.connect", "di.complete=done"}));
         QVERIFY(invoker.isComplete());
+    }
+
+    // The outcome watcher sees the raw answer (before the converter, also from the cache) or
+    // the fault, and the listeners hear of the run only inside its delivery.
+    void theOutcomeWatcherWrapsEveryDelivery() {
+        QStringList seen;
+        EventLog log;
+        InvokerBase::setOutcomeWatcher([&](InvokerBase*, const QVariant& raw, const Fault* fault,
+                                           const std::function<void()>& deliver) {
+            seen << (fault ? QStringLiteral("fault ") + fault->faultString
+                           : QStringLiteral("raw ") + raw.toString());
+            log.entries << QStringLiteral("before");
+            deliver();
+            log.entries << QStringLiteral("after");
+        });
+        DelegateInvoker invoker(service.operation(QStringLiteral("Count")));
+        invoker.setCacheId(QStringLiteral("countService.Count"));
+        invoker.setResultConverter([](const QVariant& raw) { return raw.toInt() * 2; });
+        log.watch(&invoker, QStringLiteral("di"));
+        invoker.execute();
+        service.answerLast(21);
+        invoker.execute(); // from the cache
+        invoker.setArguments(QVariantList{1});
+        invoker.execute();
+        service.failLast(QStringLiteral("Closed"));
+        InvokerBase::setOutcomeWatcher({});
+        QCOMPARE(seen, (QStringList{"raw 21", "raw 21", "fault Closed"}));
+        QCOMPARE(log.entries, (QStringList{"di.connect", "before", "di.complete=42", "after",
+                                           "di.connect", "before", "di.complete=42", "after",
+                                           "di.connect", "before", "di.fault=Closed", "after"}));
     }
 
     void withoutArgumentsTheOperationGetsAnEmptyList() {
