@@ -6,4 +6,5 @@
 void initAssets() {
     Q_INIT_RESOURCE(icons);
     Q_INIT_RESOURCE(splash);
+    Q_INIT_RESOURCE(calc);
 }

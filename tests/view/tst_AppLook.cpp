@@ -71,6 +71,22 @@ private slots:
         Screenshot::save(m_app.get(), "app_menu_screen");
     }
 
+    // Qt drops a whole style sheet it cannot parse, with only a warning: the app would be bare.
+    void theSkinParses() {
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+        qApp->setStyleSheet({});
+        startApp();
+        waitForSplashToGo();
+        qInstallMessageHandler(previous);
+        for (const QString& warning : std::as_const(warnings))
+            QVERIFY2(!warning.contains("style sheet", Qt::CaseInsensitive) &&
+                         !warning.contains("stylesheet", Qt::CaseInsensitive),
+                     qPrintable(warning));
+    }
+
     void theSplashCoversTheStartThenGoes() {
         startApp();
         auto* splash = m_app->findChild<MultiDPISplashScreen*>();

@@ -1,5 +1,7 @@
 // CTest cases: sampleData httpError dropped garbage timeout amfFault notSuccess
+#include "../standin/MemberSignIn.h"
 #include "ScreenTourOpenings.h"
+#include "model/UserDataVo.h"
 #include "record/RecordTestApp.h"
 
 #include "helper/alert/Alert.h"
@@ -320,6 +322,9 @@ private slots:
         ScreenCatalog::registerAll();
         strandkit::GlobalTaskCache::clearAll();
         setCurrentRecord();
+        // Member-site services (document checks, calculations) need a signed-in member.
+        QVERIFY(MemberSignIn::openSession(QStringLiteral("multi"), QStringLiteral("multi1234")));
+        ModelLocator::getInstance()->USER_DATA()->setMemberId(100345);
         // The screen opens over another, as it does in the application.
         t->app->navigator()->pushView<toolkit::View>();
         QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 
 #include "bussiness/MemberServices.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/wrapper/PermissionKeys.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
@@ -72,6 +73,7 @@ void UserPermissionWrapper::onLoaded(const QVariant& answer) {
     for (const QString& key : std::as_const(keys))
         table.insert(key, true);
     m_table = table;
+    emit PermissionKeys::instance()->loaded();
     if (m_onComplete) {
         auto callback = m_onComplete;
         callback();

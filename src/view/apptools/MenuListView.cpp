@@ -27,12 +27,16 @@ MenuListView::MenuListView(QWidget* parent)
 }
 
 void MenuListView::creationComplete() {
-    m_rows = MenuRows::permitted(menuRows());
-    rowsFiltered();
-    showRows();
+    filterRows();
     generateMoreMenu();
     if (Utility::isShowNonHospitalmessage(title()))
         NoHospitalMessage::showOver(this);
+}
+
+void MenuListView::filterRows() {
+    m_rows = MenuRows::permitted(menuRows());
+    rowsFiltered();
+    showRows();
 }
 
 void MenuListView::showRows() {

@@ -26,6 +26,8 @@ protected:
     // Runs once the rows are filtered, before they are shown.
     virtual void rowsFiltered() {}
     void creationComplete() override;
+    // Filters the full table by the member's keys and shows what is kept.
+    void filterRows();
     // Clears the list's data and sets it again, so every row is drawn anew.
     void showRows();
     // The rows kept by the permission filter (shared records).

@@ -1,9 +1,29 @@
 #include "view/choctoxcalc/ChocToxCalcCatalog.h"
 
 #include "toolkit/ViewRegistry.h"
+#include "view/choctoxcalc/BSACalc.h"
+#include "view/choctoxcalc/BSACalcResult.h"
 #include "view/choctoxcalc/CalculatorView.h"
+#include "view/choctoxcalc/ChocToxCalc.h"
+#include "view/choctoxcalc/ChocToxCalcResult.h"
+#include "view/choctoxcalc/PHLECalc.h"
+#include "view/choctoxcalc/PHLECalcResult.h"
+#include "view/choctoxcalc/RERCalc.h"
+#include "view/choctoxcalc/RERCalcResult.h"
+#include "view/choctoxcalc/TRANCalc.h"
+#include "view/choctoxcalc/TRANCalcResult.h"
 
 void ChocToxCalcCatalog::registerScreens() {
     using toolkit::ViewRegistry;
     ViewRegistry::add<CalculatorView>(QStringLiteral("CalculatorView"));
+    ViewRegistry::add<BSACalc>(QStringLiteral("BSACalc"));
+    ViewRegistry::add<BSACalcResult>(QStringLiteral("BSACalcResult"));
+    ViewRegistry::add<TRANCalc>(QStringLiteral("TRANCalc"));
+    ViewRegistry::add<TRANCalcResult>(QStringLiteral("TRANCalcResult"));
+    ViewRegistry::add<PHLECalc>(QStringLiteral("PHLECalc"));
+    ViewRegistry::add<PHLECalcResult>(QStringLiteral("PHLECalcResult"));
+    ViewRegistry::add<ChocToxCalc>(QStringLiteral("ChocToxCalc"));
+    ViewRegistry::add<ChocToxCalcResult>(QStringLiteral("ChocToxCalcResult"));
+    ViewRegistry::add<RERCalc>(QStringLiteral("RERCalc"));
+    ViewRegistry::add<RERCalcResult>(QStringLiteral("RERCalcResult"));
 }

@@ -2,8 +2,14 @@
 
 #include "toolkit/ViewRegistry.h"
 #include "view/dashboard/DashboardView.h"
+#include "view/dashboard/labwork/LabworlDetailTestName.h"
+#include "view/dashboard/labwork/RecentlyUpdatedLabwork.h"
+#include "view/dashboard/labwork/RecentlyUpdatedLabworkDetail.h"
 
 void DashboardCatalog::registerScreens() {
     using toolkit::ViewRegistry;
     ViewRegistry::add<DashboardView>(QStringLiteral("DashboardView"));
+    ViewRegistry::add<RecentlyUpdatedLabwork>(QStringLiteral("RecentlyUpdatedLabwork"));
+    ViewRegistry::add<RecentlyUpdatedLabworkDetail>(QStringLiteral("RecentlyUpdatedLabworkDetail"));
+    ViewRegistry::add<LabworlDetailTestName>(QStringLiteral("LabworlDetailTestName"));
 }

@@ -1,0 +1,122 @@
+#include "view/choctoxcalc/CalcInputScreen.h"
+
+#include "helper/CalcNumber.h"
+#include "helper/alert/Alert.h"
+#include "toolkit/ViewNavigator.h"
+#include "view/components/RetryButton.h"
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+CalcInputScreen::CalcInputScreen(const QString& title, const QString& resultScreen, QWidget* parent)
+    : ViewBase(parent)
+    , m_resultScreen(resultScreen)
+    , m_form(new QFormLayout)
+    , m_calculate(new QPushButton(tr("Calculate"), this))
+    , m_btnBack(new QPushButton(tr("Back"), this))
+    , m_retry(new RetryButton(this, [this] { loadLists(); })) {
+    setTitle(title);
+    setKeptAlive(true);
+    m_calculate->setObjectName(QStringLiteral("btnCalculate"));
+    m_calculate->setProperty("styleName", QStringLiteral("dialogDefaultButton"));
+    m_btnBack->setObjectName(QStringLiteral("btnBack"));
+    connect(m_btnBack, &QPushButton::clicked, this, [this] {
+        if (navigator())
+            navigator()->popView();
+    });
+    connect(m_calculate, &QPushButton::clicked, this, [this] {
+        setFocus();
+        calculate();
+    });
+
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("calcPage"));
+    auto* column = new QVBoxLayout(page);
+    m_form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    column->addLayout(m_form);
+    column->addWidget(m_retry, 0, Qt::AlignHCenter);
+    column->addWidget(m_calculate);
+    column->addStretch(1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+}
+
+void CalcInputScreen::activate() {
+    setNavigationContent({m_btnBack});
+}
+
+bool CalcInputScreen::refuse(const QString& message, const QString& title) {
+    Alert::show(message, title);
+    return false;
+}
+
+void CalcInputScreen::pushResult(const QVariantMap& data) {
+    openScreen(m_resultScreen, data);
+}
+
+void CalcInputScreen::addRow(const QString& label, QWidget* field) {
+    auto* caption = new QLabel(label, this);
+    caption->setProperty("styleName", QStringLiteral("fieldLabel"));
+    m_form->addRow(caption, field);
+}
+
+QLineEdit* CalcInputScreen::addNumberField(const QString& objectName, const QString& label) {
+    auto* field = new QLineEdit(this);
+    field->setObjectName(objectName);
+    field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    addRow(label, field);
+    return field;
+}
+
+QButtonGroup* CalcInputScreen::addChoices(const QString& groupName, const QString& label,
+                                          const QList<Choice>& choices) {
+    auto* group = new QButtonGroup(this);
+    group->setObjectName(groupName);
+    auto* row = new QWidget(this);
+    row->setObjectName(groupName);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    for (const Choice& choice : choices) {
+        auto* button = new QRadioButton(choice.label, row);
+        button->setObjectName(choice.objectName);
+        button->setProperty("value", choice.value);
+        group->addButton(button);
+        line->addWidget(button);
+    }
+    line->addStretch(1);
+    if (!group->buttons().isEmpty())
+        group->buttons().first()->setChecked(true);
+    addRow(label, row);
+    return group;
+}
+
+QString CalcInputScreen::valueOf(QButtonGroup* group) {
+    QAbstractButton* checked = group->checkedButton();
+    return checked ? checked->property("value").toString() : QString();
+}
+
+void CalcInputScreen::choose(QButtonGroup* group, const QString& value) {
+    for (QAbstractButton* button : group->buttons())
+        if (button->property("value").toString() == value)
+            button->setChecked(true);
+}
+
+std::optional<double> CalcInputScreen::numberOf(QLineEdit* field, bool positive) {
+    return positive ? CalcNumber::parsePositive(field->text()) : CalcNumber::parse(field->text());
+}
+
+void CalcInputScreen::listFailed(const QString& reason) {
+    m_retry->failed(tr("The calculator's list could not be loaded."), reason);
+}

@@ -1,0 +1,114 @@
+#include "view/choctoxcalc/ChocToxCalcResult.h"
+
+#include "helper/CalcNumber.h"
+#include "toolkit/Density.h"
+#include "toolkit/Picture.h"
+#include "view/components/ColorSlider.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+ChocToxCalcResult::ChocToxCalcResult(QWidget* parent)
+    : CalcResultScreen(QStringLiteral("Chocolate Toxicity Result"), parent)
+    , m_inputWeight(addLine(QStringLiteral("inputWeight")))
+    , m_inputChocType(addLine(QStringLiteral("inputChocType")))
+    , m_inputQuantity(addLine(QStringLiteral("inputQuantity")))
+    , m_resultTheo(addLine(QStringLiteral("resultTheo")))
+    , m_resultCaff(addLine(QStringLiteral("resultCaff")))
+    , m_resultMethyl(addLine(QStringLiteral("resultMethyl")))
+    , m_resultOutcome(addLine(QStringLiteral("resultOutcome")))
+    , m_colorSlider(new ColorSlider(this)) {
+    const struct {
+        const char* slot;
+        const char* picture;
+    } dogs[] = {{"dogAnimNormal", "Dog_chocolate_normal"},
+                {"dogAnimVomit", "Dog_chocolate_vomit"},
+                {"dogAnimStressed", "Dog_chocolate_stressed"},
+                {"dogAnimTremors", "Dog_chocolate_tremors"},
+                {"dogAnimDead", "Dog_chocolate_dead"}};
+    const int width = toolkit::Density::pick(160, 240, 320);
+    for (const auto& dog : dogs) {
+        auto* picture = new QLabel(this);
+        picture->setObjectName(QLatin1String(dog.slot));
+        picture->setPixmap(
+            toolkit::Picture::load(QStringLiteral(":/calc/%1.svg").arg(QLatin1String(dog.picture)),
+                                   QSize(width, width * 110 / 160)));
+        picture->setAlignment(Qt::AlignCenter);
+        picture->hide();
+        content()->addWidget(picture);
+        m_dogs << picture;
+    }
+    m_colorSlider->setObjectName(QStringLiteral("colorSlider"));
+    m_colorSlider->hide();
+    content()->addWidget(m_colorSlider);
+}
+
+int ChocToxCalcResult::bandOf(double total) {
+    if (std::isnan(total))
+        return -1;
+    const double limits[] = {15, 34, 45, 55};
+    int band = 0;
+    while (band < 4 && total > limits[band])
+        ++band;
+    return band;
+}
+
+double ChocToxCalcResult::markerPosition(double total) {
+    if (total > 60)
+        return ColorSlider::BarLength;
+    if (total <= 0)
+        return 0;
+    return total * ColorSlider::BarLength / 60;
+}
+
+void ChocToxCalcResult::readData(const QVariantMap& data) {
+    m_data = data;
+}
+
+void ChocToxCalcResult::send() {
+    call(QStringLiteral("ChocTox"),
+         {m_data.value(QStringLiteral("bodyWeight")).toDouble(),
+          m_data.value(QStringLiteral("weightUnits")).toString(),
+          m_data.value(QStringLiteral("chocType")).toDouble(),
+          m_data.value(QStringLiteral("caffType")).toDouble(),
+          m_data.value(QStringLiteral("quantity")).toDouble(),
+          m_data.value(QStringLiteral("quantityUnits")).toString()},
+         [this](const QStringList& positions) { show(positions); });
+}
+
+void ChocToxCalcResult::show(const QStringList& positions) {
+    const auto number = [this](const char* key) {
+        return CalcNumber::text(m_data.value(QLatin1String(key)).toDouble());
+    };
+    m_inputWeight->setText(QStringLiteral("Body Weight: ") + number("bodyWeight") +
+                           QLatin1Char(' ') +
+                           m_data.value(QStringLiteral("weightUnits")).toString());
+    m_inputChocType->setText(QStringLiteral("Type of Chocolate: ") +
+                             m_data.value(QStringLiteral("chocName")).toString());
+    m_inputQuantity->setText(QStringLiteral("Quantity: ") + number("quantity") + QLatin1Char(' ') +
+                             m_data.value(QStringLiteral("quantityUnits")).toString());
+    const double theo = CalcNumber::round(CalcNumber::answerAt(positions, 0), 2);
+    const double caff = CalcNumber::round(CalcNumber::answerAt(positions, 1), 2);
+    const double total = CalcNumber::round(CalcNumber::answerAt(positions, 2), 2);
+    const QString outcome =
+        positions.size() > 3 ? positions.at(3).trimmed() : tr("(the service gave none)");
+    m_resultTheo->setText(QStringLiteral("Dose Theobromine Received: ") + CalcNumber::text(theo) +
+                          QStringLiteral(" mg/kg"));
+    m_resultCaff->setText(QStringLiteral("Dose Caffeine Received: ") + CalcNumber::text(caff) +
+                          QStringLiteral(" mg/kg"));
+    m_resultMethyl->setText(QStringLiteral("Total Dose Methylxanthine: ") +
+                            CalcNumber::text(total) + QStringLiteral(" mg/kg"));
+    m_resultOutcome->setText(QStringLiteral("Anticipated Outcome: ") + outcome);
+    // A total that is no number has no band: no dog and no marker.
+    const int band = bandOf(total);
+    for (int i = 0; i < m_dogs.size(); ++i)
+        m_dogs[i]->setVisible(i == band);
+    m_colorSlider->setVisible(band >= 0);
+    if (band >= 0)
+        m_colorSlider->moveArrow(markerPosition(total));
+    else
+        m_colorSlider->hideArrow();
+    finish();
+}

@@ -1,0 +1,190 @@
+#include "view/dashboard/labwork/RecentlyLabworkComponentRenderer.h"
+
+#include "helper/Utility.h"
+#include "helper/component/ConsumedTap.h"
+#include "helper/viewerbase/RecordLinks.h"
+#include "model/ImageProxy.h"
+#include "platform/amf/Record.h"
+#include "toolkit/Events.h"
+#include "view/dashboard/ReviewColour.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString Detail = QStringLiteral("detail");
+const QString Tests = QStringLiteral("RecentLabTest");
+const QString Selected = QStringLiteral("selected");
+
+QPushButton* rowLink(const QString& name, QWidget* parent) {
+    auto* link = new QPushButton(parent);
+    link->setObjectName(name);
+    link->setProperty("styleName", QStringLiteral("rowLink"));
+    link->setFlat(true);
+    return link;
+}
+
+bool isGroup(const Record& record) {
+    return record.contains(Detail);
+}
+} // namespace
+
+RecentlyLabworkComponentRenderer::RecentlyLabworkComponentRenderer(QWidget* parent)
+    : QWidget(parent)
+    , m_checkStatus(new QCheckBox(this))
+    , m_patient(rowLink(QStringLiteral("lblPatient"), this))
+    , m_client(rowLink(QStringLiteral("lblClient"), this))
+    , m_status(new QLabel(this))
+    , m_txtLabwork(rowLink(QStringLiteral("txtLabwork"), this))
+    , m_lblTelp(rowLink(QStringLiteral("lblTelp"), this))
+    , m_associate(rowLink(QStringLiteral("btnAssociate"), this))
+    , m_btnGo(new QToolButton(this)) {
+    m_checkStatus->setObjectName(QStringLiteral("checkStatus"));
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    m_btnGo->setObjectName(QStringLiteral("btnGo"));
+    m_btnGo->setIcon(ImageProxy::arrowBlue());
+    m_btnGo->setAutoRaise(true);
+    m_btnGo->setMinimumSize(48, 48);
+    m_associate->setText(tr("Associate"));
+    m_associate->setProperty("styleName", QStringLiteral("link"));
+    QFont bold = m_patient->font();
+    bold.setBold(true);
+    m_patient->setFont(bold);
+
+    auto* first = new QHBoxLayout;
+    first->addWidget(m_checkStatus);
+    first->addWidget(m_patient);
+    first->addWidget(m_client, 1);
+    first->addWidget(m_status);
+    auto* second = new QHBoxLayout;
+    second->addWidget(m_txtLabwork, 1);
+    second->addWidget(m_lblTelp);
+    second->addWidget(m_associate);
+    second->addWidget(m_btnGo);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(first);
+    column->addLayout(second);
+
+    // The tick box and the names keep their taps from the list.
+    ConsumedTap::install(m_checkStatus, [this] {
+        m_checkStatus->setChecked(!m_checkStatus->isChecked());
+        tickTapped();
+    });
+    ConsumedTap::install(m_patient, [this] { patientTapped(); });
+    ConsumedTap::install(m_client, [this] { ownerTapped(); });
+    connect(m_btnGo, &QToolButton::clicked, this, [this] { arrowTapped(); });
+    connect(m_txtLabwork, &QPushButton::clicked, this, [this] { testTapped(); });
+    connect(m_associate, &QPushButton::clicked, this, [this] { associateTapped(); });
+    connect(m_lblTelp, &QPushButton::clicked, this,
+            [this] { RecordLinks::callPhone(m_lblTelp->text()); });
+}
+
+QString RecentlyLabworkComponentRenderer::stateOf(const QVariant& value) {
+    const Record record = Record::from(value);
+    if (!isGroup(record))
+        return record.value(QStringLiteral("PetClinicId")).toDouble() == 0 ? CHILD_UNASSOCIATED
+                                                                           : CHILD;
+    const QVariantList tests = record.value(Tests).toList();
+    if (tests.size() == 1 &&
+        Record::from(tests.first()).value(QStringLiteral("PetClinicId")).toDouble() == 0)
+        return PARENT_UNASSOCIATED;
+    return PARENT;
+}
+
+QVariant RecentlyLabworkComponentRenderer::shownTest() const {
+    const Record record = Record::from(m_data);
+    return isGroup(record) ? record.value(Detail) : m_data;
+}
+
+void RecentlyLabworkComponentRenderer::setData(const QVariant& data) {
+    if (!Record::isRecord(data) ||
+        (Record::isRecord(m_data) && Record::from(m_data) == Record::from(data)))
+        return;
+    m_data = data;
+    const Record record = Record::from(data);
+    const Record test = Record::from(shownTest());
+    const bool group = isGroup(record);
+    m_state = stateOf(data);
+    m_colorText = ReviewColour::of(QVariant::fromValue(test));
+    const bool unmatched = m_state == PARENT_UNASSOCIATED || m_state == CHILD_UNASSOCIATED;
+
+    m_patient->setText(test.value(QStringLiteral("PetName")).toString());
+    m_client->setText(test.value(QStringLiteral("PetOwner")).toString());
+    m_status->setText(test.value(QStringLiteral("Status")).toString());
+    const QString date = test.value(QStringLiteral("TestDate")).toString();
+    const QString name = test.value(QStringLiteral("TestName")).toString();
+    m_txtLabwork->setText(date.isEmpty() ? name : name + QStringLiteral(" - ") + date);
+    m_checkStatus->setChecked(
+        (m_state == PARENT || m_state == CHILD ? test : record).value(Selected).toBool());
+    m_phone = group ? Utility::setPhoneString(test.value(QStringLiteral("ClientArea")),
+                                              test.value(QStringLiteral("ClientPhone")))
+                    : QString();
+    m_lblTelp->setText(m_phone);
+    m_lblTelp->setVisible(group && !m_phone.isEmpty());
+    m_associate->setVisible(unmatched);
+    m_btnGo->setVisible(!unmatched);
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{m_patient, m_client, m_status, m_txtLabwork})
+        ReviewColour::paint(part, m_colorText);
+}
+
+void RecentlyLabworkComponentRenderer::tickTapped() {
+    const bool ticked = m_checkStatus->isChecked();
+    Record record = Record::from(m_data);
+    if (m_state == PARENT) {
+        Record(Record::from(record.value(Detail))).set(Selected, ticked);
+        for (const QVariant& test : record.value(Tests).toList())
+            Record(Record::from(test)).set(Selected, ticked);
+    }
+    // The group's own tick as well, so that the list counts a group of one unmatched test
+    // like any other ticked group.
+    record.set(Selected, ticked);
+    toolkit::Events::bubble(this, QStringLiteral("selectionChange"));
+}
+
+void RecentlyLabworkComponentRenderer::arrowTapped() {
+    const Record record = Record::from(m_data);
+    if (record.value(Tests).toList().size() > 1) {
+        toolkit::Events::bubble(this, QStringLiteral("onDetailView"), m_data);
+        return;
+    }
+    testTapped();
+}
+
+void RecentlyLabworkComponentRenderer::testTapped() {
+    const QVariant test = shownTest();
+    if (Record::from(test).value(QStringLiteral("PetClinicId")).toDouble() == 0)
+        return;
+    toolkit::Events::bubble(
+        this, QStringLiteral("gotoDetailLabwork"),
+        QVariant::fromValue(Record::fromMap(
+            {{QStringLiteral("selectedItem"), test}, {QStringLiteral("group"), m_data}})));
+}
+
+void RecentlyLabworkComponentRenderer::ownerTapped() {
+    if (m_colorText != ReviewColour::Pending)
+        return;
+    const Record test = Record::from(shownTest());
+    RecordLinks::raise(this, RecordLinks::OWNER_CLICK,
+                       RecordLinks::ownerLink(test.value(QStringLiteral("HospitalId")),
+                                              test.value(QStringLiteral("ClientId"))));
+}
+
+void RecentlyLabworkComponentRenderer::patientTapped() {
+    const Record test = Record::from(shownTest());
+    const QVariant petId = test.value(QStringLiteral("PetClinicId"));
+    if (m_colorText != ReviewColour::Pending || petId.toDouble() == 0)
+        return;
+    RecordLinks::raise(this, RecordLinks::PATIENT_CLICK,
+                       RecordLinks::patientLink(test.value(QStringLiteral("HospitalId")), petId));
+}
+
+void RecentlyLabworkComponentRenderer::associateTapped() {
+    toolkit::Events::bubble(this, QStringLiteral("gotoAssociatedLabwork"), m_data);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// Helpers of the dashboard screens' tests: the component of a list row and taps on its parts.
+
+#include "platform/amf/Record.h"
+#include "toolkit/ItemRenderer.h"
+#include "toolkit/ListView.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QMetaProperty>
+#include <QTest>
+
+namespace dashboardtest {
+
+template <typename Component> Component* rowComponent(toolkit::ListView* list, int index) {
+    list->ensureIndexIsVisible(index);
+    QCoreApplication::processEvents();
+    toolkit::ItemRenderer* row = list->rendererAt(index);
+    return row ? row->findChild<Component*>() : nullptr;
+}
+
+// Clicks the named part (a button or tick box) of row `index`.
+template <typename Component>
+bool tapPart(toolkit::ListView* list, int index, const QString& part) {
+    Component* row = rowComponent<Component>(list, index);
+    if (!row)
+        return false;
+    auto* button = row->template findChild<QAbstractButton*>(part);
+    if (!button || !button->isVisibleTo(row))
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+// A field of a value as the stand-in received it: a record, or a typed value object.
+inline QVariant field(const QVariant& value, const char* name) {
+    if (Record::isRecord(value))
+        return Record::from(value).value(QString::fromLatin1(name));
+    if (const QMetaObject* meta = value.metaType().metaObject()) {
+        const int index = meta->indexOfProperty(name);
+        if (index >= 0)
+            return meta->property(index).readOnGadget(value.constData());
+    }
+    return {};
+}
+
+inline QVariantList fieldOfEach(const QVariant& list, const char* name) {
+    QVariantList values;
+    for (const QVariant& item : list.toList())
+        values << field(item, name);
+    return values;
+}
+
+} // namespace dashboardtest

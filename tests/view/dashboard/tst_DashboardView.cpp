@@ -1,0 +1,126 @@
+#include "../record/RecordTestApp.h"
+#include "helper/wrapper/PermissionKeys.h"
+#include "model/UserDataVo.h"
+#include "toolkit/ArrayCollection.h"
+#include "toolkit/ViewRegistry.h"
+#include "view/apptools/MenuRows.h"
+#include "view/dashboard/DashboardView.h"
+
+namespace {
+
+const QStringList AllRows = {"Watchlist",
+                             "Recently Updated Medical Records",
+                             "Recently Updated Labwork",
+                             "Recently Updated Radiology",
+                             "Task",
+                             "Alert History",
+                             "Recently Viewed",
+                             "Whiteboard",
+                             "Follow-Up-List",
+                             "Unassociated Lab Results",
+                             "Unassociated Radiology"};
+
+void grantOnly(const QStringList& keys) {
+    MenuRows::setPermissionCheck([keys](const QString& key) { return keys.contains(key); });
+}
+
+} // namespace
+
+class TestDashboardView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        ModelLocator::resetInstance();
+        ModelLocator* model = ModelLocator::getInstance();
+        model->setHOSPITAL_KEY(54);
+        model->USER_DATA()->setUsername("jdoe");
+    }
+    void cleanup() {
+        FrameTestApp::flushDeletes();
+        MenuRows::setPermissionCheck({});
+        ModelLocator::resetInstance();
+    }
+
+    void rowsFollowTheKeys_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("radiology only")
+            << QStringList{"zrpa.Recently_Updated_Radiology"}
+            << QStringList{"Recently Updated Radiology", "Unassociated Radiology"};
+        QTest::newRow("unassociated labwork only")
+            << QStringList{"zrpa.Unassociated_Labwork"} << QStringList{"Unassociated Lab Results"};
+        QTest::newRow("labwork and follow-up")
+            << QStringList{"zrpa.Follow_Up", "zrpa.Recently_Updated_Labwork"}
+            << QStringList{"Recently Updated Labwork", "Follow-Up-List"};
+        QTest::newRow("none") << QStringList{} << QStringList{};
+    }
+    void rowsFollowTheKeys() {
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, rows);
+        grantOnly(keys);
+        FrameTestApp app;
+        auto* view = app.push<DashboardView>();
+        QCOMPARE(FrameTestApp::rowTexts(view->list()), rows);
+    }
+
+    void aSuperUserSeesAllElevenRowsWithTheMoreButton() {
+        ModelLocator::getInstance()->USER_DATA()->setisSuperUser(true);
+        FrameTestApp app;
+        auto* view = app.push<DashboardView>();
+        QCOMPARE(view->title(), "Dashboard");
+        QCOMPARE(view->navigationContent(), QList<QWidget*>{view->btnMore()});
+        QCOMPARE(FrameTestApp::rowTexts(view->list()), AllRows);
+        app.screenshot("DashboardView");
+    }
+
+    void aRowOpensTheScreenOfItsIdNotOfItsPlace() {
+        registerTargets({"TaskDashbboardView", "UnassociatedRadiologyView"});
+        QStringList keys = {"zrpa.Watchlist", "zrpa.Recently_Updated_Medical_Records",
+                            "zrpa.Recently_Updated_Labwork", "zrpa.Task_Dashboard",
+                            "zrpa.Alert_History"};
+        grantOnly(keys);
+        FrameTestApp app;
+        auto* view = app.push<DashboardView>();
+        QCOMPARE(FrameTestApp::rowTexts(view->list()).value(3), "Task");
+        FrameTestApp::tapRow(view->list(), 3);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().name, "TaskDashbboardView");
+        QVERIFY(opened.first().data.isNull());
+    }
+
+    void theUnassociatedLabResultsSayTheyAreNotAvailableYet() {
+        toolkit::ViewRegistry::remove("UnassociatedLabworkView");
+        grantOnly({"zrpa.Unassociated_Labwork"});
+        FrameTestApp app;
+        auto* view = app.push<DashboardView>();
+        FrameTestApp::tapRow(view->list(), 0);
+        QVERIFY(Alert::alert);
+        QCOMPARE(Alert::alert->text(), DashboardView::notAvailableText());
+        FrameTestApp::answerAlert();
+        QCOMPARE(app.navigator()->activeView(), view);
+
+        // Once the data-quality lists are built, the same row pushes that list.
+        registerTargets({"UnassociatedLabworkView"});
+        FrameTestApp::tapRow(view->list(), 0);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().name, "UnassociatedLabworkView");
+        toolkit::ViewRegistry::remove("UnassociatedLabworkView");
+    }
+
+    void newKeysAfterAHospitalSwitchFilterTheShownMenu() {
+        grantOnly({"zrpa.Watchlist", "zrpa.Recently_Updated_Labwork"});
+        FrameTestApp app;
+        auto* view = app.push<DashboardView>();
+        QCOMPARE(FrameTestApp::rowTexts(view->list()),
+                 QStringList({"Watchlist", "Recently Updated Labwork"}));
+        ModelLocator::getInstance()->setHOSPITAL_KEY(77);
+        grantOnly({"zrpa.Follow_Up"});
+        emit PermissionKeys::instance()->loaded();
+        QCOMPARE(FrameTestApp::rowTexts(view->list()), QStringList{"Follow-Up-List"});
+        QCOMPARE(view->listMenu()->length(), 1);
+    }
+};
+
+QTEST_MAIN(TestDashboardView)
+#include "tst_DashboardView.moc"

@@ -1,0 +1,449 @@
+// CTest cases: defaultWindow rowsAreShapedAndColoured rowStatesColoursAndEvents
+// markingSendsEveryTestOfTickedGroups refusedMarkKeepsTicks oneWindowForAllPagesOfAQuery
+// hospitalSwitchReloadsUnderTheNewKey aGroupOfOneUnmatchedTestShowsTheActionBar
+// eachTapShowsItsOwnTestsResults pickingATestThatFailsKeepsTheShownTest
+// groupDetailShowsPendingThenAllAndMarksOnce groupDetailRefusalStaysWithTicks
+// groupDetailClosesOnHospitalSwitch
+#include "../record/RecordTestApp.h"
+#include "DashboardTestSupport.h"
+#include "StandinExchange.h"
+#include "helper/viewerbase/DateWindowBar.h"
+#include "helper/viewerbase/GroupDetail.h"
+#include "helper/viewerbase/PagedListController.h"
+#include "helper/viewerbase/ScreenClock.h"
+#include "toolkit/ArrayCollection.h"
+#include "toolkit/Events.h"
+#include "view/dashboard/ReviewColour.h"
+#include "view/dashboard/labwork/LabworlDetailTestName.h"
+#include "view/dashboard/labwork/RecentlyLabworkComponentRenderer.h"
+#include "view/dashboard/labwork/RecentlyUpdatedLabwork.h"
+#include "view/dashboard/labwork/RecentlyUpdatedLabworkDetail.h"
+#include "view/record/petinfo/labwork/LabDetailItemRenderer.h"
+#include "vo/PaginationParam.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+using dashboardtest::field;
+using dashboardtest::fieldOfEach;
+using dashboardtest::rowComponent;
+using Row = RecentlyLabworkComponentRenderer;
+
+namespace {
+
+const QString Vevadiz = QStringLiteral("VevadizService");
+
+void registerLabScreens() {
+    toolkit::ViewRegistry::add<RecentlyUpdatedLabworkDetail>("RecentlyUpdatedLabworkDetail");
+    toolkit::ViewRegistry::add<LabworlDetailTestName>("LabworlDetailTestName");
+}
+
+bool tap(toolkit::ListView* list, int index, const QString& part) {
+    return dashboardtest::tapPart<Row>(list, index, part);
+}
+
+QVariant test(int id, double petClinicId, const QString& status, const QString& client = "C") {
+    return RecordTestApp::record({{"Id", id},
+                                  {"TestId", id},
+                                  {"HospitalId", 54},
+                                  {"PetId", 9000 + id},
+                                  {"PetClinicId", petClinicId},
+                                  {"ClientId", 100 + id},
+                                  {"ClientName", client},
+                                  {"PetOwner", client},
+                                  {"PetName", "Pet"},
+                                  {"ClientArea", "217"},
+                                  {"ClientPhone", "5550101"},
+                                  {"TestName", QString("Test %1").arg(id)},
+                                  {"Status", status}});
+}
+
+QVariant group(const QVariantList& tests) {
+    return RecordTestApp::record(
+        {{"PetOwner", "Owner"}, {"RecentLabTest", tests}, {"detail", tests.value(0)}});
+}
+
+QStringList resultNames(LabworlDetailTestName* detail) {
+    QStringList names;
+    for (const QVariant& row : detail->list()->dataProvider()->toList())
+        names << Record::from(row).value("Name").toString();
+    return names;
+}
+
+} // namespace
+
+class TestRecentlyUpdatedLabwork : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<RecordTestApp> t;
+
+    RecentlyUpdatedLabwork* openList() {
+        auto* view = t->app->push<RecentlyUpdatedLabwork>();
+        if (!t->waitForCalls("GetRecentTestByDate"))
+            return nullptr;
+        if (!QTest::qWaitFor([view] { return !view->paging()->isLoading(); }, 5000))
+            return nullptr;
+        return view;
+    }
+
+private slots:
+    void init() {
+        t = std::make_unique<RecordTestApp>();
+        ScreenClock::setNow(QDateTime(QDate(2026, 12, 27), QTime(10, 0)));
+    }
+    void cleanup() {
+        ScreenClock::reset();
+        t.reset();
+    }
+
+    void defaultWindow_data() {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("1 March, leap year") << QDate(2028, 3, 1) << "02/28/2028"
+                                            << "03/01/2028";
+        QTest::newRow("1 March") << QDate(2027, 3, 1) << "02/27/2027"
+                                 << "03/01/2027";
+        QTest::newRow("30 December") << QDate(2026, 12, 30) << "12/28/2026"
+                                     << "12/30/2026";
+        QTest::newRow("1 January") << QDate(2027, 1, 1) << "12/30/2026"
+                                   << "01/01/2027";
+    }
+    void defaultWindow() {
+        QFETCH(QDate, today);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        ScreenClock::setNow(QDateTime(today, QTime(8, 0)));
+        auto* view = openList();
+        QVERIFY(view);
+        const QVariantList args = t->calls("GetRecentTestByDate").first().arguments;
+        QCOMPARE(args.value(0).toInt(), 54);
+        QCOMPARE(args.value(1).toString(), from);
+        QCOMPARE(args.value(2).toString(), to);
+        QCOMPARE(args.value(3), QVariant(false));
+        QCOMPARE(args.value(4), QVariant(false));
+        QCOMPARE(field(args.value(5), "PageIndex").toInt(), 1);
+        QCOMPARE(field(args.value(5), "PageSize").toInt(), 10);
+    }
+
+    void rowsAreShapedAndColoured() {
+        auto* view = openList();
+        QVERIFY(view);
+        // The group without tests is left out; the unmatched test's group stays.
+        const QVariantList groups = view->paging()->rows()->toList();
+        QStringList owners;
+        for (const QVariant& g : groups)
+            owners << Record::from(g).value("PetOwner").toString();
+        QCOMPARE(owners, QStringList({"Anna Berg", "Tom Keller", "Lisa Moreau", "Unknown owner"}));
+        const Record anna = Record::from(groups.first());
+        const QVariantList tests = anna.value("RecentLabTest").toList();
+        QCOMPARE(tests.size(), 3);
+        QVERIFY(Record::from(anna.value("detail")) == Record::from(tests.first()));
+        // An empty client name shows the group's owner.
+        QCOMPARE(Record::from(tests.at(1)).value("PetOwner").toString(), "Anna Berg");
+        for (const QVariant& one : tests)
+            QCOMPARE(Record::from(one).value("selected"), QVariant(false));
+        QCOMPARE(rowComponent<Row>(view->list(), 0)->currentState(), Row::PARENT);
+        QCOMPARE(rowComponent<Row>(view->list(), 0)->phone(), "217-5550101");
+        QCOMPARE(rowComponent<Row>(view->list(), 3)->currentState(), Row::PARENT_UNASSOCIATED);
+        QCOMPARE(rowComponent<Row>(view->list(), 3)->colorText(), ReviewColour::Unmatched);
+        QVERIFY(!view->findChild<QWidget*>("btContainer")->isVisible());
+        t->app->screenshot("RecentlyUpdatedLabwork");
+    }
+
+    void rowStatesColoursAndEvents_data() {
+        QTest::addColumn<QVariant>("record");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<uint>("colour");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("event");
+        const QVariant pending = test(1, 201, "Pending");
+        const QVariant reviewed = test(2, 201, "Reviewed");
+        const QVariant unmatched = test(3, 0, "Pending");
+        QTest::newRow("pending test: its results")
+            << pending << Row::CHILD << uint(0x0000FF) << "txtLabwork"
+            << "gotoDetailLabwork";
+        QTest::newRow("pending test: the patient")
+            << pending << Row::CHILD << uint(0x0000FF) << "lblPatient"
+            << "patientClick";
+        QTest::newRow("pending test: the client")
+            << pending << Row::CHILD << uint(0x0000FF) << "lblClient"
+            << "ownerClick";
+        QTest::newRow("reviewed test: still its results")
+            << reviewed << Row::CHILD << uint(0x8888FF) << "txtLabwork"
+            << "gotoDetailLabwork";
+        QTest::newRow("reviewed test: names do nothing")
+            << reviewed << Row::CHILD << uint(0x8888FF) << "lblClient"
+            << "";
+        QTest::newRow("unmatched test: the associate link")
+            << unmatched << Row::CHILD_UNASSOCIATED << uint(0) << "btnAssociate"
+            << "gotoAssociatedLabwork";
+        QTest::newRow("unmatched test: no results")
+            << unmatched << Row::CHILD_UNASSOCIATED << uint(0) << "txtLabwork"
+            << "";
+        QTest::newRow("group of two: the arrow opens the group")
+            << group({pending, reviewed}) << Row::PARENT << uint(0x0000FF) << "btnGo"
+            << "onDetailView";
+        QTest::newRow("group of one: the arrow opens the results")
+            << group({pending}) << Row::PARENT << uint(0x0000FF) << "btnGo"
+            << "gotoDetailLabwork";
+        QTest::newRow("group led by a reviewed test is pale")
+            << group({reviewed, pending}) << Row::PARENT << uint(0x8888FF) << "lblPatient"
+            << "";
+        QTest::newRow("group led by an unmatched test: the arrow opens the group")
+            << group({unmatched, pending}) << Row::PARENT << uint(0) << "btnGo"
+            << "onDetailView";
+        QTest::newRow("group of one unmatched test: the associate link")
+            << group({unmatched}) << Row::PARENT_UNASSOCIATED << uint(0) << "btnAssociate"
+            << "gotoAssociatedLabwork";
+        QTest::newRow("any row: the tick")
+            << pending << Row::CHILD << uint(0x0000FF) << "checkStatus"
+            << "selectionChange";
+    }
+    void rowStatesColoursAndEvents() {
+        QFETCH(QVariant, record);
+        QFETCH(QString, state);
+        QFETCH(uint, colour);
+        QFETCH(QString, part);
+        QFETCH(QString, event);
+        QWidget host;
+        auto* row = new Row(&host);
+        QStringList raised;
+        toolkit::Events::listen(&host, toolkit::Events::AnyType,
+                                [&raised](toolkit::Event& e) { raised << e.type(); });
+        row->setData(record);
+        host.show();
+        QCOMPARE(row->currentState(), state);
+        QCOMPARE(uint(row->colorText()), colour);
+        auto* button = row->findChild<QAbstractButton*>(part);
+        QVERIFY(button);
+        if (button->isVisibleTo(row))
+            QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(raised, event.isEmpty() ? QStringList() : QStringList{event});
+    }
+
+    void markingSendsEveryTestOfTickedGroups() {
+        auto* view = openList();
+        QVERIFY(view);
+        auto* bar = view->findChild<QWidget*>("btContainer");
+        QVERIFY(tap(view->list(), 0, "checkStatus"));
+        QVERIFY(bar->isVisible());
+        QVERIFY(tap(view->list(), 2, "checkStatus"));
+        QTest::mouseClick(view->findChild<QPushButton*>("btnMark"), Qt::LeftButton);
+        QVERIFY(t->waitForCalls("UpdateMultipleRecentLabStatus"));
+        const QVariant items = t->calls("UpdateMultipleRecentLabStatus").first().arguments.value(0);
+        // A test already reviewed goes as well.
+        QCOMPARE(fieldOfEach(items, "TestId"), QVariantList({501, 502, 503, 505}));
+        QCOMPARE(fieldOfEach(items, "PetId"), QVariantList({9201, 9201, 9201, 9204}));
+        QCOMPARE(fieldOfEach(items, "Username"), QVariantList(4, "jdoe"));
+        QCOMPARE(fieldOfEach(items, "Status"), QVariantList(4, "Reviewed"));
+        // Page 1 again, without ticks, same window.
+        QVERIFY(t->waitForCalls("GetRecentTestByDate", 2));
+        QTRY_VERIFY(!view->paging()->isLoading());
+        QCOMPARE(t->calls("GetRecentTestByDate").last().arguments.mid(1, 2),
+                 t->calls("GetRecentTestByDate").first().arguments.mid(1, 2));
+        QVERIFY(!bar->isVisible());
+
+        QVERIFY(tap(view->list(), 0, "checkStatus"));
+        QVERIFY(tap(view->list(), 0, "checkStatus"));
+        QTest::mouseClick(view->findChild<QPushButton*>("btnUnmark"), Qt::LeftButton);
+        QVERIFY(Alert::alert);
+        QCOMPARE(Alert::alert->text(), "Please check your item to unmark as reviewed");
+        QCOMPARE(Alert::alert->title(), "Error");
+        FrameTestApp::answerAlert();
+        QCOMPARE(t->calls("UpdateMultipleRecentLabStatus").size(), 1);
+    }
+
+    void refusedMarkKeepsTicks() {
+        t->script(Vevadiz, "UpdateMultipleRecentLabStatus", [](const GatewayCall&) {
+            return RecordTestApp::envelope(QVariant(), false, "Tests are locked");
+        });
+        auto* view = openList();
+        QVERIFY(view);
+        QVERIFY(tap(view->list(), 1, "checkStatus"));
+        auto* mark = view->findChild<QPushButton*>("btnMark");
+        QTest::mouseClick(mark, Qt::LeftButton);
+        // A second press while the call runs sends nothing more.
+        QTest::mouseClick(mark, Qt::LeftButton);
+        QTRY_VERIFY(Alert::alert);
+        QVERIFY(Alert::alert->text().contains("Tests are locked"));
+        QCOMPARE(Alert::alert->title(), "Error");
+        FrameTestApp::answerAlert();
+        QCOMPARE(t->calls("UpdateMultipleRecentLabStatus").size(), 1);
+        QCOMPARE(t->calls("GetRecentTestByDate").size(), 1);
+        QVERIFY(Record::from(view->paging()->rows()->getItemAt(1)).value("selected").toBool());
+        QVERIFY(view->findChild<QWidget*>("btContainer")->isVisible());
+    }
+
+    void oneWindowForAllPagesOfAQuery() {
+        auto* view = openList();
+        QVERIFY(view);
+        view->paging()->nextPage();
+        QVERIFY(t->waitForCalls("GetRecentTestByDate", 2));
+        QTRY_VERIFY(!view->paging()->isLoading());
+        view->paging()->nextPage();
+        QVERIFY(t->waitForCalls("GetRecentTestByDate", 3));
+        QTRY_VERIFY(!view->paging()->isLoading());
+        view->paging()->nextPage(); // beyond the last page: nothing
+        QTest::qWait(50);
+        QCOMPARE(t->calls("GetRecentTestByDate").size(), 3);
+        // The toggle asks page 1 of the same window, with both flags.
+        QTest::mouseClick(view->findChild<QPushButton*>("btShow"), Qt::LeftButton);
+        QVERIFY(t->waitForCalls("GetRecentTestByDate", 4));
+        QTRY_VERIFY(!view->paging()->isLoading());
+        view->paging()->nextPage();
+        QVERIFY(t->waitForCalls("GetRecentTestByDate", 5));
+        const QList<GatewayCall> calls = t->calls("GetRecentTestByDate");
+        const QVariantList window = calls.first().arguments.mid(1, 2);
+        QCOMPARE(window, QVariantList({"12/25/2026", "12/27/2026"}));
+        for (const GatewayCall& call : calls)
+            QCOMPARE(call.arguments.mid(1, 2), window);
+        QCOMPARE(field(calls.at(3).arguments.value(5), "PageIndex").toInt(), 1);
+        QCOMPARE(calls.at(3).arguments.mid(3, 2), QVariantList({true, true}));
+        QCOMPARE(field(calls.at(4).arguments.value(5), "PageIndex").toInt(), 2);
+        QCOMPARE(calls.at(4).arguments.mid(3, 2), QVariantList({true, true}));
+    }
+
+    void hospitalSwitchReloadsUnderTheNewKey() {
+        auto* view = openList();
+        QVERIFY(view);
+        QVERIFY(tap(view->list(), 0, "checkStatus"));
+        ModelLocator::getInstance()->setHOSPITAL_KEY(77);
+        QVERIFY(t->waitForCalls("GetRecentTestByDate", 2));
+        QCOMPARE(t->calls("GetRecentTestByDate").last().arguments.value(0).toInt(), 77);
+        QTRY_VERIFY(!view->paging()->isLoading());
+        QVERIFY(!view->findChild<QWidget*>("btContainer")->isVisible());
+    }
+
+    void aGroupOfOneUnmatchedTestShowsTheActionBar() {
+        auto* view = openList();
+        QVERIFY(view);
+        QVERIFY(tap(view->list(), 3, "checkStatus"));
+        QVERIFY(view->findChild<QWidget*>("btContainer")->isVisible());
+        QTest::mouseClick(view->findChild<QPushButton*>("btnMark"), Qt::LeftButton);
+        QVERIFY(t->waitForCalls("UpdateMultipleRecentLabStatus"));
+        const QVariant items = t->calls("UpdateMultipleRecentLabStatus").first().arguments.value(0);
+        QCOMPARE(fieldOfEach(items, "TestId"), QVariantList{509});
+    }
+
+    void eachTapShowsItsOwnTestsResults() {
+        registerLabScreens();
+        auto* view = openList();
+        QVERIFY(view);
+        // The first request answers after the second.
+        t->fixture->server().injectFault("*", StandinFault::delay(400, 1));
+        QVERIFY(tap(view->list(), 0, "txtLabwork"));
+        QTest::qWait(30);
+        t->fixture->server().clearFaults();
+        QVERIFY(tap(view->list(), 1, "txtLabwork"));
+        QTRY_COMPARE(t->app->navigator()->length(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(t->app->navigator()->length(), 3, 3000);
+        // Each detail holds the test it was asked for with that test's results.
+        for (int depth = 1; depth < 3; ++depth) {
+            const Record opened = Record::from(t->app->navigator()->dataAt(depth));
+            const int id = Record::from(opened.value("selectedItem")).value("Id").toInt();
+            const QString first =
+                Record::from(opened.value("arr").toList().value(0)).value("Name").toString();
+            QCOMPARE(first, id == 501 ? "WBC" : "Specific gravity");
+            QCOMPARE(opened.value("provider").toList().size(), id == 501 ? 3 : 1);
+        }
+        auto* detail = qobject_cast<LabworlDetailTestName*>(t->app->navigator()->activeView());
+        QVERIFY(detail);
+        const int shown = Record::from(detail->shownTest()).value("Id").toInt();
+        QCOMPARE(detail->title(), shown == 501 ? "CBC" : "Urinalysis");
+        QCOMPARE(resultNames(detail).first(), shown == 501 ? "WBC" : "Specific gravity");
+        t->app->screenshot("LabworlDetailTestName");
+    }
+
+    void pickingATestThatFailsKeepsTheShownTest() {
+        registerLabScreens();
+        auto* view = openList();
+        QVERIFY(view);
+        QVERIFY(tap(view->list(), 0, "txtLabwork"));
+        QTRY_COMPARE(t->app->navigator()->length(), 2);
+        auto* detail = qobject_cast<LabworlDetailTestName*>(t->app->navigator()->activeView());
+        QVERIFY(detail);
+        QCOMPARE(detail->picker()->currentIndex(), 0);
+        QCOMPARE(detail->picker()->itemText(2), "Chemistry panel");
+        t->scriptFault(Vevadiz, "GetParamResultByTestAndPet", "results are offline");
+        detail->picker()->setCurrentIndex(2);
+        emit detail->picker()->activated(2);
+        QTRY_VERIFY(Alert::alert);
+        QVERIFY(Alert::alert->text().contains("results are offline"));
+        FrameTestApp::answerAlert();
+        QCOMPARE(detail->title(), "CBC");
+        QCOMPARE(resultNames(detail).first(), "WBC");
+        QCOMPARE(detail->picker()->currentIndex(), 0);
+    }
+
+    void groupDetailShowsPendingThenAllAndMarksOnce() {
+        registerLabScreens();
+        auto* list = openList();
+        QVERIFY(list);
+        QVERIFY(dashboardtest::tapPart<Row>(list->list(), 0, "btnGo"));
+        auto* detail =
+            qobject_cast<RecentlyUpdatedLabworkDetail*>(t->app->navigator()->activeView());
+        QVERIFY(detail);
+        QCOMPARE(detail->title(), "Labwork");
+        QCOMPARE(detail->group()->rows()->length(), 2);
+        QTest::mouseClick(detail->findChild<QPushButton*>("btShow"), Qt::LeftButton);
+        QCOMPARE(detail->group()->rows()->length(), 3);
+        // Copies: ticks here never reach the list's rows.
+        QVERIFY(tap(detail->list(), 0, "checkStatus"));
+        QVERIFY(tap(detail->list(), 1, "checkStatus"));
+        QVERIFY(!Record::from(Record::from(list->paging()->rows()->getItemAt(0)).value("detail"))
+                     .value("selected")
+                     .toBool());
+        t->app->screenshot("RecentlyUpdatedLabworkDetail");
+        t->fixture->server().injectFault("*", StandinFault::delay(200, 1));
+        auto* mark = detail->findChild<QPushButton*>("btnMark");
+        QTest::mouseClick(mark, Qt::LeftButton);
+        QTest::mouseClick(mark, Qt::LeftButton);
+        QTRY_COMPARE(t->app->navigator()->length(), 1);
+        QTest::qWait(50);
+        QCOMPARE(t->app->navigator()->length(), 1);
+        QCOMPARE(t->app->navigator()->activeView(), list);
+        const QList<GatewayCall> calls = t->calls("UpdateMultipleRecentLabStatus");
+        QCOMPARE(calls.size(), 1);
+        const QVariant items = calls.first().arguments.value(0);
+        // Only the ticked pending test.
+        QCOMPARE(fieldOfEach(items, "TestId"), QVariantList{501});
+        QCOMPARE(fieldOfEach(items, "UserName"), QVariantList{"jdoe"});
+        QCOMPARE(fieldOfEach(items, "Status"), QVariantList{"Reviewed"});
+        // The list does not reload on return.
+        QCOMPARE(t->calls("GetRecentTestByDate").size(), 1);
+    }
+
+    void groupDetailRefusalStaysWithTicks() {
+        t->script(Vevadiz, "UpdateMultipleRecentLabStatus", [](const GatewayCall&) {
+            return RecordTestApp::envelope(QVariant(), false, "Not allowed");
+        });
+        auto* detail = t->open<RecentlyUpdatedLabworkDetail>(
+            {{"RecentLabTest", QVariantList{test(1, 201, "Pending"), test(2, 201, "Reviewed")}}});
+        QTest::mouseClick(detail->findChild<QPushButton*>("btnUnmark"), Qt::LeftButton);
+        QVERIFY(Alert::alert);
+        QCOMPARE(Alert::alert->text(), "Please check your item to unmark as reviewed");
+        FrameTestApp::answerAlert();
+        QVERIFY(tap(detail->list(), 0, "checkStatus"));
+        QTest::mouseClick(detail->findChild<QPushButton*>("btnMark"), Qt::LeftButton);
+        QTRY_VERIFY(Alert::alert);
+        QVERIFY(Alert::alert->text().contains("Not allowed"));
+        FrameTestApp::answerAlert();
+        QCOMPARE(t->app->navigator()->activeView(), detail);
+        QVERIFY(Record::from(detail->group()->rows()->getItemAt(0)).value("selected").toBool());
+    }
+
+    void groupDetailClosesOnHospitalSwitch() {
+        QVERIFY(t->app->navigator()->pushView<toolkit::View>());
+        auto* detail = t->open<RecentlyUpdatedLabworkDetail>(
+            {{"RecentLabTest", QVariantList{test(1, 201, "Pending")}}});
+        QVERIFY(tap(detail->list(), 0, "checkStatus"));
+        ModelLocator::getInstance()->setHOSPITAL_KEY(77);
+        QTRY_COMPARE(t->app->navigator()->length(), 1);
+        QCOMPARE(t->calls("UpdateMultipleRecentLabStatus").size(), 0);
+    }
+};
+
+QTEST_MAIN(TestRecentlyUpdatedLabwork)
+#include "tst_RecentlyUpdatedLabwork.moc"
