@@ -301,7 +301,7 @@ private slots:
     void stopServiceEndsAPendingCallWithCancel() {
         StandinFixture standin;
         QVERIFY(standin.isRunning());
-        standin->injectFault(StandinPaths::Website + "/gateway.aspx", StandinFault::delay(3000));
+        standin->injectFault(StandinPaths::Website + "/gateway.aspx", StandinFault::delay(300));
         ModelLocator::resetInstance();
         model()->applyDeploymentSettings();
         ServiceLocator::clearInstance();
@@ -314,7 +314,7 @@ private slots:
         QVERIFY(!view->diGetEmail()->isComplete());
         view->stopService();
         QCOMPARE(cancelled.size(), 1); // the screen is not left waiting
-        QTest::qWait(50);
+        QTest::qWait(500);             // past the late answer, which the cancelled call ignores
         QCOMPARE(completed.size(), 0);
         QVERIFY(opened.isEmpty());
         view->stopService(); // nothing pending: nothing changes
