@@ -50,8 +50,27 @@ inline QVariant article() {
                    {"Link", "http://127.0.0.1/articles/older-dog"}});
 }
 
+inline QVariant noteRow() {
+    return record({{"NoteId", 1601},
+                   {"NoteTypeString", "Patient"},
+                   {"FromUserFullName", "Dr. Hale"},
+                   {"subject", "Allergy"},
+                   {"Note", "Rex reacts to penicillin."},
+                   {"ClientName", "Anna Berg"},
+                   {"PatientName", "Rex"},
+                   {"HospitalId", 54},
+                   {"ClientId", 101},
+                   {"PetId", 201},
+                   {"BookmarkURLId", 77}});
+}
+
 inline QList<ScreenTourOpening> openings() {
     return {
+        {"NotesFilter",
+         record({{"noteType", "Client"}, {"noteUser", "All"}, {"addedParam", "101"}}),
+         {}},
+        {"NotesDetail", noteRow(), {}},
+        {"AddNote", {}, "btnSave", {{"txtTitle", "Allergy"}}},
         {"ClientRecord", record({{"hospitalId", 54}, {"clientId", 101}}), {}},
         {"PetInfo", record({{"hospitalId", 54}, {"petId", 201}}), {}},
         {"FamilyMemberView",
