@@ -20,7 +20,8 @@ EmergencyEpiInput::EmergencyEpiInput(QWidget* parent)
     m_chooser->setDataProvider(m_strengths);
     m_chooser->setSelectedIndex(0);
     concInput()->hide();
-    fields()->replaceWidget(concInput(), m_chooser);
+    // The chooser takes the field's place; the old layout item is ours to free.
+    delete fields()->replaceWidget(concInput(), m_chooser);
 }
 
 double EmergencyEpiInput::conc() const {
