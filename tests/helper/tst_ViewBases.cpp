@@ -255,6 +255,21 @@ private slots:
         QCOMPARE(daily.value("isSendSurvey").toBool(), false);
     }
 
+    void namesGoIntoTheTemplateAsText() {
+        setCurrentClientAndPatient();
+        model()->setpetInfo(
+            QVariant::fromValue(record({{"AnimalId", 10}, {"Name", "<b>Bo</b> & Co"}})));
+        auto* view = navigator->pushView<DashboardScreen>();
+        item(view, "sendSurveyItem")->trigger();
+        Record reply;
+        reply.set("IsSuccess", true);
+        reply.set("Result", QVariantList{QVariant::fromValue(
+                                record({{"Template", "<p>Hi &lt;pet name&gt;</p>"}}))});
+        calls.tokens.first()->applyResult(QVariant::fromValue(reply));
+        QCOMPARE(Record::from(opened.last().data).value("Message").toString(),
+                 QString("<p>Hi &lt;b&gt;Bo&lt;/b&gt; &amp; Co</p>"));
+    }
+
     void failedTemplateRequestPushesNothing() {
         setCurrentClientAndPatient();
         auto* view = navigator->pushView<DashboardScreen>();
