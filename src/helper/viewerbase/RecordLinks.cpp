@@ -13,9 +13,10 @@
 
 void RecordLinks::attach(toolkit::View* screen, QObject* rowsParent) {
     const QPointer<toolkit::View> view(screen);
-    for (const auto& [type, record] :
+    for (const auto& link :
          {std::pair{OWNER_CLICK, CLIENT_RECORD}, std::pair{PATIENT_CLICK, PET_INFO}}) {
-        toolkit::Events::listen(rowsParent, type, [view, record](toolkit::Event& event) {
+        const auto record = link.second;
+        toolkit::Events::listen(rowsParent, link.first, [view, record](toolkit::Event& event) {
             event.stopPropagation();
             if (view)
                 open(view, record, event.data);
