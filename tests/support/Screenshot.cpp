@@ -1,5 +1,7 @@
 #include "Screenshot.h"
 
+#include "view/components/FrameAnimation.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
@@ -20,6 +22,7 @@ QString Screenshot::save(QWidget* widget, const QString& name) {
     // The start-up splash lies over a new app window for a moment: picture what it covers.
     (void)QTest::qWaitFor(
         [widget] { return !widget->findChild<QWidget*>(QStringLiteral("splashScreen")); }, 3000);
+    FrameAnimation::holdStill(true);   // pictures of the same screen stay the same
     QCoreApplication::processEvents(); // let layouts and pending paints settle
     QString file = name;
     file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));

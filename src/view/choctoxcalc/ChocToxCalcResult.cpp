@@ -4,6 +4,7 @@
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
 #include "view/components/ColorSlider.h"
+#include "view/components/FrameAnimation.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -37,6 +38,11 @@ ChocToxCalcResult::ChocToxCalcResult(QWidget* parent)
                                    QSize(width, width * 110 / 160)));
         picture->setAlignment(Qt::AlignCenter);
         picture->hide();
+        // The dog bobs: two frames, a few pixels apart.
+        auto* motion = new FrameAnimation(picture, 2, 900);
+        connect(motion, &FrameAnimation::frameShown, picture, [picture](int frame) {
+            picture->setContentsMargins(0, frame == 0 ? 0 : 4, 0, frame == 0 ? 4 : 0);
+        });
         content()->addWidget(picture);
         m_dogs << picture;
     }

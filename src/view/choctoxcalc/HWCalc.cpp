@@ -1,6 +1,9 @@
 #include "view/choctoxcalc/HWCalc.h"
 
 #include "helper/component/DateSelectComponent.h"
+#include "view/components/MosquitoAnimation.h"
+
+#include <QFormLayout>
 
 HWCalc::HWCalc(QWidget* parent)
     : CalcInputScreen(QStringLiteral("Heartworm Calc"), QStringLiteral("HWCalcResult"), parent)
@@ -8,6 +11,7 @@ HWCalc::HWCalc(QWidget* parent)
     , m_posDate(new DateSelectComponent(this)) {
     m_negDate->setObjectName(QStringLiteral("negDate"));
     m_posDate->setObjectName(QStringLiteral("posDate"));
+    form()->addRow(new MosquitoAnimation(this));
     addRow(tr("Last negative test"), m_negDate);
     addRow(tr("Positive test"), m_posDate);
 }
