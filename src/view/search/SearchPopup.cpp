@@ -14,6 +14,7 @@
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ListView.h"
 #include "view/search/DoCommonSearchFilter.h"
+#include "view/search/SearchResultFilter.h"
 #include "view/search/SearchResultHost.h"
 #include "vo/PaginationParam.h"
 
@@ -27,14 +28,6 @@
 QPointer<SearchPopup> SearchPopup::popup;
 
 namespace {
-QVariant option(const QString& label, const QString& data, const QString& type) {
-    Record row;
-    row.set(QStringLiteral("label"), label);
-    row.set(QStringLiteral("data"), data);
-    row.set(QStringLiteral("type"), type);
-    return QVariant::fromValue(row);
-}
-
 // Runs one call and hands its answer (or its failure) to `done`; the invoker goes after.
 void runOnce(QObject* owner, strandkit::DelegateInvoker::Operation operation,
              const QVariantList& arguments, std::function<QVariant(const QVariant&)> converter,
@@ -69,9 +62,12 @@ SearchPopup* SearchPopup::show(Callback callback) {
 }
 
 QVariantList SearchPopup::searchOptions() {
-    return {option(QStringLiteral("All"), QStringLiteral("option1"), QStringLiteral("all")),
-            option(QStringLiteral("Clients"), QStringLiteral("option2"), QStringLiteral("client")),
-            option(QStringLiteral("Patients"), QStringLiteral("option3"), QStringLiteral("pet"))};
+    return {SearchResultFilter::entry(QStringLiteral("All"), QStringLiteral("option1"),
+                                      QStringLiteral("all")),
+            SearchResultFilter::entry(QStringLiteral("Clients"), QStringLiteral("option2"),
+                                      QStringLiteral("client")),
+            SearchResultFilter::entry(QStringLiteral("Patients"), QStringLiteral("option3"),
+                                      QStringLiteral("pet"))};
 }
 
 SearchPopup::SearchPopup(Callback callback)

@@ -4,20 +4,20 @@
 #include "view/search/DoCommonSearchFilter.h"
 
 namespace {
-QVariant entry(const QString& label, const QString& key, const QString& type) {
-    Record row;
-    row.set(QStringLiteral("label"), label);
-    row.set(QStringLiteral("data"), key);
-    row.set(QStringLiteral("type"), type);
-    return QVariant::fromValue(row);
-}
-
 // A row without a Code counts as coded.
 bool hasCode(const Record& row) {
     const QVariant code = row.value(QStringLiteral("Code"));
     return code.isNull() || !code.toString().isEmpty();
 }
 } // namespace
+
+QVariant SearchResultFilter::entry(const QString& label, const QString& data, const QString& type) {
+    Record row;
+    row.set(QStringLiteral("label"), label);
+    row.set(QStringLiteral("data"), data);
+    row.set(QStringLiteral("type"), type);
+    return QVariant::fromValue(row);
+}
 
 QVariantList SearchResultFilter::entries(const QString& type) {
     const QString all = QStringLiteral("all");
