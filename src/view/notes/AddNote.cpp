@@ -13,12 +13,13 @@
 #include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/Density.h"
 #include "toolkit/ViewNavigator.h"
-#include "toolkit/ViewRegistry.h"
+#include "view/search/SearchPopup.h"
 #include "vo/notes/AddHalvernNoteVo.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -102,7 +103,15 @@ void AddNote::takePatient(const QVariant& pet) {
 }
 
 void AddNote::pickPatient() {
-    Alert::show(tr("Choosing a patient is not available yet."), INFORMATION);
+    const QPointer<AddNote> screen(this);
+    SearchPopup::show([screen](PopUpDataEvent& event) {
+        if (!screen || event.detail != int(Alert::YES))
+            return;
+        Record(Record::from(event.data))
+            .set(QStringLiteral("noteType"), AddHalvernNoteVo::NOTE_TYPE_PATIENT);
+        screen->setData(event.data);
+        screen->takePatient(event.data);
+    });
 }
 
 void AddNote::save() {

@@ -4,10 +4,12 @@
 #include "helper/component/DateSelectComponent.h"
 #include "helper/component/MultiSelectComponent.h"
 #include "helper/component/MultiSelectInputSkin.h"
+#include "toolkit/ArrayCollection.h"
 #include "view/notes/AddNote.h"
 #include "view/notes/NotesDetail.h"
 #include "view/notes/NotesFilter.h"
 #include "view/notes/NotesFilterObject.h"
+#include "view/search/SearchPopup.h"
 #include "vo/notes/AddHalvernNoteVo.h"
 
 #include <QCheckBox>
@@ -400,6 +402,48 @@ private slots:
         QVERIFY(view->isChange());
         GalleryTestApp::answerAlert("OK");
         QTRY_COMPARE(handedBack(), QVariant(QStringLiteral("load")));
+    }
+
+    void aPatientPickedInThePickerIsSavedWithTheNote() {
+        auto* view = open<AddNote>();
+        press(view, "btnPatient");
+        QTRY_VERIFY(SearchPopup::popup);
+        SearchPopup* picker = SearchPopup::popup;
+        QTest::keyClicks(picker->findChild<QLineEdit*>("txSearch"), "Rex");
+        press(picker, "btnSearch");
+        QTRY_VERIFY(picker->dataSource() && !picker->dataSource()->isEmpty());
+        int patient = -1;
+        for (int i = 0; i < picker->dataSource()->length() && patient < 0; ++i)
+            if (Record::from(picker->dataSource()->getItemAt(i)).value("AnimalId").toInt() == 201)
+                patient = i;
+        QVERIFY(patient >= 0);
+        auto* list = picker->findChild<toolkit::ListView*>("list");
+        list->ensureIndexIsVisible(patient);
+        QTRY_VERIFY(list->rendererAt(patient));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->rendererAt(patient)->geometry().topRight() + QPoint(-4, 4));
+        QTRY_VERIFY(!SearchPopup::popup);
+        QCOMPARE(view->findChild<QPushButton*>("btnPatient")->text(), QString("Anna Berg - Rex"));
+        QCOMPARE(view->noteType(), QString("Patient"));
+        QTest::keyClicks(view->findChild<QLineEdit*>("txtTitle"), "Title");
+        view->findChild<QTextEdit*>("txtNote")->setPlainText("Text");
+        press(view, "btnSave");
+        QVERIFY(app->waitForCalls("AddNote"));
+        const QVariantList sent = app->calls("AddNote").last().arguments;
+        QCOMPARE(sent.value(ClientId).toInt(), 101);
+        QCOMPARE(sent.value(AnimalId).toInt(), 201);
+        QCOMPARE(sent.value(Type).toString(), QString("Patient"));
+    }
+
+    void cancellingThePickerKeepsNoPatient() {
+        auto* view = open<AddNote>();
+        const QString before = view->findChild<QPushButton*>("btnPatient")->text();
+        press(view, "btnPatient");
+        QTRY_VERIFY(SearchPopup::popup);
+        press(SearchPopup::popup, "btnCancel");
+        QTRY_VERIFY(!SearchPopup::popup);
+        QCOMPARE(view->findChild<QPushButton*>("btnPatient")->text(), before);
+        QCOMPARE(view->noteType(), QString("Uncategories"));
     }
 
     void aRefusedSaveKeepsTheInputAndHandsBackNoLoad() {
