@@ -1,5 +1,5 @@
 // Decode and encode of a result of 10,000 rows of 20 fields, beside Qt's JSON parse of the
-// same rows.
+// same rows; and the decode of the same bytes into registered value objects.
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,7 +8,50 @@
 
 #include "platform/amf/Amf3Decoder.h"
 #include "platform/amf/Amf3Encoder.h"
+#include "platform/amf/ClassAliasRegistry.h"
 #include "platform/amf/Record.h"
+
+struct BenchDoctor {
+    Q_GADGET
+    Q_PROPERTY(int Code MEMBER Code)
+    Q_PROPERTY(QString Description MEMBER Description)
+public:
+    int Code = 0;
+    QString Description;
+    bool operator==(const BenchDoctor&) const = default;
+};
+
+// The rows' class as a registered value object, its members in the stream's order.
+struct BenchPatientRow {
+    Q_GADGET
+    Q_PROPERTY(int Id MEMBER Id)
+    Q_PROPERTY(int OwnerId MEMBER OwnerId)
+    Q_PROPERTY(int HospitalId MEMBER HospitalId)
+    Q_PROPERTY(int PhotoId MEMBER PhotoId)
+    Q_PROPERTY(int Age MEMBER Age)
+    Q_PROPERTY(double Weight MEMBER Weight)
+    Q_PROPERTY(double Balance MEMBER Balance)
+    Q_PROPERTY(double Latitude MEMBER Latitude)
+    Q_PROPERTY(double Duration MEMBER Duration)
+    Q_PROPERTY(QString Species MEMBER Species)
+    Q_PROPERTY(QString Status MEMBER Status)
+    Q_PROPERTY(QString Type MEMBER Type)
+    Q_PROPERTY(QString Sex MEMBER Sex)
+    Q_PROPERTY(QString PatientName MEMBER PatientName)
+    Q_PROPERTY(QString OwnerName MEMBER OwnerName)
+    Q_PROPERTY(QString Email MEMBER Email)
+    Q_PROPERTY(QString Notes MEMBER Notes)
+    Q_PROPERTY(QDateTime StartDate MEMBER StartDate)
+    Q_PROPERTY(BenchDoctor Doctor MEMBER Doctor)
+    Q_PROPERTY(bool HasReviewed MEMBER HasReviewed)
+public:
+    int Id = 0, OwnerId = 0, HospitalId = 0, PhotoId = 0, Age = 0;
+    double Weight = 0, Balance = 0, Latitude = 0, Duration = 0;
+    QString Species, Status, Type, Sex, PatientName, OwnerName, Email, Notes;
+    QDateTime StartDate;
+    BenchDoctor Doctor;
+    bool HasReviewed = false;
+};
 
 namespace {
 constexpr int kRows = 10000;
@@ -109,6 +152,22 @@ void BM_Amf3Decode(benchmark::State& state) {
     report(state, bytes.size());
 }
 
+// The same bytes with the rows' classes registered, so that each row becomes a value object.
+void BM_Amf3DecodeTyped(benchmark::State& state) {
+    const QByteArray& bytes = rows().amf;
+    ClassAliasRegistry::registerClass<BenchDoctor>(QStringLiteral("vo.Doctor"));
+    ClassAliasRegistry::registerClass<BenchPatientRow>(QStringLiteral("vo.PatientRow"));
+    for (auto _ : state) {
+        QVariant value;
+        const bool ok = Amf3Decoder::decode(bytes, &value);
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(value);
+    }
+    ClassAliasRegistry::unregisterClass(QStringLiteral("vo.PatientRow"));
+    ClassAliasRegistry::unregisterClass(QStringLiteral("vo.Doctor"));
+    report(state, bytes.size());
+}
+
 void BM_Amf3Encode(benchmark::State& state) {
     const QVariant& value = rows().value;
     qsizetype size = 0;
@@ -141,8 +200,11 @@ void BM_QJsonDocumentParseToVariant(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_Amf3Decode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Amf3DecodeTyped)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Amf3Encode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QJsonDocumentParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QJsonDocumentParseToVariant)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
+
+#include "bench_amf3.moc"

@@ -255,6 +255,21 @@ private slots:
         QCOMPARE(daily.value("isSendSurvey").toBool(), false);
     }
 
+    void namesGoIntoTheTemplateAsText() {
+        setCurrentClientAndPatient();
+        model()->setpetInfo(
+            QVariant::fromValue(record({{"AnimalId", 10}, {"Name", "<b>Bo</b> & Co"}})));
+        auto* view = navigator->pushView<DashboardScreen>();
+        item(view, "sendSurveyItem")->trigger();
+        Record reply;
+        reply.set("IsSuccess", true);
+        reply.set("Result", QVariantList{QVariant::fromValue(
+                                record({{"Template", "<p>Hi &lt;pet name&gt;</p>"}}))});
+        calls.tokens.first()->applyResult(QVariant::fromValue(reply));
+        QCOMPARE(Record::from(opened.last().data).value("Message").toString(),
+                 QString("<p>Hi &lt;b&gt;Bo&lt;/b&gt; &amp; Co</p>"));
+    }
+
     void failedTemplateRequestPushesNothing() {
         setCurrentClientAndPatient();
         auto* view = navigator->pushView<DashboardScreen>();
@@ -301,7 +316,7 @@ private slots:
     void stopServiceEndsAPendingCallWithCancel() {
         StandinFixture standin;
         QVERIFY(standin.isRunning());
-        standin->injectFault(StandinPaths::Website + "/gateway.aspx", StandinFault::delay(3000));
+        standin->injectFault(StandinPaths::Website + "/gateway.aspx", StandinFault::delay(300));
         ModelLocator::resetInstance();
         model()->applyDeploymentSettings();
         ServiceLocator::clearInstance();
@@ -314,7 +329,7 @@ private slots:
         QVERIFY(!view->diGetEmail()->isComplete());
         view->stopService();
         QCOMPARE(cancelled.size(), 1); // the screen is not left waiting
-        QTest::qWait(50);
+        QTest::qWait(500);             // past the late answer, which the cancelled call ignores
         QCOMPARE(completed.size(), 0);
         QVERIFY(opened.isEmpty());
         view->stopService(); // nothing pending: nothing changes

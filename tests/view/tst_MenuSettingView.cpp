@@ -1,4 +1,5 @@
 #include "FrameTestApp.h"
+#include "StoredEntries.h"
 #include "model/ConfigurationModel.h"
 #include "model/UserConfigurationModel.h"
 #include "platform/amf/Record.h"
@@ -130,9 +131,8 @@ private slots:
         QVERIFY(settings);
         QCOMPARE(labels(settings->savedMenu()), labels(menu));
         // And the device keeps it.
-        const Record stored =
-            KeyValueStore(strandkit::SimpleConfigration::storeName(configuration)).read();
-        QCOMPARE(labels(stored.value("confMenu").toList()), labels(menu));
+        const StoredEntries stored(strandkit::SimpleConfigration::storeName(configuration));
+        QCOMPARE(labels(stored->value("confMenu").toList()), labels(menu));
     }
 
     void saveWithoutChangesStillStoresAndRebuilds() {

@@ -4,9 +4,10 @@
 
 QString SurveyComposer::fillTemplate(QString text, const QString& clientName,
                                      const QString& petName, const QString& hospitalName) {
-    text.replace(QStringLiteral("&lt;client name&gt;"), clientName);
-    text.replace(QStringLiteral("&lt;pet name&gt;"), petName);
-    text.replace(QStringLiteral("&lt;hospital name&gt;"), hospitalName);
+    // The template is markup: the names go in as text.
+    text.replace(QStringLiteral("&lt;client name&gt;"), clientName.toHtmlEscaped());
+    text.replace(QStringLiteral("&lt;pet name&gt;"), petName.toHtmlEscaped());
+    text.replace(QStringLiteral("&lt;hospital name&gt;"), hospitalName.toHtmlEscaped());
     return text;
 }
 

@@ -8,7 +8,8 @@ class SurveyComposer {
 public:
     static inline const QString SUBJECT_PREFIX = QStringLiteral("Your recent visit to ");
 
-    // Every "&lt;client name&gt;", then "&lt;pet name&gt;", then "&lt;hospital name&gt;";
+    // Every "&lt;client name&gt;", then "&lt;pet name&gt;", then "&lt;hospital name&gt;",
+    // each by its name HTML-escaped;
     // other placeholders stay for the composer.
     static QString fillTemplate(QString text, const QString& clientName, const QString& petName,
                                 const QString& hospitalName);

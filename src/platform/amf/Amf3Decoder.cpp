@@ -39,6 +39,12 @@ bool isAncestorOrSelf(const QObject* candidate, const QObject* object) {
     return false;
 }
 
+// The index of the writable property of that name, or -1.
+int writableProperty(const QMetaObject* meta, const QString& name) {
+    const int index = meta->indexOfProperty(name.toLatin1().constData());
+    return index >= 0 && meta->property(index).isWritable() ? index : -1;
+}
+
 // The value converted to what the property holds; false when it cannot be.
 bool convertForProperty(const QMetaProperty& property, const QVariant& value, QVariant* out) {
     const QMetaType target = property.metaType();
@@ -491,6 +497,14 @@ bool Amf3Decoder::readTraits(quint32 header, const Traits** out) {
     if (count > 1)
         traits.uniqueNames = QSet<QString>(traits.sealed.cbegin(), traits.sealed.cend()).size() ==
                              traits.sealed.size();
+    if (!traits.externalizable && !traits.alias.isEmpty()) {
+        if (const ClassAliasRegistry::Entry* entry = ClassAliasRegistry::find(traits.alias)) {
+            traits.entry = std::make_shared<const ClassAliasRegistry::Entry>(*entry);
+            traits.properties.reserve(count);
+            for (const QString& name : std::as_const(traits.sealed))
+                traits.properties.push_back(writableProperty(entry->metaObject, name));
+        }
+    }
     m_traits.push_back(std::move(traits));
     *out = &m_traits.back();
     return true;
@@ -503,11 +517,10 @@ bool Amf3Decoder::readObject(QVariant* out, int depth) {
     const Traits* found;
     if (!readTraits(header, &found))
         return false;
-    // A copy: nested objects may grow the traits table.
-    const Traits traits = *found;
+    const Traits& traits = *found;
     if (traits.externalizable)
         return readExternal(traits, addObject(QVariant(), false), out, depth);
-    if (!traits.alias.isEmpty() && ClassAliasRegistry::find(traits.alias))
+    if (traits.entry)
         return readTypedObject(traits, addObject(QVariant(), false), out, depth);
 
     Record record(traits.alias);
@@ -543,7 +556,7 @@ bool Amf3Decoder::readObject(QVariant* out, int depth) {
 }
 
 bool Amf3Decoder::readTypedObject(const Traits& traits, int index, QVariant* out, int depth) {
-    const ClassAliasRegistry::Entry entry = *ClassAliasRegistry::find(traits.alias);
+    const ClassAliasRegistry::Entry& entry = *traits.entry;
     QVariant object;
     QObject* qobject = nullptr;
     if (entry.isQObject) {
@@ -554,32 +567,38 @@ bool Amf3Decoder::readTypedObject(const Traits& traits, int index, QVariant* out
     } else {
         object = QVariant(entry.valueType);
     }
-    QList<QPair<QString, QVariant>> members;
-    members.reserve(traits.sealed.size());
-    for (const QString& name : traits.sealed) {
-        QVariant value;
-        if (!readValue(&value, depth + 1))
-            return false;
-        members.append({name, value});
-    }
-    if (traits.dynamic && !readNamedValues(&members, depth))
-        return false;
     // Members without a matching writable property, or of a value that does not convert,
     // are left out; the property keeps its default.
     const QMetaObject* meta = entry.metaObject;
-    for (const auto& member : members) {
-        const int propertyIndex = meta->indexOfProperty(member.first.toLatin1().constData());
+    void* gadget = qobject ? nullptr : object.data();
+    auto assign = [&](int propertyIndex, const QVariant& value) {
         if (propertyIndex < 0)
-            continue;
+            return;
         const QMetaProperty property = meta->property(propertyIndex);
+        const bool asIs = value.metaType() == property.metaType() ||
+                          property.metaType().id() == QMetaType::QVariant;
         QVariant converted;
-        if (!property.isWritable() || !convertForProperty(property, member.second, &converted))
-            continue;
-        if (qobject) {
-            property.write(qobject, converted);
-        } else {
-            property.writeOnGadget(object.data(), converted);
-        }
+        if (!asIs && !convertForProperty(property, value, &converted))
+            return;
+        const QVariant& written = asIs ? value : converted;
+        if (qobject)
+            property.write(qobject, written);
+        else
+            property.writeOnGadget(gadget, written);
+    };
+    const qsizetype sealedCount = traits.sealed.size();
+    for (qsizetype i = 0; i < sealedCount; ++i) {
+        QVariant value;
+        if (!readValue(&value, depth + 1))
+            return false;
+        assign(traits.properties[size_t(i)], value);
+    }
+    if (traits.dynamic) {
+        QList<QPair<QString, QVariant>> members;
+        if (!readNamedValues(&members, depth))
+            return false;
+        for (const auto& member : std::as_const(members))
+            assign(writableProperty(meta, member.first), member.second);
     }
     if (!qobject)
         completeObject(index, object);

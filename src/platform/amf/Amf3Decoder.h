@@ -7,8 +7,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <deque>
+#include <memory>
 #include <vector>
 
+#include "platform/amf/ClassAliasRegistry.h"
 #include "platform/amf/Record.h"
 
 // Reads values in AMF 3. What each value becomes:
@@ -68,6 +71,10 @@ private:
         bool dynamic = false;
         bool externalizable = false;
         bool uniqueNames = true;
+        // A registered class: its entry, and per sealed member the index of the writable
+        // property it sets (-1 for none), looked up once per traits.
+        std::shared_ptr<const ClassAliasRegistry::Entry> entry;
+        std::vector<int> properties;
     };
 
     bool fail(const QString& message);
@@ -101,7 +108,7 @@ private:
     qsizetype m_pos;
     QString m_error;
     QList<QString> m_strings;
-    std::vector<Traits> m_traits;
+    std::deque<Traits> m_traits; // a deque: references stay valid while nested reads add more
     QVariantList m_objects;
     // Values whose final form is only known once read (arrays, value objects), and records
     // still being read (a reference to one is a back-reference).

@@ -117,10 +117,15 @@ bool KeyValueStore::write(const Record& entries, QString* error) const {
 }
 
 bool KeyValueStore::update(const Record& entries, QString* error) const {
-    Record merged = read().shallowCopy();
+    const Record stored = read();
+    Record merged = stored.shallowCopy();
     for (const QString& key : entries.keys())
         merged.set(key, entries.value(key));
-    return write(merged, error);
+    const bool written = write(merged, error);
+    // The models decoded from the old file were read for this merge only.
+    const QVariant kept = QVariant::fromValue(entries);
+    Amf3Decoder::releaseUnreached({QVariant::fromValue(stored)}, &kept);
+    return written;
 }
 
 bool KeyValueStore::clear(QString* error) const {

@@ -2,6 +2,8 @@
 
 #include "helper/CalcNumber.h"
 #include "helper/alert/Alert.h"
+#include "helper/component/MultiSelectComponent.h"
+#include "toolkit/ArrayCollection.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/components/RetryButton.h"
 
@@ -119,4 +121,27 @@ std::optional<double> CalcInputScreen::numberOf(QLineEdit* field, bool positive)
 
 void CalcInputScreen::listFailed(const QString& reason) {
     m_retry->failed(tr("The calculator's list could not be loaded."), reason);
+}
+
+MultiSelectComponent* CalcInputScreen::addChooser(const QString& objectName, const QString& label,
+                                                  const QList<Choice>& entries, int chosen) {
+    QVariantList rows;
+    for (const Choice& entry : entries)
+        rows << QVariantMap{{QStringLiteral("label"), entry.label},
+                            {QStringLiteral("value"), entry.value}};
+    auto* chooser = new MultiSelectComponent(this);
+    chooser->setObjectName(objectName);
+    chooser->setLabelField(QStringLiteral("label"));
+    chooser->setDataProvider(new toolkit::ArrayCollection(rows, chooser));
+    chooser->setSelectedIndex(chosen);
+    addRow(label, chooser);
+    return chooser;
+}
+
+QString CalcInputScreen::chosenValue(MultiSelectComponent* chooser) {
+    return chooser->selectedItem().toMap().value(QStringLiteral("value")).toString();
+}
+
+QString CalcInputScreen::chosenLabel(MultiSelectComponent* chooser) {
+    return chooser->selectedItem().toMap().value(QStringLiteral("label")).toString();
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class MultiSelectComponent;
 class QButtonGroup;
 class QFormLayout;
 class QLineEdit;
@@ -46,6 +47,11 @@ protected:
     QButtonGroup* addChoices(const QString& groupName, const QString& label,
                              const QList<Choice>& choices);
     void addRow(const QString& label, QWidget* field);
+    // A single-choice field over labelled values, with entry `chosen` chosen.
+    MultiSelectComponent* addChooser(const QString& objectName, const QString& label,
+                                     const QList<Choice>& entries, int chosen);
+    static QString chosenValue(MultiSelectComponent* chooser);
+    static QString chosenLabel(MultiSelectComponent* chooser);
     static QString valueOf(QButtonGroup* group);
     static void choose(QButtonGroup* group, const QString& value);
     // The typed number of a field: finite; with `positive` also above 0.

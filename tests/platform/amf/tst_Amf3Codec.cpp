@@ -370,6 +370,7 @@ private Q_SLOTS:
         }();
         QCOMPARE(asRecord.className(), QStringLiteral("model.Outer"));
         QCOMPARE(asRecord.keys(), QStringList({"version", "theme", "pages", "inner"}));
+        delete asRecord.value("inner").value<InnerModel*>(); // the caller's to free
     }
 
     void unregisteredAliasDecodesToRecord() {

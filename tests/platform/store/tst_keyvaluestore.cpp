@@ -3,8 +3,20 @@
 #include <QTest>
 
 #include "TemporaryStoreFolder.h"
+#include "platform/amf/ClassAliasRegistry.h"
 #include "platform/amf/Record.h"
 #include "platform/store/KeyValueStore.h"
+
+// A stored model that counts its live instances.
+class CountedModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int level MEMBER level)
+public:
+    CountedModel() { ++alive; }
+    ~CountedModel() override { --alive; }
+    int level = 0;
+    static inline int alive = 0;
+};
 
 namespace {
 Record entries(std::initializer_list<std::pair<const char*, QVariant>> values) {
@@ -55,6 +67,30 @@ private Q_SLOTS:
         const Record back = store.read();
         QCOMPARE(back.keys(), (QStringList{"a", "b", "c"}));
         QCOMPARE(back.value("b"), QVariant(3));
+    }
+
+    // Update reads the old file, models and all: none of them may outlive the save.
+    void updateFreesTheModelsItRead() {
+        ClassAliasRegistry::registerClass<CountedModel>(QStringLiteral("model.Counted"));
+        KeyValueStore store(QStringLiteral("model.Sample"));
+        {
+            CountedModel model;
+            QVERIFY(store.write(entries({{"kept", QVariant::fromValue(&model)},
+                                         {"replaced", QVariant::fromValue(&model)}})));
+        }
+        QCOMPARE(CountedModel::alive, 0);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(store.update(entries({{"replaced", i}})));
+        QCOMPARE(CountedModel::alive, 0);
+        CountedModel caller;
+        QVERIFY(store.update(entries({{"mine", QVariant::fromValue(&caller)}})));
+        QCOMPARE(CountedModel::alive, 1); // the caller's own model stays
+        const Record back = store.read();
+        QCOMPARE(back.keys(), (QStringList{"kept", "replaced", "mine"}));
+        std::unique_ptr<QObject> kept(back.value("kept").value<QObject*>());
+        std::unique_ptr<QObject> mine(back.value("mine").value<QObject*>());
+        QCOMPARE(CountedModel::alive, 3);
+        ClassAliasRegistry::unregisterClass(QStringLiteral("model.Counted"));
     }
 
     void clearRemovesEverything() {

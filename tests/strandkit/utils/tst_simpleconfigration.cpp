@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "ModelCompare.h"
+#include "StoredEntries.h"
 #include "TemporaryStoreFolder.h"
 #include "model/ConfigurationDesktopModel.h"
 #include "model/ConfigurationModel.h"
@@ -127,7 +128,7 @@ private Q_SLOTS:
                               "isRememberLogin", "USER_CONFIGURATION", "confMenu", "schedule",
                               "halverns"}));
         SimpleConfigration::saveConfiguration(&configuration);
-        QCOMPARE(KeyValueStore(QStringLiteral("ConfigurationModel")).read().keys(),
+        QCOMPARE(StoredEntries(QStringLiteral("ConfigurationModel"))->keys(),
                  SimpleConfigration::configFields(&configuration));
         storetest::Sample sample;
         QCOMPARE(SimpleConfigration::configFields(&sample), (QStringList{"flag", "count", "text"}));
@@ -258,8 +259,8 @@ private Q_SLOTS:
         QVERIFY(KeyValueStore(QStringLiteral("storetest.Sample")).write(entries));
         storetest::Sample sample;
         SimpleConfigration::saveConfiguration(&sample);
-        const Record stored = KeyValueStore(QStringLiteral("storetest.Sample")).read();
-        QCOMPARE(stored.keys(), (QStringList{"retired", "flag", "count", "text"}));
+        const StoredEntries stored(QStringLiteral("storetest.Sample"));
+        QCOMPARE(stored->keys(), (QStringList{"retired", "flag", "count", "text"}));
     }
 
     void damagedStoreRestoresNothing_data() {

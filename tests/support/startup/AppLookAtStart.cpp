@@ -13,6 +13,7 @@ namespace {
 // the first widget is polished.
 class SkinOnFirstWidget : public QObject {
 public:
+    using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Polish || !watched->isWidgetType())
             return false;
@@ -27,7 +28,8 @@ public:
 void installAppLook() {
     QCoreApplication* application = QCoreApplication::instance();
     toolkit::PlainTextLabels::install(application);
-    application->installEventFilter(new SkinOnFirstWidget);
+    // Owned by the application, so that a test without widgets frees it too.
+    application->installEventFilter(new SkinOnFirstWidget(application));
 }
 
 } // namespace

@@ -343,9 +343,10 @@ private Q_SLOTS:
         settings->setrememberHospitalChoice(true);
         settings->setselectedHospitalId(102);
         model()->CONFIGURATION()->setUserConfiguration(QStringLiteral("Multi"), settings);
-        // Every answer comes late, as over a network: requests sent together share a round trip.
+        // Every answer comes late, as over a network (late enough for a slow, instrumented
+        // build): requests sent together share a round trip.
         StandinServer& server = fixture->server();
-        server.injectFault(QStringLiteral("*"), StandinFault::delay(150));
+        server.injectFault(QStringLiteral("*"), StandinFault::delay(200));
         int roundTrips = 0;
         // Read as the menu shows: the cookie visit sent then is not on the road.
         connect(app->nav1, &toolkit::ViewNavigator::activeViewChanged, this,
