@@ -5,6 +5,8 @@
 #include "view/dashboard/labwork/LabworlDetailTestName.h"
 #include "view/dashboard/labwork/RecentlyUpdatedLabwork.h"
 #include "view/dashboard/labwork/RecentlyUpdatedLabworkDetail.h"
+#include "view/dashboard/medicalrecord/MedicalRecordDetailView.h"
+#include "view/dashboard/medicalrecord/MedicalRecordView.h"
 
 void DashboardCatalog::registerScreens() {
     using toolkit::ViewRegistry;
@@ -12,4 +14,6 @@ void DashboardCatalog::registerScreens() {
     ViewRegistry::add<RecentlyUpdatedLabwork>(QStringLiteral("RecentlyUpdatedLabwork"));
     ViewRegistry::add<RecentlyUpdatedLabworkDetail>(QStringLiteral("RecentlyUpdatedLabworkDetail"));
     ViewRegistry::add<LabworlDetailTestName>(QStringLiteral("LabworlDetailTestName"));
+    ViewRegistry::add<MedicalRecordView>(QStringLiteral("MedicalRecordView"));
+    ViewRegistry::add<MedicalRecordDetailView>(QStringLiteral("MedicalRecordDetailView"));
 }

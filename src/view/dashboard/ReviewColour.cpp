@@ -9,8 +9,14 @@ QRgb ReviewColour::of(const QVariant& result) {
     const Record record = Record::from(result);
     if (record.value(QStringLiteral("PetClinicId")).toDouble() == 0)
         return Unmatched;
-    return record.value(QStringLiteral("Status")).toString() == QLatin1String("Pending") ? Pending
-                                                                                         : Other;
+    return ofStatus(result);
+}
+
+QRgb ReviewColour::ofStatus(const QVariant& record) {
+    return Record::from(record).value(QStringLiteral("Status")).toString() ==
+                   QLatin1String("Pending")
+               ? Pending
+               : Other;
 }
 
 QString ReviewColour::nameOf(QRgb colour) {

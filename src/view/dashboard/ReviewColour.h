@@ -18,6 +18,8 @@ public:
     static constexpr QRgb Unmatched = 0x000000;
 
     static QRgb of(const QVariant& result);
+    // By status alone, for records that are always matched to a patient.
+    static QRgb ofStatus(const QVariant& record);
     // "pending", "reviewed" or "unmatched": the skin's names of the three colours.
     static QString nameOf(QRgb colour);
     // Sets the widget's "review" property and has the skin draw it anew.

@@ -7,6 +7,7 @@
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
 #include "view/dashboard/ReviewColour.h"
+#include "view/dashboard/ReviewRowParts.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -20,14 +21,6 @@ const QString Detail = QStringLiteral("detail");
 const QString Tests = QStringLiteral("RecentLabTest");
 const QString Selected = QStringLiteral("selected");
 
-QPushButton* rowLink(const QString& name, QWidget* parent) {
-    auto* link = new QPushButton(parent);
-    link->setObjectName(name);
-    link->setProperty("styleName", QStringLiteral("rowLink"));
-    link->setFlat(true);
-    return link;
-}
-
 bool isGroup(const Record& record) {
     return record.contains(Detail);
 }
@@ -36,12 +29,12 @@ bool isGroup(const Record& record) {
 RecentlyLabworkComponentRenderer::RecentlyLabworkComponentRenderer(QWidget* parent)
     : QWidget(parent)
     , m_checkStatus(new QCheckBox(this))
-    , m_patient(rowLink(QStringLiteral("lblPatient"), this))
-    , m_client(rowLink(QStringLiteral("lblClient"), this))
+    , m_patient(ReviewRowParts::rowLink(QStringLiteral("lblPatient"), this))
+    , m_client(ReviewRowParts::rowLink(QStringLiteral("lblClient"), this))
     , m_status(new QLabel(this))
-    , m_txtLabwork(rowLink(QStringLiteral("txtLabwork"), this))
-    , m_lblTelp(rowLink(QStringLiteral("lblTelp"), this))
-    , m_associate(rowLink(QStringLiteral("btnAssociate"), this))
+    , m_txtLabwork(ReviewRowParts::rowLink(QStringLiteral("txtLabwork"), this))
+    , m_lblTelp(ReviewRowParts::rowLink(QStringLiteral("lblTelp"), this))
+    , m_associate(ReviewRowParts::rowLink(QStringLiteral("btnAssociate"), this))
     , m_btnGo(new QToolButton(this)) {
     m_checkStatus->setObjectName(QStringLiteral("checkStatus"));
     m_status->setObjectName(QStringLiteral("lblStatus"));
@@ -135,17 +128,7 @@ void RecentlyLabworkComponentRenderer::setData(const QVariant& data) {
 }
 
 void RecentlyLabworkComponentRenderer::tickTapped() {
-    const bool ticked = m_checkStatus->isChecked();
-    Record record = Record::from(m_data);
-    if (m_state == PARENT) {
-        Record(Record::from(record.value(Detail))).set(Selected, ticked);
-        for (const QVariant& test : record.value(Tests).toList())
-            Record(Record::from(test)).set(Selected, ticked);
-    }
-    // The group's own tick as well, so that the list counts a group of one unmatched test
-    // like any other ticked group.
-    record.set(Selected, ticked);
-    toolkit::Events::bubble(this, QStringLiteral("selectionChange"));
+    ReviewRowParts::tick(this, m_data, Tests, m_state == PARENT, m_checkStatus->isChecked());
 }
 
 void RecentlyLabworkComponentRenderer::arrowTapped() {

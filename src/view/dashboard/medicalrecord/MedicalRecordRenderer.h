@@ -1,0 +1,11 @@
+#pragma once
+
+#include "view/components/GenericItemRenderer.h"
+
+// The row host of the medical record review lists.
+class MedicalRecordRenderer : public GenericItemRenderer {
+    Q_OBJECT
+
+public:
+    explicit MedicalRecordRenderer(QWidget* parent = nullptr);
+};

@@ -1,0 +1,121 @@
+#include "view/dashboard/medicalrecord/MedicalRecordRendererComponent.h"
+
+#include "helper/Utility.h"
+#include "helper/component/ConsumedTap.h"
+#include "helper/viewerbase/RecordLinks.h"
+#include "model/ImageProxy.h"
+#include "platform/amf/Record.h"
+#include "toolkit/Events.h"
+#include "view/dashboard/ReviewColour.h"
+#include "view/dashboard/ReviewRowParts.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString Detail = QStringLiteral("detail");
+const QString Records = QStringLiteral("RecentMedical");
+const QString Selected = QStringLiteral("selected");
+
+} // namespace
+
+MedicalRecordRendererComponent::MedicalRecordRendererComponent(QWidget* parent)
+    : QWidget(parent)
+    , m_checkStatus(new QCheckBox(this))
+    , m_patient(ReviewRowParts::rowLink(QStringLiteral("lblPatient"), this))
+    , m_client(ReviewRowParts::rowLink(QStringLiteral("lblClient"), this))
+    , m_status(new QLabel(this))
+    , m_date(new QLabel(this))
+    , m_note(new QLabel(this))
+    , m_lblTelp(ReviewRowParts::rowLink(QStringLiteral("lblTelp"), this))
+    , m_btnGo(new QToolButton(this)) {
+    m_checkStatus->setObjectName(QStringLiteral("checkStatus"));
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    m_date->setObjectName(QStringLiteral("lblDate"));
+    m_note->setObjectName(QStringLiteral("lNote"));
+    m_note->setWordWrap(true);
+    m_btnGo->setObjectName(QStringLiteral("btnGo"));
+    m_btnGo->setIcon(ImageProxy::arrowBlue());
+    m_btnGo->setAutoRaise(true);
+    m_btnGo->setMinimumSize(48, 48);
+    QFont bold = m_patient->font();
+    bold.setBold(true);
+    m_patient->setFont(bold);
+
+    auto* first = new QHBoxLayout;
+    first->addWidget(m_checkStatus);
+    first->addWidget(m_patient);
+    first->addWidget(m_client, 1);
+    first->addWidget(m_status);
+    auto* second = new QHBoxLayout;
+    second->addWidget(m_date, 1);
+    second->addWidget(m_lblTelp);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    texts->addLayout(first);
+    texts->addLayout(second);
+    texts->addWidget(m_note);
+    auto* line = new QHBoxLayout(this);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addLayout(texts, 1);
+    line->addWidget(m_btnGo, 0, Qt::AlignVCenter);
+
+    ConsumedTap::install(m_checkStatus, [this] {
+        m_checkStatus->setChecked(!m_checkStatus->isChecked());
+        tickTapped();
+    });
+    ConsumedTap::install(m_patient, [this] {
+        const Record shown = Record::from(shownRecord());
+        RecordLinks::raise(this, RecordLinks::PATIENT_CLICK,
+                           RecordLinks::patientLink(shown.value(QStringLiteral("HospitalId")),
+                                                    shown.value(QStringLiteral("AnimalId"))));
+    });
+    ConsumedTap::install(m_client, [this] {
+        const Record shown = Record::from(shownRecord());
+        RecordLinks::raise(this, RecordLinks::OWNER_CLICK,
+                           RecordLinks::ownerLink(shown.value(QStringLiteral("HospitalId")),
+                                                  shown.value(QStringLiteral("ClientId"))));
+    });
+    connect(m_btnGo, &QToolButton::clicked, this,
+            [this] { toolkit::Events::bubble(this, QStringLiteral("onDetailView"), m_data); });
+    connect(m_lblTelp, &QPushButton::clicked, this,
+            [this] { RecordLinks::callPhone(m_lblTelp->text()); });
+}
+
+QVariant MedicalRecordRendererComponent::shownRecord() const {
+    const Record record = Record::from(m_data);
+    return record.contains(Detail) ? record.value(Detail) : m_data;
+}
+
+void MedicalRecordRendererComponent::setData(const QVariant& data) {
+    if (!Record::isRecord(data) ||
+        (Record::isRecord(m_data) && Record::from(m_data) == Record::from(data)))
+        return;
+    m_data = data;
+    const QVariant shownValue = shownRecord();
+    const Record shown = Record::from(shownValue);
+    m_state = Record::from(data).contains(Detail) ? PARENT : CHILD;
+    m_phone = Utility::setPhoneString(shown.value(QStringLiteral("ClientArea")),
+                                      shown.value(QStringLiteral("ClientPhone")));
+    m_patient->setText(shown.value(QStringLiteral("PetName")).toString());
+    m_client->setText(shown.value(QStringLiteral("ClientName")).toString());
+    m_status->setText(shown.value(QStringLiteral("Status")).toString());
+    m_date->setText(shown.value(QStringLiteral("dateForm")).toString());
+    m_note->setText(shown.value(QStringLiteral("Description")).toString());
+    m_note->setVisible(!m_note->text().isEmpty());
+    m_checkStatus->setChecked(shown.value(Selected).toBool());
+    m_lblTelp->setText(m_phone);
+    m_lblTelp->setVisible(!m_phone.isEmpty());
+    m_btnGo->setVisible(m_state == PARENT);
+    const QRgb colour = ReviewColour::ofStatus(shownValue);
+    for (QWidget* part : std::initializer_list<QWidget*>{m_patient, m_status, m_date, m_note})
+        ReviewColour::paint(part, colour);
+}
+
+void MedicalRecordRendererComponent::tickTapped() {
+    ReviewRowParts::tick(this, m_data, Records, m_state == PARENT, m_checkStatus->isChecked());
+}

@@ -1,0 +1,117 @@
+#include "view/dashboard/medicalrecord/MedicalRecordView.h"
+
+#include "bussiness/BindOperation.h"
+#include "bussiness/ServiceLocator.h"
+#include "helper/viewerbase/DateWindowBar.h"
+#include "model/ModelLocator.h"
+#include "model/UserDataVo.h"
+#include "platform/amf/Record.h"
+#include "toolkit/Event.h"
+#include "toolkit/Events.h"
+#include "view/dashboard/medicalrecord/MedicalRecordRenderer.h"
+#include "vo/treatment/RecentTreatmentStatusParamDto.h"
+
+#include <QDateTime>
+
+namespace {
+const QString Records = QStringLiteral("RecentMedical");
+
+ReviewMarker::Mark markAs(const QString& from, const QString& to, const QString& nothing) {
+    ReviewMarker::Mark mark;
+    mark.what = MedicalRecordView::tr("Marking the medical records %1").arg(to.toLower());
+    mark.operation = bindOperation(ServiceLocator::getInstance()->treatmenServices,
+                                   &TreatmentService::UpdateMultipleRecentMedicalStatus);
+    mark.nothingTicked = nothing;
+    mark.takes = [from](const QVariant& group) {
+        return !ReviewListScreen::tickedItems({group}, Records, from).isEmpty();
+    };
+    mark.calls = [from, to](const QVariantList& groups) {
+        return QList<QVariantList>{{QVariant(MedicalRecordView::statusItems(
+            ReviewListScreen::tickedItems(groups, Records, from), to))}};
+    };
+    return mark;
+}
+} // namespace
+
+MedicalRecordView::MedicalRecordView(QWidget* parent)
+    : ReviewListScreen(
+          QStringLiteral("Medical Records"), tr("No recently updated medical records."),
+          [] { return new MedicalRecordRenderer; }, parent) {
+    setQuery(bindOperation(ServiceLocator::getInstance()->treatmenServices,
+                           &TreatmentService::GetRecentMedicalByDate),
+             [this](const DateWindow& window, bool showAll, const QVariant& page) {
+                 return QVariantList{model()->HOSPITAL_KEY(),
+                                     window.startText(),
+                                     window.endText(),
+                                     QVariantList(),
+                                     showAll,
+                                     showAll,
+                                     page};
+             });
+    paging()->setRowShaper(&MedicalRecordView::shapeGroups);
+    paging()->setFailureText(tr("Loading the medical records"));
+
+    ReviewMarker::Mark reviewed =
+        markAs(QStringLiteral("Pending"), QStringLiteral("Reviewed"),
+               QStringLiteral("Please check your item to mark as reviewed"));
+    reviewed.accepted = ReviewMarker::reloadPageOne(paging());
+    ReviewMarker::Mark pending =
+        markAs(QStringLiteral("Reviewed"), QStringLiteral("Pending"),
+               QStringLiteral("Please check your item to unmark as reviewed"));
+    pending.accepted = reviewed.accepted;
+    setMarks(reviewed, pending);
+
+    toolkit::Events::listen(list(), QStringLiteral("onDetailView"), [this](toolkit::Event& event) {
+        event.stopPropagation();
+        if (Record::from(event.data).value(Records).toList().size() > 1)
+            openScreen(QStringLiteral("MedicalRecordDetailView"), event.data);
+    });
+}
+
+QString MedicalRecordView::dateText(const QVariant& serviceDate) {
+    QDateTime moment = serviceDate.toDateTime();
+    if (serviceDate.typeId() == QMetaType::QString)
+        moment =
+            QDateTime::fromString(serviceDate.toString(), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    if (!moment.isValid())
+        return serviceDate.toString();
+    if (serviceDate.typeId() == QMetaType::QDateTime)
+        moment = moment.toLocalTime();
+    return moment.toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
+}
+
+QVariantList MedicalRecordView::shapeGroups(const QVariantList& groups) {
+    QVariantList kept;
+    for (const QVariant& entry : groups) {
+        Record group = Record::from(entry);
+        const QVariantList records = group.value(Records).toList();
+        for (const QVariant& value : records) {
+            Record record = Record::from(value);
+            record.set(QStringLiteral("selected"), false);
+            record.set(QStringLiteral("dateForm"),
+                       dateText(record.value(QStringLiteral("ServiceDate"))));
+        }
+        if (records.isEmpty())
+            continue;
+        group.set(QStringLiteral("detail"), records.first());
+        kept << entry;
+    }
+    return kept;
+}
+
+QVariantList MedicalRecordView::statusItems(const QVariantList& records, const QString& status) {
+    const QString user = ModelLocator::getInstance()->USER_DATA()->Username();
+    QVariantList items;
+    for (const QVariant& value : records) {
+        const Record record = Record::from(value);
+        RecentTreatmentStatusParamDto item;
+        item.HospitalId = record.value(QStringLiteral("HospitalId")).toInt();
+        item.AccountId = record.value(QStringLiteral("AccountId")).toInt();
+        item.AnimalId = record.value(QStringLiteral("AnimalId")).toInt();
+        item.ClientId = record.value(QStringLiteral("ClientId")).toInt();
+        item.Username = user;
+        item.Status = status;
+        items << QVariant::fromValue(item);
+    }
+    return items;
+}
