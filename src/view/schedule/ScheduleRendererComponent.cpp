@@ -1,0 +1,127 @@
+#include "view/schedule/ScheduleRendererComponent.h"
+
+#include "platform/amf/Record.h"
+#include "toolkit/Density.h"
+#include "toolkit/Events.h"
+#include "toolkit/Picture.h"
+#include "view/schedule/ScheduleView.h"
+#include "view/skin/SkinAssets.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ScheduleRendererComponent::ScheduleRendererComponent(QWidget* parent)
+    : QWidget(parent)
+    , m_txtClient(new QPushButton(this))
+    , m_txtAnimal(new QPushButton(this))
+    , m_lblPlain(new QLabel(this))
+    , m_lblDescription(new QLabel(this))
+    , m_arrow(new QLabel(this)) {
+    m_txtClient->setObjectName(QStringLiteral("txtClient"));
+    m_txtAnimal->setObjectName(QStringLiteral("txtAnimal"));
+    m_lblPlain->setObjectName(QStringLiteral("lblPlain"));
+    m_lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    m_arrow->setObjectName(QStringLiteral("imgArrow"));
+    m_arrow->setPixmap(toolkit::Picture::load(SkinAssets::path("arrow_right"),
+                                              toolkit::Density::pick(24, 32, 42)));
+    for (QLabel* label : {m_lblPlain, m_lblDescription})
+        label->setTextFormat(Qt::PlainText);
+    for (QPushButton* link : {m_txtClient, m_txtAnimal}) {
+        link->setFlat(true);
+        link->setProperty("styleName", QStringLiteral("link"));
+    }
+    // A button takes its own tap, so a name tap never counts as a tap on the row.
+    connect(m_txtClient, &QPushButton::clicked, this, [this] {
+        const Record row = Record::from(m_data);
+        toolkit::Events::bubble(this, QStringLiteral("clientClick"),
+                                QVariantMap{{"clientId", row.value("ClientId")},
+                                            {"hospitalId", row.value("HospitalId")}});
+    });
+    connect(m_txtAnimal, &QPushButton::clicked, this, [this] {
+        const Record row = Record::from(m_data);
+        toolkit::Events::bubble(
+            this, QStringLiteral("animalClick"),
+            QVariantMap{{"petId", row.value("AnimalId")}, {"hospitalId", row.value("HospitalId")}});
+    });
+    auto* names = new QHBoxLayout;
+    names->setContentsMargins(0, 0, 0, 0);
+    names->addWidget(m_txtClient);
+    names->addWidget(m_txtAnimal);
+    names->addWidget(m_lblPlain, 1);
+    names->addStretch(1);
+    auto* column = new QVBoxLayout;
+    column->addLayout(names);
+    column->addWidget(m_lblDescription);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addLayout(column, 1);
+    row->addWidget(m_arrow);
+    setState(QStringLiteral("default"));
+}
+
+QString ScheduleRendererComponent::statusPrefix(const QString& flag) {
+    static const QHash<QString, QString> prefixes{{"1", "[KEPT] "},
+                                                  {"2", "[CANCELED] "},
+                                                  {"3", "[NO SHOW] "},
+                                                  {"4", "[RESCHEDULE] "},
+                                                  {"5", "[LATE] "}};
+    return prefixes.value(flag);
+}
+
+void ScheduleRendererComponent::setState(const QString& state) {
+    m_state = state;
+    const bool links = state == QLatin1String("default");
+    m_txtClient->setVisible(links);
+    m_txtAnimal->setVisible(links);
+    m_lblPlain->setVisible(!links);
+    if (state == QLatin1String("blockoff"))
+        m_lblPlain->setText(tr("Block Off") + (m_clientName.isEmpty()
+                                                   ? QString()
+                                                   : QStringLiteral(" - ") + m_clientName));
+    else if (state == QLatin1String("unknown"))
+        m_lblPlain->setText(m_clientName);
+}
+
+void ScheduleRendererComponent::setData(const QVariant& data) {
+    const Record row = Record::from(data);
+    if (m_data.isValid() && Record::from(m_data) == row)
+        return;
+    m_data = data;
+    auto trimmed = [&row](const char* field) {
+        return row.value(QString::fromLatin1(field)).toString().trimmed();
+    };
+    QString state = QStringLiteral("default");
+    if (row.value(QStringLiteral("Source")).toInt() == ScheduleView::STATE_BOARDING) {
+        m_clientName = trimmed("Client");
+        m_animalName = trimmed("Animal");
+        const QVariant alias = row.value(QStringLiteral("FacilityAlias"));
+        const QString facility = !alias.isValid() || alias.isNull()
+                                     ? row.value(QStringLiteral("Facility")).toString()
+                                     : alias.toString();
+        m_description = facility + QStringLiteral(": ") +
+                        row.value(QStringLiteral("StartTimeString")).toString() +
+                        QStringLiteral(" - ") +
+                        row.value(QStringLiteral("EndTimeString")).toString();
+    } else {
+        const QString prefix = statusPrefix(row.value(QStringLiteral("AppointFlag")).toString());
+        m_clientName = trimmed("ClientFullname");
+        if (!prefix.isEmpty())
+            m_clientName = prefix + QLatin1Char(' ') + m_clientName;
+        m_animalName = trimmed("AnimalName");
+        if (row.value(QStringLiteral("IsBlockOff")).toBool())
+            state = QStringLiteral("blockoff");
+        else if (row.value(QStringLiteral("AnimalId")).toInt() == 0)
+            state = QStringLiteral("unknown");
+        m_description = row.value(QStringLiteral("RoomAlias")).toString() + QStringLiteral(" at ") +
+                        QLocale(QLocale::English)
+                            .toString(row.value(QStringLiteral("StartDate")).toDateTime(),
+                                      QStringLiteral("h:mm AP"));
+    }
+    m_txtClient->setText(m_clientName);
+    m_txtAnimal->setText(m_animalName);
+    m_lblDescription->setText(m_description);
+    setState(state);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QVariant>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// One schedule line: the status prefix and the client and patient names (links in the
+// "default" layout), then the room and time of an appointment or the facility and stay.
+// Name taps bubble "clientClick" and "animalClick" and go no further.
+class ScheduleRendererComponent : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QVariant data READ data WRITE setData)
+
+public:
+    explicit ScheduleRendererComponent(QWidget* parent = nullptr);
+
+    QVariant data() const { return m_data; }
+    void setData(const QVariant& data);
+    QString currentState() const { return m_state; }
+    QString clientName() const { return m_clientName; }
+    QString animalName() const { return m_animalName; }
+    QString description() const { return m_description; }
+
+    // "[KEPT] " and the others by AppointFlag; empty for any other value.
+    static QString statusPrefix(const QString& appointFlag);
+
+private:
+    void setState(const QString& state);
+
+    QVariant m_data;
+    QString m_state = QStringLiteral("default");
+    QString m_clientName, m_animalName, m_description;
+    QPushButton* m_txtClient;
+    QPushButton* m_txtAnimal;
+    QLabel* m_lblPlain;
+    QLabel* m_lblDescription;
+    QLabel* m_arrow;
+};

@@ -1,0 +1,659 @@
+#include "view/schedule/ScheduleView.h"
+
+#include "bussiness/BindOperation.h"
+#include "bussiness/ServiceLocator.h"
+#include "helper/DateUtils.h"
+#include "helper/ServerAnswer.h"
+#include "helper/Utility.h"
+#include "helper/component/DateChooser.h"
+#include "helper/viewerbase/HospitalSwitchGuard.h"
+#include "helper/viewerbase/RecordLinks.h"
+#include "helper/viewerbase/ScreenClock.h"
+#include "model/ConfigurationModel.h"
+#include "model/ModelLocator.h"
+#include "model/ScheduleConfigurationModel.h"
+#include "platform/amf/Record.h"
+#include "strandkit/task/DelegateInvoker.h"
+#include "toolkit/Events.h"
+#include "toolkit/ListView.h"
+#include "toolkit/PopUpCloseEvent.h"
+#include "toolkit/ViewNavigator.h"
+#include "view/components/RetryButton.h"
+#include "view/nohospital/NoHospitalMessage.h"
+#include "view/schedule/MenuCallout.h"
+#include "view/schedule/ScheduleDetail.h"
+#include "view/schedule/ScheduleFilter.h"
+#include "view/schedule/ScheduleRenderer.h"
+#include "vo/schedule/ScheduleFilterEntityVO.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+QVariantList rowsOf(const QVariant& envelope) {
+    return Record::from(envelope).value(QStringLiteral("Result")).toList();
+}
+
+bool isAbsent(const QVariant& value) {
+    return !value.isValid() || value.isNull();
+}
+
+QDateTime startOf(const QVariant& row) {
+    return Record::from(row).value(QStringLiteral("StartDate")).toDateTime();
+}
+
+void sortByStart(QVariantList& rows) {
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const QVariant& a, const QVariant& b) { return startOf(a) < startOf(b); });
+}
+
+ScheduleFilterEntityVO entryNamed(const QString& name, bool selected) {
+    ScheduleFilterEntityVO entry;
+    entry.name = name;
+    entry.selected = selected;
+    entry.visible = true;
+    entry.color = 0;
+    return entry;
+}
+
+bool savedTick(const QVariantMap& saved, const QString& name) {
+    return !saved.contains(name) || saved.value(name).toBool();
+}
+
+// The status flag that hides a row of this AppointFlag, or none.
+bool statusShown(const QString& flag, const ScheduleConfigurationModel* flags) {
+    if (!flags)
+        return true;
+    if (flag == QLatin1String("1"))
+        return flags->showKeptApt();
+    if (flag == QLatin1String("2"))
+        return flags->showCanceledApt();
+    if (flag == QLatin1String("3"))
+        return flags->showNoShowApt();
+    if (flag == QLatin1String("4"))
+        return flags->showRescheduledApt();
+    if (flag == QLatin1String("5"))
+        return flags->showLateApt();
+    return true;
+}
+} // namespace
+
+ScheduleView::ScheduleView(QWidget* parent)
+    : ViewBase(parent)
+    , m_btnPatient(new QPushButton(tr("Patients"), this))
+    , m_btnBoarding(new QPushButton(tr("Boarding"), this))
+    , m_modes(new QButtonGroup(this))
+    , m_btnPrev(new QPushButton(QStringLiteral("<"), this))
+    , m_btnNext(new QPushButton(QStringLiteral(">"), this))
+    , m_btnDate(new QPushButton(this))
+    , m_list(new toolkit::ListView(this))
+    , m_loading(new QLabel(tr("Loading..."), this))
+    , m_noData(new QLabel(tr("Nothing is scheduled for this day."), this))
+    , m_retry(new RetryButton(this,
+                              [this] {
+                                  if (m_listsLoaded)
+                                      getScheduleData();
+                                  else
+                                      loadDoctorsAndRooms();
+                              }))
+    , m_btnCallout(new QToolButton(this)) {
+    setTitle(QStringLiteral("Schedule"));
+    setKeptAlive(true);
+    m_hospital = new HospitalSwitchGuard(this, [this] { hospitalChanged(); });
+    ServiceLocator* services = ServiceLocator::getInstance();
+    m_dlGetAllDoctor = new strandkit::DelegateInvoker(
+        bindOperation(services->schedulerServices, &SchedulerService::GetAllDoctor), this);
+    m_dlGetAllRoom = new strandkit::DelegateInvoker(
+        bindOperation(services->schedulerServices, &SchedulerService::GetAllRoom), this);
+    for (auto* invoker : {m_dlGetAllDoctor, m_dlGetAllRoom}) {
+        invoker->subscribe(
+            &strandkit::Task::completed, this, "done", [this, invoker](strandkit::Task*) {
+                if (!ServerAnswer::succeeded(invoker->resultObject()))
+                    listsFailed(ServerAnswer::failureText(tr("Loading the doctors and rooms"),
+                                                          invoker->resultObject()));
+                else
+                    listPartDone();
+            });
+        invoker->subscribe(
+            &strandkit::Task::faulted, this, "fault",
+            [this](strandkit::Task*, const Fault& fault) { listsFailed(fault.message()); });
+    }
+
+    m_btnPatient->setObjectName(QStringLiteral("btnPatient"));
+    m_btnBoarding->setObjectName(QStringLiteral("btnBoarding"));
+    for (QPushButton* mode : {m_btnPatient, m_btnBoarding}) {
+        mode->setCheckable(true);
+        mode->setProperty("styleName", QStringLiteral("segment"));
+    }
+    m_btnPatient->setChecked(true);
+    m_modes->addButton(m_btnPatient, STATE_PATIENT);
+    m_modes->addButton(m_btnBoarding, STATE_BOARDING);
+    m_modes->setExclusive(true);
+    connect(m_modes, &QButtonGroup::idClicked, this, &ScheduleView::setScheduleType);
+    m_btnPrev->setObjectName(QStringLiteral("btnPrev"));
+    m_btnNext->setObjectName(QStringLiteral("btnNext"));
+    m_btnDate->setObjectName(QStringLiteral("lblDate"));
+    m_btnDate->setFlat(true);
+    connect(m_btnPrev, &QPushButton::clicked, this, &ScheduleView::previousDay);
+    connect(m_btnNext, &QPushButton::clicked, this, &ScheduleView::nextDay);
+    connect(m_btnDate, &QPushButton::clicked, this, &ScheduleView::pickDay);
+    m_list->setObjectName(QStringLiteral("list"));
+    m_list->setItemRenderer<ScheduleRenderer>();
+    m_list->setDataProvider(&m_scheduleList);
+    connect(m_list, &toolkit::ListView::itemClicked, this,
+            [this](int, const QVariant& row) { openRow(row); });
+    m_loading->setObjectName(QStringLiteral("loadingStrip"));
+    m_noData->setObjectName(QStringLiteral("noData"));
+    m_noData->setAlignment(Qt::AlignCenter);
+    m_btnCallout->setObjectName(QStringLiteral("btnCallout"));
+    m_btnCallout->setText(tr("Menu"));
+    connect(m_btnCallout, &QToolButton::clicked, this, &ScheduleView::openCallout);
+    setActionContent({m_btnCallout});
+
+    auto* modes = new QHBoxLayout;
+    modes->addWidget(m_btnPatient);
+    modes->addWidget(m_btnBoarding);
+    auto* days = new QHBoxLayout;
+    days->addWidget(m_btnPrev);
+    days->addWidget(m_btnDate, 1);
+    days->addWidget(m_btnNext);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(modes);
+    column->addLayout(days);
+    column->addWidget(m_list, 1);
+    column->addWidget(m_noData, 1);
+    column->addWidget(m_loading);
+    column->addWidget(m_retry);
+    states()->addState(QStringLiteral("default"));
+    states()->addState(QStringLiteral("loading"));
+    states()->includeIn(m_loading, {"loading"});
+    setCurrentState(QStringLiteral("default"));
+    m_noData->hide();
+
+    // Name taps of a row open the records; an id of 0 names no record.
+    toolkit::Events::listen(m_list, QStringLiteral("clientClick"), [this](toolkit::Event& event) {
+        event.stopPropagation();
+        const Record item = Record::from(event.data);
+        if (item.value(QStringLiteral("clientId")).toInt() != 0)
+            RecordLinks::open(this, RecordLinks::CLIENT_RECORD, event.data);
+    });
+    toolkit::Events::listen(m_list, QStringLiteral("animalClick"), [this](toolkit::Event& event) {
+        event.stopPropagation();
+        const Record item = Record::from(event.data);
+        if (item.value(QStringLiteral("petId")).toInt() != 0)
+            RecordLinks::open(this, RecordLinks::PET_INFO, event.data);
+    });
+    if (Utility::isShowNonHospitalmessage(title()))
+        NoHospitalMessage::showOver(this);
+}
+
+QString ScheduleView::dayText(const QDate& day) {
+    return day.toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+QPair<QString, QString> ScheduleView::monthRange(const QDate& day) {
+    const QDate first(day.year(), day.month(), 1);
+    return {dayText(first), dayText(first.addMonths(1).addDays(-1))};
+}
+
+bool ScheduleView::isBlankName(const QVariant& value) {
+    if (isAbsent(value))
+        return true;
+    const QString text = value.toString();
+    if (text.isEmpty())
+        return true;
+    if (text.size() != 1)
+        return false;
+    const QChar c = text.at(0);
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
+           c == QLatin1Char('\n') || c == QLatin1Char('\f');
+}
+
+QVariantList ScheduleView::doctorEntries(const QVariant& envelope, const QVariantMap& saved) {
+    QVariantList entries;
+    for (const QVariant& value : rowsOf(envelope)) {
+        const Record doctor = Record::from(value);
+        const QString name = doctor.value(QStringLiteral("Description")).toString();
+        ScheduleFilterEntityVO entry = entryNamed(name, savedTick(saved, name));
+        entry.idDoctor = doctor.value(QStringLiteral("Code")).toInt();
+        entries << QVariant::fromValue(entry);
+    }
+    // The end entry starts ticked at every load, whatever is saved under its name.
+    entries << QVariant::fromValue(entryNamed(NO_DOCTOR_PREFERENCE, true));
+    return entries;
+}
+
+QVariantList ScheduleView::roomEntries(const QVariant& envelope, const QVariantMap& saved) {
+    QVariantList entries;
+    for (const QVariant& value : rowsOf(envelope)) {
+        const Record room = Record::from(value);
+        const QString name = room.value(QStringLiteral("Description")).toString();
+        ScheduleFilterEntityVO entry = entryNamed(name, savedTick(saved, name));
+        entry.roomCode = room.value(QStringLiteral("Code")).toString();
+        entries << QVariant::fromValue(entry);
+    }
+    entries << QVariant::fromValue(entryNamed(NO_ROOM, true));
+    return entries;
+}
+
+QVariantList ScheduleView::patientScheduleResultConverter(const QVariant& envelope) {
+    const QVariantList rows = rowsOf(envelope);
+    const QLocale english(QLocale::English);
+    for (const QVariant& value : rows) {
+        Record row = Record::from(value);
+        const QVariant duration = row.value(QStringLiteral("Duration"));
+        row.set(QStringLiteral("Source"), STATE_PATIENT);
+        row.set(QStringLiteral("AppointDuration"), duration);
+        row.set(QStringLiteral("ClientFullname"), row.value(QStringLiteral("Client")));
+        row.set(QStringLiteral("AnimalName"), row.value(QStringLiteral("Animal")));
+        const QString startText = row.value(QStringLiteral("Date")).toString() + QLatin1Char(' ') +
+                                  row.value(QStringLiteral("Time")).toString();
+        row.set(QStringLiteral("StartTimeString"), startText);
+        const QDateTime start = DateUtils::toDate(startText);
+        row.set(QStringLiteral("StartDate"), start);
+        const QDateTime end = start.addSecs(qint64(duration.toDouble() * 60));
+        row.set(QStringLiteral("EndDate"), end);
+        row.set(QStringLiteral("EndTimeString"),
+                english.toString(end, QStringLiteral("MM/dd/yyyy h:mm AP")));
+        const QVariant note = row.value(QStringLiteral("IsBlockOff")).toBool()
+                                  ? row.value(QStringLiteral("Reason"))
+                                  : row.value(QStringLiteral("Note"));
+        row.set(QStringLiteral("AppointNote"), isAbsent(note) ? QVariant(NO_INFORMATION) : note);
+        if (isBlankName(row.value(QStringLiteral("Doctor"))))
+            row.set(QStringLiteral("Doctor"), NO_DOCTOR);
+        if (isBlankName(row.value(QStringLiteral("RoomAlias"))))
+            row.set(QStringLiteral("RoomAlias"), NO_ROOM);
+    }
+    return rows;
+}
+
+QVariantList ScheduleView::boardingResultConverter(const QVariant& envelope) {
+    QVariantList rows = rowsOf(envelope);
+    std::stable_sort(rows.begin(), rows.end(), [](const QVariant& a, const QVariant& b) {
+        return Record::from(a).value(QStringLiteral("Facility")).toString() <
+               Record::from(b).value(QStringLiteral("Facility")).toString();
+    });
+    for (const QVariant& value : std::as_const(rows)) {
+        Record row = Record::from(value);
+        const QVariant startText = row.value(QStringLiteral("Date"));
+        const QVariant endText = row.value(QStringLiteral("EndDate"));
+        row.set(QStringLiteral("Source"), STATE_BOARDING);
+        row.set(QStringLiteral("StartTimeString"), startText);
+        row.set(QStringLiteral("EndTimeString"), endText);
+        row.set(QStringLiteral("StartDate"), DateUtils::toDate(startText));
+        row.set(QStringLiteral("EndDate"), DateUtils::toDate(endText));
+        row.set(QStringLiteral("AppointNote"),
+                row.value(QStringLiteral("Client")).toString() + QStringLiteral(" [") +
+                    row.value(QStringLiteral("Animal")).toString() + QLatin1Char(']'));
+    }
+    return rows;
+}
+
+QVariantList ScheduleView::facilityEntries(const QVariantList& rows, const QVariantList& held) {
+    QMap<QString, bool> ticks;
+    for (const QVariant& value : rows)
+        ticks.insert(Record::from(value).value(QStringLiteral("Facility")).toString(), true);
+    for (const QVariant& value : held) {
+        const auto entry = value.value<ScheduleFilterEntityVO>();
+        if (ticks.contains(entry.name))
+            ticks.insert(entry.name, entry.selected);
+    }
+    QVariantList entries;
+    for (auto it = ticks.cbegin(); it != ticks.cend(); ++it)
+        entries << QVariant::fromValue(entryNamed(it.key(), it.value()));
+    return entries;
+}
+
+bool ScheduleView::patientAppointmentFilterFunction(const QVariant& value, const QDate& day,
+                                                    const QString& filterMode,
+                                                    const QVariantList& doctors,
+                                                    const QVariantList& rooms,
+                                                    const ScheduleConfigurationModel* flags) {
+    const Record row = Record::from(value);
+    if (row.value(QStringLiteral("StartDate")).toDateTime().date() != day)
+        return false;
+    if (!statusShown(row.value(QStringLiteral("AppointFlag")).toString(), flags))
+        return false;
+    if (filterMode == FILTER_DOCTOR) {
+        const QString doctor = row.value(QStringLiteral("Doctor")).toString();
+        for (const QVariant& entry : doctors) {
+            const auto doc = entry.value<ScheduleFilterEntityVO>();
+            if (doc.name == doctor)
+                return doc.selected;
+        }
+        if (doctor == NO_DOCTOR) {
+            for (const QVariant& entry : doctors) {
+                const auto doc = entry.value<ScheduleFilterEntityVO>();
+                if (doc.name == NO_DOCTOR_PREFERENCE)
+                    return doc.selected;
+            }
+        }
+        return true;
+    }
+    if (filterMode == FILTER_ROOM) {
+        const QString room = row.value(QStringLiteral("RoomAlias")).toString();
+        for (auto it = rooms.crbegin(); it != rooms.crend(); ++it) {
+            const auto entry = it->value<ScheduleFilterEntityVO>();
+            if (entry.name == room)
+                return entry.selected;
+        }
+    }
+    return true;
+}
+
+bool ScheduleView::boardingFilterFunction(const QVariant& value, const QDate& day,
+                                          const QVariantList& facilities) {
+    const Record row = Record::from(value);
+    const QString facility = row.value(QStringLiteral("Facility")).toString();
+    bool ticked = false;
+    for (const QVariant& entry : facilities) {
+        const auto item = entry.value<ScheduleFilterEntityVO>();
+        if (item.name == facility) {
+            ticked = item.selected;
+            break;
+        }
+    }
+    if (!ticked)
+        return false;
+    const QDateTime midnight(day, QTime(0, 0));
+    return row.value(QStringLiteral("StartDate")).toDateTime() <= midnight &&
+           midnight <= row.value(QStringLiteral("EndDate")).toDateTime();
+}
+
+ScheduleConfigurationModel* ScheduleView::savedChoices() {
+    ConfigurationModel* configuration = ModelLocator::getInstance()->CONFIGURATION();
+    if (!configuration)
+        return nullptr;
+    if (!configuration->schedule())
+        configuration->setschedule(new ScheduleConfigurationModel(configuration));
+    return configuration->schedule();
+}
+
+void ScheduleView::activate() {
+    generateMoreMenu();
+    takeFilterResult(returnedObject());
+    if (m_refreshFlag == REFRESH) {
+        m_refreshFlag.clear();
+        getScheduleData();
+    } else if (m_refreshFlag != NO_REFRESH && !m_listsLoaded) {
+        loadDoctorsAndRooms();
+    }
+}
+
+void ScheduleView::takeFilterResult(const QVariant& returned) {
+    if (returned.toString() == NO_REFRESH) {
+        m_refreshFlag = NO_REFRESH;
+        return;
+    }
+    if (returned.metaType() != QMetaType::fromType<QVariantMap>() &&
+        returned.metaType() != QMetaType::fromType<Record>())
+        return;
+    const Record object = Record::from(returned);
+    const QString reqRefresh = object.value(QStringLiteral("reqRefresh")).toString();
+    if (reqRefresh == NO_REFRESH) {
+        m_refreshFlag = NO_REFRESH;
+    } else if (reqRefresh == REFRESH && m_filterGeneration == m_generation) {
+        // Lists of a filter opened before a hospital switch belong to the other hospital.
+        m_refreshFlag = REFRESH;
+        m_scheduleType = object.value(QStringLiteral("scheduleType")).toInt();
+        m_schedulefilter = object.value(QStringLiteral("filterType")).toString();
+        m_doctors = object.value(QStringLiteral("doctors")).toList();
+        m_rooms = object.value(QStringLiteral("rooms")).toList();
+        m_boardingFilter = object.value(QStringLiteral("boardingFilter")).toList();
+    }
+}
+
+void ScheduleView::loadDoctorsAndRooms() {
+    setCurrentState(QStringLiteral("loading"));
+    m_retry->hide();
+    m_listsDone = 0;
+    m_listsFailed = false;
+    m_hospital->stamp();
+    const QVariant hospital = int(ModelLocator::getInstance()->HOSPITAL_KEY());
+    m_dlGetAllDoctor->setArguments(QVariantList{hospital});
+    m_dlGetAllRoom->setArguments(QVariantList{hospital});
+    m_dlGetAllDoctor->execute();
+    m_dlGetAllRoom->execute();
+}
+
+void ScheduleView::listPartDone() {
+    if (++m_listsDone < 2 || m_listsFailed)
+        return;
+    ScheduleConfigurationModel* saved = savedChoices();
+    m_doctors = doctorEntries(m_dlGetAllDoctor->resultObject(),
+                              saved ? saved->selectedDoctors() : QVariantMap());
+    m_rooms =
+        roomEntries(m_dlGetAllRoom->resultObject(), saved ? saved->selectedRooms() : QVariantMap());
+    m_listsLoaded = true;
+    setCurrentState(QStringLiteral("default"));
+    showDay(ScreenClock::today());
+}
+
+void ScheduleView::listsFailed(const QString& reason) {
+    if (m_listsFailed)
+        return;
+    m_listsFailed = true;
+    setCurrentState(QStringLiteral("default"));
+    m_retry->failed(tr("Loading the doctors and rooms"), reason);
+}
+
+void ScheduleView::showDay(const QDate& day) {
+    if (!m_listsLoaded || !day.isValid())
+        return;
+    m_currentDate = QDateTime(day, QTime(0, 0));
+    m_currentDateString = QLocale(QLocale::English).toString(day, QStringLiteral("ddd MM/dd/yyyy"));
+    m_btnDate->setText(m_currentDateString);
+    getScheduleData();
+}
+
+void ScheduleView::previousDay() {
+    if (m_listsLoaded)
+        showDay(m_currentDate.date().addDays(-1));
+}
+
+void ScheduleView::nextDay() {
+    if (m_listsLoaded)
+        showDay(m_currentDate.date().addDays(1));
+}
+
+void ScheduleView::setScheduleType(int type) {
+    m_scheduleType = type == STATE_BOARDING ? STATE_BOARDING : STATE_PATIENT;
+    m_modes->button(m_scheduleType)->setChecked(true);
+    if (m_listsLoaded)
+        getScheduleData();
+}
+
+void ScheduleView::getScheduleData() {
+    if (!m_listsLoaded)
+        return;
+    m_modes->button(m_scheduleType)->setChecked(true);
+    const QDate day = m_currentDate.date();
+    if (m_scheduleType == STATE_PATIENT && !m_dictMonthApp.contains(day))
+        requestDay(STATE_PATIENT, day);
+    else if (m_scheduleType == STATE_BOARDING && !m_dictMonthBoarding.contains(day))
+        requestDay(STATE_BOARDING, day);
+    else
+        applyFilter();
+}
+
+void ScheduleView::requestDay(int type, const QDate& day) {
+    if (m_pending.contains({type, day}))
+        return;
+    m_pending.insert({type, day});
+    m_retry->hide();
+    ServiceLocator* services = ServiceLocator::getInstance();
+    const QVariant hospital = int(ModelLocator::getInstance()->HOSPITAL_KEY());
+    auto* call = new strandkit::DelegateInvoker(
+        type == STATE_PATIENT ? bindOperation(services->schedulerServices,
+                                              &SchedulerService::GetAllAppointmentByRange)
+                              : bindOperation(services->schedulerServices,
+                                              &SchedulerService::GetAllBoardingAppointmentByRange),
+        this);
+    if (type == STATE_PATIENT) {
+        call->setArguments(QVariantList{hospital, dayText(day), dayText(day)});
+    } else {
+        const auto range = monthRange(day);
+        call->setArguments(QVariantList{hospital, range.first, range.second});
+    }
+    const int generation = m_generation;
+    call->subscribe(&strandkit::Task::completed, this, "done",
+                    [this, type, day, generation, call](strandkit::Task*) {
+                        call->deleteLater();
+                        if (generation != m_generation)
+                            return;
+                        m_pending.remove({type, day});
+                        if (!ServerAnswer::succeeded(call->resultObject())) {
+                            m_retry->failed(tr("Loading the schedule"),
+                                            ServerAnswer::failureText(tr("Loading the schedule"),
+                                                                      call->resultObject()));
+                            return;
+                        }
+                        dayArrived(type, day, call->resultObject());
+                    });
+    call->subscribe(&strandkit::Task::faulted, this, "fault",
+                    [this, type, day, generation, call](strandkit::Task*, const Fault& fault) {
+                        call->deleteLater();
+                        if (generation != m_generation)
+                            return;
+                        m_pending.remove({type, day});
+                        m_retry->failed(tr("Loading the schedule"), fault.message());
+                    });
+    call->subscribe(&strandkit::Task::canceled, this, "cancel",
+                    [this, type, day, generation, call](strandkit::Task*) {
+                        call->deleteLater();
+                        if (generation == m_generation)
+                            m_pending.remove({type, day});
+                    });
+    call->execute();
+}
+
+void ScheduleView::dayArrived(int type, const QDate& day, const QVariant& envelope) {
+    if (type == STATE_PATIENT) {
+        // Only the asked day's rows are taken: a row of another day would be held twice once
+        // that day is asked for too.
+        for (const QVariant& row : patientScheduleResultConverter(envelope))
+            if (startOf(row).date() == day)
+                m_patientRows << row;
+        sortByStart(m_patientRows);
+        m_dictMonthApp.insert(day);
+    } else {
+        const QVariantList arrived = boardingResultConverter(envelope);
+        QVariantList merged;
+        QSet<QString> ids;
+        for (const QVariant& row : arrived)
+            ids.insert(Record::from(row).value(QStringLiteral("AppointmentId")).toString());
+        for (const QVariant& row : std::as_const(m_boardingRows))
+            if (!ids.contains(Record::from(row).value(QStringLiteral("AppointmentId")).toString()))
+                merged << row;
+        // One row per id, the newest kept (an id twice in one answer too).
+        QSet<QString> seen;
+        for (auto it = arrived.crbegin(); it != arrived.crend(); ++it) {
+            const QString id = Record::from(*it).value(QStringLiteral("AppointmentId")).toString();
+            if (!seen.contains(id)) {
+                seen.insert(id);
+                merged << *it;
+            }
+        }
+        sortByStart(merged);
+        m_boardingRows = merged;
+        m_boardingFilter = facilityEntries(m_boardingRows, m_boardingFilter);
+        m_dictMonthBoarding.insert(day);
+    }
+    if (type == m_scheduleType)
+        applyFilter();
+}
+
+void ScheduleView::applyFilter() {
+    const QDate day = m_currentDate.date();
+    if (m_scheduleType == STATE_PATIENT) {
+        const ScheduleConfigurationModel* flags = savedChoices();
+        const QString mode = m_schedulefilter;
+        const QVariantList doctors = m_doctors, rooms = m_rooms;
+        m_scheduleList.setSource(m_patientRows);
+        m_scheduleList.setFilterFunction([=](const QVariant& row) {
+            return patientAppointmentFilterFunction(row, day, mode, doctors, rooms, flags);
+        });
+    } else {
+        const QVariantList facilities = m_boardingFilter;
+        m_scheduleList.setSource(m_boardingRows);
+        m_scheduleList.setFilterFunction(
+            [=](const QVariant& row) { return boardingFilterFunction(row, day, facilities); });
+    }
+    m_noData->setVisible(m_scheduleList.isEmpty());
+    m_list->setVisible(!m_scheduleList.isEmpty());
+}
+
+void ScheduleView::hospitalChanged() {
+    // Another hospital's lists, rows and days must not stay on screen.
+    ++m_generation;
+    m_pending.clear();
+    m_listsLoaded = false;
+    m_doctors.clear();
+    m_rooms.clear();
+    m_boardingFilter.clear();
+    m_patientRows.clear();
+    m_boardingRows.clear();
+    m_dictMonthApp.clear();
+    m_dictMonthBoarding.clear();
+    m_scheduleList.removeAll();
+    m_currentDate = {};
+    m_currentDateString.clear();
+    m_btnDate->setText(QString());
+    loadDoctorsAndRooms();
+}
+
+void ScheduleView::pickDay() {
+    if (!m_listsLoaded)
+        return;
+    QPointer<ScheduleView> self(this);
+    DateChooser::show(m_currentDate, DateChooser::DATE, [self](toolkit::PopUpCloseEvent& event) {
+        if (self && event.data.isValid())
+            self->showDay(event.data.toDateTime().date());
+    });
+}
+
+void ScheduleView::openFilter() {
+    if (!m_listsLoaded || !navigator())
+        return;
+    m_filterGeneration = m_generation;
+    navigator()->pushView<ScheduleFilter>(QVariantMap{{"scheduleType", m_scheduleType},
+                                                      {"filterType", m_schedulefilter},
+                                                      {"doctors", m_doctors},
+                                                      {"rooms", m_rooms},
+                                                      {"boardingFilter", m_boardingFilter}});
+}
+
+void ScheduleView::openCallout() {
+    QPointer<ScheduleView> self(this);
+    MenuCallout::show(m_btnCallout, [self](toolkit::PopUpCloseEvent& event) {
+        if (!self || !event.data.isValid())
+            return;
+        switch (event.data.toInt()) {
+        case 0:
+            self->pickDay();
+            break;
+        case 1:
+            self->openFilter();
+            break;
+        case 2:
+            if (self->navigator())
+                self->navigator()->showViewMenu();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void ScheduleView::openRow(const QVariant& row) {
+    if (row.isValid() && navigator())
+        navigator()->pushView<ScheduleDetail>(row);
+}
