@@ -7,6 +7,8 @@
 #include "view/dashboard/labwork/RecentlyUpdatedLabworkDetail.h"
 #include "view/dashboard/medicalrecord/MedicalRecordDetailView.h"
 #include "view/dashboard/medicalrecord/MedicalRecordView.h"
+#include "view/dashboard/radiology/RecentlyRadiologyDetailView.h"
+#include "view/dashboard/radiology/RecentlyUpdateRadiologyView.h"
 
 void DashboardCatalog::registerScreens() {
     using toolkit::ViewRegistry;
@@ -16,4 +18,6 @@ void DashboardCatalog::registerScreens() {
     ViewRegistry::add<LabworlDetailTestName>(QStringLiteral("LabworlDetailTestName"));
     ViewRegistry::add<MedicalRecordView>(QStringLiteral("MedicalRecordView"));
     ViewRegistry::add<MedicalRecordDetailView>(QStringLiteral("MedicalRecordDetailView"));
+    ViewRegistry::add<RecentlyUpdateRadiologyView>(QStringLiteral("RecentlyUpdateRadiologyView"));
+    ViewRegistry::add<RecentlyRadiologyDetailView>(QStringLiteral("RecentlyRadiologyDetailView"));
 }

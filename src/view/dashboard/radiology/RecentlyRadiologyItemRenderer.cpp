@@ -1,0 +1,133 @@
+#include "view/dashboard/radiology/RecentlyRadiologyItemRenderer.h"
+
+#include "helper/RowCopy.h"
+#include "helper/Utility.h"
+#include "helper/component/ConsumedTap.h"
+#include "helper/viewerbase/RecordLinks.h"
+#include "model/ImageProxy.h"
+#include "platform/amf/Record.h"
+#include "toolkit/Events.h"
+#include "view/dashboard/ReviewColour.h"
+#include "view/dashboard/ReviewRowParts.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString Detail = QStringLiteral("detail");
+} // namespace
+
+RecentlyRadiologyItemRenderer::RecentlyRadiologyItemRenderer(QWidget* parent)
+    : QWidget(parent)
+    , m_checkStatus(new QCheckBox(this))
+    , m_owner(ReviewRowParts::rowLink(QStringLiteral("lblOwner"), this))
+    , m_patient(ReviewRowParts::rowLink(QStringLiteral("lblPatient"), this))
+    , m_study(new QLabel(this))
+    , m_status(new QLabel(this))
+    , m_phone(ReviewRowParts::rowLink(QStringLiteral("lblTelp"), this))
+    , m_associate(ReviewRowParts::rowLink(QStringLiteral("btnAssociate"), this))
+    , m_btnGo(new QToolButton(this)) {
+    m_checkStatus->setObjectName(QStringLiteral("checkStatus"));
+    m_study->setObjectName(QStringLiteral("lblStudy"));
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    m_associate->setText(tr("Associate"));
+    m_associate->setProperty("styleName", QStringLiteral("link"));
+    m_btnGo->setObjectName(QStringLiteral("btnGo"));
+    m_btnGo->setIcon(ImageProxy::arrowBlue());
+    m_btnGo->setAutoRaise(true);
+    m_btnGo->setMinimumSize(48, 48);
+    QFont bold = m_patient->font();
+    bold.setBold(true);
+    m_patient->setFont(bold);
+    auto* first = new QHBoxLayout;
+    first->addWidget(m_checkStatus);
+    first->addWidget(m_patient);
+    first->addWidget(m_owner, 1);
+    first->addWidget(m_status);
+    auto* second = new QHBoxLayout;
+    second->addWidget(m_study, 1);
+    second->addWidget(m_phone);
+    second->addWidget(m_associate);
+    second->addWidget(m_btnGo);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(first);
+    column->addLayout(second);
+
+    ConsumedTap::install(m_checkStatus, [this] {
+        m_checkStatus->setChecked(!m_checkStatus->isChecked());
+        ReviewRowParts::tick(this, m_data, {}, false, m_checkStatus->isChecked());
+    });
+    ConsumedTap::install(m_owner, [this] {
+        const Record study = Record::from(shown());
+        if (study.value(QStringLiteral("ClientId")).toDouble() != 0)
+            RecordLinks::raise(this, RecordLinks::OWNER_CLICK,
+                               RecordLinks::ownerLink(study.value(QStringLiteral("HospitalId")),
+                                                      study.value(QStringLiteral("ClientId"))));
+    });
+    ConsumedTap::install(m_patient, [this] {
+        const Record study = Record::from(shown());
+        if (study.value(QStringLiteral("PetClinicId")).toDouble() != 0)
+            RecordLinks::raise(
+                this, RecordLinks::PATIENT_CLICK,
+                RecordLinks::patientLink(study.value(QStringLiteral("HospitalId")),
+                                         study.value(QStringLiteral("PetClinicId"))));
+    });
+    connect(m_btnGo, &QToolButton::clicked, this, [this] {
+        toolkit::Events::bubble(this, QStringLiteral("onDetailView"),
+                                Record::from(m_data).value(QStringLiteral("RecentStudies")));
+    });
+    connect(m_associate, &QPushButton::clicked, this, [this] {
+        toolkit::Events::bubble(this, QStringLiteral("gotoAssociatedLabwork"),
+                                associationRecord(m_data));
+    });
+    connect(m_phone, &QPushButton::clicked, this,
+            [this] { RecordLinks::callPhone(m_phone->text()); });
+}
+
+QVariant RecentlyRadiologyItemRenderer::shown() const {
+    const Record record = Record::from(m_data);
+    return record.contains(Detail) ? record.value(Detail) : m_data;
+}
+
+QVariant RecentlyRadiologyItemRenderer::associationRecord(const QVariant& row) {
+    const QVariant copy = RowCopy::deep(row);
+    Record record = Record::from(copy);
+    if (record.contains(Detail)) {
+        const Record study = Record::from(record.value(Detail));
+        for (const char* field : {"PetId", "PetName", "HospitalId"})
+            record.set(QString::fromLatin1(field), study.value(QString::fromLatin1(field)));
+    }
+    record.set(QStringLiteral("IsRadiology"), true);
+    return copy;
+}
+
+void RecentlyRadiologyItemRenderer::setData(const QVariant& data) {
+    if (!Record::isRecord(data) ||
+        (Record::isRecord(m_data) && Record::from(m_data) == Record::from(data)))
+        return;
+    m_data = data;
+    const bool group = Record::from(data).contains(Detail);
+    const Record study = Record::from(shown());
+    m_colorText = ReviewColour::of(shown());
+    const bool matched = study.value(QStringLiteral("PetClinicId")).toDouble() != 0;
+    m_checkStatus->setChecked(Record::from(data).value(QStringLiteral("selected")).toBool());
+    m_patient->setText(study.value(QStringLiteral("PetName")).toString());
+    m_owner->setText(study.value(QStringLiteral("PetOwner")).toString());
+    m_owner->setVisible(group);
+    m_study->setText(study.value(QStringLiteral("StudyName")).toString());
+    m_status->setText(study.value(QStringLiteral("Status")).toString());
+    const QString phone = Utility::setPhoneString(study.value(QStringLiteral("ClientArea")),
+                                                  study.value(QStringLiteral("ClientPhone")));
+    m_phone->setText(phone);
+    m_phone->setVisible(group && matched && !phone.isEmpty());
+    m_associate->setVisible(!matched);
+    m_btnGo->setVisible(group);
+    for (QWidget* part : std::initializer_list<QWidget*>{m_patient, m_owner, m_study, m_status})
+        ReviewColour::paint(part, m_colorText);
+}
