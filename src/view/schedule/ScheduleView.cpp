@@ -108,25 +108,6 @@ ScheduleView::ScheduleView(QWidget* parent)
     setTitle(QStringLiteral("Schedule"));
     setKeptAlive(true);
     m_hospital = new HospitalSwitchGuard(this, [this] { hospitalChanged(); });
-    ServiceLocator* services = ServiceLocator::getInstance();
-    m_dlGetAllDoctor = new strandkit::DelegateInvoker(
-        bindOperation(services->schedulerServices, &SchedulerService::GetAllDoctor), this);
-    m_dlGetAllRoom = new strandkit::DelegateInvoker(
-        bindOperation(services->schedulerServices, &SchedulerService::GetAllRoom), this);
-    for (auto* invoker : {m_dlGetAllDoctor, m_dlGetAllRoom}) {
-        invoker->subscribe(
-            &strandkit::Task::completed, this, "done", [this, invoker](strandkit::Task*) {
-                if (!ServerAnswer::succeeded(invoker->resultObject()))
-                    listsFailed(ServerAnswer::failureText(tr("Loading the doctors and rooms"),
-                                                          invoker->resultObject()));
-                else
-                    listPartDone();
-            });
-        invoker->subscribe(
-            &strandkit::Task::faulted, this, "fault",
-            [this](strandkit::Task*, const Fault& fault) { listsFailed(fault.message()); });
-    }
-
     m_btnPatient->setObjectName(QStringLiteral("btnPatient"));
     m_btnBoarding->setObjectName(QStringLiteral("btnBoarding"));
     for (QPushButton* mode : {m_btnPatient, m_btnBoarding}) {
@@ -417,21 +398,52 @@ void ScheduleView::loadDoctorsAndRooms() {
     m_listsDone = 0;
     m_listsFailed = false;
     m_hospital->stamp();
+    // Fresh calls per load: an answer to an earlier load (another hospital's) is dropped.
+    const int load = ++m_listLoad;
     const QVariant hospital = int(ModelLocator::getInstance()->HOSPITAL_KEY());
-    m_dlGetAllDoctor->setArguments(QVariantList{hospital});
-    m_dlGetAllRoom->setArguments(QVariantList{hospital});
-    m_dlGetAllDoctor->execute();
-    m_dlGetAllRoom->execute();
+    ServiceLocator* services = ServiceLocator::getInstance();
+    const QList<QPair<strandkit::DelegateInvoker::Operation, QVariant*>> calls{
+        {bindOperation(services->schedulerServices, &SchedulerService::GetAllDoctor),
+         &m_doctorAnswer},
+        {bindOperation(services->schedulerServices, &SchedulerService::GetAllRoom), &m_roomAnswer}};
+    for (const auto& [operation, answer] : calls) {
+        auto* call = new strandkit::DelegateInvoker(operation, this);
+        call->subscribe(&strandkit::Task::completed, this, "done",
+                        [this, call, load, answer](strandkit::Task*) {
+                            call->deleteLater();
+                            if (load != m_listLoad)
+                                return;
+                            if (!ServerAnswer::succeeded(call->resultObject())) {
+                                listsFailed(ServerAnswer::failureText(
+                                    tr("Loading the doctors and rooms"), call->resultObject()));
+                                return;
+                            }
+                            *answer = call->resultObject();
+                            listPartDone();
+                        });
+        call->subscribe(&strandkit::Task::faulted, this, "fault",
+                        [this, call, load](strandkit::Task*, const Fault& fault) {
+                            call->deleteLater();
+                            if (load == m_listLoad)
+                                listsFailed(fault.message());
+                        });
+        call->subscribe(&strandkit::Task::canceled, this, "cancel",
+                        [this, call, load](strandkit::Task*) {
+                            call->deleteLater();
+                            if (load == m_listLoad)
+                                listsFailed(tr("The call was cancelled."));
+                        });
+        call->setArguments(QVariantList{hospital});
+        call->execute();
+    }
 }
 
 void ScheduleView::listPartDone() {
     if (++m_listsDone < 2 || m_listsFailed)
         return;
     ScheduleConfigurationModel* saved = savedChoices();
-    m_doctors = doctorEntries(m_dlGetAllDoctor->resultObject(),
-                              saved ? saved->selectedDoctors() : QVariantMap());
-    m_rooms =
-        roomEntries(m_dlGetAllRoom->resultObject(), saved ? saved->selectedRooms() : QVariantMap());
+    m_doctors = doctorEntries(m_doctorAnswer, saved ? saved->selectedDoctors() : QVariantMap());
+    m_rooms = roomEntries(m_roomAnswer, saved ? saved->selectedRooms() : QVariantMap());
     m_listsLoaded = true;
     setCurrentState(QStringLiteral("default"));
     showDay(ScreenClock::today());

@@ -121,8 +121,8 @@ private:
     int m_listsDone = 0;
     bool m_listsFailed = false;
 
-    strandkit::DelegateInvoker* m_dlGetAllDoctor;
-    strandkit::DelegateInvoker* m_dlGetAllRoom;
+    int m_listLoad = 0;
+    QVariant m_doctorAnswer, m_roomAnswer;
     HospitalSwitchGuard* m_hospital;
     QPushButton* m_btnPatient;
     QPushButton* m_btnBoarding;

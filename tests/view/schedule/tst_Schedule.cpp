@@ -408,6 +408,23 @@ private slots:
             QCOMPARE(field(row, "HospitalId"), QString("77"));
     }
 
+    void switchWhileListsOut() {
+        app->fixture->server().injectFault(StandinPaths::Practice + "/gateway.aspx",
+                                           StandinFault::delay(400, 2));
+        auto* view = app->navigator()->pushView<ScheduleView>();
+        QCoreApplication::processEvents();
+        ModelLocator::getInstance()->setHOSPITAL_KEY(77);
+        QVERIFY(app->waitForCalls("GetAllAppointmentByRange"));
+        QTest::qWait(600);
+        // Only the new hospital's lists and day count.
+        QCOMPARE(app->calls("GetAllAppointmentByRange").size(), 1);
+        QCOMPARE(app->calls("GetAllAppointmentByRange").last().arguments.value(0).toInt(), 77);
+        QCOMPARE(view->doctors().size(), 2);
+        QCOMPARE(view->doctors().first().value<ScheduleFilterEntityVO>().name,
+                 QString("Dr. Wexler"));
+        QTRY_COMPARE(names(view->scheduleList()), QStringList{"Nora West"});
+    }
+
     void boarding() {
         auto* view = openSchedule();
         QTRY_VERIFY(view->scheduleList()->length() > 0);
@@ -610,6 +627,22 @@ private slots:
         QTest::mouseClick(retry, Qt::LeftButton);
         QVERIFY(app->waitForCalls("GetAllAppointmentByRange"));
         QTRY_VERIFY(view->scheduleList()->length() > 0);
+    }
+
+    void refusedLists() {
+        app->fixture->server().injectFault(StandinPaths::Practice + "/gateway.aspx",
+                                           StandinFault::notSuccess(1));
+        auto* view = app->navigator()->pushView<ScheduleView>();
+        QVERIFY(GalleryTestApp::waitForAlert());
+        QVERIFY(!view->hasListsLoaded());
+        QCOMPARE(view->currentState(), QString("default"));
+        GalleryTestApp::closeAlerts();
+        auto* retry = view->findChild<QPushButton*>("btnRetry");
+        QTRY_VERIFY(retry->isVisible());
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QVERIFY(app->waitForCalls("GetAllAppointmentByRange"));
+        QTRY_VERIFY(view->hasListsLoaded());
+        QVERIFY(!retry->isVisible());
     }
 };
 
