@@ -22,7 +22,8 @@ QVariant MenuRows::row(const QString& label, int id, const QString& permission, 
 QVariantList MenuRows::permitted(const QVariantList& rows) {
     QVariantList kept;
     for (const QVariant& row : rows) {
-        if (hasPermission(Record::from(row).value(QStringLiteral("permission")).toString()))
+        const QString key = Record::from(row).value(QStringLiteral("permission")).toString();
+        if (key.isEmpty() || hasPermission(key))
             kept.append(row);
     }
     return kept;

@@ -6,7 +6,8 @@
 #include <functional>
 
 // The rows of the small menu screens, {label, id, Count, permission}, and the rule that keeps
-// a row: the member holds the row's key (UserPermissionWrapper; a super user holds every key).
+// a row: it needs no key, or the member holds its key (UserPermissionWrapper; a super user holds
+// every key).
 // The check can be replaced, for a screen shown before the keys have loaded or in a test.
 class MenuRows {
 public:

@@ -2,8 +2,10 @@
 
 #include "toolkit/ViewRegistry.h"
 #include "view/task/Task.h"
+#include "view/task/TelumaTaskView.h"
 
 void TaskCatalog::registerScreens() {
     using toolkit::ViewRegistry;
     ViewRegistry::add<::Task>(QStringLiteral("Task"));
+    ViewRegistry::add<TelumaTaskView>(QStringLiteral("TelumaTaskView"));
 }

@@ -1,4 +1,5 @@
 #include "GalleryTestApp.h"
+#include "OpenedScreens.h"
 #include "helper/component/combobox/MultiSelectComboBox.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
@@ -51,22 +52,7 @@ QStringList sources(const toolkit::ArrayCollection* rows) {
     return list;
 }
 
-struct Opened {
-    QString name;
-    QVariant data;
-};
-QList<Opened> opened;
-class Target : public toolkit::View {
-public:
-    explicit Target(QString name)
-        : m_name(std::move(name)) {}
-
-protected:
-    void creationComplete() override { opened.append({m_name, data()}); }
-
-private:
-    QString m_name;
-};
+QList<OpenedScreen>& opened = openedScreens();
 } // namespace
 
 class TestUpcomingAppointments : public QObject {
@@ -90,7 +76,7 @@ private slots:
         QVERIFY(app->fixture->isRunning());
         opened.clear();
         for (const char* name : {"ClientRecord", "PetInfo"})
-            toolkit::ViewRegistry::add(name, [name] { return new Target(name); });
+            toolkit::ViewRegistry::add(name, [name] { return new ScreenStandIn(name); });
     }
     void cleanup() {
         GalleryTestApp::closeAlerts();
