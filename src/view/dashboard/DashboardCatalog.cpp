@@ -2,6 +2,8 @@
 
 #include "toolkit/ViewRegistry.h"
 #include "view/dashboard/DashboardView.h"
+#include "view/dashboard/followup/FollowUpDashboard.h"
+#include "view/dashboard/followup/FollowUpDashboardDetail.h"
 #include "view/dashboard/labwork/LabworlDetailTestName.h"
 #include "view/dashboard/labwork/RecentlyUpdatedLabwork.h"
 #include "view/dashboard/labwork/RecentlyUpdatedLabworkDetail.h"
@@ -19,5 +21,7 @@ void DashboardCatalog::registerScreens() {
     ViewRegistry::add<MedicalRecordView>(QStringLiteral("MedicalRecordView"));
     ViewRegistry::add<MedicalRecordDetailView>(QStringLiteral("MedicalRecordDetailView"));
     ViewRegistry::add<RecentlyUpdateRadiologyView>(QStringLiteral("RecentlyUpdateRadiologyView"));
+    ViewRegistry::add<FollowUpDashboard>(QStringLiteral("FollowUpDashboard"));
+    ViewRegistry::add<FollowUpDashboardDetail>(QStringLiteral("FollowUpDashboardDetail"));
     ViewRegistry::add<RecentlyRadiologyDetailView>(QStringLiteral("RecentlyRadiologyDetailView"));
 }

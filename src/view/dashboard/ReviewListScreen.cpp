@@ -36,6 +36,8 @@ ReviewListScreen::ReviewListScreen(const QString& title, const QString& noDataTe
     m_btnMark->setObjectName(QStringLiteral("btnMark"));
     m_btnUnmark->setObjectName(QStringLiteral("btnUnmark"));
     m_window->setDefaultSpan(-2, 0);
+    setCaptions(tr("Show Reviewed"), tr("Hide Reviewed"), tr("Mark Reviewed"),
+                tr("Unmark Reviewed"));
 
     m_paging = new PagedListController(this, m_list);
     m_paging->useStates(m_loading, m_noData);
@@ -44,7 +46,7 @@ ReviewListScreen::ReviewListScreen(const QString& title, const QString& noDataTe
     connect(m_btShow, &QPushButton::clicked, this, [this] {
         m_showAll = !m_showAll;
         m_btShow->setChecked(m_showAll);
-        m_btShow->setText(m_showAll ? tr("Hide Reviewed") : tr("Show Reviewed"));
+        m_btShow->setText(m_showAll ? m_hideText : m_showText);
         m_paging->reload();
     });
     m_marks = new ReviewMarker(this, m_paging->rows(), m_btContainer, QStringLiteral("selected"));
@@ -74,6 +76,15 @@ void ReviewListScreen::setQuery(strandkit::DelegateInvoker::Operation operation,
             paging.PageSize = size;
             return arguments(m_window->window(), m_showAll, QVariant::fromValue(paging));
         });
+}
+
+void ReviewListScreen::setCaptions(const QString& show, const QString& hide, const QString& mark,
+                                   const QString& unmark) {
+    m_showText = show;
+    m_hideText = hide;
+    m_btShow->setText(m_showAll ? hide : show);
+    m_btnMark->setText(mark);
+    m_btnUnmark->setText(unmark);
 }
 
 void ReviewListScreen::setMarks(ReviewMarker::Mark mark, ReviewMarker::Mark unmark) {

@@ -41,6 +41,9 @@ protected:
     void setQuery(strandkit::DelegateInvoker::Operation operation, QueryArguments arguments);
     // The mark and unmark buttons' marks.
     void setMarks(ReviewMarker::Mark mark, ReviewMarker::Mark unmark);
+    // The captions of the toggle (off, on) and of the two mark buttons.
+    void setCaptions(const QString& show, const QString& hide, const QString& mark,
+                     const QString& unmark);
     // Whether coming back to the screen reloads page 1 (while the list holds rows).
     void setReloadOnReturn(bool reload) { m_reloadOnReturn = reload; }
     void activate() override;
@@ -59,4 +62,6 @@ private:
     bool m_showAll = false;
     bool m_started = false;
     bool m_reloadOnReturn = false;
+    QString m_showText;
+    QString m_hideText;
 };

@@ -1,0 +1,4 @@
+#include "trellane/android/views/components/TimePickerEvent.h"
+
+TimePickerEvent::TimePickerEvent(const QString& type, bool bubbles, bool cancelable)
+    : toolkit::Event(type, bubbles, cancelable) {}

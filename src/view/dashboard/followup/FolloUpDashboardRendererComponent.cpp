@@ -1,0 +1,100 @@
+#include "view/dashboard/followup/FolloUpDashboardRendererComponent.h"
+
+#include "helper/Utility.h"
+#include "helper/component/ConsumedTap.h"
+#include "helper/viewerbase/RecordLinks.h"
+#include "platform/amf/Record.h"
+#include "view/dashboard/ReviewColour.h"
+#include "view/dashboard/ReviewRowParts.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString Detail = QStringLiteral("detail");
+} // namespace
+
+FolloUpDashboardRendererComponent::FolloUpDashboardRendererComponent(QWidget* parent)
+    : QWidget(parent)
+    , m_checkStatus(new QCheckBox(this))
+    , m_patient(ReviewRowParts::rowLink(QStringLiteral("lblPatient"), this))
+    , m_client(ReviewRowParts::rowLink(QStringLiteral("lblClient"), this))
+    , m_status(new QLabel(this))
+    , m_due(new QLabel(this))
+    , m_doctor(new QLabel(this))
+    , m_lblTelp(ReviewRowParts::rowLink(QStringLiteral("lblTelp"), this)) {
+    m_checkStatus->setObjectName(QStringLiteral("checkStatus"));
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    m_due->setObjectName(QStringLiteral("lblDue"));
+    m_doctor->setObjectName(QStringLiteral("lblDoctor"));
+    QFont bold = m_patient->font();
+    bold.setBold(true);
+    m_patient->setFont(bold);
+    auto* first = new QHBoxLayout;
+    first->addWidget(m_checkStatus);
+    first->addWidget(m_patient);
+    first->addWidget(m_client, 1);
+    first->addWidget(m_status);
+    auto* second = new QHBoxLayout;
+    second->addWidget(m_due);
+    second->addWidget(m_doctor, 1);
+    second->addWidget(m_lblTelp);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(first);
+    column->addLayout(second);
+
+    ConsumedTap::install(m_checkStatus, [this] {
+        m_checkStatus->setChecked(!m_checkStatus->isChecked());
+        ReviewRowParts::tick(this, m_data, QStringLiteral("Follows"), m_state == PARENT,
+                             m_checkStatus->isChecked());
+    });
+    ConsumedTap::install(m_patient, [this] {
+        const Record item = Record::from(shown());
+        RecordLinks::raise(this, RecordLinks::PATIENT_CLICK,
+                           RecordLinks::patientLink(item.value(QStringLiteral("HospitalId")),
+                                                    item.value(QStringLiteral("AnimalId"))));
+    });
+    ConsumedTap::install(m_client, [this] {
+        const Record item = Record::from(shown());
+        RecordLinks::raise(this, RecordLinks::OWNER_CLICK,
+                           RecordLinks::ownerLink(item.value(QStringLiteral("HospitalId")),
+                                                  item.value(QStringLiteral("ClientId"))));
+    });
+    ConsumedTap::install(m_lblTelp, [this] { RecordLinks::callPhone(m_lblTelp->text()); });
+}
+
+QVariant FolloUpDashboardRendererComponent::shown() const {
+    const Record record = Record::from(m_data);
+    return record.contains(Detail) ? record.value(Detail) : m_data;
+}
+
+void FolloUpDashboardRendererComponent::setData(const QVariant& data) {
+    if (!Record::isRecord(data) ||
+        (Record::isRecord(m_data) && Record::from(m_data) == Record::from(data)))
+        return;
+    m_data = data;
+    const Record record = Record::from(data);
+    m_state = record.contains(Detail) ? PARENT : CHILD;
+    const Record item = Record::from(shown());
+    m_checkStatus->setChecked(item.value(QStringLiteral("selected")).toBool());
+    m_patient->setText(item.value(QStringLiteral("AnimalName")).toString());
+    m_client->setText(item.value(QStringLiteral("ClientName")).toString());
+    m_status->setText(item.value(QStringLiteral("Status")).toString());
+    m_due->setText(item.value(QStringLiteral("dateForm")).toString());
+    m_doctor->setText(m_state == PARENT ? record.value(QStringLiteral("Doctor")).toString()
+                                        : item.value(QStringLiteral("FollowOrigin")).toString());
+    const QString phone = m_state == PARENT
+                              ? Utility::setPhoneString(item.value(QStringLiteral("ClientArea")),
+                                                        item.value(QStringLiteral("ClientPhone")))
+                              : QString();
+    m_lblTelp->setText(phone);
+    m_lblTelp->setVisible(!phone.isEmpty());
+    const QRgb colour = ReviewColour::ofStatus(shown());
+    for (QWidget* part : std::initializer_list<QWidget*>{m_patient, m_status, m_due, m_doctor})
+        ReviewColour::paint(part, colour);
+}

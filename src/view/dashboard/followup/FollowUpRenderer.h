@@ -1,0 +1,11 @@
+#pragma once
+
+#include "view/components/GenericItemRenderer.h"
+
+// The row host of the follow-up lists.
+class FollowUpRenderer : public GenericItemRenderer {
+    Q_OBJECT
+
+public:
+    explicit FollowUpRenderer(QWidget* parent = nullptr);
+};
