@@ -37,6 +37,11 @@ void VeDuzovServices::LoadWSDL() {
     wsVeDuzov->loadWsdl(QUrl(soapDescriptionAddress(ServiceCatalog::Gateway::VeDuzovWebService)));
 }
 
+void VeDuzovServices::ensureWSDL() {
+    if (!wsVeDuzov->isReady() && !wsVeDuzov->isLoading())
+        LoadWSDL();
+}
+
 AssociatedPeClientVo VeDuzovServices::GetAssociatedAnimalClient(const QString& link) {
     if (!link.contains(FieldSeparator)) {
         AssociatedPeClientVo plain;

@@ -17,6 +17,9 @@ public:
 
     // Loads the service description from WSDL_WS_VeDUZOV.
     void LoadWSDL();
+    // Loads the description again when none is loaded or on its way (a load at sign-in that
+    // failed), so that a screen's next call can still go out.
+    void ensureWSDL();
 
     // Readers of a bookmark's link text: a plain link, a patient link ("ClientID=..."),
     // or a record link (URL, type, client, patient, hospital), fields split by "%$".

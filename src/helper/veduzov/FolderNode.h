@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/amf/Record.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+// The folder records the bookmark screens share: a Record with `id`, `name`, `Type`, the
+// kind flags and `children` (absent on a leaf). Ids compare as numbers; a missing or
+// unreadable id is not-a-number and equals nothing.
+class FolderNode {
+public:
+    FolderNode() = delete;
+
+    static inline const QString FOLDER = QStringLiteral("Folder");
+    static inline const QString PATIENT_FOLDER = QStringLiteral("PatientFolder");
+    static inline const QString DELETED_FOLDER = QStringLiteral("DeletedFolder");
+
+    // An id as a number: numbers as they are, decimal text read, anything else NaN.
+    static double idNumber(const QVariant& value);
+    // The id as the screens keep it: an integer where it is one, else the number.
+    static QVariant idValue(const QVariant& value);
+    static bool sameId(const QVariant& a, const QVariant& b);
+    // Null or absent; an empty text still names a parent.
+    static bool isNoParent(const QVariant& parent);
+
+    static QVariantList children(const Record& node);
+    static void appendChild(Record& node, const Record& child);
+    // Present and true / present and false: an absent flag is neither.
+    static bool isSet(const Record& node, const QString& flag);
+    static bool isCleared(const Record& node, const QString& flag);
+};

@@ -1,0 +1,171 @@
+#include "helper/veduzov/TreeFactory.h"
+
+#include "helper/veduzov/FolderNode.h"
+#include "model/ModelLocator.h"
+#include "model/VeDuzovModel.h"
+
+#include <QList>
+#include <functional>
+
+namespace {
+
+const QString kPatientLinks = QStringLiteral("patient links");
+
+QString nameOf(const Record& row) {
+    return row.value(QStringLiteral("FolderName")).toString();
+}
+
+bool isPatientLinks(const Record& row) {
+    return nameOf(row).toLower() == kPatientLinks;
+}
+
+// Hangs the rows below `node` depth first, in row order; `placed` marks the rows used.
+void hangChildren(Record& node, const QList<Record>& rows, QList<bool>& placed,
+                  const std::function<Record(const Record&)>& makeNode) {
+    const QVariant id = node.value(QStringLiteral("id"));
+    for (int i = 0; i < rows.size(); ++i) {
+        if (placed[i] || !FolderNode::sameId(rows[i].value(QStringLiteral("ParentFolderID")), id))
+            continue;
+        placed[i] = true;
+        Record child = makeNode(rows[i]);
+        FolderNode::appendChild(node, child);
+        hangChildren(child, rows, placed, makeNode);
+    }
+}
+
+Record folderNode(const Record& row, const QString& type) {
+    Record node;
+    node.set(QStringLiteral("id"), FolderNode::idValue(row.value(QStringLiteral("SavedFolderID"))));
+    node.set(QStringLiteral("name"), nameOf(row));
+    node.set(QStringLiteral("Type"), type);
+    return node;
+}
+
+Record mainRoot(const Record& row) {
+    Record node = folderNode(row, FolderNode::FOLDER);
+    node.set(QStringLiteral("isMain"), true);
+    node.set(QStringLiteral("isFolder"), true);
+    node.set(QStringLiteral("parentFolderId"), row.value(QStringLiteral("ParentFolderID")));
+    node.set(QStringLiteral("folderType"), QStringLiteral("Bookmark"));
+    return node;
+}
+
+Record mainFolder(const Record& row) {
+    Record node = folderNode(row, FolderNode::FOLDER);
+    node.set(QStringLiteral("isMain"), false);
+    node.set(QStringLiteral("isFolder"), true);
+    node.set(QStringLiteral("parentID"), row.value(QStringLiteral("ParentFolderID")));
+    node.set(QStringLiteral("folderType"), QStringLiteral("Bookmark"));
+    return node;
+}
+
+// The patient-links root has neither isMain nor isFolder: its row cannot be swiped.
+Record patientRoot(const Record& row) {
+    Record node = folderNode(row, FolderNode::PATIENT_FOLDER);
+    node.set(QStringLiteral("parentFolderId"), row.value(QStringLiteral("ParentFolderID")));
+    node.set(QStringLiteral("TableName"), QStringLiteral("BookMarkFolder"));
+    return node;
+}
+
+Record patientFolder(const Record& row) {
+    Record node = folderNode(row, FolderNode::PATIENT_FOLDER);
+    node.set(QStringLiteral("isMain"), false);
+    node.set(QStringLiteral("isFolder"), true);
+    node.set(QStringLiteral("parentID"), row.value(QStringLiteral("ParentFolderID")));
+    node.set(QStringLiteral("TableName"), QStringLiteral("BookMarkFolder"));
+    return node;
+}
+
+QList<Record> recordsOf(const QVariantList& rows) {
+    QList<Record> records;
+    for (const QVariant& row : rows)
+        records << Record::from(row);
+    return records;
+}
+
+} // namespace
+
+QVariantList TreeFactory::buildComboArrayFolder(const QVariantList& rows) {
+    QVariantList flat;
+    for (const Record& row : recordsOf(rows)) {
+        Record entry;
+        entry.set(QStringLiteral("id"),
+                  FolderNode::idValue(row.value(QStringLiteral("SavedFolderID"))));
+        entry.set(QStringLiteral("name"), nameOf(row));
+        entry.set(QStringLiteral("parentFolderId"), row.value(QStringLiteral("ParentFolderID")));
+        entry.set(QStringLiteral("folderType"), QStringLiteral("Bookmark"));
+        entry.set(QStringLiteral("Type"), FolderNode::FOLDER);
+        flat << QVariant::fromValue(entry);
+    }
+    return flat;
+}
+
+QVariantList TreeFactory::buildTreeFromResult(const QVariantList& rows) {
+    const QList<Record> records = recordsOf(rows);
+    QList<bool> placed(records.size(), false);
+    QVariantList roots;
+    const auto topLevel = [&](bool patientLinks) {
+        for (int i = 0; i < records.size(); ++i) {
+            if (placed[i] || !FolderNode::isNoParent(records[i].value("ParentFolderID")) ||
+                isPatientLinks(records[i]) != patientLinks)
+                continue;
+            return i;
+        }
+        return -1;
+    };
+    const int main = topLevel(false);
+    if (main >= 0) {
+        placed[main] = true;
+        Record root = mainRoot(records[main]);
+        const double id = FolderNode::idNumber(root.value(QStringLiteral("id")));
+        if (id == id) // a main folder without a readable id leaves the old one
+            ModelLocator::getInstance()->VEDUZOV()->setMAINFOLDERID(int(id));
+        hangChildren(root, records, placed, mainFolder);
+        roots << QVariant::fromValue(root);
+    }
+    const int patient = topLevel(true);
+    if (patient >= 0) {
+        placed[patient] = true;
+        Record root = patientRoot(records[patient]);
+        hangChildren(root, records, placed, patientFolder);
+        roots << QVariant::fromValue(root);
+    }
+    return roots;
+}
+
+QVariantList TreeFactory::buildComboArrayDesktopFolder(const QVariantList& rows) {
+    QVariantList flat;
+    for (const Record& row : recordsOf(rows)) {
+        Record entry = row.shallowCopy();
+        entry.set(QStringLiteral("TableName"), QStringLiteral("BookMarkFolder"));
+        entry.set(QStringLiteral("name"), nameOf(row));
+        entry.remove(QStringLiteral("children"));
+        flat << QVariant::fromValue(entry);
+    }
+    return flat;
+}
+
+QVariantList TreeFactory::buildDesktopTreeFromResult(const QVariantList& flat) {
+    const QList<Record> records = recordsOf(flat);
+    QList<bool> placed(records.size(), false);
+    const std::function<void(Record&)> hang = [&](Record& node) {
+        const QVariant id = node.value(QStringLiteral("Oid"));
+        for (int i = 0; i < records.size(); ++i) {
+            if (placed[i] || !FolderNode::sameId(records[i].value(QStringLiteral("ParentId")), id))
+                continue;
+            placed[i] = true;
+            Record child = records[i];
+            FolderNode::appendChild(node, child);
+            hang(child);
+        }
+    };
+    for (int i = 0; i < records.size(); ++i) {
+        if (FolderNode::idNumber(records[i].value(QStringLiteral("ParentId"))) != 0)
+            continue;
+        placed[i] = true;
+        Record root = records[i];
+        hang(root);
+        return {QVariant::fromValue(root)};
+    }
+    return {};
+}
