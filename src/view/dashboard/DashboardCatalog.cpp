@@ -11,6 +11,7 @@
 #include "view/dashboard/medicalrecord/MedicalRecordView.h"
 #include "view/dashboard/radiology/RecentlyRadiologyDetailView.h"
 #include "view/dashboard/radiology/RecentlyUpdateRadiologyView.h"
+#include "view/dashboard/radiology/UnassociatedRadiologyView.h"
 
 void DashboardCatalog::registerScreens() {
     using toolkit::ViewRegistry;
@@ -23,5 +24,6 @@ void DashboardCatalog::registerScreens() {
     ViewRegistry::add<RecentlyUpdateRadiologyView>(QStringLiteral("RecentlyUpdateRadiologyView"));
     ViewRegistry::add<FollowUpDashboard>(QStringLiteral("FollowUpDashboard"));
     ViewRegistry::add<FollowUpDashboardDetail>(QStringLiteral("FollowUpDashboardDetail"));
+    ViewRegistry::add<UnassociatedRadiologyView>(QStringLiteral("UnassociatedRadiologyView"));
     ViewRegistry::add<RecentlyRadiologyDetailView>(QStringLiteral("RecentlyRadiologyDetailView"));
 }
