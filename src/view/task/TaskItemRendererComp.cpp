@@ -1,9 +1,9 @@
 #include "view/task/TaskItemRendererComp.h"
 
 #include "helper/ScheduleFilterHelper.h"
-#include "toolkit/ArrayCollection.h"
 #include "helper/Utility.h"
 #include "platform/amf/Record.h"
+#include "toolkit/ArrayCollection.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
 #include "view/skin/SkinAssets.h"
