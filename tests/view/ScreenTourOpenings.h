@@ -64,12 +64,23 @@ inline QVariant noteRow() {
                    {"BookmarkURLId", 77}});
 }
 
+// The lab test row of a search, as the search results open its detail.
+inline QVariant searchLabRow() {
+    return record({{"TestId", 501},
+                   {"PetId", 9001},
+                   {"HospitalId", 54},
+                   {"TestName", "Chemistry panel"},
+                   {"OrderReceived", "2026/12/20 09:15"},
+                   {"allData", QVariantList{}}});
+}
+
 inline QList<ScreenTourOpening> openings() {
     return {
         {"NotesFilter",
          record({{"noteType", "Client"}, {"noteUser", "All"}, {"addedParam", "101"}}),
          {}},
         {"NotesDetail", noteRow(), {}},
+        {"LabworkDetail", searchLabRow(), {}},
         {"AddNote", {}, "btnSave", {{"txtTitle", "Allergy"}}},
         {"ClientRecord", record({{"hospitalId", 54}, {"clientId", 101}}), {}},
         {"PetInfo", record({{"hospitalId", 54}, {"petId", 201}}), {}},
