@@ -16,6 +16,8 @@ LabworkDetail::LabworkDetail(QWidget* parent)
     , m_list(new toolkit::ListView(this))
     , m_lblDate(new QLabel(this)) {
     setReturnObject(QStringLiteral("noload"));
+    // Rows shown stay while a newer answer is out, also under another screen.
+    setKeptAlive(true);
     m_list->setObjectName(QStringLiteral("list"));
     m_list->setItemRenderer<LabDetailItemRenderer>();
     m_list->setAllowSelection(false);
