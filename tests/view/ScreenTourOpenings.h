@@ -74,6 +74,20 @@ inline QVariant searchLabRow() {
                    {"allData", QVariantList{}}});
 }
 
+inline QVariant healthLogEntry() {
+    return record(
+        {{"Id", 2501},
+         {"Status", "Pending"},
+         {"LogDate", "03/14/2026"},
+         {"LogTime", "08:15 AM"},
+         {"HospitalId", 54},
+         {"ClientId", 101},
+         {"ClientName", "Anna Berg"},
+         {"AnimalId", 201},
+         {"AnimalName", "Rex"},
+         {"LogInfo", QVariantList{record({{"Weight", "72.1 lb"}, {"Photos", QVariantList{}}})}}});
+}
+
 inline QList<ScreenTourOpening> openings() {
     return {
         {"NotesFilter",
@@ -81,6 +95,7 @@ inline QList<ScreenTourOpening> openings() {
          {}},
         {"NotesDetail", noteRow(), {}},
         {"LabworkDetail", searchLabRow(), {}},
+        {"HealthLogDetail", healthLogEntry(), "btnStatus"},
         {"AddNote", {}, "btnSave", {{"txtTitle", "Allergy"}}},
         {"ClientRecord", record({{"hospitalId", 54}, {"clientId", 101}}), {}},
         {"PetInfo", record({{"hospitalId", 54}, {"petId", 201}}), {}},
