@@ -1,7 +1,7 @@
 #include "../../view/record/GalleryTestApp.h"
+#include "OpenedLinks.h"
 #include "helper/component/PopupAllPhone.h"
 #include "platform/amf/Record.h"
-#include "toolkit/UrlOpener.h"
 
 #include <QPushButton>
 
@@ -24,19 +24,15 @@ class TestPopupAllPhone : public QObject {
     Q_OBJECT
 
     std::unique_ptr<GalleryTestApp> app;
-    QList<QUrl> dialled;
+    std::unique_ptr<OpenedLinks> dialled;
 
 private slots:
     void init() {
         app = std::make_unique<GalleryTestApp>();
-        dialled.clear();
-        toolkit::UrlOpener::setOpener([this](const QUrl& url) {
-            dialled << url;
-            return true;
-        });
+        dialled = std::make_unique<OpenedLinks>();
     }
     void cleanup() {
-        toolkit::UrlOpener::setOpener({});
+        dialled.reset();
         if (PopupAllPhone::popup)
             PopupAllPhone::popup->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -61,7 +57,7 @@ private slots:
         QPointer<PopupAllPhone> shown(popup);
         QTest::mouseClick(popup->findChild<QPushButton*>("grpPhone-1"), Qt::LeftButton);
         QCoreApplication::processEvents();
-        QCOMPARE(dialled, (QList<QUrl>{QUrl("tel:5550177")}));
+        QCOMPARE(dialled->urls, (QList<QUrl>{QUrl("tel:5550177")}));
         QVERIFY(!shown || !shown->isOpen());
     }
 
@@ -72,7 +68,7 @@ private slots:
         QPointer<PopupAllPhone> shown(popup);
         QTest::mouseClick(popup->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
         QCoreApplication::processEvents();
-        QVERIFY(dialled.isEmpty());
+        QVERIFY(dialled->urls.isEmpty());
         QVERIFY(!shown || !shown->isOpen());
     }
 

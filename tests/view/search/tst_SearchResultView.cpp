@@ -1,9 +1,9 @@
-#include "../notes/NotesTestApp.h"
+#include "OpenedLinks.h"
+#include "SearchRows.h"
 #include "helper/GravatarImage.h"
 #include "helper/alert/LoaderMessage.h"
 #include "helper/component/PopupAllPhone.h"
 #include "toolkit/ArrayCollection.h"
-#include "toolkit/UrlOpener.h"
 #include "view/search/DoCommonSearchFilter.h"
 #include "view/search/SarchResultByClientItemRenderer.h"
 #include "view/search/SearchCatalog.h"
@@ -14,17 +14,9 @@
 #include <QPushButton>
 
 using namespace notestest;
+using namespace searchrows;
 
 namespace {
-const QString CLIENT = DoCommonSearchFilter::CLIENT_HANDLER;
-const QString PET = DoCommonSearchFilter::PET_HANDLER;
-const QString LAB = DoCommonSearchFilter::LAB_HANDLER;
-
-QVariant row(const QString& from, const QVariantMap& fields) {
-    QVariantMap all = fields;
-    all.insert("resultFrom", from);
-    return record(all);
-}
 
 QVariantList searchRows() {
     return {row(CLIENT, {{"ClientId", 103},
@@ -90,7 +82,7 @@ class TestSearchResultView : public QObject {
     Q_OBJECT
 
     std::unique_ptr<GalleryTestApp> app;
-    QList<QUrl> dialled;
+    std::unique_ptr<OpenedLinks> dialled;
 
     SearchResultView* open(const QVariantList& rows, const QString& filter, const QString& type) {
         auto* result = new toolkit::ArrayCollection(rows);
@@ -114,14 +106,10 @@ private slots:
         QVERIFY(app->fixture->isRunning());
         SearchCatalog::registerScreens();
         standIn({"ClientRecord", "PetInfo", "LabworkDetail"});
-        dialled.clear();
-        toolkit::UrlOpener::setOpener([this](const QUrl& url) {
-            dialled << url;
-            return true;
-        });
+        dialled = std::make_unique<OpenedLinks>();
     }
     void cleanup() {
-        toolkit::UrlOpener::setOpener({});
+        dialled.reset();
         GalleryTestApp::closeAlerts();
         if (PopupAllPhone::popup)
             PopupAllPhone::popup->close();
@@ -275,7 +263,7 @@ private slots:
         QTest::mouseClick(PopupAllPhone::popup->findChild<QPushButton*>("grpPhone-1"),
                           Qt::LeftButton);
         QCoreApplication::processEvents();
-        QCOMPARE(dialled, (QList<QUrl>{QUrl("tel:217-5550177")}));
+        QCOMPARE(dialled->urls, (QList<QUrl>{QUrl("tel:217-5550177")}));
     }
 
     void aClientWithOnlyItsOwnNumberGetsTheNotice() {
