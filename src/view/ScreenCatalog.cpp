@@ -6,6 +6,7 @@
 #include "view/choctoxcalc/ChocToxCalcCatalog.h"
 #include "view/dashboard/DashboardCatalog.h"
 #include "view/halverns/HalvernsCatalog.h"
+#include "view/halverns/report/ReportCatalog.h"
 #include "view/login/LoginCatalog.h"
 #include "view/more/MoreCatalog.h"
 #include "view/nohospital/NoHospitalCatalog.h"
@@ -32,6 +33,7 @@ void ScreenCatalog::registerAll() {
     NotesCatalog::registerScreens();
     OnlineActivityCatalog::registerScreens();
     RecordCatalog::registerScreens();
+    ReportCatalog::registerScreens();
     ScheduleCatalog::registerScreens();
     SearchCatalog::registerScreens();
     SettingCatalog::registerScreens();
