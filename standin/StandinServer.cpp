@@ -1,6 +1,8 @@
 #include "StandinServer.h"
 #include "sms/SmsProviderModule.h"
 
+#include "gateway/StandinJson.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHttpServerRequest>
@@ -77,6 +79,8 @@ QString StandinServer::defaultDataDir() {
 
 bool StandinServer::start(quint16 port) {
     m_port = listen(QHostAddress::LocalHost, port);
+    if (m_port != 0)
+        setStandinServedAddress(baseAddress());
     return m_port != 0;
 }
 

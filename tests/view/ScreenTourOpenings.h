@@ -76,6 +76,20 @@ inline QVariant smsAppointment() {
                    {"Mobile", "+12175550111"}});
 }
 
+inline QVariant healthLogEntry() {
+    return record(
+        {{"Id", 2501},
+         {"Status", "Pending"},
+         {"LogDate", "03/14/2026"},
+         {"LogTime", "08:15 AM"},
+         {"HospitalId", 54},
+         {"ClientId", 101},
+         {"ClientName", "Anna Berg"},
+         {"AnimalId", 201},
+         {"AnimalName", "Rex"},
+         {"LogInfo", QVariantList{record({{"Weight", "72.1 lb"}, {"Photos", QVariantList{}}})}}});
+}
+
 inline QList<ScreenTourOpening> openings() {
     return {
         {"SendSMSView",
@@ -86,6 +100,7 @@ inline QList<ScreenTourOpening> openings() {
          record({{"noteType", "Client"}, {"noteUser", "All"}, {"addedParam", "101"}}),
          {}},
         {"NotesDetail", noteRow(), {}},
+        {"HealthLogDetail", healthLogEntry(), "btnStatus"},
         {"AddNote", {}, "btnSave", {{"txtTitle", "Allergy"}}},
         {"ClientRecord", record({{"hospitalId", 54}, {"clientId", 101}}), {}},
         {"PetInfo", record({{"hospitalId", 54}, {"petId", 201}}), {}},
