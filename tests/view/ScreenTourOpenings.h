@@ -76,6 +76,16 @@ inline QVariant smsAppointment() {
                    {"Mobile", "+12175550111"}});
 }
 
+// The lab test row of a search, as the search results open its detail.
+inline QVariant searchLabRow() {
+    return record({{"TestId", 501},
+                   {"PetId", 9001},
+                   {"HospitalId", 54},
+                   {"TestName", "Chemistry panel"},
+                   {"OrderReceived", "2026/12/20 09:15"},
+                   {"allData", QVariantList{}}});
+}
+
 inline QVariant healthLogEntry() {
     return record(
         {{"Id", 2501},
@@ -100,6 +110,7 @@ inline QList<ScreenTourOpening> openings() {
          record({{"noteType", "Client"}, {"noteUser", "All"}, {"addedParam", "101"}}),
          {}},
         {"NotesDetail", noteRow(), {}},
+        {"LabworkDetail", searchLabRow(), {}},
         {"HealthLogDetail", healthLogEntry(), "btnStatus"},
         {"AddNote", {}, "btnSave", {{"txtTitle", "Allergy"}}},
         {"ClientRecord", record({{"hospitalId", 54}, {"clientId", 101}}), {}},
