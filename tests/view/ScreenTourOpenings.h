@@ -44,6 +44,23 @@ inline QVariant currentPatient() {
     return record({{"HospitalId", 54}, {"AnimalId", 201}, {"PetId", 201}, {"Name", "Rex"}});
 }
 
+// A row of the day's task list, as the list hands it to the detail.
+inline QVariant taskRow() {
+    return record({{"TaskId", 1501},
+                   {"HospitalId", 54},
+                   {"Subject", "Call Anna Berg about Rex"},
+                   {"Task", "Discuss the <b>lab results</b> and the recheck."},
+                   {"Status", "New"},
+                   {"AssignedUsers", QVariantList{record({{"Name", "Dr. Hale"}, {"UniqueId", 8}})}},
+                   {"Categories", QVariantList{record({{"Name", "Callback"}})}},
+                   {"CategoryName", "Callback"},
+                   {"AssignedDate", "12/31/2026 09:00:00"},
+                   {"DueDate", "12/31/2026 10:00:00"},
+                   {"IsRecurring", false},
+                   {"TaskObjectId", 201},
+                   {"Username", "jdoe"}});
+}
+
 inline QVariant article() {
     return record({{"Title", "Caring for an older dog"},
                    {"ArticleName", "Caring for an older dog"},
@@ -64,21 +81,16 @@ inline QVariant noteRow() {
                    {"BookmarkURLId", 77}});
 }
 
-// A row of the day's task list, as the list hands it to the detail.
-inline QVariant taskRow() {
-    return record({{"TaskId", 1501},
-                   {"HospitalId", 54},
-                   {"Subject", "Call Anna Berg about Rex"},
-                   {"Task", "Discuss the <b>lab results</b> and the recheck."},
-                   {"Status", "New"},
-                   {"AssignedUsers", QVariantList{record({{"Name", "Dr. Hale"}, {"UniqueId", 8}})}},
-                   {"Categories", QVariantList{record({{"Name", "Callback"}})}},
-                   {"CategoryName", "Callback"},
-                   {"AssignedDate", "12/31/2026 09:00:00"},
-                   {"DueDate", "12/31/2026 10:00:00"},
-                   {"IsRecurring", false},
-                   {"TaskObjectId", 201},
-                   {"Username", "jdoe"}});
+inline QVariant smsAppointment() {
+    return record({{"Id", 2101},
+                   {"OwnerId", 101},
+                   {"PatientId", 201},
+                   {"OwnerName", "Anna Berg"},
+                   {"PatientName", "Rex"},
+                   {"DoctorName", "Dr. Hale"},
+                   {"StartDate", "12/28/2026"},
+                   {"StartTime", "09:00 AM"},
+                   {"Mobile", "+12175550111"}});
 }
 
 // The lab test row of a search, as the search results open its detail.
@@ -118,6 +130,10 @@ inline QVariant patientSection() {
 
 inline QList<ScreenTourOpening> openings() {
     return {
+        {"SendSMSView",
+         record({{"appointment", smsAppointment()}, {"Message", "Rex's appointment is near."}}),
+         "btnSend",
+         {{"txtSenderName", "Northside"}}},
         {"NotesFilter",
          record({{"noteType", "Client"}, {"noteUser", "All"}, {"addedParam", "101"}}),
          {}},
