@@ -52,6 +52,8 @@ public:
         std::function<bool(const QVariant& row)> takes;
         // Shown when no ticked row is taken; nothing is sent.
         QString nothingTicked;
+        // The title of that alert.
+        QString nothingTickedTitle = QStringLiteral("Error");
         // After the server accepted every call, with the rows that were marked.
         std::function<void(const QVariantList& rows)> accepted;
     };

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "view/halverns/dailyoverview/AppointmentReviewList.h"
+
+// "Appt Without Email": the coming appointments of clients without an e-mail address.
+class ApptWithoutEmailView : public AppointmentReviewList {
+    Q_OBJECT
+
+public:
+    explicit ApptWithoutEmailView(QWidget* parent = nullptr);
+    static Setup setup();
+};
