@@ -91,15 +91,78 @@ inline QVariant unassociatedTest() {
          {"PetInfo", record({{"AnimalId", 9101}, {"HospitalId", 54}, {"ClientId", 9001}})}});
 }
 
+// The lab test row of a search, as the search results open its detail.
+inline QVariant searchLabRow() {
+    return record({{"TestId", 501},
+                   {"PetId", 9001},
+                   {"HospitalId", 54},
+                   {"TestName", "Chemistry panel"},
+                   {"OrderReceived", "2026/12/20 09:15"},
+                   {"allData", QVariantList{}}});
+}
+
+inline QVariant healthLogEntry() {
+    return record(
+        {{"Id", 2501},
+         {"Status", "Pending"},
+         {"LogDate", "03/14/2026"},
+         {"LogTime", "08:15 AM"},
+         {"HospitalId", 54},
+         {"ClientId", 101},
+         {"ClientName", "Anna Berg"},
+         {"AnimalId", 201},
+         {"AnimalName", "Rex"},
+         {"LogInfo", QVariantList{record({{"Weight", "72.1 lb"}, {"Photos", QVariantList{}}})}}});
+}
+
+// What the patient record hands its sections.
+inline QVariant patientSection() {
+    return record({{"hospitalId", 54},
+                   {"petId", 201},
+                   {"petInfo", record({{"HospitalId", 54},
+                                       {"AnimalId", 201},
+                                       {"OwnerId", 101},
+                                       {"ClientId", 101},
+                                       {"Name", "Rex"}})}});
+}
+
 inline QList<ScreenTourOpening> openings() {
     return {
         {"NotesFilter",
          record({{"noteType", "Client"}, {"noteUser", "All"}, {"addedParam", "101"}}),
          {}},
         {"NotesDetail", noteRow(), {}},
+        {"LabworkDetail", searchLabRow(), {}},
+        {"HealthLogDetail", healthLogEntry(), "btnStatus"},
         {"AddNote", {}, "btnSave", {{"txtTitle", "Allergy"}}},
         {"ClientRecord", record({{"hospitalId", 54}, {"clientId", 101}}), {}},
         {"PetInfo", record({{"hospitalId", 54}, {"petId", 201}}), {}},
+        {"MedicalHistoryView", patientSection(), {}},
+        {"MedicalHistoryDetailView",
+         record({{"HospitalId", 54},
+                 {"ServiceId", 701},
+                 {"AnimalId", 201},
+                 {"Status", "Pending"},
+                 {"Date", "2026-12-20"},
+                 {"Description", "Rabies vaccine"},
+                 {"Code", "S701"},
+                 {"Quantity", 1},
+                 {"Doctor", "Dr. Hale"}}),
+         {}},
+        {"SoapView", patientSection(), {}},
+        {"SoapDetailView",
+         record(
+             {{"SOAPId", 801},
+              {"SOAPDate", "2026-12-20"},
+              {"Status", "Pending"},
+              {"Doctor", "Dr. Hale"},
+              {"ObjectiveCheck", QVariantList{record({{"Code", "Heart"}, {"Notes", QVariant()}})}},
+              {"PlanList", QVariantList{record({{"Code", "Recheck"}, {"UseFor", "Plan"}})}}}),
+         {}},
+        {"PetRadiologyView", patientSection(), {}},
+        {"PetRadiologyDetailView", record({{"HospitalId", 54}, {"StudyId", 1203}}), {}},
+        {"ReminderView", patientSection(), {}},
+        {"InvoiceHistoryView", patientSection(), {}},
         {"FamilyMemberView",
          record({{"hospitalId", 54}, {"clientId", 101}, {"label", "Berg Family Members"}}),
          {}},

@@ -50,9 +50,8 @@ public:
         std::function<QList<QVariantList>(const QVariantList& rows)> calls;
         // Which ticked rows this mark takes (all ticked rows when unset).
         std::function<bool(const QVariant& row)> takes;
-        // Shown when no ticked row is taken; nothing is sent.
+        // Shown when no ticked row is taken, under `nothingTickedTitle`; nothing is sent.
         QString nothingTicked;
-        // The title of that alert.
         QString nothingTickedTitle = QStringLiteral("Error");
         // After the server accepted every call, with the rows that were marked.
         std::function<void(const QVariantList& rows)> accepted;
@@ -61,8 +60,9 @@ public:
     ReviewMarker(toolkit::View* screen, toolkit::ArrayCollection* rows, QWidget* bar,
                  const QString& tickField = QStringLiteral("Selected"));
 
-    // Follows the "selectionChange" events that the rows inside `list` bubble.
-    void watch(QObject* list);
+    // Follows the tick events ("selectionChange" unless a row names another) that the rows
+    // inside `list` bubble.
+    void watch(QObject* list, const QString& tickEvent = QStringLiteral("selectionChange"));
     // Shows the bar while any row is ticked, hides it otherwise.
     void refreshBar();
     // Whether a change of the rows (a page in, a reload) re-evaluates the bar; true unless a
