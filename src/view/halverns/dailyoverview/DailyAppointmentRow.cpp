@@ -22,7 +22,7 @@ DailyAppointmentRow::DailyAppointmentRow(int parts, QWidget* parent)
     , m_lblDate(new QLabel(this))
     , m_lblDoctor(new QLabel(this))
     , m_lblSpecies(new QLabel(this))
-    , m_lblPatient(ReviewRowParts::rowLink(QStringLiteral("lblPatient"), this))
+    , m_lblPatient(ReviewRowParts::patientLink(this))
     , m_lblOwner(ReviewRowParts::rowLink(QStringLiteral("lblOwner"), this)) {
     m_chkSelected->setObjectName(QStringLiteral("chkSelected"));
     m_lblDate->setObjectName(QStringLiteral("lblDate"));
@@ -30,9 +30,6 @@ DailyAppointmentRow::DailyAppointmentRow(int parts, QWidget* parent)
     m_lblSpecies->setObjectName(QStringLiteral("lblSpecies"));
     for (QLabel* label : {m_lblDate, m_lblDoctor, m_lblSpecies})
         label->setTextFormat(Qt::PlainText);
-    QFont bold = m_lblPatient->font();
-    bold.setBold(true);
-    m_lblPatient->setFont(bold);
 
     auto* first = new QHBoxLayout;
     first->addWidget(m_chkSelected);
@@ -51,11 +48,7 @@ DailyAppointmentRow::DailyAppointmentRow(int parts, QWidget* parent)
                 [this] { RecordLinks::callPhone(m_lblPhone->text()); });
     }
     if (parts & Arrow) {
-        m_btnArrow = new QToolButton(this);
-        m_btnArrow->setObjectName(QStringLiteral("btnArrow"));
-        m_btnArrow->setIcon(ImageProxy::arrowBlue());
-        m_btnArrow->setAutoRaise(true);
-        m_btnArrow->setMinimumSize(48, 48);
+        m_btnArrow = ReviewRowParts::detailArrow(this);
         first->addWidget(m_btnArrow);
         connect(m_btnArrow, &QToolButton::clicked, this,
                 [this] { toolkit::Events::bubble(this, QStringLiteral("arrowClick"), m_data); });

@@ -55,6 +55,19 @@ class TestAppointmentReviewLists : public QObject {
             },
             10000);
     }
+    // Scrolls to the end until the next page is in (the list measures new rows lazily).
+    bool pageIn(AppointmentReviewList* view, int rows) {
+        return QTest::qWaitFor(
+            [&] {
+                if (view->paging()->isLoading())
+                    return false;
+                if (view->paging()->rows()->length() == rows)
+                    return true;
+                view->list()->setVerticalScrollPosition(view->list()->maxScrollPosition());
+                return false;
+            },
+            10000);
+    }
     static void scrollToEnd(toolkit::ListView* list) {
         QCoreApplication::processEvents();
         list->setVerticalScrollPosition(list->maxScrollPosition());
@@ -132,10 +145,8 @@ private slots:
         QCOMPARE(field(args.value(6), "PageSize").toInt(), 10);
 
         // Page 2 appends; the last page is never asked past.
-        scrollToEnd(view->list());
-        QVERIFY(settled(view, 20));
-        scrollToEnd(view->list());
-        QVERIFY(settled(view, 23));
+        QVERIFY(pageIn(view, 20));
+        QVERIFY(pageIn(view, 23));
         scrollToEnd(view->list());
         QTest::qWait(100);
         QCOMPARE(t->calls(operation).size(), 3);
@@ -230,8 +241,7 @@ private slots:
         AppointmentReviewList* view = open("ApptNonSchedulePetOverdueView");
         QVERIFY(settled(view, 10));
         // After page 2 the first row of that page is in view.
-        scrollToEnd(view->list());
-        QVERIFY(settled(view, 20));
+        QVERIFY(pageIn(view, 20));
         // The list came back from its end to the first row of page 2.
         QTRY_VERIFY(view->list()->verticalScrollPosition() < view->list()->maxScrollPosition());
         QVERIFY(view->list()->verticalScrollPosition() > 0);
@@ -241,7 +251,7 @@ private slots:
         // Row 2's owner has one pet with three services due.
         auto* row = dashboardtest::rowComponent<DailyAppointmentRow>(view->list(), 2);
         QVERIFY(row);
-        QTest::mouseClick(row->findChild<QAbstractButton*>("btnArrow"), Qt::LeftButton);
+        QTest::mouseClick(row->findChild<QAbstractButton*>("btnGo"), Qt::LeftButton);
         QCoreApplication::processEvents();
         auto* pets = qobject_cast<OverduePetList*>(t->app->navigator()->activeView());
         QVERIFY(pets);
@@ -255,7 +265,7 @@ private slots:
 
         // Row 0's pet has no services: an empty sub-list.
         row = dashboardtest::rowComponent<DailyAppointmentRow>(view->list(), 0);
-        QTest::mouseClick(row->findChild<QAbstractButton*>("btnArrow"), Qt::LeftButton);
+        QTest::mouseClick(row->findChild<QAbstractButton*>("btnGo"), Qt::LeftButton);
         QCoreApplication::processEvents();
         pets = qobject_cast<OverduePetList*>(t->app->navigator()->activeView());
         QVERIFY(pets);

@@ -54,7 +54,7 @@ class TestUnassociatedLabwork : public QObject {
         QVERIFY(dashboardtest::tapPart<UnassociatedLabIetmRenderer>(list, row, "chkSelected"));
     }
     static void arrow(toolkit::ListView* list, int row) {
-        QVERIFY(dashboardtest::tapPart<UnassociatedLabIetmRenderer>(list, row, "btnArrow"));
+        QVERIFY(dashboardtest::tapPart<UnassociatedLabIetmRenderer>(list, row, "btnGo"));
         QCoreApplication::processEvents();
     }
     // A stand-in record screen that keeps what it was opened with.

@@ -12,13 +12,10 @@
 
 SearchResultAssociatedPetItemRenderer::SearchResultAssociatedPetItemRenderer(QWidget* parent)
     : QWidget(parent)
-    , m_lblPatient(ReviewRowParts::rowLink(QStringLiteral("lblPatient"), this))
+    , m_lblPatient(ReviewRowParts::patientLink(this))
     , m_lblOwner(ReviewRowParts::rowLink(QStringLiteral("lblOwner"), this))
     , m_btnAssociate(new QPushButton(tr("Associate"), this)) {
     m_btnAssociate->setObjectName(QStringLiteral("btnAssociate"));
-    QFont bold = m_lblPatient->font();
-    bold.setBold(true);
-    m_lblPatient->setFont(bold);
     auto* names = new QVBoxLayout;
     names->addWidget(m_lblPatient, 0, Qt::AlignLeft);
     names->addWidget(m_lblOwner, 0, Qt::AlignLeft);

@@ -1,9 +1,9 @@
 #include "view/halverns/dailyoverview/labwork/UnassociatedLabIetmRenderer.h"
 
 #include "helper/component/ConsumedTap.h"
-#include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
+#include "view/dashboard/ReviewRowParts.h"
 #include "view/halverns/dailyoverview/labwork/LabParameterList.h"
 
 #include <QCheckBox>
@@ -18,7 +18,7 @@ UnassociatedLabIetmRenderer::UnassociatedLabIetmRenderer(QWidget* parent)
     , m_lblTitle(new QLabel(this))
     , m_lblDetail(new QLabel(this))
     , m_lblStatus(new QLabel(this))
-    , m_btnArrow(new QToolButton(this)) {
+    , m_btnArrow(ReviewRowParts::detailArrow(this)) {
     m_chkSelected->setObjectName(QStringLiteral("chkSelected"));
     m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
     m_lblDetail->setObjectName(QStringLiteral("lblDetail"));
@@ -30,10 +30,6 @@ UnassociatedLabIetmRenderer::UnassociatedLabIetmRenderer(QWidget* parent)
     QFont bold = m_lblTitle->font();
     bold.setBold(true);
     m_lblTitle->setFont(bold);
-    m_btnArrow->setObjectName(QStringLiteral("btnArrow"));
-    m_btnArrow->setIcon(ImageProxy::arrowBlue());
-    m_btnArrow->setAutoRaise(true);
-    m_btnArrow->setMinimumSize(48, 48);
     auto* texts = new QVBoxLayout;
     texts->addWidget(m_lblTitle);
     texts->addWidget(m_lblDetail);
