@@ -91,6 +91,18 @@ inline QVariant unassociatedTest() {
          {"PetInfo", record({{"AnimalId", 9101}, {"HospitalId", 54}, {"ClientId", 9001}})}});
 }
 
+inline QVariant smsAppointment() {
+    return record({{"Id", 2101},
+                   {"OwnerId", 101},
+                   {"PatientId", 201},
+                   {"OwnerName", "Anna Berg"},
+                   {"PatientName", "Rex"},
+                   {"DoctorName", "Dr. Hale"},
+                   {"StartDate", "12/28/2026"},
+                   {"StartTime", "09:00 AM"},
+                   {"Mobile", "+12175550111"}});
+}
+
 // The lab test row of a search, as the search results open its detail.
 inline QVariant searchLabRow() {
     return record({{"TestId", 501},
@@ -128,6 +140,10 @@ inline QVariant patientSection() {
 
 inline QList<ScreenTourOpening> openings() {
     return {
+        {"SendSMSView",
+         record({{"appointment", smsAppointment()}, {"Message", "Rex's appointment is near."}}),
+         "btnSend",
+         {{"txtSenderName", "Northside"}}},
         {"NotesFilter",
          record({{"noteType", "Client"}, {"noteUser", "All"}, {"addedParam", "101"}}),
          {}},

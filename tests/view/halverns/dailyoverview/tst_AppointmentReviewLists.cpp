@@ -10,7 +10,8 @@
 #include "strandkit/task/cache/GlobalTaskCache.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ViewNavigator.h"
-#include "view/halverns/dailyoverview/DailyAppointmentRow.h"
+#include "view/halverns/dailyoverview/AppointmentRow.h"
+#include "view/halverns/dailyoverview/AppointmentRowConverter.h"
 #include "view/halverns/dailyoverview/DailyOverviewCatalog.h"
 #include "view/halverns/dailyoverview/apptbounceemail/ApptWithBounceEmail.h"
 #include "view/halverns/dailyoverview/apptpetoverdue/ApptNonSchedulePetOverdueView.h"
@@ -154,11 +155,11 @@ private slots:
         // Ticks on two pages go in one mark, in list order; then page 1 alone again.
         auto* bar = view->findChild<QWidget*>("markBar");
         QVERIFY(!bar->isVisible());
-        QVERIFY(dashboardtest::tapPart<DailyAppointmentRow>(view->list(), 1, "chkSelected"));
-        QVERIFY(dashboardtest::tapPart<DailyAppointmentRow>(view->list(), 21, "chkSelected"));
+        QVERIFY(dashboardtest::tapPart<AppointmentRowComponent>(view->list(), 1, "chkSelected"));
+        QVERIFY(dashboardtest::tapPart<AppointmentRowComponent>(view->list(), 21, "chkSelected"));
         QVERIFY(bar->isVisible());
         t->app->screenshot(screen + "-marking");
-        QTest::mouseClick(view->findChild<QPushButton*>("btnMarkReviewed"), Qt::LeftButton);
+        QTest::mouseClick(view->findChild<QPushButton*>("btnMark"), Qt::LeftButton);
         QVERIFY(t->waitForCalls("UpdateReviewStatus"));
         QCOMPARE(t->calls("UpdateReviewStatus").first().arguments,
                  QVariantList({54, QVariantList({2102.0, 2122.0}), tab, true}));
@@ -219,7 +220,7 @@ private slots:
         QTest::mouseClick(filter->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
         QTest::qWait(100);
         QCOMPARE(t->calls(Bounced).size(), 1);
-        QCOMPARE(view->refreshMode(), "noRefresh");
+        QCOMPARE(view->answer(), "noRefresh");
 
         // A confirmed filter reloads even without a change, and "filter" stays: coming back
         // from a screen that hands back nothing loads page 1 again.
@@ -233,7 +234,7 @@ private slots:
         t->app->navigator()->popView();
         QCoreApplication::processEvents();
         QCOMPARE(view->paging()->generation(), loads + 2);
-        QCOMPARE(view->refreshMode(), "filter");
+        QCOMPARE(view->answer(), "filter");
         QVERIFY(settled(view, 10));
     }
 
@@ -249,9 +250,9 @@ private slots:
         QCoreApplication::processEvents();
 
         // Row 2's owner has one pet with three services due.
-        auto* row = dashboardtest::rowComponent<DailyAppointmentRow>(view->list(), 2);
+        auto* row = dashboardtest::rowComponent<AppointmentRowComponent>(view->list(), 2);
         QVERIFY(row);
-        QTest::mouseClick(row->findChild<QAbstractButton*>("btnGo"), Qt::LeftButton);
+        QTest::mouseClick(row->findChild<QAbstractButton*>("btnAction"), Qt::LeftButton);
         QCoreApplication::processEvents();
         auto* pets = qobject_cast<OverduePetList*>(t->app->navigator()->activeView());
         QVERIFY(pets);
@@ -264,8 +265,9 @@ private slots:
         QCOMPARE(t->calls(Overdue).size(), 2); // nothing reloaded
 
         // Row 0's pet has no services: an empty sub-list.
-        row = dashboardtest::rowComponent<DailyAppointmentRow>(view->list(), 0);
-        QTest::mouseClick(row->findChild<QAbstractButton*>("btnGo"), Qt::LeftButton);
+        row = dashboardtest::rowComponent<AppointmentRowComponent>(view->list(), 0);
+        QVERIFY(row);
+        QTest::mouseClick(row->findChild<QAbstractButton*>("btnAction"), Qt::LeftButton);
         QCoreApplication::processEvents();
         pets = qobject_cast<OverduePetList*>(t->app->navigator()->activeView());
         QVERIFY(pets);
@@ -284,14 +286,13 @@ private slots:
         QVariantMap six = five;
         six["EndTime"] = "09:06 AM";
         QTest::newRow("five minutes show the start") << five << true
-                                                     << QVariantMap{{"TheDate", "12/30 9:00 AM"},
+                                                     << QVariantMap{{"TheDate", "9:00 AM"},
                                                                     {"OwnerName", "No Name"},
                                                                     {"PatientName", "No Pet"},
                                                                     {"Species", "Canine"}};
         QTest::newRow("longer shows the range")
             << six << false
-            << QVariantMap{{"TheDate", "12/30 9:00 AM - 12/30 9:06 AM"},
-                           {"PatientName", QVariant()}};
+            << QVariantMap{{"TheDate", "9:00 AM - 9:06 AM"}, {"PatientName", QVariant()}};
         QVariantMap doctors = five;
         doctors["DoctorName"] = "";
         doctors["OwnerName"] = "Anna Berg";
@@ -306,7 +307,8 @@ private slots:
         QFETCH(bool, noPet);
         QFETCH(QVariantMap, expected);
         Record record = Record::fromMap(row);
-        AppointmentReviewList::shapeAppointment(record, noPet);
+        AppointmentRowConverter::shape({QVariant::fromValue(record)},
+                                       AppointmentRowConverter::TimeText::Span, noPet);
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)
             QCOMPARE(record.value(it.key()), it.value());
     }
@@ -316,8 +318,12 @@ private slots:
         QVERIFY(settled(view, 10));
         // Page 2 answers late; Go asks page 1 meanwhile: only page 1's rows show.
         t->fixture->server().injectFault("*", StandinFault::delay(500, 1));
-        scrollToEnd(view->list());
-        QVERIFY(t->waitForCalls(Bounced, 2));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                view->list()->setVerticalScrollPosition(view->list()->maxScrollPosition());
+                return t->calls(Bounced).size() >= 2;
+            },
+            5000));
         QTest::mouseClick(view->windowBar()->goButton(), Qt::LeftButton);
         QTest::qWait(800);
         QVERIFY(settled(view, 10));

@@ -9,5 +9,4 @@ class ApptWithBounceEmail : public AppointmentReviewList {
 
 public:
     explicit ApptWithBounceEmail(QWidget* parent = nullptr);
-    static Setup setup();
 };

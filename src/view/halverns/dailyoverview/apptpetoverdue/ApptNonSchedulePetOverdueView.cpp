@@ -3,36 +3,26 @@
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
 #include "platform/amf/Record.h"
-#include "toolkit/Event.h"
-#include "toolkit/Events.h"
-#include "view/halverns/dailyoverview/apptpetoverdue/ApptNonSchedulePetItemRendererHost.h"
 
-AppointmentReviewList::Setup ApptNonSchedulePetOverdueView::setup() {
-    Setup setup;
-    setup.title = QStringLiteral("Appt With No-Schedule Pet Overdue");
-    setup.operation = bindOperation(ServiceLocator::getInstance()->dailyOverviewServices,
-                                    &DailyOverviewService::GetDailyAppointmentOnOtherPetOverdue);
-    setup.cacheId = QStringLiteral("dailyOverviewServices.GetDailyAppointmentOnOtherPetOverdue");
-    setup.tabText = DailyOverviewService::OVERDUE_TAB;
-    setup.doctorDictionary = QStringLiteral("selectedDoctorAppointmentWithoutEmail");
-    setup.filterScreen = QStringLiteral("FilterDoctorWithoutEmail");
-    setup.startDays = -5;
-    setup.endDays = 0;
+AppointmentListFrame::Setup ApptNonSchedulePetOverdueView::setup() {
+    Setup setup{QStringLiteral("Appt With No-Schedule Pet Overdue"),
+                {QStringLiteral("arrowClick"), tr("Overdue Pets")},
+                -5,
+                0,
+                // The without-e-mail list's saved doctors and filter.
+                QStringLiteral("selectedDoctorAppointmentWithoutEmail"),
+                QStringLiteral("FilterDoctorWithoutEmail")};
     setup.noPetName = false;
-    setup.rows = [] { return new ApptNonSchedulePetItemRendererHost; };
     return setup;
 }
 
 ApptNonSchedulePetOverdueView::ApptNonSchedulePetOverdueView(QWidget* parent)
-    : AppointmentReviewList(setup(), parent) {
-    // Busy from the start until the doctors are in.
-    setCurrentState(QStringLiteral("loading"));
-    toolkit::Events::listen(list(), QStringLiteral("arrowClick"), [this](toolkit::Event& event) {
-        event.stopPropagation();
-        openScreen(QStringLiteral("OverduePetList"),
-                   Record::from(event.data).value(QStringLiteral("Overdues")));
-    });
-}
+    : AppointmentReviewList(
+          setup(),
+          bindOperation(ServiceLocator::getInstance()->dailyOverviewServices,
+                        &DailyOverviewService::GetDailyAppointmentOnOtherPetOverdue),
+          QStringLiteral("dailyOverviewServices.GetDailyAppointmentOnOtherPetOverdue"),
+          DailyOverviewService::OVERDUE_TAB, parent) {}
 
 QVariantList ApptNonSchedulePetOverdueView::overduesOf(const QVariant& overduePets) {
     QVariantList overdues;
@@ -52,6 +42,13 @@ QVariantList ApptNonSchedulePetOverdueView::overduesOf(const QVariant& overduePe
     return overdues;
 }
 
-void ApptNonSchedulePetOverdueView::shapeMore(Record row) {
-    row.set(QStringLiteral("Overdues"), overduesOf(row.value(QStringLiteral("OverduePets"))));
+void ApptNonSchedulePetOverdueView::shapeMore(const QVariant& row) {
+    Record(Record::from(row))
+        .set(QStringLiteral("Overdues"),
+             overduesOf(Record::from(row).value(QStringLiteral("OverduePets"))));
+}
+
+void ApptNonSchedulePetOverdueView::rowAction(const QVariant& row) {
+    openScreen(QStringLiteral("OverduePetList"),
+               Record::from(row).value(QStringLiteral("Overdues")));
 }

@@ -3,7 +3,7 @@
 #include "view/halverns/dailyoverview/AppointmentReviewList.h"
 
 // "Appt With No-Schedule Pet Overdue": the appointments of the last days whose owners have
-// other pets overdue; the arrow opens those pets with their services due.
+// other pets overdue; a row's action opens those pets with their services due.
 class ApptNonSchedulePetOverdueView : public AppointmentReviewList {
     Q_OBJECT
 
@@ -16,5 +16,6 @@ public:
     static QVariantList overduesOf(const QVariant& overduePets);
 
 protected:
-    void shapeMore(Record row) override;
+    void shapeMore(const QVariant& row) override;
+    void rowAction(const QVariant& row) override;
 };

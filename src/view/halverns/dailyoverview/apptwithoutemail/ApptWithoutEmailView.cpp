@@ -2,23 +2,23 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
-#include "view/halverns/dailyoverview/apptwithoutemail/ApptWithoutEmailRenderer.h"
 
-AppointmentReviewList::Setup ApptWithoutEmailView::setup() {
-    Setup setup;
-    setup.title = QStringLiteral("Appt Without Email");
-    setup.operation = bindOperation(ServiceLocator::getInstance()->dailyOverviewServices,
-                                    &DailyOverviewService::GetDailyAppointmentWithoutEmail);
-    setup.cacheId = QStringLiteral("dailyOverviewServices.GetDailyAppointmentWithoutEmail");
-    setup.tabText = DailyOverviewService::NOMAIL_TAB;
-    setup.doctorDictionary = QStringLiteral("selectedDoctorAppointmentWithoutEmail");
-    setup.filterScreen = QStringLiteral("FilterDoctorWithoutEmail");
-    setup.startDays = 0;
-    setup.endDays = 3;
+AppointmentListFrame::Setup ApptWithoutEmailView::setup() {
+    Setup setup{QStringLiteral("Appt Without Email"),
+                {},
+                0,
+                3,
+                QStringLiteral("selectedDoctorAppointmentWithoutEmail"),
+                QStringLiteral("FilterDoctorWithoutEmail")};
+    setup.rows.showsPhone = true;
+    setup.rows.phoneCalls = true;
     setup.noPetName = false;
-    setup.rows = [] { return new ApptWithoutEmailRenderer; };
     return setup;
 }
 
 ApptWithoutEmailView::ApptWithoutEmailView(QWidget* parent)
-    : AppointmentReviewList(setup(), parent) {}
+    : AppointmentReviewList(setup(),
+                            bindOperation(ServiceLocator::getInstance()->dailyOverviewServices,
+                                          &DailyOverviewService::GetDailyAppointmentWithoutEmail),
+                            QStringLiteral("dailyOverviewServices.GetDailyAppointmentWithoutEmail"),
+                            DailyOverviewService::NOMAIL_TAB, parent) {}

@@ -2,7 +2,8 @@
 
 #include "view/halverns/dailyoverview/AppointmentReviewList.h"
 
-// "Appt Without Email": the coming appointments of clients without an e-mail address.
+// "Appt Without Email": the coming appointments of clients without an e-mail address, with
+// the owner's phone to call.
 class ApptWithoutEmailView : public AppointmentReviewList {
     Q_OBJECT
 
