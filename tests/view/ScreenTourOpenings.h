@@ -45,6 +45,23 @@ inline QVariant currentPatient() {
     return record({{"HospitalId", 54}, {"AnimalId", 201}, {"PetId", 201}, {"Name", "Rex"}});
 }
 
+// A row of the day's task list, as the list hands it to the detail.
+inline QVariant taskRow() {
+    return record({{"TaskId", 1501},
+                   {"HospitalId", 54},
+                   {"Subject", "Call Anna Berg about Rex"},
+                   {"Task", "Discuss the <b>lab results</b> and the recheck."},
+                   {"Status", "New"},
+                   {"AssignedUsers", QVariantList{record({{"Name", "Dr. Hale"}, {"UniqueId", 8}})}},
+                   {"Categories", QVariantList{record({{"Name", "Callback"}})}},
+                   {"CategoryName", "Callback"},
+                   {"AssignedDate", "12/31/2026 09:00:00"},
+                   {"DueDate", "12/31/2026 10:00:00"},
+                   {"IsRecurring", false},
+                   {"TaskObjectId", 201},
+                   {"Username", "jdoe"}});
+}
+
 inline QVariant article() {
     return record({{"Title", "Caring for an older dog"},
                    {"ArticleName", "Caring for an older dog"},
@@ -110,6 +127,7 @@ inline QVariant searchLabRow() {
                    {"HospitalId", 54},
                    {"TestName", "Chemistry panel"},
                    {"OrderReceived", "2026/12/20 09:15"},
+                   {"resultFrom", "Orv.VeDuzovServices.Controllers.Treatment.VevAdizService"},
                    {"allData", QVariantList{}}});
 }
 
@@ -149,6 +167,21 @@ inline QList<ScreenTourOpening> openings() {
          {}},
         {"NotesDetail", noteRow(), {}},
         {"LabworkDetail", searchLabRow(), {}},
+        {"SearchResultView",
+         QVariantMap{
+             {"result",
+              QVariantList{
+                  record({{"resultFrom", "Orv.VeDuzovServices.Controllers.Contact.ClientService"},
+                          {"ClientId", 103},
+                          {"HospitalId", 54},
+                          {"Name", "Lisa Moreau"},
+                          {"IsActive", true},
+                          {"ClientArea", "217"},
+                          {"ClientPhone", "5550103"}}),
+                  searchLabRow()}},
+             {"filter", "all"},
+             {"type", "all"}},
+         "btnPhones"},
         {"HealthLogDetail", healthLogEntry(), "btnStatus"},
         {"AddNote", {}, "btnSave", {{"txtTitle", "Allergy"}}},
         {"ClientRecord", record({{"hospitalId", 54}, {"clientId", 101}}), {}},
@@ -295,6 +328,8 @@ inline QList<ScreenTourOpening> openings() {
         {"UnassociatedLabDetail", unassociatedTest(), {}},
         {"ViewUnassociatedLabworkDetail", unassociatedTest(), {}},
         {"SearchAssociatedLabworkDetail", unassociatedTest(), "btnSearch", {{"txtSearch", "Rex"}}},
+        {"TelumaTaskDetail", taskRow(), "btnStatusPending"},
+        {"TelumaTaskReply", record({{"taskId", 1501}, {"hospitalId", 54}}), {}},
     };
 }
 
