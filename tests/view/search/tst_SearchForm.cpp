@@ -21,12 +21,6 @@ QStringList labels(MultiSelectComponent* field) {
     return shown;
 }
 
-void press(QWidget* screen, const char* name) {
-    auto* button = screen->findChild<QPushButton*>(name);
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
-    QCoreApplication::processEvents();
-}
 } // namespace
 
 class TestSearchForm : public QObject {
