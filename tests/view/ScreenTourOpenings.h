@@ -78,6 +78,10 @@ inline QVariant healthLogEntry() {
          {"LogInfo", QVariantList{record({{"Weight", "72.1 lb"}, {"Photos", QVariantList{}}})}}});
 }
 
+inline QVariant mailFolder(int id, const QString& title, const QVariantList& children = {}) {
+    return record({{"Id", id}, {"Title", title}, {"NewCount", 1}, {"children", children}});
+}
+
 inline QList<ScreenTourOpening> openings() {
     return {
         {"NotesFilter",
@@ -85,6 +89,10 @@ inline QList<ScreenTourOpening> openings() {
          {}},
         {"NotesDetail", noteRow(), {}},
         {"HealthLogDetail", healthLogEntry(), "btnStatus"},
+        {"KindpostDetailFolder",
+         mailFolder(5, "Pharmacy", {mailFolder(51, "Refills"), mailFolder(52, "Questions")}),
+         {}},
+        {"Kindpost", mailFolder(1, "Inbox"), {}},
         {"AddNote", {}, "btnSave", {{"txtTitle", "Allergy"}}},
         {"ClientRecord", record({{"hospitalId", 54}, {"clientId", 101}}), {}},
         {"PetInfo", record({{"hospitalId", 54}, {"petId", 201}}), {}},
