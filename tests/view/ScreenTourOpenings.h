@@ -184,6 +184,8 @@ inline QList<ScreenTourOpening> openings() {
         {"PetRadiologyView", patientSection(), {}},
         {"PetRadiologyDetailView", record({{"HospitalId", 54}, {"StudyId", 1203}}), {}},
         {"ReminderView", patientSection(), {}},
+        {"LabworkMenuView", patientSection(), {}},
+        {"Labwork", patientSection(), {}},
         {"InvoiceHistoryView", patientSection(), {}},
         {"FamilyMemberView",
          record({{"hospitalId", 54}, {"clientId", 101}, {"label", "Berg Family Members"}}),
