@@ -25,9 +25,14 @@ QVariant numberEntry(const QString& label, const QString& number) {
 
 ApptConfirmByCall::ApptConfirmByCall(QWidget* parent)
     : AppointmentListFrame({QStringLiteral("Appt Confirm By Phone"),
-                            {QStringLiteral("sendCallReminder"), tr("Call Reminder"), true},
-                            0,
-                            3,
+                            [] {
+                                AppointmentRowStyle rows;
+                                rows.actionEvent = QStringLiteral("sendCallReminder");
+                                rows.actionLabel = tr("Call Reminder");
+                                rows.showsPhone = true;
+                                return rows;
+                            }(),
+                            0, 3,
                             // The list shares its doctors with the one its filter serves.
                             QStringLiteral("selectedDoctorAppointmentWithoutEmail"),
                             QStringLiteral("FilterDoctorWithoutEmail")},

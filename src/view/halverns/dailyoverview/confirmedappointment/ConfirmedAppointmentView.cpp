@@ -6,10 +6,12 @@
 
 ConfirmedAppointmentView::ConfirmedAppointmentView(QWidget* parent)
     : AppointmentListFrame({QStringLiteral("Confirmed Appointments"),
-                            {QString(), QString(), false, true},
-                            -1,
-                            1,
-                            QStringLiteral("selectedDoctorConfirmedAppt"),
+                            [] {
+                                AppointmentRowStyle rows;
+                                rows.showsConfirmedDate = true;
+                                return rows;
+                            }(),
+                            -1, 1, QStringLiteral("selectedDoctorConfirmedAppt"),
                             QStringLiteral("FilterDoctorConfirmedAppt"),
                             AppointmentRowConverter::TimeText::StartDate},
                            parent) {
