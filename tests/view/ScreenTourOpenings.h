@@ -145,6 +145,10 @@ inline QVariant healthLogEntry() {
          {"LogInfo", QVariantList{record({{"Weight", "72.1 lb"}, {"Photos", QVariantList{}}})}}});
 }
 
+inline QVariant mailFolder(int id, const QString& title, const QVariantList& children = {}) {
+    return record({{"Id", id}, {"Title", title}, {"NewCount", 1}, {"children", children}});
+}
+
 // What the patient record hands its sections.
 inline QVariant patientSection() {
     return record({{"hospitalId", 54},
@@ -183,6 +187,10 @@ inline QList<ScreenTourOpening> openings() {
              {"type", "all"}},
          "btnPhones"},
         {"HealthLogDetail", healthLogEntry(), "btnStatus"},
+        {"KindpostDetailFolder",
+         mailFolder(5, "Pharmacy", {mailFolder(51, "Refills"), mailFolder(52, "Questions")}),
+         {}},
+        {"Kindpost", mailFolder(1, "Inbox"), {}},
         {"AddNote", {}, "btnSave", {{"txtTitle", "Allergy"}}},
         {"ClientRecord", record({{"hospitalId", 54}, {"clientId", 101}}), {}},
         {"PetInfo", record({{"hospitalId", 54}, {"petId", 201}}), {}},
