@@ -7,7 +7,6 @@
 #include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QPainter>
 #include <QXmlStreamWriter>
 
 #include "StandinPaths.h"
@@ -57,14 +56,15 @@ StandinReply articleSearch(const StandinServer& server, const StandinRequest& re
     xml.writeEndDocument();
     return StandinReply::xml(body);
 }
-// A small picture in one of the formats the app can draw, with its name on it.
-QByteArray picture(const QByteArray& format, const QColor& color, const QString& label) {
+// A small picture in one of the formats the app can draw: bands of the colour, without
+// text, so that no font is needed where the stand-in runs without a GUI.
+QByteArray picture(const QByteArray& format, const QColor& color) {
     QImage image(320, 240, QImage::Format_RGB32);
     image.fill(color);
-    QPainter painter(&image);
-    painter.setPen(Qt::white);
-    painter.drawText(image.rect(), Qt::AlignCenter, label);
-    painter.end();
+    for (int y = 0; y < image.height(); y += 40)
+        for (int x = 0; x < image.width(); ++x)
+            for (int line = 0; line < 8; ++line)
+                image.setPixelColor(x, y + line, color.lighter(140));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -81,14 +81,10 @@ void installMemberDocuments(StandinServer& server) {
         QByteArray type;
         QByteArray body;
     } documents[] = {
-        {QStringLiteral("xray.png"), "image/png",
-         picture("png", QColor(0x37, 0x47, 0x4f), "xray.png")},
-        {QStringLiteral("wound.jpg"), "image/jpeg",
-         picture("jpg", QColor(0x8d, 0x6e, 0x63), "wound.jpg")},
-        {QStringLiteral("paw.Jpg"), "image/jpeg",
-         picture("jpg", QColor(0x55, 0x8b, 0x2f), "paw.Jpg")},
-        {QStringLiteral("scan.tif"), "image/tiff",
-         picture("tif", QColor(0x28, 0x35, 0x93), "scan.tif")},
+        {QStringLiteral("xray.png"), "image/png", picture("png", QColor(0x37, 0x47, 0x4f))},
+        {QStringLiteral("wound.jpg"), "image/jpeg", picture("jpg", QColor(0x8d, 0x6e, 0x63))},
+        {QStringLiteral("paw.Jpg"), "image/jpeg", picture("jpg", QColor(0x55, 0x8b, 0x2f))},
+        {QStringLiteral("scan.tif"), "image/tiff", picture("tif", QColor(0x28, 0x35, 0x93))},
         {QStringLiteral("broken.png"), "image/png", QByteArrayLiteral("\x89PNG truncated")},
         {QStringLiteral("cbc.pdf"), "application/pdf", QByteArrayLiteral("%PDF-1.4\n%%EOF\n")},
         {QStringLiteral("discharge.docx"), "application/octet-stream",
