@@ -64,6 +64,18 @@ inline QVariant noteRow() {
                    {"BookmarkURLId", 77}});
 }
 
+inline QVariant smsAppointment() {
+    return record({{"Id", 2101},
+                   {"OwnerId", 101},
+                   {"PatientId", 201},
+                   {"OwnerName", "Anna Berg"},
+                   {"PatientName", "Rex"},
+                   {"DoctorName", "Dr. Hale"},
+                   {"StartDate", "12/28/2026"},
+                   {"StartTime", "09:00 AM"},
+                   {"Mobile", "+12175550111"}});
+}
+
 // The lab test row of a search, as the search results open its detail.
 inline QVariant searchLabRow() {
     return record({{"TestId", 501},
@@ -71,6 +83,7 @@ inline QVariant searchLabRow() {
                    {"HospitalId", 54},
                    {"TestName", "Chemistry panel"},
                    {"OrderReceived", "2026/12/20 09:15"},
+                   {"resultFrom", "Orv.VeDuzovServices.Controllers.Treatment.VevAdizService"},
                    {"allData", QVariantList{}}});
 }
 
@@ -101,11 +114,30 @@ inline QVariant patientSection() {
 
 inline QList<ScreenTourOpening> openings() {
     return {
+        {"SendSMSView",
+         record({{"appointment", smsAppointment()}, {"Message", "Rex's appointment is near."}}),
+         "btnSend",
+         {{"txtSenderName", "Northside"}}},
         {"NotesFilter",
          record({{"noteType", "Client"}, {"noteUser", "All"}, {"addedParam", "101"}}),
          {}},
         {"NotesDetail", noteRow(), {}},
         {"LabworkDetail", searchLabRow(), {}},
+        {"SearchResultView",
+         QVariantMap{
+             {"result",
+              QVariantList{
+                  record({{"resultFrom", "Orv.VeDuzovServices.Controllers.Contact.ClientService"},
+                          {"ClientId", 103},
+                          {"HospitalId", 54},
+                          {"Name", "Lisa Moreau"},
+                          {"IsActive", true},
+                          {"ClientArea", "217"},
+                          {"ClientPhone", "5550103"}}),
+                  searchLabRow()}},
+             {"filter", "all"},
+             {"type", "all"}},
+         "btnPhones"},
         {"HealthLogDetail", healthLogEntry(), "btnStatus"},
         {"AddNote", {}, "btnSave", {{"txtTitle", "Allergy"}}},
         {"ClientRecord", record({{"hospitalId", 54}, {"clientId", 101}}), {}},
