@@ -40,10 +40,6 @@ QVariant InquiryReportView::dayConvert(const QVariant& result) {
     return result;
 }
 
-QString InquiryReportView::pieLabelFunction(const QVariant& item, double percent) {
-    return ChartBuilder::pieLabel(item, percent);
-}
-
 void InquiryReportView::creationComplete() {
     TimeReportView::creationComplete();
     setCurrentState(m_member.firstState);
@@ -77,7 +73,7 @@ void InquiryReportView::drawLevel(int level, const QVariantList& rows) {
         if (chart) {
             setCurrentState(QStringLiteral("dayPie"));
             ChartBuilder::drawPie(chartPanel(), items, QStringLiteral("Total"),
-                                  QStringLiteral("Label"), &InquiryReportView::pieLabelFunction);
+                                  QStringLiteral("Label"), &ReportScreen::pieLabelFunction);
         } else {
             setCurrentState(m_member.dayListState);
             levelRows()->setSource(items);

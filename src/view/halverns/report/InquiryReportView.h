@@ -17,8 +17,6 @@ public:
     // The day's kinds as rows: each group's first point, labelled by the group, with `Detail`
     // its count and `isParent` whether it counts any; the envelope is kept.
     static QVariant dayConvert(const QVariant& result);
-    // A slice's text: "<Label>\n<Total> (<percent>%)".
-    static QString pieLabelFunction(const QVariant& item, double percent);
 
     QString chartFilter() const { return m_chartFilter; }
 

@@ -1,11 +1,14 @@
 #include "view/halverns/report/ReportScreen.h"
 
+#include "helper/chart/ChartBuilder.h"
 #include "helper/chart/ChartPanel.h"
 #include "helper/viewerbase/DrillBar.h"
 #include "helper/viewerbase/DrillDownFrame.h"
 #include "model/ModelLocator.h"
 #include "toolkit/ArrayCollection.h"
+#include "toolkit/Event.h"
 #include "toolkit/ListView.h"
+#include "toolkit/ViewNavigator.h"
 #include "view/components/LoadingView.h"
 #include "view/components/RetryButton.h"
 #include "view/halverns/report/ReportRowRenderer.h"
@@ -36,7 +39,14 @@ ReportScreen::ReportScreen(QWidget* parent)
     m_btnBack->setText(tr("Back"));
     m_btnBack->setIcon(QIcon(QStringLiteral(":/skins/arrow_left.svg")));
     setNavigationContent({m_btnBack});
-    m_frame->bindBack(this, m_btnBack);
+    connect(m_btnBack, &QToolButton::clicked, this, [this] {
+        if (!back() && navigator())
+            navigator()->popView();
+    });
+    connect(this, &toolkit::View::backKeyPressed, this, [this](toolkit::Event& event) {
+        if (back())
+            event.preventDefault();
+    });
     m_bar->setFrame(m_frame);
 
     m_column->setContentsMargins(0, 0, 0, 0);
@@ -94,6 +104,21 @@ strandkit::Task* ReportScreen::call(const strandkit::DelegateInvoker::Operation&
     return invoker;
 }
 
+void ReportScreen::showPieOrList(const QVariantList& rows) {
+    if (m_frame->isChart()) {
+        setCurrentState(QStringLiteral("chart"));
+        ChartBuilder::drawPie(m_chart, rows, QStringLiteral("Total"), QStringLiteral("Label"),
+                              &ReportScreen::pieLabelFunction);
+        return;
+    }
+    setCurrentState(QStringLiteral("list"));
+    m_rows->setSource(rows);
+}
+
+QString ReportScreen::pieLabelFunction(const QVariant& item, double percent) {
+    return ChartBuilder::pieLabel(item, percent);
+}
+
 bool ReportScreen::shownForMode() const {
     return m_frame->shownBy() == DrillDownFrame::ShownBy::Mode;
 }
@@ -101,6 +126,10 @@ bool ReportScreen::shownForMode() const {
 void ReportScreen::tapped(const QVariant& item) {
     keepForFailure();
     drillAt(m_frame->shownLevel(), item);
+}
+
+bool ReportScreen::back() {
+    return stepBack() || m_frame->back();
 }
 
 void ReportScreen::retry() {

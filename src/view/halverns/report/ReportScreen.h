@@ -59,11 +59,19 @@ protected:
     virtual void restoreAfterFailure() {}
     // The call "Try again" sends puts the failed call's choices back first.
     virtual void restoreForRetry() {}
+    // A back step the screen takes itself before the frame climbs a level (a list shown
+    // beyond the frame's levels); true when it took one.
+    virtual bool stepBack() { return false; }
 
     // A delegate invoker of a report operation with its arguments and converter.
     static strandkit::Task* call(const strandkit::DelegateInvoker::Operation& operation,
                                  const QVariantList& arguments,
                                  const std::function<QVariant(const QVariant&)>& converter = {});
+    // Rows {Label, Total} as the pie ("chart") or the list ("list"), by the mode.
+    void showPieOrList(const QVariantList& rows);
+    // A slice's text: "<Label>\n<Total> (<percent>%)".
+    static QString pieLabelFunction(const QVariant& item, double percent);
+
     // Whether a level is shown for a change of mode, not for its answer or a back step.
     bool shownForMode() const;
 
@@ -73,6 +81,8 @@ protected:
 private:
     void tapped(const QVariant& item);
     void retry();
+    // One step back; false at the top: the screen is to be left.
+    bool back();
 
     DrillDownFrame* m_frame;
     DrillBar* m_bar;
