@@ -4,6 +4,8 @@
 #include "view/halverns/HalvernsView.h"
 #include "view/halverns/dailyoverview/DailyOverviewCatalog.h"
 #include "view/halverns/dailyoverview/apptcall/ApptConfirmByCall.h"
+#include "view/halverns/dailyoverview/apptemailmsg/ApptConfirmByEmailMsg.h"
+#include "view/halverns/dailyoverview/apptemailmsg/SendAppointmentReminder.h"
 #include "view/halverns/dailyoverview/apptsms/ApptConfirmBySms.h"
 #include "view/halverns/dailyoverview/apptsms/FilterDoctorApptConfirmSms.h"
 #include "view/halverns/dailyoverview/apptsms/SendSMSView.h"
@@ -19,6 +21,8 @@ void HalvernsCatalog::registerScreens() {
     ViewRegistry::add<FilterDoctorApptConfirmSms>(QStringLiteral("FilterDoctorApptConfirmSms"));
     ViewRegistry::add<SendSMSView>(QStringLiteral("SendSMSView"));
     ViewRegistry::add<ApptConfirmByCall>(QStringLiteral("ApptConfirmByCall"));
+    ViewRegistry::add<ApptConfirmByEmailMsg>(QStringLiteral("ApptConfirmByEmailMsg"));
+    ViewRegistry::add<SendAppointmentReminder>(QStringLiteral("SendAppointmentReminder"));
     ViewRegistry::add<ConfirmedAppointmentView>(QStringLiteral("ConfirmedAppointmentView"));
     ViewRegistry::add<FilterDoctorConfirmedAppt>(QStringLiteral("FilterDoctorConfirmedAppt"));
     ViewRegistry::add<FilterDoctorSendReview>(QStringLiteral("FilterDoctorSendReview"));
