@@ -162,6 +162,14 @@ inline QVariant patientSection() {
 
 inline QList<ScreenTourOpening> openings() {
     return {
+        {"SendAppointmentReminder",
+         [] {
+             QVariant row = smsAppointment();
+             Record(Record::from(row)).set("subject", "Your appointment with Northside");
+             Record(Record::from(row)).set("Message", "<p>Rex is due tomorrow.</p>");
+             return row;
+         }(),
+         "btnSend"},
         {"SendSMSView",
          record({{"appointment", smsAppointment()}, {"Message", "Rex's appointment is near."}}),
          "btnSend",
