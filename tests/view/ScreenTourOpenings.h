@@ -200,6 +200,7 @@ inline QList<ScreenTourOpening> openings() {
          mailFolder(5, "Pharmacy", {mailFolder(51, "Refills"), mailFolder(52, "Questions")}),
          {}},
         {"Kindpost", mailFolder(1, "Inbox"), {}},
+        {"DetailNotewView", record({{"Id", 2801}, {"InquiryId", 3101}}), {}},
         {"MessageDetail",
          record({{"Id", 2801},
                  {"InquiryId", 3101},
