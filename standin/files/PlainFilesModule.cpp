@@ -1,7 +1,10 @@
 #include "files/PlainFilesModule.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QXmlStreamWriter>
@@ -53,9 +56,52 @@ StandinReply articleSearch(const StandinServer& server, const StandinRequest& re
     xml.writeEndDocument();
     return StandinReply::xml(body);
 }
+// A small picture in one of the formats the app can draw: bands of the colour, without
+// text, so that no font is needed where the stand-in runs without a GUI.
+QByteArray picture(const QByteArray& format, const QColor& color) {
+    QImage image(320, 240, QImage::Format_RGB32);
+    image.fill(color);
+    for (int y = 0; y < image.height(); y += 40)
+        for (int x = 0; x < image.width(); ++x)
+            for (int line = 0; line < 8; ++line)
+                image.setPixelColor(x, y + line, color.lighter(140));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(image))
+        return QByteArrayLiteral("not a picture");
+    return bytes;
+}
+
+// The documents filed under the members' bookmarks ("missing.png" is not there).
+void installMemberDocuments(StandinServer& server) {
+    const struct {
+        QString name;
+        QByteArray type;
+        QByteArray body;
+    } documents[] = {
+        {QStringLiteral("xray.png"), "image/png", picture("png", QColor(0x37, 0x47, 0x4f))},
+        {QStringLiteral("wound.jpg"), "image/jpeg", picture("jpg", QColor(0x8d, 0x6e, 0x63))},
+        {QStringLiteral("paw.Jpg"), "image/jpeg", picture("jpg", QColor(0x55, 0x8b, 0x2f))},
+        {QStringLiteral("scan.tif"), "image/tiff", picture("tif", QColor(0x28, 0x35, 0x93))},
+        {QStringLiteral("broken.png"), "image/png", QByteArrayLiteral("\x89PNG truncated")},
+        {QStringLiteral("cbc.pdf"), "application/pdf", QByteArrayLiteral("%PDF-1.4\n%%EOF\n")},
+        {QStringLiteral("discharge.docx"), "application/octet-stream",
+         QByteArrayLiteral("PK\x03\x04")},
+    };
+    for (const auto& document : documents) {
+        const QByteArray type = document.type;
+        const QByteArray body = document.body;
+        server.route(
+            QStringLiteral("GET"), QStringLiteral("/members/documents/") + document.name,
+            [type, body](const StandinRequest&) { return StandinReply::text(body, type); });
+    }
+}
 } // namespace
 
 void PlainFilesModule::install(StandinServer& server) {
+    installMemberDocuments(server);
     const QString dataDir = StandinServer::defaultDataDir();
     const struct {
         QString path;

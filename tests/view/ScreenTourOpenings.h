@@ -162,6 +162,14 @@ inline QVariant patientSection() {
 
 inline QList<ScreenTourOpening> openings() {
     return {
+        {"SendAppointmentReminder",
+         [] {
+             QVariant row = smsAppointment();
+             Record(Record::from(row)).set("subject", "Your appointment with Northside");
+             Record(Record::from(row)).set("Message", "<p>Rex is due tomorrow.</p>");
+             return row;
+         }(),
+         "btnSend"},
         {"SendSMSView",
          record({{"appointment", smsAppointment()}, {"Message", "Rex's appointment is near."}}),
          "btnSend",
@@ -192,6 +200,18 @@ inline QList<ScreenTourOpening> openings() {
          mailFolder(5, "Pharmacy", {mailFolder(51, "Refills"), mailFolder(52, "Questions")}),
          {}},
         {"Kindpost", mailFolder(1, "Inbox"), {}},
+        {"DetailNotewView", record({{"Id", 2801}, {"InquiryId", 3101}}), {}},
+        {"MessageDetail",
+         record({{"Id", 2801},
+                 {"InquiryId", 3101},
+                 {"ClientId", 101},
+                 {"Flag", "Newly"},
+                 {"HasNotes", true},
+                 {"Name", "Anna Berg"},
+                 {"Subject", "Question about Rex's diet"},
+                 {"Message", "<p>Can Rex eat <b>rice</b>?</p>"},
+                 {"selectedFolder", mailFolder(1, "Inbox")}}),
+         {}},
         {"AddNote", {}, "btnSave", {{"txtTitle", "Allergy"}}},
         {"ClientRecord", record({{"hospitalId", 54}, {"clientId", 101}}), {}},
         {"PetInfo", record({{"hospitalId", 54}, {"petId", 201}}), {}},
@@ -222,6 +242,7 @@ inline QList<ScreenTourOpening> openings() {
         {"ReminderView", patientSection(), {}},
         {"LabworkMenuView", patientSection(), {}},
         {"Labwork", patientSection(), {}},
+        {"HealthLog", record({{"HospitalId", 54}, {"AnimalId", 201}, {"Name", "Rex"}}), {}},
         {"InvoiceHistoryView", patientSection(), {}},
         {"FamilyMemberView",
          record({{"hospitalId", 54}, {"clientId", 101}, {"label", "Berg Family Members"}}),

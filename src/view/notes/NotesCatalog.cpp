@@ -2,6 +2,7 @@
 
 #include "toolkit/ViewRegistry.h"
 #include "view/notes/AddNote.h"
+#include "view/notes/AttachmentVeDuzovGallery.h"
 #include "view/notes/Notes.h"
 #include "view/notes/NotesDetail.h"
 #include "view/notes/NotesFilter.h"
@@ -12,4 +13,5 @@ void NotesCatalog::registerScreens() {
     ViewRegistry::add<NotesFilter>(QStringLiteral("NotesFilter"));
     ViewRegistry::add<NotesDetail>(QStringLiteral("NotesDetail"));
     ViewRegistry::add<AddNote>(QStringLiteral("AddNote"));
+    ViewRegistry::add<AttachmentVeDuzovGallery>(QStringLiteral("AttachmentVeDuzovGallery"));
 }
