@@ -4,6 +4,7 @@
 #include "helper/chart/ChartPanel.h"
 #include "helper/viewerbase/DrillBar.h"
 #include "helper/viewerbase/DrillDownFrame.h"
+#include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "model/ModelLocator.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/Event.h"
@@ -64,8 +65,18 @@ ReportScreen::ReportScreen(QWidget* parent)
     states()->includeIn(m_detail, {QStringLiteral("daydetail"), QStringLiteral("detail")});
     setCurrentState(QStringLiteral("chart"));
 
-    m_frame->setFetch([this](int level) {
+    // A report kept under other screens must not show one hospital's figures under another.
+    auto* hospital = new HospitalSwitchGuard(
+        this,
+        [this] {
+            m_rows->setSource({});
+            m_detailRows->setSource({});
+            ChartBuilder::clear(m_chart);
+        },
+        HospitalSwitchGuard::OnSwitch::Close);
+    m_frame->setFetch([this, hospital](int level) {
         m_retry->hide();
+        hospital->stamp();
         return fetch(level);
     });
     connect(m_frame, &DrillDownFrame::levelShown, this,

@@ -156,6 +156,22 @@ private slots:
         QCOMPARE(int(report.calls().size()), asked);
     }
 
+    void anotherHospitalClosesTheReportKeptBelow() {
+        RecordTestApp app;
+        app.script("ReportService", kLogins, logins());
+        app.app->frame.setSelectedIndex(0);
+        toolkit::ViewNavigator* navigator = app.app->navigator();
+        navigator->pushView<toolkit::View>();
+        auto* screen = navigator->pushView<HalvernLoginView>();
+        QVERIFY(waitShown(screen->frame(), 0));
+        navigator->pushView<toolkit::View>();
+        QCoreApplication::processEvents();
+        ModelLocator::getInstance()->setHOSPITAL_KEY(55);
+        navigator->popView();
+        QTRY_COMPARE(navigator->length(), 1);
+        QVERIFY(!qobject_cast<HalvernLoginView*>(navigator->activeView()));
+    }
+
     void listHasAHeaderPerGroupThatDrillsNowhere() {
         LoginReport report;
         QTest::mouseClick(report.screen->bar()->listButton(), Qt::LeftButton);
