@@ -132,6 +132,19 @@ void AppointmentListFrame::setPageQuery(strandkit::DelegateInvoker::Operation op
         cacheId);
 }
 
+AppointmentListFrame::PageArguments AppointmentListFrame::doctorsPageWindowHospital() {
+    return [](const QVariantList& doctorIds, const QVariant& paging, bool all,
+              const DateWindow& window) {
+        return QVariantList{QVariant(doctorIds),
+                            paging,
+                            all,
+                            all,
+                            window.startText(),
+                            window.endText(),
+                            ModelLocator::getInstance()->HOSPITAL_KEY()};
+    };
+}
+
 void AppointmentListFrame::setMarkCall(strandkit::DelegateInvoker::Operation operation,
                                        MarkArguments arguments) {
     for (const bool reviewed : {true, false}) {

@@ -72,6 +72,9 @@ protected:
     // The page call, cached under `cacheId` when one is given.
     void setPageQuery(strandkit::DelegateInvoker::Operation operation, PageArguments arguments,
                       const QString& cacheId = {});
+    // The page arguments in the wrappers' order of most lists: doctor ids, page record, the
+    // show-all flag twice, from, to and the hospital.
+    static PageArguments doctorsPageWindowHospital();
     // The mark and unmark call; an accepted marking reloads page 1 (after emptying the page
     // cache when the list has one).
     void setMarkCall(strandkit::DelegateInvoker::Operation operation, MarkArguments arguments);

@@ -54,12 +54,7 @@ ApptConfirmByCall::ApptConfirmByCall(QWidget* parent)
     NotificationService* notifications = services->notificationServices;
     setPageQuery(
         bindOperation(notifications, &NotificationService::GetAppointmentForPhoneConfirmation),
-        [this](const QVariantList& doctorIds, const QVariant& paging, bool all,
-               const DateWindow& window) {
-            return QVariantList{
-                QVariant(doctorIds),    paging, all, all, window.startText(), window.endText(),
-                model()->HOSPITAL_KEY()};
-        });
+        doctorsPageWindowHospital());
     setMarkCall(
         bindOperation(services->dailyOverviewServices, &DailyOverviewService::UpdateReviewStatus),
         [](const QVariantList& ids, bool reviewed) {

@@ -21,15 +21,8 @@ ApptConfirmByEmailMsg::ApptConfirmByEmailMsg(QWidget* parent)
                            parent) {
     setKeptAlive(false);
     NotificationService* service = ServiceLocator::getInstance()->notificationServices;
-    setPageQuery(
-        bindOperation(service, &NotificationService::GetAppointmentForEmailConfirmation),
-        [this](const QVariantList& doctorIds, const QVariant& paging, bool all,
-               const DateWindow& window) {
-            return QVariantList{
-                QVariant(doctorIds),    paging, all, all, window.startText(), window.endText(),
-                model()->HOSPITAL_KEY()};
-        },
-        CACHE_ID);
+    setPageQuery(bindOperation(service, &NotificationService::GetAppointmentForEmailConfirmation),
+                 doctorsPageWindowHospital(), CACHE_ID);
     const auto mark = bindOperation(
         service, &NotificationService::UpdateAppointmentEmailConfirmationReviewStatus);
     setMarkCall(mark, [](const QVariantList& ids, bool reviewed) {

@@ -21,15 +21,8 @@ ApptConfirmBySms::ApptConfirmBySms(QWidget* parent)
                         &ApplicationToolService::GetHospitalInformation),
           this)) {
     DailyOverviewService* service = ServiceLocator::getInstance()->dailyOverviewServices;
-    setPageQuery(
-        bindOperation(service, &DailyOverviewService::GetDailyAppointmentForSMS),
-        [this](const QVariantList& doctorIds, const QVariant& paging, bool all,
-               const DateWindow& window) {
-            return QVariantList{
-                QVariant(doctorIds),    paging, all, all, window.startText(), window.endText(),
-                model()->HOSPITAL_KEY()};
-        },
-        CACHE_ID);
+    setPageQuery(bindOperation(service, &DailyOverviewService::GetDailyAppointmentForSMS),
+                 doctorsPageWindowHospital(), CACHE_ID);
     setMarkCall(bindOperation(service, &DailyOverviewService::UpdateReviewStatus),
                 [](const QVariantList& ids, bool reviewed) {
                     return QVariantList{QVariant(ids), DailyOverviewService::SMS_TAB, reviewed};
