@@ -171,6 +171,7 @@ inline QList<ScreenTourOpening> openings() {
          {}},
         {"NotesDetail", noteRow(), {}},
         {"LabworkDetail", searchLabRow(), {}},
+        {"SearchFormConfig", {}, "btnSearch", {{"txClue", "Berg"}}},
         {"SearchResultView",
          QVariantMap{
              {"result",
