@@ -85,6 +85,36 @@ private slots:
         QCOMPARE(picker.currentTime().date(), QDate(2026, 3, 8));
         QCOMPARE(picker.currentTime().time(), QTime(0, 30));
     }
+
+    void stepsSkipTheHourTheClocksMissOut_data() {
+        QTest::addColumn<QTime>("from");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QTime>("to");
+        QTest::newRow("minute up into the gap") << QTime(1, 59) << "minute+" << QTime(3, 0);
+        QTest::newRow("minute down out of it") << QTime(3, 0) << "minute-" << QTime(1, 59);
+        QTest::newRow("hour down across it") << QTime(3, 30) << "hour-" << QTime(1, 30);
+        QTest::newRow("hour up across it") << QTime(1, 30) << "hour+" << QTime(3, 30);
+        QTest::newRow("PM to AM into it") << QTime(14, 30) << "mode" << QTime(3, 30);
+    }
+    void stepsSkipTheHourTheClocksMissOut() {
+        QFETCH(QTime, from);
+        QFETCH(QString, action);
+        QFETCH(QTime, to);
+        // 8 March 2026: New York skips from 2:00 to 3:00.
+        const QTimeZone newYork("America/New_York");
+        TimePickerComponent picker;
+        picker.setCurrentTime(QDateTime(QDate(2026, 3, 8), from, newYork));
+        if (action == "mode")
+            picker.changeMode();
+        else if (action.endsWith('+'))
+            picker.incrementTime(action.chopped(1));
+        else
+            picker.decrementTime(action.chopped(1));
+        QVERIFY(picker.currentTime().isValid());
+        QCOMPARE(picker.currentTime().date(), QDate(2026, 3, 8));
+        QCOMPARE(picker.currentTime().time(), to);
+        QCOMPARE(picker.hour(), to.hour());
+    }
 };
 
 QTEST_MAIN(TestTimePickerComponent)

@@ -361,6 +361,15 @@ inline QList<ScreenTourOpening> openings() {
         {"ViewUnassociatedLabworkDetail", unassociatedTest(), {}},
         {"SearchAssociatedLabworkDetail", unassociatedTest(), "btnSearch", {{"txtSearch", "Rex"}}},
         {"TelumaTaskDetail", taskRow(), "btnStatusPending"},
+        {"PersonalEventDetail",
+         record({{"AppointmentId", 1401},
+                 {"Note", "Staff meeting"},
+                 {"Description", "Practice time"},
+                 {"StartDate", "12/31/2026 10:00:00"},
+                 {"EndDate", "12/31/2026 11:00:00"},
+                 {"EventType", "Professional"},
+                 {"EventTypeString", "Professional"}}),
+         {}},
         {"TelumaTaskReply", record({{"taskId", 1501}, {"hospitalId", 54}}), {}},
     };
 }

@@ -1,7 +1,10 @@
 #include "view/task/TaskCatalog.h"
 
 #include "toolkit/ViewRegistry.h"
+#include "view/task/AddEvent.h"
 #include "view/task/AddTaskView.h"
+#include "view/task/PersonalEventDetail.h"
+#include "view/task/PersonalEventView.h"
 #include "view/task/Task.h"
 #include "view/task/TelumaTaskDetail.h"
 #include "view/task/TelumaTaskReply.h"
@@ -12,6 +15,9 @@ void TaskCatalog::registerScreens() {
     ViewRegistry::add<::Task>(QStringLiteral("Task"));
     ViewRegistry::add<TelumaTaskView>(QStringLiteral("TelumaTaskView"));
     ViewRegistry::add<AddTaskView>(QStringLiteral("AddTaskView"));
+    ViewRegistry::add<PersonalEventView>(QStringLiteral("PersonalEventView"));
+    ViewRegistry::add<PersonalEventDetail>(QStringLiteral("PersonalEventDetail"));
+    ViewRegistry::add<AddEvent>(QStringLiteral("AddEvent"));
     ViewRegistry::add<TelumaTaskDetail>(QStringLiteral("TelumaTaskDetail"));
     ViewRegistry::add<TelumaTaskReply>(QStringLiteral("TelumaTaskReply"));
 }

@@ -2,6 +2,8 @@
 
 #include "../record/GalleryTestApp.h"
 #include "OpenedScreens.h"
+#include "helper/component/TimePicker.h"
+#include "helper/component/TimePickerPopup.h"
 #include "helper/viewerbase/ScreenClock.h"
 #include "platform/amf/Record.h"
 #include "view/ScreenCatalog.h"
@@ -40,6 +42,21 @@ inline void click(QWidget* view, const char* name) {
     auto* button = view->findChild<QAbstractButton*>(QString::fromLatin1(name));
     QVERIFY2(button, name);
     QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+// Sets a time field through its pop-up: hour and minute steps, then Set.
+inline void stepTime(TimePicker* picker, int hours, int minutes) {
+    picker->openPicker();
+    QVERIFY(TimePickerPopup::popup);
+    auto press = [](const char* name) {
+        QTest::mouseClick(TimePickerPopup::popup->findChild<QPushButton*>(name), Qt::LeftButton);
+    };
+    for (int i = 0; i < qAbs(hours); ++i)
+        press(hours > 0 ? "btHourUp" : "btHourDown");
+    for (int i = 0; i < qAbs(minutes); ++i)
+        press(minutes > 0 ? "btMinuteUp" : "btMinuteDown");
+    press("btSet");
     QCoreApplication::processEvents();
 }
 

@@ -24,6 +24,7 @@
 
 using taskscreens::click;
 using taskscreens::record;
+using taskscreens::stepTime;
 
 namespace {
 QVariant categoryRow(const char* name) {
@@ -107,20 +108,6 @@ class TestAddTaskView : public QObject {
         QCoreApplication::processEvents();
     }
     // Sets a time field through its pop-up: hour and minute steps, then Set.
-    static void stepTime(TimePicker* picker, int hours, int minutes) {
-        picker->openPicker();
-        QVERIFY(TimePickerPopup::popup);
-        auto press = [](const char* name) {
-            QTest::mouseClick(TimePickerPopup::popup->findChild<QPushButton*>(name),
-                              Qt::LeftButton);
-        };
-        for (int i = 0; i < qAbs(hours); ++i)
-            press(hours > 0 ? "btHourUp" : "btHourDown");
-        for (int i = 0; i < qAbs(minutes); ++i)
-            press(minutes > 0 ? "btMinuteUp" : "btMinuteDown");
-        press("btSet");
-        QCoreApplication::processEvents();
-    }
     AddTaskNewVo saveAndRead(AddTaskView* view, int calls = 1, const char* operation = "AddTask") {
         click(view, "btnSave");
         [&] { QVERIFY(app->waitForCalls(operation, calls)); }();

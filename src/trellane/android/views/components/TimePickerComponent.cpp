@@ -72,32 +72,46 @@ void TimePickerComponent::decrementTime(const QString& part) {
 }
 
 void TimePickerComponent::step(const QString& part, int by) {
-    if (part == QLatin1String("minute")) {
-        m_minute += by;
-        if (m_minute > 59) {
-            m_minute = 0;
-            m_hour += 1;
-        } else if (m_minute < 0) {
-            m_minute = 59;
-            m_hour -= 1;
+    // A time of day the clocks skip (the spring change) does not exist: the step goes on past
+    // it in its own direction, at most a day's worth of steps.
+    for (int guard = 0; guard < 24 * 60; ++guard) {
+        if (part == QLatin1String("minute")) {
+            m_minute += by;
+            if (m_minute > 59) {
+                m_minute = 0;
+                m_hour += 1;
+            } else if (m_minute < 0) {
+                m_minute = 59;
+                m_hour -= 1;
+            }
+        } else {
+            m_hour += by;
         }
-    } else {
-        m_hour += by;
+        m_hour = (m_hour + 24) % 24;
+        if (!m_currentTime.isValid() || timeAt(m_hour, m_minute).isValid())
+            break;
     }
-    m_hour = (m_hour + 24) % 24;
     updateTime();
 }
 
 void TimePickerComponent::changeMode() {
     m_hour += m_timeMode == QLatin1String("AM") ? 12 : -12;
+    if (m_currentTime.isValid() && !timeAt(m_hour, m_minute).isValid()) {
+        step(QStringLiteral("hour"), 1);
+        return;
+    }
     updateTime();
 }
 
-void TimePickerComponent::updateTime() {
+QDateTime TimePickerComponent::timeAt(int hour, int minute) const {
     // Built on the copy's own date as wall-clock fields.
     QDateTime time = m_currentTime;
-    time.setTime(QTime(m_hour, m_minute, m_second, m_currentTime.time().msec()));
-    setCurrentTime(time);
+    time.setTime(QTime(hour, minute, m_second, m_currentTime.time().msec()));
+    return time;
+}
+
+void TimePickerComponent::updateTime() {
+    setCurrentTime(timeAt(m_hour, m_minute));
 }
 
 void TimePickerComponent::updateTimeParts() {

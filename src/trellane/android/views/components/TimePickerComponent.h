@@ -45,6 +45,7 @@ signals:
 
 private:
     void step(const QString& part, int by);
+    QDateTime timeAt(int hour, int minute) const;
     void updateTime();
     void updateTimeParts();
     void showTime();
