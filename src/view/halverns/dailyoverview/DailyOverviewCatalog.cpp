@@ -7,11 +7,13 @@
 #include "view/halverns/dailyoverview/apptpetoverdue/OverduePetList.h"
 #include "view/halverns/dailyoverview/apptwithoutemail/ApptWithoutEmailView.h"
 #include "view/halverns/dailyoverview/apptwithoutemail/FilterDoctorWithoutEmail.h"
+#include "view/halverns/dailyoverview/apptwithoutphoto/ApptWithoutPotosView.h"
 #include "view/halverns/dailyoverview/labwork/SearchAssociatedLabworkDetail.h"
 #include "view/halverns/dailyoverview/labwork/UnassociatedLabDetail.h"
 #include "view/halverns/dailyoverview/labwork/UnassociatedLabworkView.h"
 #include "view/halverns/dailyoverview/labwork/UnassociatedListLabworkView.h"
 #include "view/halverns/dailyoverview/labwork/ViewUnassociatedLabworkDetail.h"
+#include "view/halverns/dailyoverview/newclient/NewClientView.h"
 
 void DailyOverviewCatalog::registerScreens() {
     using toolkit::ViewRegistry;
@@ -22,6 +24,8 @@ void DailyOverviewCatalog::registerScreens() {
     ViewRegistry::add<OverduePetList>(QStringLiteral("OverduePetList"));
     ViewRegistry::add<FilterDoctorWithBouncedEmail>(QStringLiteral("FilterDoctorWithBouncedEmail"));
     ViewRegistry::add<FilterDoctorWithoutEmail>(QStringLiteral("FilterDoctorWithoutEmail"));
+    ViewRegistry::add<NewClientView>(QStringLiteral("NewClientView"));
+    ViewRegistry::add<ApptWithoutPotosView>(QStringLiteral("ApptWithoutPotosView"));
     // The lab list and the association also serve the dashboard and the maintenance menu.
     ViewRegistry::add<UnassociatedLabworkView>(QStringLiteral("UnassociatedLabworkView"));
     ViewRegistry::add<UnassociatedListLabworkView>(QStringLiteral("UnassociatedListLabworkView"));

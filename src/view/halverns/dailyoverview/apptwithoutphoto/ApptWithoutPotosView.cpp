@@ -1,0 +1,20 @@
+#include "view/halverns/dailyoverview/apptwithoutphoto/ApptWithoutPotosView.h"
+
+#include "bussiness/BindOperation.h"
+#include "bussiness/ServiceLocator.h"
+#include "toolkit/Event.h"
+#include "toolkit/Events.h"
+#include "view/halverns/dailyoverview/apptwithoutphoto/ApptWithoutPhotoRendererHost.h"
+
+ApptWithoutPotosView::ApptWithoutPotosView(QWidget* parent)
+    : DatedAppointmentList(
+          QStringLiteral("Appt Without Photo's in Halverns"),
+          bindOperation(ServiceLocator::getInstance()->dailyOverviewServices,
+                        &DailyOverviewService::GetDailyAppointmentOnPatientNoPhoto),
+          [] { return new ApptWithoutPhotoRendererHost; }, parent) {
+    toolkit::Events::listen(list(), QStringLiteral("uploadImageClick"),
+                            [this](toolkit::Event& event) {
+                                event.stopPropagation();
+                                openScreen(QStringLiteral("ChangePhoto"), event.data);
+                            });
+}
