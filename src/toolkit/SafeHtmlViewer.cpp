@@ -43,6 +43,13 @@ QSize SafeHtmlViewer::sizeHint() const {
                  int(document()->size().height()) + margins.top() + margins.bottom() + 2);
 }
 
+int SafeHtmlViewer::heightForWidth(int width) const {
+    const QMargins margins = contentsMargins();
+    const int frame = 2 * frameWidth();
+    document()->setTextWidth(qMax(1, width - margins.left() - margins.right() - frame));
+    return int(document()->size().height()) + margins.top() + margins.bottom() + frame + 2;
+}
+
 QSize SafeHtmlViewer::minimumSizeHint() const {
     return m_fitsContent ? QSize(0, sizeHint().height()) : QTextBrowser::minimumSizeHint();
 }

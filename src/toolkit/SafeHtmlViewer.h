@@ -17,6 +17,8 @@ public:
     void setFitsContent(bool fits);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return m_fitsContent; }
+    int heightForWidth(int width) const override;
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;

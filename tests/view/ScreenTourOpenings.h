@@ -162,6 +162,14 @@ inline QVariant patientSection() {
 
 inline QList<ScreenTourOpening> openings() {
     return {
+        {"SendAppointmentReminder",
+         [] {
+             QVariant row = smsAppointment();
+             Record(Record::from(row)).set("subject", "Your appointment with Northside");
+             Record(Record::from(row)).set("Message", "<p>Rex is due tomorrow.</p>");
+             return row;
+         }(),
+         "btnSend"},
         {"SendSMSView",
          record({{"appointment", smsAppointment()}, {"Message", "Rex's appointment is near."}}),
          "btnSend",
@@ -192,6 +200,7 @@ inline QList<ScreenTourOpening> openings() {
          mailFolder(5, "Pharmacy", {mailFolder(51, "Refills"), mailFolder(52, "Questions")}),
          {}},
         {"Kindpost", mailFolder(1, "Inbox"), {}},
+        {"DetailNotewView", record({{"Id", 2801}, {"InquiryId", 3101}}), {}},
         {"MessageDetail",
          record({{"Id", 2801},
                  {"InquiryId", 3101},

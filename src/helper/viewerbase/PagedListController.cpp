@@ -48,6 +48,15 @@ void PagedListController::setPageReader(PageReader reader) {
     m_reader = reader ? std::move(reader) : PageReader(&PagedListController::readPage);
 }
 
+PagedListController::RowShaper PagedListController::untick(const QString& field) {
+    return [field](const QVariantList& rows) {
+        for (const QVariant& row : rows)
+            if (Record::isRecord(row))
+                Record::from(row).set(field, false);
+        return rows;
+    };
+}
+
 void PagedListController::setRowShaper(RowShaper shaper) {
     m_shaper = std::move(shaper);
 }

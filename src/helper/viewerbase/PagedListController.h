@@ -134,6 +134,9 @@ public:
     // The page whose request failed last, 0 when none did or it has been asked again.
     int failedPage() const { return m_failedPage; }
 
+    // A shaper that writes `field` false on every row as it arrives (rows that come unticked).
+    static RowShaper untick(const QString& field);
+
     // `Result` and `PageCount` (else `TotalPage`, rounded up) of a server envelope; refused
     // when it says IsSuccess false.
     static Page readPage(const QVariant& result);

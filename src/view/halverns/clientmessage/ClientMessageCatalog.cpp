@@ -1,6 +1,7 @@
 #include "view/halverns/clientmessage/ClientMessageCatalog.h"
 
 #include "toolkit/ViewRegistry.h"
+#include "view/halverns/clientmessage/DetailNotewView.h"
 #include "view/halverns/clientmessage/Kindpost.h"
 #include "view/halverns/clientmessage/KindpostDetailFolder.h"
 #include "view/halverns/clientmessage/KindpostFolder.h"
@@ -14,6 +15,7 @@ void ClientMessageCatalog::registerScreens() {
     ViewRegistry::add<KindpostDetailFolder>(QStringLiteral("KindpostDetailFolder"));
     ViewRegistry::add<Kindpost>(QStringLiteral("Kindpost"));
     ViewRegistry::add<MessageDetail>(QStringLiteral("MessageDetail"));
+    ViewRegistry::add<DetailNotewView>(QStringLiteral("DetailNotewView"));
     // The patient record has a health log of its own under the plain name.
     ViewRegistry::add<halverns::HealthLog>(QStringLiteral("halverns.HealthLog"));
     ViewRegistry::add<HealthLogDetail>(QStringLiteral("HealthLogDetail"));

@@ -83,12 +83,7 @@ Kindpost::Kindpost(QWidget* parent)
                                         QVariant::fromValue(paging), QStringLiteral("New"), true});
         return call;
     });
-    m_paging->setRowShaper([](const QVariantList& rows) {
-        for (const QVariant& row : rows)
-            if (Record::isRecord(row))
-                Record::from(row).set(QStringLiteral("selected"), false);
-        return rows;
-    });
+    m_paging->setRowShaper(PagedListController::untick(QStringLiteral("selected")));
     m_paging->useStates(loading, noData);
     m_paging->enablePullRefresh();
     m_paging->followHospital();

@@ -2,13 +2,16 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/HTMLClean.h"
 #include "helper/ServerAnswer.h"
+#include "helper/Utility.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "strandkit/task/ParalelTask.h"
+#include "vo/halverns/HalvernSettingDict.h"
 
 namespace {
 QVariant resultOf(strandkit::Task* task) {
@@ -32,6 +35,16 @@ MessageComposerCore::MessageComposerCore(QObject* owner)
         bindOperation(services->applicationToolServices,
                       &ApplicationToolService::GetHospitalInformation),
         owner);
+    m_diSignature = new strandkit::DelegateInvoker(
+        bindOperation(services->applicationToolServices,
+                      &ApplicationToolService::GetSpecificSiteConfiguration),
+        owner);
+    connect(m_diSignature, &strandkit::Task::completed, this, [this](strandkit::Task* task) {
+        if (!ServerAnswer::succeeded(task->resultObject()))
+            return;
+        const QString signature = signatureOf(resultOf(task));
+        emit signatureArrived(fill(signature, signaturePlaceholders(m_pet, m_client, m_hospital)));
+    });
     m_records = new strandkit::ParalelTask(owner);
     m_records->addTask(m_diClient);
     m_records->addTask(m_diPet);
@@ -56,6 +69,34 @@ void MessageComposerCore::loadRecords(const QVariant& clientId, const QVariant& 
     m_diPet->setArguments(QVariantList{hospital, user, patientId});
     m_diHospital->setArguments(QVariantList{hospital});
     m_records->execute();
+}
+
+void MessageComposerCore::loadSignature() {
+    m_diSignature->setArguments(
+        QVariantList{ModelLocator::getInstance()->HOSPITAL_KEY(),
+                     QVariantList{HalvernSettingDict::HOSPITAL_MAIL_SIGNATURE,
+                                  HalvernSettingDict::HOSPITAL_MAIL_SIGNATURE_TOGGLE}});
+    m_diSignature->execute();
+}
+
+QString MessageComposerCore::signatureOf(const QVariant& rows) {
+    HalvernSettingDict settings;
+    settings.buildHospitalRequestOption(rows);
+    const QString& toggle = HalvernSettingDict::HOSPITAL_MAIL_SIGNATURE_TOGGLE;
+    const QString& signature = HalvernSettingDict::HOSPITAL_MAIL_SIGNATURE;
+    if (!settings.contains(toggle) || !settings.contains(signature) || !settings.getOnOff(toggle))
+        return {};
+    return settings.getMessage(signature, settings.getDefaultIndex(signature) == 0);
+}
+
+QString MessageComposerCore::cleanMail(const QString& html) {
+    // A private-use character holds the ampersands while the references are decoded.
+    static const QString Ampersand(QChar(0xE000));
+    QString text = HTMLClean::betterFormatHTMLNotRemoveFontAndAlign(html);
+    text.replace(QStringLiteral("&amp;"), Ampersand);
+    text = Utility::htmlDecode(text);
+    text.replace(Ampersand, QStringLiteral("&amp;"));
+    return text;
 }
 
 void MessageComposerCore::templatesDone(strandkit::Task* task) {
@@ -112,4 +153,15 @@ MessageComposerCore::recordPlaceholders(const QVariant& petRecord, const QVarian
             {QStringLiteral("&lt;hospital state&gt;"), of(hospital, "HospitalState")},
             {QStringLiteral("&lt;hospital country&gt;"), of(hospital, "HospitalCountry")},
             {QStringLiteral("&lt;hospital zip&gt;"), of(hospital, "HospitalZip")}};
+}
+
+MessageComposerCore::Placeholders
+MessageComposerCore::signaturePlaceholders(const QVariant& pet, const QVariant& client,
+                                           const QVariant& hospitalRecord) {
+    const Record hospital = Record::from(hospitalRecord);
+    return recordPlaceholders(pet, client, hospitalRecord) +
+           Placeholders{{QStringLiteral("&lt;hospital website&gt;"),
+                         hospital.value(QStringLiteral("HospitalSiteUrl")).toString()},
+                        {QStringLiteral("&lt;hospital email&gt;"),
+                         hospital.value(QStringLiteral("HospitalEmailSupport")).toString()}};
 }

@@ -26,6 +26,8 @@ public:
     void loadTemplates(const QString& type);
     // The client, patient and hospital records, asked for together.
     void loadRecords(const QVariant& clientId, const QVariant& patientId);
+    // The hospital's mail signature, filled from the records held: signatureArrived().
+    void loadSignature();
 
     QVariant client() const { return m_client; }
     QVariant pet() const { return m_pet; }
@@ -38,11 +40,23 @@ public:
     // The placeholders of the client's, the patient's and the hospital's records.
     static Placeholders recordPlaceholders(const QVariant& pet, const QVariant& client,
                                            const QVariant& hospital);
+    // The record placeholders and the hospital's web site and e-mail address.
+    static Placeholders signaturePlaceholders(const QVariant& pet, const QVariant& client,
+                                              const QVariant& hospital);
+    // The signature of the settings rows: the default text or the hospital's own, empty
+    // while the toggle is not "ON" (or has no row).
+    static QString signatureOf(const QVariant& rows);
+    // The composer's HTML as mail HTML: the rich field's markup cleaned (alignment and colour
+    // kept), character references decoded, while "&lt;", "&gt;" and "&amp;" stay encoded so
+    // that typed signs remain text.
+    static QString cleanMail(const QString& html);
 
 signals:
     void templatesArrived(const QVariantList& templates);
     void templatesFailed();
     void recordsArrived();
+    // Empty when the hospital's signature is off.
+    void signatureArrived(const QString& signature);
 
 private:
     void templatesDone(strandkit::Task* task);
@@ -53,6 +67,7 @@ private:
     strandkit::DelegateInvoker* m_diPet;
     strandkit::DelegateInvoker* m_diHospital;
     strandkit::ParalelTask* m_records;
+    strandkit::DelegateInvoker* m_diSignature;
     QVariant m_client;
     QVariant m_pet;
     QVariant m_hospital;
