@@ -242,6 +242,8 @@ inline QList<ScreenTourOpening> openings() {
         {"ReminderView", patientSection(), {}},
         {"LabworkMenuView", patientSection(), {}},
         {"Labwork", patientSection(), {}},
+        {"PetNotesView", patientSection(), {}},
+        {"PetTaskView", patientSection(), {}},
         {"HealthLog", record({{"HospitalId", 54}, {"AnimalId", 201}, {"Name", "Rex"}}), {}},
         {"InvoiceHistoryView", patientSection(), {}},
         {"FamilyMemberView",

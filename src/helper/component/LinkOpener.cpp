@@ -3,6 +3,7 @@
 #include "helper/alert/Alert.h"
 #include "toolkit/UrlOpener.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 QString LinkOpener::refusedText(const QString& address) {
@@ -19,4 +20,28 @@ bool LinkOpener::open(const QString& address) {
         return true;
     Alert::show(refusedText(address), QStringLiteral("Information"));
     return false;
+}
+
+QString LinkOpener::webAddress(const QString& address) {
+    const QString text = address.trimmed();
+    if (text.isEmpty())
+        return {};
+    // A scheme is letters, digits, "+", "-" or "." before the first ":", and no host name:
+    // "www.x.org:8080" has none.
+    static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):"));
+    const QRegularExpressionMatch match = scheme.match(text);
+    const bool hasScheme = match.hasMatch() && !match.captured(1).contains(QLatin1Char('.'));
+    if (!hasScheme)
+        return QStringLiteral("http://") + text;
+    const QString name = match.captured(1).toLower();
+    return name == QLatin1String("http") || name == QLatin1String("https") ? text : QString();
+}
+
+bool LinkOpener::openWeb(const QString& address) {
+    const QString web = webAddress(address);
+    if (web.isEmpty()) {
+        Alert::show(refusedText(address), QStringLiteral("Information"));
+        return false;
+    }
+    return open(web);
 }

@@ -9,4 +9,9 @@ public:
     // Returns whether the address was handed to the system.
     static bool open(const QString& address);
     static QString refusedText(const QString& address);
+    // A saved web address as it is opened: an "http" or "https" address as it stands, one
+    // without a scheme ("www.x.org") after "http://", host kept; empty for any other scheme.
+    static QString webAddress(const QString& address);
+    // Opens webAddress(address); says so when there is none.
+    static bool openWeb(const QString& address);
 };

@@ -151,7 +151,7 @@ QVariantList ClientTaskConverter::getHospitalGroup(const QVariantList& users) {
     return sortedByName(distinctByName(entries));
 }
 
-void ClientTaskConverter::convertTask(const QVariant& row, QVariantList& output) {
+void ClientTaskConverter::convertTask(const QVariant& row, QVariantList& output, Rows rows) {
     Record task = Record::from(row);
     // A row that has been through here already (its field is set) is taken as it stands,
     // so a second run neither copies it again nor makes a series row look like a member.
@@ -159,6 +159,9 @@ void ClientTaskConverter::convertTask(const QVariant& row, QVariantList& output)
         output.append(row);
         return;
     }
+    const QVariant users = task.value(QStringLiteral("AssignedUsers"));
+    if (rows == Rows::Patient && (!users.isValid() || users.isNull()))
+        task.set(QStringLiteral("AssignedUsers"), QVariantList());
     task.set(QStringLiteral("StringAssign"),
              joinedNames(task.value(QStringLiteral("AssignedUsers"))));
     task.set(QStringLiteral("CategoryName"), joinedNames(task.value(QStringLiteral("Categories"))));
@@ -185,7 +188,8 @@ void ClientTaskConverter::convertTask(const QVariant& row, QVariantList& output)
     }
 
     const QVariant recurringId = task.value(QStringLiteral("RecurringId"));
-    if (ConverterRows::number(recurringId) > 0) {
+    const bool recurring = task.value(QStringLiteral("IsRecurring")).toBool();
+    if (ConverterRows::number(recurringId) > 0 && (rows == Rows::Member || recurring)) {
         const QString seriesId = ConverterRows::text(recurringId);
         Record copy = Record::from(RowCopy::deep(row));
         copy.set(QStringLiteral("IsRecurringException"), true);
@@ -210,12 +214,20 @@ void ClientTaskConverter::convertTask(const QVariant& row, QVariantList& output)
 }
 
 QVariant ClientTaskConverter::globalTaskConverter(const QVariant& envelope) {
+    return convertTasks(envelope, Rows::Member);
+}
+
+QVariant ClientTaskConverter::petTaskConverter(const QVariant& envelope) {
+    return convertTasks(envelope, Rows::Patient);
+}
+
+QVariant ClientTaskConverter::convertTasks(const QVariant& envelope, Rows rows) {
     if (!ConverterRows::isEnvelope(envelope))
         return envelope;
     QVariantList output;
     for (const QVariant& row : ConverterRows::rows(envelope)) {
         if (Record::isRecord(row))
-            convertTask(row, output);
+            convertTask(row, output, rows);
         else
             output.append(row);
     }

@@ -20,11 +20,16 @@ public:
     // The member's tasks: display fields, date objects, and a midnight copy before each
     // row of a series.
     static QVariant globalTaskConverter(const QVariant& envelope);
+    // A patient's tasks: as the member's, but a missing user list becomes empty and only a
+    // recurring row of a series gets its midnight copy.
+    static QVariant petTaskConverter(const QVariant& envelope);
     // The users not chosen, group by group.
     static QVariantList getUserHospitalFilter(const QVariantList& groups);
     // The entries not chosen.
     static QVariantList getTaskFilter(const QVariantList& entries);
 
 private:
-    static void convertTask(const QVariant& row, QVariantList& output);
+    enum class Rows { Member, Patient };
+    static QVariant convertTasks(const QVariant& envelope, Rows rows);
+    static void convertTask(const QVariant& row, QVariantList& output, Rows rows);
 };

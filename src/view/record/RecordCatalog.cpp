@@ -17,6 +17,8 @@
 #include "view/record/petinfo/labwork/LabworkMenuView.h"
 #include "view/record/petinfo/medicalhistory/MedicalHistoryDetailView.h"
 #include "view/record/petinfo/medicalhistory/MedicalHistoryView.h"
+#include "view/record/petinfo/petnotes/PetNotesView.h"
+#include "view/record/petinfo/pettask/PetTaskView.h"
 #include "view/record/petinfo/radiology/PetRadiologyDetailView.h"
 #include "view/record/petinfo/radiology/PetRadiologyView.h"
 #include "view/record/petinfo/reminder/ReminderView.h"
@@ -51,5 +53,7 @@ void RecordCatalog::registerScreens() {
     ViewRegistry::add<LabworkMenuView>(QStringLiteral("LabworkMenuView"));
     ViewRegistry::add<Labwork>(QStringLiteral("Labwork"));
     ViewRegistry::add<petinfo::HealthLog>(QStringLiteral("HealthLog"));
+    ViewRegistry::add<PetNotesView>(QStringLiteral("PetNotesView"));
+    ViewRegistry::add<PetTaskView>(QStringLiteral("PetTaskView"));
     ViewRegistry::add<InvoiceHistoryView>(QStringLiteral("InvoiceHistoryView"));
 }

@@ -1,58 +1,14 @@
 #pragma once
 
-#include "helper/viewerbase/HandledCalls.h"
-#include "helper/viewerbase/ViewBase.h"
-#include "toolkit/ArrayCollection.h"
+#include "view/task/DayTaskList.h"
 
-#include <QDateTime>
-#include <QPointer>
-
-class DayStepper;
-class HospitalSwitchGuard;
-class MultiSelectComponent;
-class QLabel;
-namespace toolkit {
-class ListView;
-}
-
-// The member's staff tasks at the current hospital for one day, starting today: day steps and
-// a date pick, a status filter, and the task detail on a tap. Kept alive under the screens it
-// opens; it reloads the day when one of them returns REQUIRE_REFRESH.
-class TelumaTaskView : public ViewBase {
+// The member's staff tasks at the current hospital for one day (see DayTaskList).
+class TelumaTaskView : public DayTaskList {
     Q_OBJECT
 
 public:
-    inline static const QString REQUIRE_REFRESH = QStringLiteral("requreiRefresh");
-
     explicit TelumaTaskView(QWidget* parent = nullptr);
 
-    QDateTime currentDate() const { return m_currentDate; }
-    toolkit::ArrayCollection* taskList() { return &m_taskList; }
-    // The day text sent for a day ("MM/DD/YYYY").
-    static QString dayText(const QDateTime& day);
-    // The entries of the status filter and the stored status each one keeps ("" for all).
-    static QString statusOfFilter(const QString& entry);
-
 protected:
-    void creationComplete() override;
-    void activate() override;
-
-private:
-    void loadDay();
-    void dayLoaded(strandkit::Task* call);
-    void dayFailed(strandkit::Task* call, const QString& reason);
-    void applyStatusFilter();
-    void openRow(int index, const QVariant& row);
-
-    QDateTime m_currentDate;
-    toolkit::ArrayCollection m_taskList;
-    toolkit::ArrayCollection m_statusEntries;
-    HandledCalls m_calls;
-    QPointer<strandkit::Task> m_dayCall;
-    HospitalSwitchGuard* m_hospital;
-    DayStepper* m_dayBar;
-    MultiSelectComponent* m_cmbStatus;
-    toolkit::ListView* m_list;
-    QLabel* m_loading;
-    QLabel* m_empty;
+    strandkit::DelegateInvoker* dayCall(const QString& day) override;
 };
