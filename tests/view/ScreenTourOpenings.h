@@ -173,6 +173,21 @@ inline QList<ScreenTourOpening> openings() {
                      {"HCTt", 20},
                      {"HCTd", 45}},
          {}},
+        {"BookmarkEditView",
+         record({{"type", 2},
+                 {"folder", record({{"id", 1}, {"name", "My Bookmarks"}, {"Type", "Folder"}})},
+                 {"bookmark", record({{"URLName", "Rex - lab notes"},
+                                      {"SavedURL", "http://guides.example.com/cbc"},
+                                      {"SavedURLID", 3202},
+                                      {"NotesId", 3401},
+                                      {"dataType", "Canine"},
+                                      {"clientId", 101},
+                                      {"petId", 201},
+                                      {"hospitalId", 54},
+                                      {"isEmbedURL", true},
+                                      {"isFolder", false}})}}),
+         "btnSave",
+         {{"txtTitle", "Rex - lab notes"}}},
     };
 }
 
