@@ -1,5 +1,7 @@
 #include "StandinServer.h"
 
+#include "gateway/StandinJson.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHttpServerRequest>
@@ -76,6 +78,8 @@ QString StandinServer::defaultDataDir() {
 
 bool StandinServer::start(quint16 port) {
     m_port = listen(QHostAddress::LocalHost, port);
+    if (m_port != 0)
+        setStandinServedAddress(baseAddress());
     return m_port != 0;
 }
 

@@ -6,6 +6,7 @@
 #include "view/choctoxcalc/ChocToxCalcCatalog.h"
 #include "view/dashboard/DashboardCatalog.h"
 #include "view/halverns/HalvernsCatalog.h"
+#include "view/halverns/clientmessage/ClientMessageCatalog.h"
 #include "view/login/LoginCatalog.h"
 #include "view/more/MoreCatalog.h"
 #include "view/nohospital/NoHospitalCatalog.h"
@@ -24,6 +25,7 @@ void ScreenCatalog::registerAll() {
     AppToolsCatalog::registerScreens();
     ChatCatalog::registerScreens();
     ChocToxCalcCatalog::registerScreens();
+    ClientMessageCatalog::registerScreens();
     DashboardCatalog::registerScreens();
     HalvernsCatalog::registerScreens();
     LoginCatalog::registerScreens();

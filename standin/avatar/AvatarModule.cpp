@@ -39,6 +39,9 @@ void AvatarModule::install(StandinServer& server) {
                              request.query.queryItemValue(QStringLiteral("size")).toInt();
                          return picture(rest.mid(7), size >= 1 && size < 512 ? size : 80);
                      }
+                     // Photos of the web site's records (health-log thumbnails).
+                     if (rest.startsWith(QLatin1String("photos/")))
+                         return picture(rest.mid(7), 120);
                      if (!rest.endsWith(QLatin1String(".xml")))
                          return StandinReply::notFound();
                      const QString hash = rest.chopped(4);

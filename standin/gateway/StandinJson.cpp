@@ -10,6 +10,11 @@
 #include "platform/amf/Record.h"
 
 namespace {
+QString& servedAddress() {
+    static QString address = QStringLiteral("http://127.0.0.1");
+    return address;
+}
+
 // Integers as written in the file stay integers; numbers with a point or exponent are doubles.
 QVariant number(const QJsonValue& value) {
     const QVariant parsed = value.toVariant();
@@ -64,6 +69,8 @@ QVariant object(const QJsonObject& object) {
             return QByteArray::fromBase64(inner.toString().toLatin1());
         if (marker == QLatin1String("$double"))
             return inner.toDouble();
+        if (marker == QLatin1String("$served"))
+            return servedAddress() + inner.toString();
         if (marker == QLatin1String("$collection"))
             return QVariant::fromValue(AmfArrayCollection{list(inner.toArray())});
     }
@@ -77,6 +84,10 @@ QVariant object(const QJsonObject& object) {
     return QVariant::fromValue(record);
 }
 } // namespace
+
+void setStandinServedAddress(const QString& baseAddress) {
+    servedAddress() = baseAddress;
+}
 
 QVariant standinJsonToVariant(const QJsonValue& value) {
     switch (value.type()) {
@@ -106,7 +117,8 @@ QJsonValue standinJsonDatesAsText(const QJsonValue& value) {
         return value;
     const QJsonObject object = value.toObject();
     if (object.size() == 1 &&
-        (object.contains(QLatin1String("$today")) || object.contains(QLatin1String("$now")))) {
+        (object.contains(QLatin1String("$today")) || object.contains(QLatin1String("$now")) ||
+         object.contains(QLatin1String("$served")))) {
         const QVariant date = standinJsonToVariant(object);
         if (date.typeId() == QMetaType::QDateTime)
             return date.toDateTime().toString(Qt::ISODate);

@@ -20,7 +20,12 @@
 //   {"$today": {"days": 0, "hours": 14, "format": "MM/dd/yyyy hh:mm AP"}}
 //                                   -> that moment as text ("12/27/2026 02:00 PM"), C locale
 //   {"$now": {"hours": -3, ...}}    -> like "$today", counted from the current minute
+// Addresses of what the stand-in itself serves (pictures), whatever port it listens on:
+//   {"$served": "/avatar/photos/1.png"} -> "http://127.0.0.1:PORT/avatar/photos/1.png"
 QVariant standinJsonToVariant(const QJsonValue& value);
+
+// The base address that "$served" paths go under: the last stand-in that started.
+void setStandinServedAddress(const QString& baseAddress);
 
 // The same JSON with its "$today" and "$now" markers written out as texts (ISO 8601 in UTC
 // without a format), for the answers that travel as text: SOAP and plain files.

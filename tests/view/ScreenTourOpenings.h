@@ -64,12 +64,38 @@ inline QVariant noteRow() {
                    {"BookmarkURLId", 77}});
 }
 
+// The lab test row of a search, as the search results open its detail.
+inline QVariant searchLabRow() {
+    return record({{"TestId", 501},
+                   {"PetId", 9001},
+                   {"HospitalId", 54},
+                   {"TestName", "Chemistry panel"},
+                   {"OrderReceived", "2026/12/20 09:15"},
+                   {"allData", QVariantList{}}});
+}
+
+inline QVariant healthLogEntry() {
+    return record(
+        {{"Id", 2501},
+         {"Status", "Pending"},
+         {"LogDate", "03/14/2026"},
+         {"LogTime", "08:15 AM"},
+         {"HospitalId", 54},
+         {"ClientId", 101},
+         {"ClientName", "Anna Berg"},
+         {"AnimalId", 201},
+         {"AnimalName", "Rex"},
+         {"LogInfo", QVariantList{record({{"Weight", "72.1 lb"}, {"Photos", QVariantList{}}})}}});
+}
+
 inline QList<ScreenTourOpening> openings() {
     return {
         {"NotesFilter",
          record({{"noteType", "Client"}, {"noteUser", "All"}, {"addedParam", "101"}}),
          {}},
         {"NotesDetail", noteRow(), {}},
+        {"LabworkDetail", searchLabRow(), {}},
+        {"HealthLogDetail", healthLogEntry(), "btnStatus"},
         {"AddNote", {}, "btnSave", {{"txtTitle", "Allergy"}}},
         {"ClientRecord", record({{"hospitalId", 54}, {"clientId", 101}}), {}},
         {"PetInfo", record({{"hospitalId", 54}, {"petId", 201}}), {}},

@@ -27,8 +27,14 @@ DateWindowBar::DateWindowBar(QWidget* parent)
 }
 
 void DateWindowBar::setDefaultSpan(int startDays, int endDays) {
+    m_rule = nullptr;
     m_startDays = startDays;
     m_endDays = endDays;
+    showDefaults();
+}
+
+void DateWindowBar::setDefaultRule(std::function<DateWindow(const QDate& today)> rule) {
+    m_rule = std::move(rule);
     showDefaults();
 }
 
@@ -45,6 +51,8 @@ void DateWindowBar::showEvent(QShowEvent* event) {
 
 DateWindow DateWindowBar::defaults() const {
     const QDate today = ScreenClock::today();
+    if (m_rule)
+        return m_rule(today);
     return {today.addDays(m_startDays), today.addDays(m_endDays)};
 }
 

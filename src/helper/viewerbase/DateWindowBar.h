@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class DateSelectComponent;
 class QPushButton;
 
@@ -39,6 +41,8 @@ public:
 
     // The default window: today + startDays .. today + endDays (calendar days).
     void setDefaultSpan(int startDays, int endDays);
+    // Or a window made from today by a rule (the first of the month .. tomorrow, say).
+    void setDefaultRule(std::function<DateWindow(const QDate& today)> rule);
     DateWindow defaults() const;
     // What the fields say now, blanks standing for the defaults.
     DateWindow fields() const;
@@ -67,6 +71,7 @@ private:
     DateSelectComponent* m_txtStart;
     DateSelectComponent* m_txtEnd;
     QPushButton* m_btnGo;
+    std::function<DateWindow(const QDate& today)> m_rule;
     int m_startDays = 0;
     int m_endDays = 0;
     bool m_applied = false;

@@ -30,9 +30,8 @@ ReviewMarker::ReviewMarker(toolkit::View* screen, toolkit::ArrayCollection* rows
     });
 }
 
-void ReviewMarker::watch(QObject* list) {
-    toolkit::Events::listen(list, QStringLiteral("selectionChange"),
-                            [this](toolkit::Event&) { refreshBar(); });
+void ReviewMarker::watch(QObject* list, const QString& tickEvent) {
+    toolkit::Events::listen(list, tickEvent, [this](toolkit::Event&) { refreshBar(); });
 }
 
 void ReviewMarker::refreshBar() {

@@ -59,8 +59,9 @@ public:
     ReviewMarker(toolkit::View* screen, toolkit::ArrayCollection* rows, QWidget* bar,
                  const QString& tickField = QStringLiteral("Selected"));
 
-    // Follows the "selectionChange" events that the rows inside `list` bubble.
-    void watch(QObject* list);
+    // Follows the tick events ("selectionChange" unless a row names another) that the rows
+    // inside `list` bubble.
+    void watch(QObject* list, const QString& tickEvent = QStringLiteral("selectionChange"));
     // Shows the bar while any row is ticked, hides it otherwise.
     void refreshBar();
     // Whether a change of the rows (a page in, a reload) re-evaluates the bar; true unless a

@@ -25,7 +25,7 @@ struct Area {
 const QList<Area>& areas() {
     static const QList<Area> table{
         {"Client Messages", 0, UserPermissionWrapper::ZRPA_KINDPOST, "KindpostFolder"},
-        {"Health Log", 2, UserPermissionWrapper::ZRPA_HEALTH_LOG, "HealthLog"},
+        {"Health Log", 2, UserPermissionWrapper::ZRPA_HEALTH_LOG, "halverns.HealthLog"},
         {"Survey", 3, UserPermissionWrapper::ZRPA_SURVEY, "MainSurveyView"},
         {"Client Access", 4, UserPermissionWrapper::ZRPA_CLIENT_ACCESS, "ClientAccessView"},
         {"Maintenance Tasks", 5, UserPermissionWrapper::ZRPA_MAINTENANCE_TASKS,

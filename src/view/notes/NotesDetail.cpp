@@ -5,6 +5,7 @@
 #include "helper/ServerAnswer.h"
 #include "helper/Utility.h"
 #include "helper/alert/Alert.h"
+#include "helper/viewerbase/DetailPage.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
@@ -15,7 +16,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -96,19 +96,7 @@ NotesDetail::NotesDetail(QWidget* parent)
     column->addWidget(m_lblSubject);
     column->addWidget(m_lblNote);
     column->addStretch(1);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("noteScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(scroll, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(12, 6, 12, 12);
-    buttons->addWidget(m_btnAttachments);
-    buttons->addWidget(m_btnDelete);
-    page->addLayout(buttons);
+    DetailPage::build(this, content, QStringLiteral("noteScroll"), {m_btnAttachments, m_btnDelete});
 }
 
 void NotesDetail::creationComplete() {

@@ -201,8 +201,9 @@ private slots:
 
     void aTapOpensTheAreaByName() {
         QStringList opened;
-        toolkit::ViewRegistry::add("HealthLog", [&opened] {
-            opened << "HealthLog";
+        // The practice health log, not the patient's own of the same class name.
+        toolkit::ViewRegistry::add("halverns.HealthLog", [&opened] {
+            opened << "halverns.HealthLog";
             auto* view = new toolkit::View;
             view->setTitle("HealthLog");
             return view;
@@ -210,8 +211,8 @@ private slots:
         FrameTestApp app;
         auto* view = app.push<HalvernsView>();
         FrameTestApp::tapRow(view->list(), 1);
-        QCOMPARE(opened, QStringList{"HealthLog"});
-        toolkit::ViewRegistry::remove("HealthLog");
+        QCOMPARE(opened, QStringList{"halverns.HealthLog"});
+        toolkit::ViewRegistry::remove("halverns.HealthLog");
 
         // An area not in this build yet says so and leaves the menu shown.
         auto* again = app.push<HalvernsView>(1);

@@ -36,6 +36,12 @@ void LabResultOpener::open(const QVariant& selectedItem, const QVariantList& pro
 void LabResultOpener::load(toolkit::View* screen, const QVariant& test,
                            std::function<void(const QVariantList&)> loaded,
                            std::function<void()> failed) {
+    load(screen, argumentsOf(test), std::move(loaded), std::move(failed));
+}
+
+void LabResultOpener::load(toolkit::View* screen, const QVariantList& arguments,
+                           std::function<void(const QVariantList&)> loaded,
+                           std::function<void()> failed) {
     if (!screen)
         return;
     // One request per test asked for: its answer goes with that test only.
@@ -43,7 +49,7 @@ void LabResultOpener::load(toolkit::View* screen, const QVariant& test,
         new strandkit::DelegateInvoker(bindOperation(ServiceLocator::getInstance()->vevadiZervices,
                                                      &VevadizService::GetParamResultByTestAndPet),
                                        screen);
-    invoker->setArguments(argumentsOf(test));
+    invoker->setArguments(arguments);
     QPointer<toolkit::View> view(screen);
     auto fail = [view, failed](const QString& reason) {
         if (!view)

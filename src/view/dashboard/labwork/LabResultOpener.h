@@ -31,6 +31,10 @@ public:
     static void load(toolkit::View* screen, const QVariant& test,
                      std::function<void(const QVariantList& rows)> loaded,
                      std::function<void()> failed = {});
+    // The same with the call's arguments (HospitalId, test id, PetId) given.
+    static void load(toolkit::View* screen, const QVariantList& arguments,
+                     std::function<void(const QVariantList& rows)> loaded,
+                     std::function<void()> failed = {});
 
 private:
     QPointer<toolkit::View> m_screen;

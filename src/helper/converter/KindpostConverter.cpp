@@ -1,0 +1,62 @@
+#include "helper/converter/KindpostConverter.h"
+
+#include "helper/DateUtils.h"
+#include "helper/ServerAnswer.h"
+#include "helper/converter/ConverterRows.h"
+#include "platform/amf/Record.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <algorithm>
+
+QVariant KindpostConverter::buildTreeFolder(const QVariant& result) {
+    const QVariantList folders = ConverterRows::rows(result);
+    if (folders.isEmpty() || !ConverterRows::isEnvelope(result))
+        return QVariantList();
+    for (const QVariant& item : folders) {
+        if (!Record::isRecord(item))
+            continue;
+        Record folder = Record::from(item);
+        if (folder.value(QStringLiteral("Title")).toString() == TRASH) {
+            folder.set(QStringLiteral("Title"), ARCHIVE);
+            folder.set(IS_TRASH, true);
+        }
+        const QVariant sub = folder.value(QStringLiteral("SubFolder"));
+        folder.set(QStringLiteral("children"),
+                   sub.typeId() == QMetaType::QVariantList ? sub.toList() : QVariantList());
+    }
+    return result;
+}
+
+QVariant KindpostConverter::convertMessageFolder(const QVariant& result) {
+    if (!ConverterRows::isEnvelope(result) || !ServerAnswer::succeeded(result))
+        return result;
+    QVariantList messages;
+    for (const QVariant& item : ConverterRows::rows(result)) {
+        if (!Record::isRecord(item))
+            continue;
+        Record message = Record::from(item);
+        const QDateTime date = DateUtils::toDate(message.value(QStringLiteral("SentDateGMT")));
+        message.set(QStringLiteral("TempDate"), date);
+        message.set(QStringLiteral("newSentDate"), dateText(date));
+        messages << item;
+    }
+    std::stable_sort(messages.begin(), messages.end(), [](const QVariant& a, const QVariant& b) {
+        const QDateTime x = Record::from(a).value(QStringLiteral("TempDate")).toDateTime();
+        const QDateTime y = Record::from(b).value(QStringLiteral("TempDate")).toDateTime();
+        return x.isValid() && (!y.isValid() || x > y);
+    });
+    Record::from(result).set(QStringLiteral("Result"), messages);
+    return result;
+}
+
+bool KindpostConverter::isTrash(const QVariant& folder) {
+    return Record::isRecord(folder) && Record::from(folder).value(IS_TRASH).toBool();
+}
+
+QString KindpostConverter::dateText(const QDateTime& date) {
+    return date.isValid()
+               ? QLocale::c().toString(date.toLocalTime(), QStringLiteral("MM/dd/yyyy hh:mm AP"))
+               : QString();
+}
