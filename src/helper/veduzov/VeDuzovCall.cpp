@@ -15,8 +15,9 @@ strandkit::DelegateInvoker* VeDuzovCall::send(toolkit::View* screen,
                                               const QVariantList& arguments, const QString& what,
                                               Handlers handlers,
                                               strandkit::InvokerBase::ResultConverter converter) {
-    // A description lost at sign-in is fetched again, so that this call can still go out.
+    // Descriptions lost at sign-in are fetched again, so that this call can still go out.
     ServiceLocator::getInstance()->veDuzovService->ensureWSDL();
+    ServiceLocator::getInstance()->veDuzovNotesWebService->ensureWSDL();
     auto* call = new strandkit::DelegateInvoker(std::move(operation), screen);
     if (converter)
         call->setResultConverter(std::move(converter));

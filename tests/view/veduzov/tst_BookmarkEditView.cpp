@@ -36,7 +36,7 @@ const QVariantMap kWithNote{{"URLName", "Heartworm guidelines"},
 const QVariantMap kEncrypted{{"URLName", "Emergency protocols"},
                              {"SavedURL", "www.vetemergency.example.org/protocols"},
                              {"SavedURLID", 3208},
-                             {"NotesId", 3402},
+                             {"NotesId", 3404},
                              {"isFolder", false}};
 const QVariantMap kLinked{{"URLName", "Rex - lab notes"},
                           {"SavedURL", "http://guides.example.com/cbc"},
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(sent.value(2), QString("VeDuzov"));
         QVERIFY(sent.value(3).contains("Ask for Dr. Hale"));
         QCOMPARE(sent.value(4), QString()); // no expiry
-        QCOMPARE(t->calls("AddBookmarkToFolder").value(0).value(3), QString("3403"));
+        QCOMPARE(t->calls("AddBookmarkToFolder").value(0).value(3), QString("3402"));
     }
 
     void editRoadsSendTheNoteId_data() {
@@ -190,7 +190,7 @@ private slots:
         QTest::addColumn<int>("noteSaves");
         QTest::newRow("no note") << kPlain << false << "0" << 0;
         QTest::newRow("note cleared") << kWithNote << true << "-1" << 0;
-        QTest::newRow("note kept") << kWithNote << false << "3403" << 1;
+        QTest::newRow("note kept") << kWithNote << false << "3402" << 1;
     }
     void editRoadsSendTheNoteId() {
         QFETCH(QVariantMap, bookmark);
@@ -217,7 +217,7 @@ private slots:
     void anEncryptedNoteShowsWithoutItsMarkAndUntickedSavesAsNew() {
         open(editing(kEncrypted));
         QVERIFY(settled());
-        QCOMPARE(t->noteCalls("GetNote").value(0), QStringList{"3402"});
+        QCOMPARE(t->noteCalls("GetNote").value(0), QStringList{"3404"});
         auto* note = field<CustomTextArea>("txtNote");
         QVERIFY(note->toPlainText().contains("Crash cart code"));
         QVERIFY(!note->toPlainText().contains("||ENC||"));
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(sent.value(0), QString("-1"));
         QCOMPARE(sent.value(5), QString()); // not encrypted
         QCOMPARE(sent.value(6), QString()); // no search words
-        QCOMPARE(t->calls("EditBookMark").value(0).value(5), QString("3403"));
+        QCOMPARE(t->calls("EditBookMark").value(0).value(5), QString("3402"));
     }
 
     void aNoteSaveWithoutAnIdStopsTheSave() {
