@@ -11,6 +11,7 @@
 #include "member/MemberServicesModule.h"
 #include "services/MemberBookmarksModule.h"
 #include "services/ServicesModule.h"
+#include "sms/SmsProviderModule.h"
 
 // One line a module.
 void installStandinModules(StandinServer& server) {
@@ -22,4 +23,5 @@ void installStandinModules(StandinServer& server) {
     server.addModule(std::make_unique<MemberBookmarksModule>());
     server.addModule(std::make_unique<AvatarModule>());
     server.addModule(std::make_unique<CalculatorsModule>());
+    server.addModule(std::make_unique<SmsProviderModule>());
 }

@@ -1,4 +1,5 @@
 #include "StandinServer.h"
+#include "sms/SmsProviderModule.h"
 
 #include "gateway/StandinJson.h"
 
@@ -207,10 +208,8 @@ void StandinServer::configure(DeploymentSettings& settings) const {
                      base + CalculatorsModule::listPath(QStringLiteral("conditionsCat")));
     // Sample values of the stand-in's own deployment; a real one supplies its own.
     settings.setText(DeploymentSettings::SuperUserIds, QStringLiteral("900001,900002"));
-    settings.setText(DeploymentSettings::SmsAccountSid,
-                     QStringLiteral("AC00000000000000000000000000000000"));
-    settings.setText(DeploymentSettings::SmsAuthToken,
-                     QStringLiteral("00000000000000000000000000000000"));
+    settings.setText(DeploymentSettings::SmsAccountSid, SmsProviderModule::AccountSid);
+    settings.setText(DeploymentSettings::SmsAuthToken, SmsProviderModule::AuthToken);
     settings.setText(DeploymentSettings::SmsDefaultNumber, QStringLiteral("+15550000000"));
     settings.setText(DeploymentSettings::CipherKeyText, QStringLiteral("c3RhbmRpbi1kZW1vLWtleQ=="));
 }

@@ -7,6 +7,7 @@
 #include "view/dashboard/DashboardCatalog.h"
 #include "view/halverns/HalvernsCatalog.h"
 #include "view/halverns/clientmessage/ClientMessageCatalog.h"
+#include "view/halverns/report/ReportCatalog.h"
 #include "view/login/LoginCatalog.h"
 #include "view/more/MoreCatalog.h"
 #include "view/nohospital/NoHospitalCatalog.h"
@@ -34,6 +35,7 @@ void ScreenCatalog::registerAll() {
     NotesCatalog::registerScreens();
     OnlineActivityCatalog::registerScreens();
     RecordCatalog::registerScreens();
+    ReportCatalog::registerScreens();
     ScheduleCatalog::registerScreens();
     SearchCatalog::registerScreens();
     SettingCatalog::registerScreens();

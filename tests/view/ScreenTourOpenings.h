@@ -64,6 +64,18 @@ inline QVariant noteRow() {
                    {"BookmarkURLId", 77}});
 }
 
+inline QVariant smsAppointment() {
+    return record({{"Id", 2101},
+                   {"OwnerId", 101},
+                   {"PatientId", 201},
+                   {"OwnerName", "Anna Berg"},
+                   {"PatientName", "Rex"},
+                   {"DoctorName", "Dr. Hale"},
+                   {"StartDate", "12/28/2026"},
+                   {"StartTime", "09:00 AM"},
+                   {"Mobile", "+12175550111"}});
+}
+
 // The lab test row of a search, as the search results open its detail.
 inline QVariant searchLabRow() {
     return record({{"TestId", 501},
@@ -88,8 +100,23 @@ inline QVariant healthLogEntry() {
          {"LogInfo", QVariantList{record({{"Weight", "72.1 lb"}, {"Photos", QVariantList{}}})}}});
 }
 
+// What the patient record hands its sections.
+inline QVariant patientSection() {
+    return record({{"hospitalId", 54},
+                   {"petId", 201},
+                   {"petInfo", record({{"HospitalId", 54},
+                                       {"AnimalId", 201},
+                                       {"OwnerId", 101},
+                                       {"ClientId", 101},
+                                       {"Name", "Rex"}})}});
+}
+
 inline QList<ScreenTourOpening> openings() {
     return {
+        {"SendSMSView",
+         record({{"appointment", smsAppointment()}, {"Message", "Rex's appointment is near."}}),
+         "btnSend",
+         {{"txtSenderName", "Northside"}}},
         {"NotesFilter",
          record({{"noteType", "Client"}, {"noteUser", "All"}, {"addedParam", "101"}}),
          {}},
@@ -99,6 +126,32 @@ inline QList<ScreenTourOpening> openings() {
         {"AddNote", {}, "btnSave", {{"txtTitle", "Allergy"}}},
         {"ClientRecord", record({{"hospitalId", 54}, {"clientId", 101}}), {}},
         {"PetInfo", record({{"hospitalId", 54}, {"petId", 201}}), {}},
+        {"MedicalHistoryView", patientSection(), {}},
+        {"MedicalHistoryDetailView",
+         record({{"HospitalId", 54},
+                 {"ServiceId", 701},
+                 {"AnimalId", 201},
+                 {"Status", "Pending"},
+                 {"Date", "2026-12-20"},
+                 {"Description", "Rabies vaccine"},
+                 {"Code", "S701"},
+                 {"Quantity", 1},
+                 {"Doctor", "Dr. Hale"}}),
+         {}},
+        {"SoapView", patientSection(), {}},
+        {"SoapDetailView",
+         record(
+             {{"SOAPId", 801},
+              {"SOAPDate", "2026-12-20"},
+              {"Status", "Pending"},
+              {"Doctor", "Dr. Hale"},
+              {"ObjectiveCheck", QVariantList{record({{"Code", "Heart"}, {"Notes", QVariant()}})}},
+              {"PlanList", QVariantList{record({{"Code", "Recheck"}, {"UseFor", "Plan"}})}}}),
+         {}},
+        {"PetRadiologyView", patientSection(), {}},
+        {"PetRadiologyDetailView", record({{"HospitalId", 54}, {"StudyId", 1203}}), {}},
+        {"ReminderView", patientSection(), {}},
+        {"InvoiceHistoryView", patientSection(), {}},
         {"FamilyMemberView",
          record({{"hospitalId", 54}, {"clientId", 101}, {"label", "Berg Family Members"}}),
          {}},

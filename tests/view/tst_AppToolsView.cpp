@@ -166,6 +166,19 @@ private slots:
         QCOMPARE(countText(again, 0), "0");
         QVERIFY(!ModelLocator::getInstance()->HALVERN()->dashboardInfoCount().isValid() ||
                 ModelLocator::getInstance()->HALVERN()->dashboardInfoCount().isNull());
+
+        // A refused answer carrying a counter record counts nothing either.
+        Record refused = Record::from(countsAnswer(confirmedCount(9)));
+        refused.set("IsSuccess", false);
+        AmfGateway::of(m_standin->server())
+            .addResult(CountsSource, "GetDashboardInfoStats", QVariant::fromValue(refused));
+        auto* third = app.push<AppToolsView>(1);
+        QTRY_VERIFY(AmfGateway::of(m_standin->server()).callsOf("GetDashboardInfoStats").size() ==
+                    3);
+        QTest::qWait(50);
+        QCOMPARE(countText(third, 0), "0");
+        QVERIFY(!ModelLocator::getInstance()->HALVERN()->dashboardInfoCount().isValid() ||
+                ModelLocator::getInstance()->HALVERN()->dashboardInfoCount().isNull());
     }
 
     void aGroupTapOpensItsCategoryList() {

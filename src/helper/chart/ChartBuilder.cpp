@@ -128,6 +128,58 @@ QList<QPointF> pointsOf(const ChartSeries& series, const Categories& categories)
     return points;
 }
 
+// A smooth curve through the points, as short straight steps: an area's fill joins its edge's
+// points straight, so a curved area needs its curve as points. Monotone cubic (Fritsch and
+// Carlson), so the curve never swings below 0 or above its neighbours between two counts.
+QList<QPointF> smoothed(const QList<QPointF>& points) {
+    constexpr int kSteps = 8;
+    const qsizetype n = points.size();
+    if (n < 3)
+        return points;
+    QVector<double> slope(n - 1);
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        const double dx = points[i + 1].x() - points[i].x();
+        slope[i] = dx > 0 ? (points[i + 1].y() - points[i].y()) / dx : 0.0;
+    }
+    QVector<double> tangent(n);
+    tangent[0] = slope[0];
+    tangent[n - 1] = slope[n - 2];
+    for (qsizetype i = 1; i + 1 < n; ++i)
+        tangent[i] = slope[i - 1] * slope[i] <= 0 ? 0.0 : (slope[i - 1] + slope[i]) / 2;
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        if (slope[i] == 0) {
+            tangent[i] = tangent[i + 1] = 0;
+            continue;
+        }
+        const double a = tangent[i] / slope[i];
+        const double b = tangent[i + 1] / slope[i];
+        const double length = a * a + b * b;
+        if (length > 9) {
+            const double scale = 3 / std::sqrt(length);
+            tangent[i] = scale * a * slope[i];
+            tangent[i + 1] = scale * b * slope[i];
+        }
+    }
+    QList<QPointF> curve;
+    curve.reserve((n - 1) * kSteps + 1);
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        const QPointF from = points[i];
+        const QPointF to = points[i + 1];
+        const double dx = to.x() - from.x();
+        for (int step = 0; step < kSteps; ++step) {
+            const double t = double(step) / kSteps;
+            const double t2 = t * t;
+            const double t3 = t2 * t;
+            const double y = (2 * t3 - 3 * t2 + 1) * from.y() +
+                             (t3 - 2 * t2 + t) * dx * tangent[i] + (-2 * t3 + 3 * t2) * to.y() +
+                             (t3 - t2) * dx * tangent[i + 1];
+            curve << QPointF(from.x() + t * dx, y);
+        }
+    }
+    curve << points.last();
+    return curve;
+}
+
 void addCategoryAxis(ChartPanel* panel, const Categories& categories) {
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -261,8 +313,9 @@ void ChartBuilder::drawAreas(ChartPanel* panel, const QList<ChartSeries>& series
             low = qMin(low, point.y());
             high = qMax(high, point.y());
         }
-        QLineSeries* upper = series[s].curve ? new QSplineSeries : new QLineSeries;
-        upper->replace(points);
+        const QList<QPointF> edgePoints = series[s].curve ? smoothed(points) : points;
+        auto* upper = new QLineSeries;
+        upper->replace(edgePoints);
         auto* area = new QAreaSeries(upper, lower);
         upper->setParent(area);
         if (lower)
@@ -272,11 +325,23 @@ void ChartBuilder::drawAreas(ChartPanel* panel, const QList<ChartSeries>& series
         fill.setAlphaF(0.35);
         area->setBrush(fill);
         area->setPen(Qt::NoPen);
-        // The edge and its diamonds are a line over the area, which takes taps as well.
-        QXYSeries* edge = makeLine(series[s], color, diamondsFit(panel, categories));
-        edge->replace(points);
+        // The edge and its diamonds are a line over the area, which takes taps as well. A
+        // curved edge is its sampled curve, with the diamonds on the points alone.
+        ChartSeries straight = series[s];
+        straight.curve = false;
+        const bool diamonds = diamondsFit(panel, categories);
+        QXYSeries* edge = makeLine(straight, color, diamonds && !series[s].curve);
+        edge->replace(edgePoints);
         const QVector<int> rowAt = rowsByCategory(series[s], categories);
         connectTap(edge, panel, series[s], rowAt);
+        companions << edge;
+        if (series[s].curve && series[s].diamonds) {
+            QXYSeries* marks = makeLine(straight, color, diamonds);
+            marks->setPen(Qt::NoPen);
+            marks->replace(points);
+            connectTap(marks, panel, series[s], rowAt);
+            companions << marks;
+        }
         const QVariantList rows = series[s].rows;
         QObject::connect(area, &QAreaSeries::clicked, panel, [panel, rows, rowAt](QPointF at) {
             const int category = int(std::lround(at.x()));
@@ -284,7 +349,6 @@ void ChartBuilder::drawAreas(ChartPanel* panel, const QList<ChartSeries>& series
                 panel->reportTap(rowAt[category], rows[rowAt[category]]);
         });
         made << area;
-        companions << edge;
     }
     addCategoryAxis(panel, categories);
     addValueAxis(chart, low, high, Qt::AlignLeft, panel->textColor(), panel->gridColor());

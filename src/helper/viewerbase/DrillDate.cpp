@@ -26,7 +26,12 @@ bool DrillDate::takeMonthLabel(const QString& label) {
     const int newYear = text.mid(blank + 1).trimmed().toInt(&ok);
     if (!ok)
         return false;
-    monthIndex = Utility::getShortMonthIndex(text.left(blank));
+    // A name of no month says nothing: it must not drill into January.
+    const QString name = text.left(blank);
+    const int index = Utility::getShortMonthIndex(name);
+    if (name.compare(QLocale::c().monthName(index + 1, QLocale::ShortFormat), Qt::CaseInsensitive))
+        return false;
+    monthIndex = index;
     year = newYear;
     return true;
 }
@@ -35,7 +40,11 @@ bool DrillDate::takeWeekLabel(const QString& label) {
     const qsizetype hyphen = label.indexOf(QLatin1Char('-'));
     if (hyphen < 0)
         return false;
-    week = label.mid(hyphen + 1).trimmed().toInt();
+    bool ok = false;
+    const int number = label.mid(hyphen + 1).trimmed().toInt(&ok);
+    if (!ok)
+        return false;
+    week = number;
     return true;
 }
 

@@ -20,10 +20,10 @@ public:
     int monthIndex = 0;
     int year = 2001;
 
-    // "Jan 2015": month by its abbreviation in any letter case (January for one that
-    // matches none) and the year after the blank.
+    // "Jan 2015": month by its abbreviation in any letter case and the year after the blank;
+    // a name of no month reads as none.
     bool takeMonthLabel(const QString& label);
-    // "Week-3": the whole number after the first hyphen, 0 when it is none.
+    // "Week-3": the whole number after the first hyphen; none when it is no number.
     bool takeWeekLabel(const QString& label);
     // A calendar date ("3/15/2024", "2024-03-15"): its day, month and year.
     bool takeDayLabel(const QString& label);

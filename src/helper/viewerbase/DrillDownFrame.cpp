@@ -29,6 +29,7 @@ void DrillDownFrame::setChart(bool chart) {
     m_chart = chart;
     // Before any answer the level asked is drawn empty.
     const int level = m_shown >= 0 ? m_shown : m_level;
+    m_shownBy = ShownBy::Mode;
     emit levelShown(level, m_rows.value(level));
 }
 
@@ -67,7 +68,7 @@ bool DrillDownFrame::back() {
     m_level -= 1;
     // A call still out for the level left is no longer waited for.
     updateLoading();
-    show(m_level);
+    show(m_level, ShownBy::Back);
     return true;
 }
 
@@ -95,7 +96,7 @@ void DrillDownFrame::answered(int level, int call, strandkit::Task* task) {
     m_rows.insert(level, rowsOf(answer));
     updateLoading();
     if (level == m_level)
-        show(level);
+        show(level, ShownBy::Answer);
 }
 
 void DrillDownFrame::failed(int level, int call, const QString& message) {
@@ -122,10 +123,11 @@ QWidget* DrillDownFrame::screen() const {
     return nullptr;
 }
 
-void DrillDownFrame::show(int level) {
+void DrillDownFrame::show(int level, ShownBy by) {
     if (level < 0)
         return;
     m_shown = level;
+    m_shownBy = by;
     emit levelShown(level, m_rows.value(level));
 }
 

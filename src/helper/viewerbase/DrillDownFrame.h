@@ -58,6 +58,12 @@ public:
     // Whether the current level's call is still out.
     bool isLoading() const { return m_loading; }
 
+    // Why the level on screen was last shown: its answer arrived, a back step reached it, or
+    // the chart/list mode changed. Screens that keep a level's answer apart from the frame
+    // (a detail list) tell a mode change from an answer by it.
+    enum class ShownBy { Answer, Back, Mode };
+    ShownBy shownBy() const { return m_shownBy; }
+
     bool isChart() const { return m_chart; }
     // Redraws the level on screen in the new mode; sends nothing.
     void setChart(bool chart);
@@ -90,7 +96,7 @@ signals:
 private:
     void answered(int level, int call, strandkit::Task* task);
     void failed(int level, int call, const QString& message);
-    void show(int level);
+    void show(int level, ShownBy by);
     QWidget* screen() const;
     void updateLoading();
     static QVariantList rowsOf(const QVariant& answer);
@@ -102,6 +108,7 @@ private:
     int m_shown = -1;
     bool m_chart = true;
     bool m_loading = false;
+    ShownBy m_shownBy = ShownBy::Answer;
     int m_callCount = 0;
     // Out of the screen's tree: only the frame reports their failures.
     HandledCalls m_calls;

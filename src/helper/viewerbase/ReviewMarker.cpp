@@ -101,7 +101,7 @@ void ReviewMarker::run(const Mark& mark, QAbstractButton* button) {
     if (rows.isEmpty()) {
         Alert::show(mark.nothingTicked.isEmpty() ? tr("Please tick at least one row.")
                                                  : mark.nothingTicked,
-                    QStringLiteral("Error"));
+                    mark.nothingTickedTitle);
         return;
     }
     const QList<QVariantList> calls = mark.calls ? mark.calls(rows) : QList<QVariantList>();

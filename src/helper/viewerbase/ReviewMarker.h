@@ -50,8 +50,9 @@ public:
         std::function<QList<QVariantList>(const QVariantList& rows)> calls;
         // Which ticked rows this mark takes (all ticked rows when unset).
         std::function<bool(const QVariant& row)> takes;
-        // Shown when no ticked row is taken; nothing is sent.
+        // Shown when no ticked row is taken, under `nothingTickedTitle`; nothing is sent.
         QString nothingTicked;
+        QString nothingTickedTitle = QStringLiteral("Error");
         // After the server accepted every call, with the rows that were marked.
         std::function<void(const QVariantList& rows)> accepted;
     };

@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/ServerAnswer.h"
 #include "helper/wrapper/UserPermissionWrapper.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
@@ -34,10 +35,16 @@ void AppToolsView::rowsFiltered() {
 }
 
 void AppToolsView::diGetDashboardInfoStats_completeHandler(strandkit::Task* task) {
-    const QVariant counts = Record::from(task->resultObject()).value(QStringLiteral("Result"));
+    // Only counters the server vouches for reach the shared model and the badges.
+    const QVariant answer = task->resultObject();
+    if (!ServerAnswer::succeeded(answer))
+        return;
+    const QVariant counts = Record::from(answer).value(QStringLiteral("Result"));
+    if (!Record::isRecord(counts))
+        return;
     if (HalvernsModel* halvern = model()->HALVERN())
         halvern->setdashboardInfoCount(counts);
-    if (Record::isRecord(counts)) {
+    {
         const QVariant confirmed = Record::from(counts).value("AppointmentConfirmedCount");
         for (const QVariant& row : rows()) {
             Record record = Record::from(row);

@@ -1,58 +1,36 @@
 #include "view/choctoxcalc/PHLECalc.h"
 
 #include "helper/alert/Alert.h"
-#include "toolkit/PopUpCloseEvent.h"
-#include "view/choctoxcalc/CalcChoices.h"
 
-#include <QButtonGroup>
 #include <QLineEdit>
-#include <QPointer>
 
 PHLECalc::PHLECalc(QWidget* parent)
-    : CalcInputScreen(QStringLiteral("PHLEBOTOMY Calc"), QStringLiteral("PHLECalcResult"), parent)
-    , m_species(addChoices(QStringLiteral("speciesGroup"), tr("Species"), calcchoices::species()))
-    , m_weight(addNumberField(QStringLiteral("weight_input"), tr("Body weight")))
-    , m_weightUnits(addChoices(QStringLiteral("weightUnitGroup"), tr("Weight unit"),
-                               calcchoices::weightUnits()))
-    , m_HCTa(addNumberField(QStringLiteral("HCTa_input"), tr("Current hematocrit (HCTa) %")))
+    : HematocritCalcScreen(QStringLiteral("PHLEBOTOMY Calc"), QStringLiteral("PHLECalcResult"),
+                           parent)
     , m_HCTd(addNumberField(QStringLiteral("HCTd_input"), tr("Desired hematocrit (HCTd) %"))) {}
 
 void PHLECalc::calculate() {
-    const std::optional<double> weight = numberOf(m_weight, true);
-    if (!weight) {
-        refuse(QStringLiteral("Please enter a valid weight."));
+    std::optional<QVariantMap> data = readPatient();
+    if (!data)
         return;
-    }
-    const std::optional<double> a = numberOf(m_HCTa, true);
-    if (!a) {
-        refuse(QStringLiteral("Please enter a valid current hematocrit."));
+    const std::optional<double> d =
+        readHematocrit(m_HCTd, QStringLiteral("Please enter a valid desired hematocrit."), {});
+    if (!d)
         return;
-    }
-    if (*a > 100) {
-        refuse(QStringLiteral("Error: Actual Hematocrit cannot be above 100%"));
-        return;
-    }
-    const std::optional<double> d = numberOf(m_HCTd, true);
-    if (!d) {
-        refuse(QStringLiteral("Please enter a valid desired hematocrit."));
-        return;
-    }
-    if (*a - *d >= 25) {
+    const double a = data->value(QStringLiteral("HCTa")).toDouble();
+    if (a - *d >= 25) {
         refuse(QStringLiteral(
             "Removing more than 25% of the blood volume at any time is not recommended. If more "
             "than 25% needs to be removed, this should be done as a 2-step procedure, over "
             "several days. Please choose a higher target (desired) hematocrit (HCTd)."));
         return;
     }
-    if (*a < *d) {
+    if (a < *d) {
         refuse(QStringLiteral("Error: Desired Hematocrit above current Hematocrit"));
         return;
     }
-    confirmFrom(0, {{QStringLiteral("species"), valueOf(m_species)},
-                    {QStringLiteral("bodyWeight"), *weight},
-                    {QStringLiteral("weightUnits"), valueOf(m_weightUnits)},
-                    {QStringLiteral("HCTa"), *a},
-                    {QStringLiteral("HCTd"), *d}});
+    data->insert(QStringLiteral("HCTd"), *d);
+    confirmFrom(0, *data);
 }
 
 void PHLECalc::confirmFrom(int from, const QVariantMap& data) {
@@ -77,14 +55,8 @@ void PHLECalc::confirmFrom(int from, const QVariantMap& data) {
         if (!confirmations[i].applies)
             continue;
         // A Yes goes on to the next warning: every one that applies is seen.
-        QPointer<PHLECalc> self(this);
-        Alert::show(
-            confirmations[i].text, confirmations[i].title, Alert::YES | Alert::CANCEL,
-            [self, i, data](toolkit::PopUpCloseEvent& event) {
-                if (self && event.data.toUInt() == Alert::YES)
-                    self->confirmFrom(i + 1, data);
-            },
-            Alert::CANCEL);
+        confirm(confirmations[i].text, confirmations[i].title, Alert::YES | Alert::CANCEL,
+                Alert::YES, [this, i, data] { confirmFrom(i + 1, data); });
         return;
     }
     pushResult(data);

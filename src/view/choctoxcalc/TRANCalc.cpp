@@ -2,20 +2,12 @@
 
 #include "helper/CalcNumber.h"
 #include "helper/alert/Alert.h"
-#include "toolkit/PopUpCloseEvent.h"
-#include "view/choctoxcalc/CalcChoices.h"
 
-#include <QButtonGroup>
 #include <QLineEdit>
-#include <QPointer>
 
 TRANCalc::TRANCalc(QWidget* parent)
-    : CalcInputScreen(QStringLiteral("TRANSFUSION Calc"), QStringLiteral("TRANCalcResult"), parent)
-    , m_species(addChoices(QStringLiteral("speciesGroup"), tr("Species"), calcchoices::species()))
-    , m_weight(addNumberField(QStringLiteral("weight_input"), tr("Body weight")))
-    , m_weightUnits(addChoices(QStringLiteral("weightUnitGroup"), tr("Weight unit"),
-                               calcchoices::weightUnits()))
-    , m_HCTa(addNumberField(QStringLiteral("HCTa_input"), tr("Current hematocrit (HCTa) %")))
+    : HematocritCalcScreen(QStringLiteral("TRANSFUSION Calc"), QStringLiteral("TRANCalcResult"),
+                           parent)
     , m_HCTt(addNumberField(QStringLiteral("HCTt_input"), tr("Target hematocrit (HCTt) %")))
     , m_HCTd(addNumberField(QStringLiteral("HCTd_input"), tr("Donor hematocrit (HCTd) %"))) {}
 
@@ -40,61 +32,33 @@ QString TRANCalc::targetWarning(const QString& species, double limit) {
 }
 
 void TRANCalc::calculate() {
-    const std::optional<double> weight = numberOf(m_weight, true);
-    if (!weight) {
-        refuse(QStringLiteral("Please enter a valid weight."));
+    std::optional<QVariantMap> data = readPatient();
+    if (!data)
         return;
-    }
-    const std::optional<double> a = numberOf(m_HCTa, true);
-    if (!a) {
-        refuse(QStringLiteral("Please enter a valid current hematocrit."));
+    const std::optional<double> t = readHematocrit(
+        m_HCTt, QStringLiteral("Please enter a valid desired (target) hematocrit."), {});
+    if (!t)
         return;
-    }
-    if (*a > 100) {
-        refuse(QStringLiteral("Error: Actual Hematocrit cannot be above 100%"));
+    const std::optional<double> d =
+        readHematocrit(m_HCTd, QStringLiteral("Please enter a valid donor hematocrit."),
+                       QStringLiteral("Error: Donor Hematocrit cannot be above 100%"));
+    if (!d)
         return;
-    }
-    const std::optional<double> t = numberOf(m_HCTt, true);
-    if (!t) {
-        refuse(QStringLiteral("Please enter a valid desired (target) hematocrit."));
-        return;
-    }
-    const std::optional<double> d = numberOf(m_HCTd, true);
-    if (!d) {
-        refuse(QStringLiteral("Please enter a valid donor hematocrit."));
-        return;
-    }
-    if (*d > 100) {
-        refuse(QStringLiteral("Error: Donor Hematocrit cannot be above 100%"));
-        return;
-    }
-    const QString species = valueOf(m_species);
+    data->insert(QStringLiteral("HCTt"), *t);
+    data->insert(QStringLiteral("HCTd"), *d);
+    const QString species = data->value(QStringLiteral("species")).toString();
     m_limit = species == QLatin1String("cat") ? 25 : 20;
-    const QVariantMap data = {{QStringLiteral("species"), species},
-                              {QStringLiteral("bodyWeight"), *weight},
-                              {QStringLiteral("weightUnits"), valueOf(m_weightUnits)},
-                              {QStringLiteral("HCTa"), *a},
-                              {QStringLiteral("HCTt"), *t},
-                              {QStringLiteral("HCTd"), *d}};
     if (*t > m_limit) {
-        QPointer<TRANCalc> self(this);
         const double limit = m_limit;
-        Alert::show(
+        // OK keeps the target and still meets the checks after it.
+        confirm(
             targetWarning(species, limit),
             QStringLiteral("Error: HCTt > ") + CalcNumber::text(limit), Alert::OK | Alert::CANCEL,
-            [self, data, limit](toolkit::PopUpCloseEvent& event) {
-                if (!self)
-                    return;
-                // OK keeps the target and still meets the checks after it.
-                if (event.data.toUInt() == Alert::OK)
-                    self->checkAfterTarget(data);
-                else
-                    self->m_HCTt->setText(CalcNumber::text(limit));
-            },
-            Alert::CANCEL);
+            Alert::OK, [this, data] { checkAfterTarget(*data); },
+            [this, limit] { m_HCTt->setText(CalcNumber::text(limit)); });
         return;
     }
-    checkAfterTarget(data);
+    checkAfterTarget(*data);
 }
 
 void TRANCalc::checkAfterTarget(const QVariantMap& data) {
@@ -104,16 +68,10 @@ void TRANCalc::checkAfterTarget(const QVariantMap& data) {
         return;
     }
     if (data.value(QStringLiteral("HCTd")).toDouble() < 40) {
-        QPointer<TRANCalc> self(this);
-        Alert::show(
-            QStringLiteral("This is a low Donor HCT, and may result in a large transfusion "
-                           "volume, do you want to continue?"),
-            QStringLiteral("Error: HCTd < 40"), Alert::YES | Alert::CANCEL,
-            [self, data](toolkit::PopUpCloseEvent& event) {
-                if (self && event.data.toUInt() == Alert::YES)
-                    self->pushResult(data);
-            },
-            Alert::CANCEL);
+        confirm(QStringLiteral("This is a low Donor HCT, and may result in a large transfusion "
+                               "volume, do you want to continue?"),
+                QStringLiteral("Error: HCTd < 40"), Alert::YES | Alert::CANCEL, Alert::YES,
+                [this, data] { pushResult(data); });
         return;
     }
     pushResult(data);

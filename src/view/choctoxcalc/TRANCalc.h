@@ -1,13 +1,12 @@
 #pragma once
 
-#include "view/choctoxcalc/CalcInputScreen.h"
+#include "view/choctoxcalc/HematocritCalcScreen.h"
 
-class QButtonGroup;
 class QLineEdit;
 
 // Transfusion volume: species, weight, current, target and donor haematocrit; the species
 // limit of the target, the checks after it and the low-donor confirmation.
-class TRANCalc : public CalcInputScreen {
+class TRANCalc : public HematocritCalcScreen {
     Q_OBJECT
 public:
     explicit TRANCalc(QWidget* parent = nullptr);
@@ -22,10 +21,6 @@ private:
     // The checks after the target warning.
     void checkAfterTarget(const QVariantMap& data);
 
-    QButtonGroup* m_species;
-    QLineEdit* m_weight;
-    QButtonGroup* m_weightUnits;
-    QLineEdit* m_HCTa;
     QLineEdit* m_HCTt;
     QLineEdit* m_HCTd;
     double m_limit = 20;

@@ -5,8 +5,7 @@
 #include "toolkit/ListView.h"
 
 class GroupDetail;
-class HospitalSwitchGuard;
-class QPushButton;
+class ReviewGroupPanel;
 
 // The detail of one patient group of a dashboard review list: copies of the group's items
 // (`itemsField` of the data), pending ones until the toggle shows all, and the action strip
@@ -19,8 +18,8 @@ public:
     ReviewGroupScreen(const QString& title, toolkit::ListView::RendererFactory rows,
                       const QString& itemsField, QWidget* parent = nullptr);
 
-    GroupDetail* group() const { return m_group; }
-    toolkit::ListView* list() const { return m_list; }
+    GroupDetail* group() const;
+    toolkit::ListView* list() const;
 
     // Which ticked items a mark takes: those in `status`.
     static std::function<bool(const QVariant&)> inStatus(const QString& status);
@@ -32,11 +31,5 @@ protected:
 
 private:
     QString m_itemsField;
-    toolkit::ListView* m_list;
-    QPushButton* m_btShow;
-    QWidget* m_btContainer;
-    QPushButton* m_btnMark;
-    QPushButton* m_btnUnmark;
-    GroupDetail* m_group;
-    HospitalSwitchGuard* m_hospital;
+    ReviewGroupPanel* m_panel;
 };

@@ -2,6 +2,7 @@
 
 #include "helper/viewerbase/DateWindowBar.h"
 #include "helper/viewerbase/RecordLinks.h"
+#include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ListView.h"
 #include "view/components/LoadingView.h"
@@ -85,6 +86,31 @@ void ReviewListScreen::setCaptions(const QString& show, const QString& hide, con
     m_btShow->setText(m_showAll ? hide : show);
     m_btnMark->setText(mark);
     m_btnUnmark->setText(unmark);
+}
+
+ReviewListScreen::QueryArguments ReviewListScreen::windowArguments(const QVariantList& between) {
+    return [this, between](const DateWindow& window, bool showAll, const QVariant& page) {
+        QVariantList arguments{model()->HOSPITAL_KEY(), window.startText(), window.endText()};
+        arguments << between << showAll << showAll << page;
+        return arguments;
+    };
+}
+
+PagedListController::Page ReviewListScreen::recentDataPage(const QVariant& result) {
+    PagedListController::Page page = PagedListController::readPage(result);
+    const Record answer = Record::from(Record::from(result).value(QStringLiteral("Result")));
+    page.rows = answer.value(QStringLiteral("RecentData")).toList();
+    return page;
+}
+
+void ReviewListScreen::setStatusMarks(const StatusMark& markAs, const QString& open,
+                                      const QString& done, const QString& nothingToMark,
+                                      const QString& nothingToUnmark) {
+    ReviewMarker::Mark mark = markAs(open, done, nothingToMark);
+    mark.accepted = ReviewMarker::reloadPageOne(m_paging);
+    ReviewMarker::Mark unmark = markAs(done, open, nothingToUnmark);
+    unmark.accepted = mark.accepted;
+    setMarks(std::move(mark), std::move(unmark));
 }
 
 void ReviewListScreen::setMarks(ReviewMarker::Mark mark, ReviewMarker::Mark unmark) {

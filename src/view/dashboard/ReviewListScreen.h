@@ -21,6 +21,9 @@ class ReviewListScreen : public ViewBase {
 public:
     using QueryArguments =
         std::function<QVariantList(const DateWindow& window, bool showAll, const QVariant& paging)>;
+    // The mark that moves ticked items from status `from` to status `to`.
+    using StatusMark = std::function<ReviewMarker::Mark(const QString& from, const QString& to,
+                                                        const QString& nothingTicked)>;
 
     ReviewListScreen(const QString& title, const QString& noDataText,
                      toolkit::ListView::RendererFactory rows, QWidget* parent = nullptr);
@@ -35,12 +38,21 @@ public:
     // ones in that status.
     static QVariantList tickedItems(const QVariantList& groups, const QString& itemsField,
                                     const QString& status = {});
+    // The page of an answer that holds its rows in Result.RecentData.
+    static PagedListController::Page recentDataPage(const QVariant& result);
 
 protected:
     // The list call: the page record is a PaginationParam of the page and 10 rows.
     void setQuery(strandkit::DelegateInvoker::Operation operation, QueryArguments arguments);
+    // The arguments of the dated lists: the hospital key, the window's start and end,
+    // `between`, the show-all flag twice and the page.
+    QueryArguments windowArguments(const QVariantList& between = {});
     // The mark and unmark buttons' marks.
     void setMarks(ReviewMarker::Mark mark, ReviewMarker::Mark unmark);
+    // Mark moves `open` items to `done`, unmark moves them back; each reloads page 1 once the
+    // server accepts.
+    void setStatusMarks(const StatusMark& markAs, const QString& open, const QString& done,
+                        const QString& nothingToMark, const QString& nothingToUnmark);
     // The captions of the toggle (off, on) and of the two mark buttons.
     void setCaptions(const QString& show, const QString& hide, const QString& mark,
                      const QString& unmark);

@@ -1,9 +1,17 @@
 #include "view/dashboard/ReviewRowParts.h"
 
+#include "helper/viewerbase/RecordLinks.h"
+#include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
 
+#include <QCheckBox>
 #include <QPushButton>
+#include <QToolButton>
+
+namespace {
+const QString Detail = QStringLiteral("detail");
+} // namespace
 
 QPushButton* ReviewRowParts::rowLink(const QString& name, QWidget* parent) {
     auto* link = new QPushButton(parent);
@@ -13,12 +21,61 @@ QPushButton* ReviewRowParts::rowLink(const QString& name, QWidget* parent) {
     return link;
 }
 
+QPushButton* ReviewRowParts::patientLink(QWidget* parent) {
+    QPushButton* link = rowLink(QStringLiteral("lblPatient"), parent);
+    QFont bold = link->font();
+    bold.setBold(true);
+    link->setFont(bold);
+    return link;
+}
+
+QPushButton* ReviewRowParts::associateLink(QWidget* parent) {
+    QPushButton* link = rowLink(QStringLiteral("btnAssociate"), parent);
+    link->setText(QObject::tr("Associate"));
+    link->setProperty("styleName", QStringLiteral("link"));
+    return link;
+}
+
+QCheckBox* ReviewRowParts::tickBox(QWidget* parent) {
+    auto* box = new QCheckBox(parent);
+    box->setObjectName(QStringLiteral("checkStatus"));
+    return box;
+}
+
+QToolButton* ReviewRowParts::detailArrow(QWidget* parent) {
+    auto* arrow = new QToolButton(parent);
+    arrow->setObjectName(QStringLiteral("btnGo"));
+    arrow->setIcon(ImageProxy::arrowBlue());
+    arrow->setAutoRaise(true);
+    arrow->setMinimumSize(48, 48);
+    return arrow;
+}
+
+QVariant ReviewRowParts::shown(const QVariant& row) {
+    const Record record = Record::from(row);
+    return record.contains(Detail) ? record.value(Detail) : row;
+}
+
+void ReviewRowParts::raisePatient(QWidget* row, const QVariant& record, const QString& idField) {
+    const Record shown = Record::from(record);
+    RecordLinks::raise(
+        row, RecordLinks::PATIENT_CLICK,
+        RecordLinks::patientLink(shown.value(QStringLiteral("HospitalId")), shown.value(idField)));
+}
+
+void ReviewRowParts::raiseOwner(QWidget* row, const QVariant& record) {
+    const Record shown = Record::from(record);
+    RecordLinks::raise(row, RecordLinks::OWNER_CLICK,
+                       RecordLinks::ownerLink(shown.value(QStringLiteral("HospitalId")),
+                                              shown.value(QStringLiteral("ClientId"))));
+}
+
 void ReviewRowParts::tick(QWidget* row, const QVariant& value, const QString& itemsField,
                           bool tickItems, bool ticked) {
     const QString selected = QStringLiteral("selected");
     Record record = Record::from(value);
     if (tickItems) {
-        Record(Record::from(record.value(QStringLiteral("detail")))).set(selected, ticked);
+        Record(Record::from(record.value(Detail))).set(selected, ticked);
         for (const QVariant& item : record.value(itemsField).toList())
             Record(Record::from(item)).set(selected, ticked);
     }

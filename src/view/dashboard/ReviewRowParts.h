@@ -3,16 +3,31 @@
 #include <QString>
 #include <QVariant>
 
+class QCheckBox;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
-// What the dashboard's review rows share: their flat text links and the tick of a row.
+// What the dashboard's review rows share: their tick box, flat text links, detail arrow, the
+// record a row shows, the patient and owner links it raises, and the tick of a row.
 class ReviewRowParts {
 public:
     ReviewRowParts() = delete;
 
     // A flat text link of a row, named for tests and the skin.
     static QPushButton* rowLink(const QString& name, QWidget* parent);
+    // The patient's name link, in bold.
+    static QPushButton* patientLink(QWidget* parent);
+    // The "Associate" link of rows whose patient is not known yet.
+    static QPushButton* associateLink(QWidget* parent);
+    static QCheckBox* tickBox(QWidget* parent);
+    // The blue arrow that asks for a group's detail.
+    static QToolButton* detailArrow(QWidget* parent);
+    // What a row shows: a group's `detail`, else the row itself.
+    static QVariant shown(const QVariant& row);
+    // Raises the patient link of `record` (its `idField`) or the owner link from `row`.
+    static void raisePatient(QWidget* row, const QVariant& record, const QString& idField);
+    static void raiseOwner(QWidget* row, const QVariant& record);
     // Writes a row's tick: a group (`tickItems`) ticks its `detail` and every item of
     // `itemsField` too; the record's own `selected` is always written, so that a list counts
     // every ticked group the same way. Then bubbles "selectionChange" from `row`.

@@ -2,8 +2,20 @@
 
 #include "toolkit/ViewRegistry.h"
 #include "view/halverns/HalvernsView.h"
+#include "view/halverns/dailyoverview/apptsms/ApptConfirmBySms.h"
+#include "view/halverns/dailyoverview/apptsms/FilterDoctorApptConfirmSms.h"
+#include "view/halverns/dailyoverview/apptsms/SendSMSView.h"
+#include "view/halverns/dailyoverview/confirmedappointment/FilterDoctorConfirmedAppt.h"
+#include "view/halverns/dailyoverview/sendReview/FilterDoctorSendReview.h"
+#include "view/halverns/dailyoverview/sendSurvey/FilterDoctorSendSurvey.h"
 
 void HalvernsCatalog::registerScreens() {
     using toolkit::ViewRegistry;
     ViewRegistry::add<HalvernsView>(QStringLiteral("HalvernsView"));
+    ViewRegistry::add<ApptConfirmBySms>(QStringLiteral("ApptConfirmBySms"));
+    ViewRegistry::add<FilterDoctorApptConfirmSms>(QStringLiteral("FilterDoctorApptConfirmSms"));
+    ViewRegistry::add<SendSMSView>(QStringLiteral("SendSMSView"));
+    ViewRegistry::add<FilterDoctorConfirmedAppt>(QStringLiteral("FilterDoctorConfirmedAppt"));
+    ViewRegistry::add<FilterDoctorSendReview>(QStringLiteral("FilterDoctorSendReview"));
+    ViewRegistry::add<FilterDoctorSendSurvey>(QStringLiteral("FilterDoctorSendSurvey"));
 }

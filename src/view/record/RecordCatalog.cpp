@@ -11,6 +11,14 @@
 #include "view/record/petinfo/clienteducation/AssociatedArticle.h"
 #include "view/record/petinfo/clienteducation/ClientEducationView.h"
 #include "view/record/petinfo/clienteducation/SentEmailArticles.h"
+#include "view/record/petinfo/invoice/InvoiceHistoryView.h"
+#include "view/record/petinfo/medicalhistory/MedicalHistoryDetailView.h"
+#include "view/record/petinfo/medicalhistory/MedicalHistoryView.h"
+#include "view/record/petinfo/radiology/PetRadiologyDetailView.h"
+#include "view/record/petinfo/radiology/PetRadiologyView.h"
+#include "view/record/petinfo/reminder/ReminderView.h"
+#include "view/record/petinfo/soap/SoapDetailView.h"
+#include "view/record/petinfo/soap/SoapView.h"
 #include "view/record/petinfo/status/EditStatusView.h"
 #include "view/record/petinfo/upcomingappointment/UpcomingAppointmentView.h"
 #include "view/record/petinfo/upcomingappointment/UpcomingFilterView.h"
@@ -30,4 +38,12 @@ void RecordCatalog::registerScreens() {
     ViewRegistry::add<UpcomingAppointmentView>(QStringLiteral("UpcomingAppointmentView"));
     ViewRegistry::add<UpcomingFilterView>(QStringLiteral("UpcomingFilterView"));
     ViewRegistry::add<UpcomingDetailView>(QStringLiteral("UpcomingDetailView"));
+    ViewRegistry::add<MedicalHistoryView>(QStringLiteral("MedicalHistoryView"));
+    ViewRegistry::add<MedicalHistoryDetailView>(QStringLiteral("MedicalHistoryDetailView"));
+    ViewRegistry::add<SoapView>(QStringLiteral("SoapView"));
+    ViewRegistry::add<SoapDetailView>(QStringLiteral("SoapDetailView"));
+    ViewRegistry::add<PetRadiologyView>(QStringLiteral("PetRadiologyView"));
+    ViewRegistry::add<PetRadiologyDetailView>(QStringLiteral("PetRadiologyDetailView"));
+    ViewRegistry::add<ReminderView>(QStringLiteral("ReminderView"));
+    ViewRegistry::add<InvoiceHistoryView>(QStringLiteral("InvoiceHistoryView"));
 }

@@ -79,3 +79,28 @@ QString RecordText::onCHangeDate(const QString& serverDate) {
         return serverDate;
     return parts.at(1) + QLatin1Char('/') + parts.at(2) + QLatin1Char('/') + parts.at(0);
 }
+
+QDateTime RecordText::moment(const QVariant& date) {
+    if (date.typeId() == QMetaType::QDateTime)
+        return date.toDateTime();
+    const QString text = date.toString().trimmed();
+    if (text.contains(QLatin1Char('/')))
+        return Utility::stringToDateTime(text);
+    const QString iso = text.left(19).replace(QLatin1Char('T'), QLatin1Char(' '));
+    for (const QString& format :
+         {QStringLiteral("yyyy-MM-dd hh:mm:ss"), QStringLiteral("yyyy-MM-dd hh:mm"),
+          QStringLiteral("yyyy-MM-dd")}) {
+        const QDateTime parsed = QDateTime::fromString(iso.left(format.size()), format);
+        if (parsed.isValid())
+            return parsed;
+    }
+    return {};
+}
+
+QString RecordText::dateText(const QVariant& date) {
+    if (date.typeId() == QMetaType::QDateTime)
+        return date.toDateTime().toLocalTime().toString(QStringLiteral("MM/dd/yyyy"));
+    const QString text = date.toString();
+    const QDateTime parsed = moment(date);
+    return parsed.isValid() ? parsed.toString(QStringLiteral("MM/dd/yyyy")) : text;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
@@ -23,6 +24,12 @@ public:
     static QString formatNumber(double value);
     // A server date text "YYYY-MM-DDThh:mm:ss" as "MM/DD/YYYY", parts as written.
     static QString onCHangeDate(const QString& serverDate);
+    // A server date (a date, or a text beginning "YYYY-MM-DD") as "MM/DD/YYYY"; another
+    // text as it stands.
+    static QString dateText(const QVariant& date);
+    // A server date as a moment: a date as it is, a text "YYYY-MM-DD[ hh:mm[:ss]]" or
+    // "MM/DD/YYYY[ ...]" in local time; invalid when it is neither.
+    static QDateTime moment(const QVariant& date);
     // A text field of a record; "" when it is missing or null.
     static QString field(const Record& record, const QString& name);
 };

@@ -47,15 +47,14 @@ private slots:
                                << "Mar 2015" << true << QList<int>{20, 7, 2, 2015};
         QTest::newRow("month, any case") << "month"
                                          << "dec 2016" << true << QList<int>{20, 7, 11, 2016};
-        QTest::newRow("unknown month is January")
-            << "month"
-            << "Foo 2017" << true << QList<int>{20, 7, 0, 2017};
+        QTest::newRow("unknown month reads as none") << "month"
+                                                     << "Foo 2017" << false << unchanged;
         QTest::newRow("month without a year") << "month"
                                               << "Mar" << false << unchanged;
         QTest::newRow("week") << "week"
                               << "Week-3" << true << QList<int>{20, 3, 6, 2020};
         QTest::newRow("week that is no number") << "week"
-                                                << "Week-x" << true << QList<int>{20, 0, 6, 2020};
+                                                << "Week-x" << false << unchanged;
         QTest::newRow("week without hyphen") << "week"
                                              << "Week 3" << false << unchanged;
         QTest::newRow("day") << "day"

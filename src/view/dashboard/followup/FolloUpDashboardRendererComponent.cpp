@@ -19,20 +19,16 @@ const QString Detail = QStringLiteral("detail");
 
 FolloUpDashboardRendererComponent::FolloUpDashboardRendererComponent(QWidget* parent)
     : QWidget(parent)
-    , m_checkStatus(new QCheckBox(this))
-    , m_patient(ReviewRowParts::rowLink(QStringLiteral("lblPatient"), this))
+    , m_checkStatus(ReviewRowParts::tickBox(this))
+    , m_patient(ReviewRowParts::patientLink(this))
     , m_client(ReviewRowParts::rowLink(QStringLiteral("lblClient"), this))
     , m_status(new QLabel(this))
     , m_due(new QLabel(this))
     , m_doctor(new QLabel(this))
     , m_lblTelp(ReviewRowParts::rowLink(QStringLiteral("lblTelp"), this)) {
-    m_checkStatus->setObjectName(QStringLiteral("checkStatus"));
     m_status->setObjectName(QStringLiteral("lblStatus"));
     m_due->setObjectName(QStringLiteral("lblDue"));
     m_doctor->setObjectName(QStringLiteral("lblDoctor"));
-    QFont bold = m_patient->font();
-    bold.setBold(true);
-    m_patient->setFont(bold);
     auto* first = new QHBoxLayout;
     first->addWidget(m_checkStatus);
     first->addWidget(m_patient);
@@ -54,23 +50,14 @@ FolloUpDashboardRendererComponent::FolloUpDashboardRendererComponent(QWidget* pa
                              m_checkStatus->isChecked());
     });
     ConsumedTap::install(m_patient, [this] {
-        const Record item = Record::from(shown());
-        RecordLinks::raise(this, RecordLinks::PATIENT_CLICK,
-                           RecordLinks::patientLink(item.value(QStringLiteral("HospitalId")),
-                                                    item.value(QStringLiteral("AnimalId"))));
+        ReviewRowParts::raisePatient(this, shown(), QStringLiteral("AnimalId"));
     });
-    ConsumedTap::install(m_client, [this] {
-        const Record item = Record::from(shown());
-        RecordLinks::raise(this, RecordLinks::OWNER_CLICK,
-                           RecordLinks::ownerLink(item.value(QStringLiteral("HospitalId")),
-                                                  item.value(QStringLiteral("ClientId"))));
-    });
+    ConsumedTap::install(m_client, [this] { ReviewRowParts::raiseOwner(this, shown()); });
     ConsumedTap::install(m_lblTelp, [this] { RecordLinks::callPhone(m_lblTelp->text()); });
 }
 
 QVariant FolloUpDashboardRendererComponent::shown() const {
-    const Record record = Record::from(m_data);
-    return record.contains(Detail) ? record.value(Detail) : m_data;
+    return ReviewRowParts::shown(m_data);
 }
 
 void FolloUpDashboardRendererComponent::setData(const QVariant& data) {

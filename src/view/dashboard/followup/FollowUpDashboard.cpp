@@ -38,25 +38,13 @@ FollowUpDashboard::FollowUpDashboard(QWidget* parent)
                 tr("Unmark Complete"));
     setQuery(bindOperation(ServiceLocator::getInstance()->followServices,
                            &FollowService::GetFollowByDate),
-             [this](const DateWindow& window, bool showAll, const QVariant& page) {
-                 return QVariantList{model()->HOSPITAL_KEY(),
-                                     window.startText(),
-                                     window.endText(),
-                                     showAll,
-                                     showAll,
-                                     page};
-             });
+             windowArguments());
     paging()->setRowShaper(&FollowUpDashboard::shapeGroups);
     paging()->setFailureText(tr("Loading the follow-ups"));
 
-    ReviewMarker::Mark complete = markAs(QStringLiteral("Pending"), QStringLiteral("Complete"),
-                                         tr("Please check your item to mark completed"));
-    complete.accepted = ReviewMarker::reloadPageOne(paging());
-    ReviewMarker::Mark pending =
-        markAs(QStringLiteral("Complete"), QStringLiteral("Pending"),
-               QStringLiteral("Please check your item to unmark completed"));
-    pending.accepted = complete.accepted;
-    setMarks(complete, pending);
+    setStatusMarks(markAs, QStringLiteral("Pending"), QStringLiteral("Complete"),
+                   tr("Please check your item to mark completed"),
+                   QStringLiteral("Please check your item to unmark completed"));
 
     connect(list(), &toolkit::ListView::itemClicked, this, [this](int, const QVariant& group) {
         if (Record::from(group).value(Follows).toList().size() > 1)

@@ -3,8 +3,7 @@
 #include "helper/viewerbase/ViewDashbord.h"
 
 class GroupDetail;
-class HospitalSwitchGuard;
-class QPushButton;
+class ReviewGroupPanel;
 namespace toolkit {
 class ListView;
 }
@@ -18,16 +17,12 @@ class FollowUpDashboardDetail : public ViewDashbord {
 public:
     explicit FollowUpDashboardDetail(QWidget* parent = nullptr);
 
-    GroupDetail* group() const { return m_group; }
-    toolkit::ListView* list() const { return m_list; }
+    GroupDetail* group() const;
+    toolkit::ListView* list() const;
 
 protected:
     void creationComplete() override;
 
 private:
-    toolkit::ListView* m_list;
-    QPushButton* m_btShow;
-    QWidget* m_btContainer;
-    GroupDetail* m_group;
-    HospitalSwitchGuard* m_hospital;
+    ReviewGroupPanel* m_panel;
 };

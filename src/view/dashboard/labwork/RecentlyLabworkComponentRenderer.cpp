@@ -3,7 +3,6 @@
 #include "helper/Utility.h"
 #include "helper/component/ConsumedTap.h"
 #include "helper/viewerbase/RecordLinks.h"
-#include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
 #include "view/dashboard/ReviewColour.h"
@@ -28,25 +27,15 @@ bool isGroup(const Record& record) {
 
 RecentlyLabworkComponentRenderer::RecentlyLabworkComponentRenderer(QWidget* parent)
     : QWidget(parent)
-    , m_checkStatus(new QCheckBox(this))
-    , m_patient(ReviewRowParts::rowLink(QStringLiteral("lblPatient"), this))
+    , m_checkStatus(ReviewRowParts::tickBox(this))
+    , m_patient(ReviewRowParts::patientLink(this))
     , m_client(ReviewRowParts::rowLink(QStringLiteral("lblClient"), this))
     , m_status(new QLabel(this))
     , m_txtLabwork(ReviewRowParts::rowLink(QStringLiteral("txtLabwork"), this))
     , m_lblTelp(ReviewRowParts::rowLink(QStringLiteral("lblTelp"), this))
-    , m_associate(ReviewRowParts::rowLink(QStringLiteral("btnAssociate"), this))
-    , m_btnGo(new QToolButton(this)) {
-    m_checkStatus->setObjectName(QStringLiteral("checkStatus"));
+    , m_associate(ReviewRowParts::associateLink(this))
+    , m_btnGo(ReviewRowParts::detailArrow(this)) {
     m_status->setObjectName(QStringLiteral("lblStatus"));
-    m_btnGo->setObjectName(QStringLiteral("btnGo"));
-    m_btnGo->setIcon(ImageProxy::arrowBlue());
-    m_btnGo->setAutoRaise(true);
-    m_btnGo->setMinimumSize(48, 48);
-    m_associate->setText(tr("Associate"));
-    m_associate->setProperty("styleName", QStringLiteral("link"));
-    QFont bold = m_patient->font();
-    bold.setBold(true);
-    m_patient->setFont(bold);
 
     auto* first = new QHBoxLayout;
     first->addWidget(m_checkStatus);
@@ -153,19 +142,14 @@ void RecentlyLabworkComponentRenderer::testTapped() {
 void RecentlyLabworkComponentRenderer::ownerTapped() {
     if (m_colorText != ReviewColour::Pending)
         return;
-    const Record test = Record::from(shownTest());
-    RecordLinks::raise(this, RecordLinks::OWNER_CLICK,
-                       RecordLinks::ownerLink(test.value(QStringLiteral("HospitalId")),
-                                              test.value(QStringLiteral("ClientId"))));
+    ReviewRowParts::raiseOwner(this, shownTest());
 }
 
 void RecentlyLabworkComponentRenderer::patientTapped() {
-    const Record test = Record::from(shownTest());
-    const QVariant petId = test.value(QStringLiteral("PetClinicId"));
+    const QVariant petId = Record::from(shownTest()).value(QStringLiteral("PetClinicId"));
     if (m_colorText != ReviewColour::Pending || petId.toDouble() == 0)
         return;
-    RecordLinks::raise(this, RecordLinks::PATIENT_CLICK,
-                       RecordLinks::patientLink(test.value(QStringLiteral("HospitalId")), petId));
+    ReviewRowParts::raisePatient(this, shownTest(), QStringLiteral("PetClinicId"));
 }
 
 void RecentlyLabworkComponentRenderer::associateTapped() {

@@ -23,39 +23,27 @@ RecentlyUpdatedLabwork::RecentlyUpdatedLabwork(QWidget* parent)
     , m_results(new LabResultOpener(this)) {
     setQuery(bindOperation(ServiceLocator::getInstance()->vevadiZervices,
                            &VevadizService::GetRecentTestByDate),
-             [this](const DateWindow& window, bool showAll, const QVariant& page) {
-                 return QVariantList{model()->HOSPITAL_KEY(),
-                                     window.startText(),
-                                     window.endText(),
-                                     showAll,
-                                     showAll,
-                                     page};
-             });
-    paging()->setPageReader([](const QVariant& result) {
-        PagedListController::Page page = PagedListController::readPage(result);
-        const Record answer = Record::from(Record::from(result).value(QStringLiteral("Result")));
-        page.rows = answer.value(QStringLiteral("RecentData")).toList();
-        return page;
-    });
+             windowArguments());
+    paging()->setPageReader(&ReviewListScreen::recentDataPage);
     paging()->setRowShaper(&RecentlyUpdatedLabwork::shapeGroups);
     paging()->setFailureText(tr("Loading the labwork"));
 
-    ReviewMarker::Mark reviewed;
-    reviewed.what = tr("Marking the labwork reviewed");
-    reviewed.operation = bindOperation(ServiceLocator::getInstance()->vevadiZervices,
-                                       &VevadizService::UpdateMultipleRecentLabStatus);
-    reviewed.nothingTicked = QStringLiteral("Please check your item to mark as reviewed");
-    reviewed.calls = [](const QVariantList& groups) {
-        return QList<QVariantList>{{QVariant(statusItems(groups, QStringLiteral("Reviewed")))}};
-    };
-    reviewed.accepted = ReviewMarker::reloadPageOne(paging());
-    ReviewMarker::Mark pending = reviewed;
-    pending.what = tr("Marking the labwork pending");
-    pending.nothingTicked = QStringLiteral("Please check your item to unmark as reviewed");
-    pending.calls = [](const QVariantList& groups) {
-        return QList<QVariantList>{{QVariant(statusItems(groups, QStringLiteral("Pending")))}};
-    };
-    setMarks(reviewed, pending);
+    // Every ticked test takes the new status, whatever its status now.
+    setStatusMarks(
+        [](const QString&, const QString& to, const QString& nothingTicked) {
+            ReviewMarker::Mark mark;
+            mark.what = tr("Marking the labwork %1").arg(to.toLower());
+            mark.operation = bindOperation(ServiceLocator::getInstance()->vevadiZervices,
+                                           &VevadizService::UpdateMultipleRecentLabStatus);
+            mark.nothingTicked = nothingTicked;
+            mark.calls = [to](const QVariantList& groups) {
+                return QList<QVariantList>{{QVariant(statusItems(groups, to))}};
+            };
+            return mark;
+        },
+        QStringLiteral("Pending"), QStringLiteral("Reviewed"),
+        QStringLiteral("Please check your item to mark as reviewed"),
+        QStringLiteral("Please check your item to unmark as reviewed"));
 
     toolkit::Events::listen(list(), QStringLiteral("onDetailView"), [this](toolkit::Event& event) {
         event.stopPropagation();

@@ -3,7 +3,6 @@
 #include "helper/Utility.h"
 #include "helper/component/ConsumedTap.h"
 #include "helper/viewerbase/RecordLinks.h"
-#include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
 #include "view/dashboard/ReviewColour.h"
@@ -25,26 +24,18 @@ const QString Selected = QStringLiteral("selected");
 
 MedicalRecordRendererComponent::MedicalRecordRendererComponent(QWidget* parent)
     : QWidget(parent)
-    , m_checkStatus(new QCheckBox(this))
-    , m_patient(ReviewRowParts::rowLink(QStringLiteral("lblPatient"), this))
+    , m_checkStatus(ReviewRowParts::tickBox(this))
+    , m_patient(ReviewRowParts::patientLink(this))
     , m_client(ReviewRowParts::rowLink(QStringLiteral("lblClient"), this))
     , m_status(new QLabel(this))
     , m_date(new QLabel(this))
     , m_note(new QLabel(this))
     , m_lblTelp(ReviewRowParts::rowLink(QStringLiteral("lblTelp"), this))
-    , m_btnGo(new QToolButton(this)) {
-    m_checkStatus->setObjectName(QStringLiteral("checkStatus"));
+    , m_btnGo(ReviewRowParts::detailArrow(this)) {
     m_status->setObjectName(QStringLiteral("lblStatus"));
     m_date->setObjectName(QStringLiteral("lblDate"));
     m_note->setObjectName(QStringLiteral("lNote"));
     m_note->setWordWrap(true);
-    m_btnGo->setObjectName(QStringLiteral("btnGo"));
-    m_btnGo->setIcon(ImageProxy::arrowBlue());
-    m_btnGo->setAutoRaise(true);
-    m_btnGo->setMinimumSize(48, 48);
-    QFont bold = m_patient->font();
-    bold.setBold(true);
-    m_patient->setFont(bold);
 
     auto* first = new QHBoxLayout;
     first->addWidget(m_checkStatus);
@@ -69,17 +60,9 @@ MedicalRecordRendererComponent::MedicalRecordRendererComponent(QWidget* parent)
         tickTapped();
     });
     ConsumedTap::install(m_patient, [this] {
-        const Record shown = Record::from(shownRecord());
-        RecordLinks::raise(this, RecordLinks::PATIENT_CLICK,
-                           RecordLinks::patientLink(shown.value(QStringLiteral("HospitalId")),
-                                                    shown.value(QStringLiteral("AnimalId"))));
+        ReviewRowParts::raisePatient(this, shownRecord(), QStringLiteral("AnimalId"));
     });
-    ConsumedTap::install(m_client, [this] {
-        const Record shown = Record::from(shownRecord());
-        RecordLinks::raise(this, RecordLinks::OWNER_CLICK,
-                           RecordLinks::ownerLink(shown.value(QStringLiteral("HospitalId")),
-                                                  shown.value(QStringLiteral("ClientId"))));
-    });
+    ConsumedTap::install(m_client, [this] { ReviewRowParts::raiseOwner(this, shownRecord()); });
     connect(m_btnGo, &QToolButton::clicked, this,
             [this] { toolkit::Events::bubble(this, QStringLiteral("onDetailView"), m_data); });
     connect(m_lblTelp, &QPushButton::clicked, this,
@@ -87,8 +70,7 @@ MedicalRecordRendererComponent::MedicalRecordRendererComponent(QWidget* parent)
 }
 
 QVariant MedicalRecordRendererComponent::shownRecord() const {
-    const Record record = Record::from(m_data);
-    return record.contains(Detail) ? record.value(Detail) : m_data;
+    return ReviewRowParts::shown(m_data);
 }
 
 void MedicalRecordRendererComponent::setData(const QVariant& data) {

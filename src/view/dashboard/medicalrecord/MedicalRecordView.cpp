@@ -39,27 +39,13 @@ MedicalRecordView::MedicalRecordView(QWidget* parent)
           [] { return new MedicalRecordRenderer; }, parent) {
     setQuery(bindOperation(ServiceLocator::getInstance()->treatmenServices,
                            &TreatmentService::GetRecentMedicalByDate),
-             [this](const DateWindow& window, bool showAll, const QVariant& page) {
-                 return QVariantList{model()->HOSPITAL_KEY(),
-                                     window.startText(),
-                                     window.endText(),
-                                     QVariantList(),
-                                     showAll,
-                                     showAll,
-                                     page};
-             });
+             windowArguments(QVariantList{QVariant(QVariantList())}));
     paging()->setRowShaper(&MedicalRecordView::shapeGroups);
     paging()->setFailureText(tr("Loading the medical records"));
 
-    ReviewMarker::Mark reviewed =
-        markAs(QStringLiteral("Pending"), QStringLiteral("Reviewed"),
-               QStringLiteral("Please check your item to mark as reviewed"));
-    reviewed.accepted = ReviewMarker::reloadPageOne(paging());
-    ReviewMarker::Mark pending =
-        markAs(QStringLiteral("Reviewed"), QStringLiteral("Pending"),
-               QStringLiteral("Please check your item to unmark as reviewed"));
-    pending.accepted = reviewed.accepted;
-    setMarks(reviewed, pending);
+    setStatusMarks(markAs, QStringLiteral("Pending"), QStringLiteral("Reviewed"),
+                   QStringLiteral("Please check your item to mark as reviewed"),
+                   QStringLiteral("Please check your item to unmark as reviewed"));
 
     toolkit::Events::listen(list(), QStringLiteral("onDetailView"), [this](toolkit::Event& event) {
         event.stopPropagation();

@@ -4,7 +4,6 @@
 #include "helper/Utility.h"
 #include "helper/component/ConsumedTap.h"
 #include "helper/viewerbase/RecordLinks.h"
-#include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
 #include "view/dashboard/ReviewColour.h"
@@ -23,26 +22,16 @@ const QString Detail = QStringLiteral("detail");
 
 RecentlyRadiologyItemRenderer::RecentlyRadiologyItemRenderer(QWidget* parent)
     : QWidget(parent)
-    , m_checkStatus(new QCheckBox(this))
+    , m_checkStatus(ReviewRowParts::tickBox(this))
     , m_owner(ReviewRowParts::rowLink(QStringLiteral("lblOwner"), this))
-    , m_patient(ReviewRowParts::rowLink(QStringLiteral("lblPatient"), this))
+    , m_patient(ReviewRowParts::patientLink(this))
     , m_study(new QLabel(this))
     , m_status(new QLabel(this))
     , m_phone(ReviewRowParts::rowLink(QStringLiteral("lblTelp"), this))
-    , m_associate(ReviewRowParts::rowLink(QStringLiteral("btnAssociate"), this))
-    , m_btnGo(new QToolButton(this)) {
-    m_checkStatus->setObjectName(QStringLiteral("checkStatus"));
+    , m_associate(ReviewRowParts::associateLink(this))
+    , m_btnGo(ReviewRowParts::detailArrow(this)) {
     m_study->setObjectName(QStringLiteral("lblStudy"));
     m_status->setObjectName(QStringLiteral("lblStatus"));
-    m_associate->setText(tr("Associate"));
-    m_associate->setProperty("styleName", QStringLiteral("link"));
-    m_btnGo->setObjectName(QStringLiteral("btnGo"));
-    m_btnGo->setIcon(ImageProxy::arrowBlue());
-    m_btnGo->setAutoRaise(true);
-    m_btnGo->setMinimumSize(48, 48);
-    QFont bold = m_patient->font();
-    bold.setBold(true);
-    m_patient->setFont(bold);
     auto* first = new QHBoxLayout;
     first->addWidget(m_checkStatus);
     first->addWidget(m_patient);
@@ -64,19 +53,12 @@ RecentlyRadiologyItemRenderer::RecentlyRadiologyItemRenderer(QWidget* parent)
         ReviewRowParts::tick(this, m_data, {}, false, m_checkStatus->isChecked());
     });
     ConsumedTap::install(m_owner, [this] {
-        const Record study = Record::from(shown());
-        if (study.value(QStringLiteral("ClientId")).toDouble() != 0)
-            RecordLinks::raise(this, RecordLinks::OWNER_CLICK,
-                               RecordLinks::ownerLink(study.value(QStringLiteral("HospitalId")),
-                                                      study.value(QStringLiteral("ClientId"))));
+        if (Record::from(shown()).value(QStringLiteral("ClientId")).toDouble() != 0)
+            ReviewRowParts::raiseOwner(this, shown());
     });
     ConsumedTap::install(m_patient, [this] {
-        const Record study = Record::from(shown());
-        if (study.value(QStringLiteral("PetClinicId")).toDouble() != 0)
-            RecordLinks::raise(
-                this, RecordLinks::PATIENT_CLICK,
-                RecordLinks::patientLink(study.value(QStringLiteral("HospitalId")),
-                                         study.value(QStringLiteral("PetClinicId"))));
+        if (Record::from(shown()).value(QStringLiteral("PetClinicId")).toDouble() != 0)
+            ReviewRowParts::raisePatient(this, shown(), QStringLiteral("PetClinicId"));
     });
     connect(m_btnGo, &QToolButton::clicked, this, [this] {
         toolkit::Events::bubble(this, QStringLiteral("onDetailView"),
@@ -91,8 +73,7 @@ RecentlyRadiologyItemRenderer::RecentlyRadiologyItemRenderer(QWidget* parent)
 }
 
 QVariant RecentlyRadiologyItemRenderer::shown() const {
-    const Record record = Record::from(m_data);
-    return record.contains(Detail) ? record.value(Detail) : m_data;
+    return ReviewRowParts::shown(m_data);
 }
 
 QVariant RecentlyRadiologyItemRenderer::associationRecord(const QVariant& row) {

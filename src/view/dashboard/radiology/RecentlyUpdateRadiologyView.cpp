@@ -39,32 +39,14 @@ RecentlyUpdateRadiologyView::RecentlyUpdateRadiologyView(QWidget* parent)
     setReloadOnReturn(true);
     setQuery(bindOperation(ServiceLocator::getInstance()->vevadiZervices,
                            &VevadizService::GetRecentRadiologyExamByDate),
-             [this](const DateWindow& window, bool showAll, const QVariant& page) {
-                 return QVariantList{model()->HOSPITAL_KEY(),
-                                     window.startText(),
-                                     window.endText(),
-                                     showAll,
-                                     showAll,
-                                     page};
-             });
-    paging()->setPageReader([](const QVariant& result) {
-        PagedListController::Page page = PagedListController::readPage(result);
-        const Record answer = Record::from(Record::from(result).value(QStringLiteral("Result")));
-        page.rows = answer.value(QStringLiteral("RecentData")).toList();
-        return page;
-    });
+             windowArguments());
+    paging()->setPageReader(&ReviewListScreen::recentDataPage);
     paging()->setRowShaper(&RecentlyUpdateRadiologyView::shapeGroups);
     paging()->setFailureText(tr("Loading the radiology"));
 
-    ReviewMarker::Mark reviewed =
-        markAs(QStringLiteral("Pending"), QStringLiteral("Reviewed"),
-               QStringLiteral("Please check your item to mark as reviewed"));
-    reviewed.accepted = ReviewMarker::reloadPageOne(paging());
-    ReviewMarker::Mark pending =
-        markAs(QStringLiteral("Reviewed"), QStringLiteral("Pending"),
-               QStringLiteral("Please check your item to unmark as reviewed"));
-    pending.accepted = reviewed.accepted;
-    setMarks(reviewed, pending);
+    setStatusMarks(markAs, QStringLiteral("Pending"), QStringLiteral("Reviewed"),
+                   QStringLiteral("Please check your item to mark as reviewed"),
+                   QStringLiteral("Please check your item to unmark as reviewed"));
 
     toolkit::Events::listen(list(), QStringLiteral("onDetailView"), [this](toolkit::Event& event) {
         event.stopPropagation();

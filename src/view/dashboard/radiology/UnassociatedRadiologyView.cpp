@@ -48,15 +48,9 @@ UnassociatedRadiologyView::UnassociatedRadiologyView(QWidget* parent)
     });
     paging()->setFailureText(tr("Loading the unassociated radiology"));
 
-    ReviewMarker::Mark archive =
-        markAs(QStringLiteral("UnArchived"), QStringLiteral("Archived"),
-               QStringLiteral("Please check your item to mark as reviewed"));
-    archive.accepted = ReviewMarker::reloadPageOne(paging());
-    ReviewMarker::Mark unarchive =
-        markAs(QStringLiteral("Archived"), QStringLiteral("UnArchived"),
-               QStringLiteral("Please check your item to unmark as reviewed"));
-    unarchive.accepted = archive.accepted;
-    setMarks(archive, unarchive);
+    setStatusMarks(markAs, QStringLiteral("UnArchived"), QStringLiteral("Archived"),
+                   QStringLiteral("Please check your item to mark as reviewed"),
+                   QStringLiteral("Please check your item to unmark as reviewed"));
 
     toolkit::Events::listen(
         list(), QStringLiteral("gotoAssociatedLabwork"), [this](toolkit::Event& event) {

@@ -1,0 +1,232 @@
+#include "view/halverns/dailyoverview/AppointmentListFrame.h"
+
+#include "bussiness/BindOperation.h"
+#include "bussiness/ServiceLocator.h"
+#include "helper/ServerAnswer.h"
+#include "helper/viewerbase/FilterEntries.h"
+#include "helper/viewerbase/FilterResult.h"
+#include "helper/viewerbase/RecordLinks.h"
+#include "model/ModelLocator.h"
+#include "platform/amf/Record.h"
+#include "platform/remoting/Fault.h"
+#include "strandkit/task/DelegateInvoker.h"
+#include "toolkit/Events.h"
+#include "toolkit/ListView.h"
+#include "toolkit/ViewNavigator.h"
+#include "view/components/LoadingView.h"
+#include "view/components/RetryButton.h"
+#include "vo/halverns/PaginationVo.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+AppointmentListFrame::AppointmentListFrame(Setup setup, QWidget* parent)
+    : MenuScreen(parent)
+    , m_setup(std::move(setup))
+    , m_list(new toolkit::ListView(this))
+    , m_window(new DateWindowBar(this))
+    , m_btnShowAll(new QPushButton(tr("Show All"), this))
+    , m_loading(new LoadingView(this))
+    , m_noData(new QLabel(tr("No appointments"), this))
+    , m_markBar(new QWidget(this))
+    , m_btnMark(new QPushButton(tr("Mark Reviewed"), m_markBar))
+    , m_btnUnmark(new QPushButton(tr("Unmark Reviewed"), m_markBar))
+    , m_diDoctors(new strandkit::DelegateInvoker(
+          bindOperation(ServiceLocator::getInstance()->schedulerServices,
+                        &SchedulerService::GetAllDoctor),
+          this))
+    , m_doctorsRetry(new RetryButton(this, [this] { loadDoctors(); })) {
+    setTitle(m_setup.title);
+    setKeptAlive(true);
+    m_list->setObjectName(QStringLiteral("list"));
+    const AppointmentRowStyle style = m_setup.rows;
+    m_list->setItemRendererFactory(
+        [style] { return static_cast<toolkit::ItemRenderer*>(new AppointmentRowHost(style)); });
+    m_btnShowAll->setObjectName(QStringLiteral("btnShowAll"));
+    m_btnShowAll->setCheckable(true);
+    m_loading->setObjectName(QStringLiteral("loadingView"));
+    m_noData->setObjectName(QStringLiteral("noData"));
+    m_noData->setAlignment(Qt::AlignCenter);
+    m_markBar->setObjectName(QStringLiteral("markBar"));
+    m_btnMark->setObjectName(QStringLiteral("btnMark"));
+    m_btnUnmark->setObjectName(QStringLiteral("btnUnmark"));
+    m_doctorsRetry->setObjectName(QStringLiteral("btnRetryDoctors"));
+    m_window->setDefaultSpan(m_setup.startDays, m_setup.endDays);
+
+    auto* back = new QPushButton(tr("Back"), this);
+    back->setObjectName(QStringLiteral("btnBack"));
+    connect(back, &QPushButton::clicked, this, [this] {
+        if (navigator())
+            navigator()->popView();
+    });
+    setNavigationContent({back});
+
+    m_paging = new PagedListController(this, m_list);
+    m_paging->useStates(m_loading, m_noData);
+    m_paging->setFailureText(tr("Loading the appointments"));
+    m_paging->followHospital();
+    const auto timeText = m_setup.timeText;
+    m_paging->setRowShaper([timeText](const QVariantList& rows) {
+        return AppointmentRowConverter::shape(rows, timeText);
+    });
+    connect(m_window, &DateWindowBar::windowChosen, this, &AppointmentListFrame::reloadPageOne);
+    connect(m_btnShowAll, &QPushButton::clicked, this, [this] {
+        m_showAll = !m_showAll;
+        m_btnShowAll->setChecked(m_showAll);
+        m_btnShowAll->setText(m_showAll ? tr("Show Pending") : tr("Show All"));
+        reloadPageOne();
+    });
+
+    m_marks = new ReviewMarker(this, m_paging->rows(), m_markBar);
+    m_marks->watch(m_list);
+    m_marks->setGuard(m_paging->hospitalGuard());
+    RecordLinks::attach(this, m_list);
+    if (!m_setup.rows.actionEvent.isEmpty())
+        toolkit::Events::listen(m_list, m_setup.rows.actionEvent, [this](toolkit::Event& event) {
+            event.stopPropagation();
+            rowAction(event.data);
+        });
+
+    m_diDoctors->subscribe(&strandkit::Task::completed, this,
+                           &AppointmentListFrame::doctorsArrived);
+    connect(m_diDoctors, &strandkit::Task::faulted, this,
+            [this](strandkit::Task*, const Fault& fault) {
+                setCurrentState(PagedListController::DEFAULT);
+                m_doctorsRetry->failed(tr("The hospital's doctors could not be loaded."), fault);
+            });
+
+    addMenuItem(QStringLiteral("doctorFilterItem"), tr("Doctor Filter"), [this] { openFilter(); });
+    addStandardItems({true, [this] { sendBuiltInComposer(true); }, {}, [this] { openAbout(); }});
+
+    auto* bar = new QHBoxLayout(m_markBar);
+    bar->addWidget(m_btnMark);
+    bar->addWidget(m_btnUnmark);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(m_window);
+    column->addWidget(m_btnShowAll);
+    column->addWidget(m_loading);
+    column->addWidget(m_list, 1);
+    column->addWidget(m_noData, 1);
+    column->addWidget(m_paging->retryButton());
+    column->addWidget(m_doctorsRetry);
+    column->addWidget(m_markBar);
+    setCurrentState(PagedListController::LOADING);
+}
+
+void AppointmentListFrame::setPageQuery(strandkit::DelegateInvoker::Operation operation,
+                                        PageArguments arguments, const QString& cacheId) {
+    m_hasCache = !cacheId.isEmpty();
+    m_paging->setOperation(
+        std::move(operation),
+        [this, arguments = std::move(arguments)](int page, int size) {
+            PaginationVo paging;
+            paging.PageIndex = page;
+            paging.PageSize = size;
+            return arguments(FilterEntries::selectedValues(m_doctors, QStringLiteral("idDoctor")),
+                             QVariant::fromValue(paging), m_showAll, m_window->window());
+        },
+        cacheId);
+}
+
+void AppointmentListFrame::setMarkCall(strandkit::DelegateInvoker::Operation operation,
+                                       MarkArguments arguments) {
+    for (const bool reviewed : {true, false}) {
+        ReviewMarker::Mark mark;
+        mark.what = reviewed ? tr("Marking as reviewed") : tr("Unmarking");
+        mark.operation = operation;
+        mark.calls = [arguments, reviewed](const QVariantList& rows) {
+            return QList<QVariantList>{
+                arguments(ReviewMarker::idsOf(rows, QStringLiteral("Id")), reviewed)};
+        };
+        mark.accepted = [this](const QVariantList&) { reloadFromServer(); };
+        m_marks->addMark(reviewed ? m_btnMark : m_btnUnmark, mark);
+    }
+}
+
+void AppointmentListFrame::rowAction(const QVariant&) {}
+
+void AppointmentListFrame::fullLoad() {
+    setCurrentState(PagedListController::LOADING);
+    m_paging->abandon();
+    m_paging->rows()->removeAll();
+    setCurrentState(PagedListController::LOADING);
+    loadDoctors();
+}
+
+void AppointmentListFrame::loadDoctors() {
+    setCurrentState(PagedListController::LOADING);
+    m_diDoctors->setArguments(QVariantList{model()->HOSPITAL_KEY()});
+    m_diDoctors->execute();
+}
+
+void AppointmentListFrame::doctorsArrived(strandkit::Task* task) {
+    const QVariant answer = task->resultObject();
+    setCurrentState(PagedListController::DEFAULT);
+    if (!ServerAnswer::succeeded(answer)) {
+        m_doctorsRetry->failed(tr("The hospital's doctors could not be loaded."),
+                               Record::from(answer).value(QStringLiteral("Message")).toString());
+        return;
+    }
+    m_doctorsRetry->hide();
+    m_doctors = AppointmentRowConverter::doctorEntries(answer, m_setup.savedDoctors);
+    m_hasDoctors = true;
+    // Blank date fields stand for the defaults of this moment.
+    m_window->apply();
+    reloadPageOne();
+}
+
+void AppointmentListFrame::reloadPageOne() {
+    m_paging->reload();
+    m_marks->refreshBar();
+}
+
+void AppointmentListFrame::reloadFromServer() {
+    if (m_hasCache)
+        m_paging->clearCache();
+    reloadPageOne();
+}
+
+void AppointmentListFrame::openFilter() {
+    openScreen(m_setup.doctorFilter, QVariantMap{{QStringLiteral("doctors"), m_doctors}});
+}
+
+void AppointmentListFrame::takeReturn(const QVariant& returned) {
+    if (!returned.isValid() || returned.isNull())
+        return; // the earlier answer stays in force
+    if (returned.typeId() == QMetaType::QString) {
+        // "noRefresh", and the answers of the note and task editors: the rows stay valid.
+        m_answer = NO_REFRESH;
+        return;
+    }
+    const FilterResult filter = FilterResult::from(returned);
+    if (filter.isFilter()) {
+        m_answer = filter.reqRefresh;
+        if (filter.lists.contains(QStringLiteral("doctors")))
+            m_doctors = filter.list(QStringLiteral("doctors"));
+        return;
+    }
+    const QVariant reqRefresh = Record::from(returned).value(QStringLiteral("reqRefresh"));
+    m_answer = reqRefresh.toString() == FILTER ? FILTER : NO_REFRESH;
+}
+
+void AppointmentListFrame::showWithoutAnswer() {
+    fullLoad();
+}
+
+void AppointmentListFrame::actOnAnswer() {
+    if (m_answer == FILTER) {
+        reloadPageOne();
+        return;
+    }
+    if (m_answer == NO_REFRESH)
+        return;
+    showWithoutAnswer();
+}
+
+void AppointmentListFrame::activate() {
+    MenuScreen::activate();
+    takeReturn(returnedObject());
+    actOnAnswer();
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "helper/viewerbase/DateWindowBar.h"
+#include "helper/viewerbase/MenuScreen.h"
+#include "helper/viewerbase/PagedListController.h"
+#include "helper/viewerbase/ReviewMarker.h"
+#include "view/halverns/dailyoverview/AppointmentRow.h"
+#include "view/halverns/dailyoverview/AppointmentRowConverter.h"
+
+class QLabel;
+class QPushButton;
+class RetryButton;
+namespace toolkit {
+class ListView;
+}
+namespace strandkit {
+class DelegateInvoker;
+class Task;
+} // namespace strandkit
+
+// The frame of the web-site appointment lists: the date window with Go, the show-all
+// switch, the doctors of the hospital with the list's saved selection, the paged rows, the
+// mark bar, the record links, the row action and the view menu (doctor filter first, no
+// review item). A list names its calls, its saved selection, its filter and its row action.
+//
+// A full load asks for the doctors, then for page 1 of the default window. A marking that
+// the server accepts reloads page 1 from the server. Coming back from a screen the list
+// opened acts on that screen's answer: a confirmed doctor filter reloads page 1 with its
+// doctors, "noRefresh" keeps rows, page and ticks.
+class AppointmentListFrame : public MenuScreen {
+    Q_OBJECT
+
+public:
+    struct Setup {
+        QString title;
+        AppointmentRowStyle rows;
+        // The default window, in days from today.
+        int startDays = 0;
+        int endDays = 3;
+        // The saved doctor selection the doctor list is built from.
+        QString savedDoctors;
+        // The doctor filter screen, pushed with {doctors}.
+        QString doctorFilter;
+        AppointmentRowConverter::TimeText timeText = AppointmentRowConverter::TimeText::Span;
+    };
+
+    // The page call's arguments: the selected doctors' ids, the page record (PaginationVo),
+    // the show-all flag and the window of the query.
+    using PageArguments =
+        std::function<QVariantList(const QVariantList& doctorIds, const QVariant& paging,
+                                   bool showAll, const DateWindow& window)>;
+    // A marking's arguments for the ticked rows' ids.
+    using MarkArguments = std::function<QVariantList(const QVariantList& ids, bool reviewed)>;
+
+    explicit AppointmentListFrame(Setup setup, QWidget* parent = nullptr);
+
+    PagedListController* paging() const { return m_paging; }
+    ReviewMarker* marks() const { return m_marks; }
+    DateWindowBar* windowBar() const { return m_window; }
+    toolkit::ListView* list() const { return m_list; }
+    QVariantList doctors() const { return m_doctors; }
+    bool hasDoctorList() const { return m_hasDoctors; }
+    bool showAll() const { return m_showAll; }
+    QString answer() const { return m_answer; }
+
+    static inline const QString FILTER = QStringLiteral("filter");
+    static inline const QString NO_REFRESH = QStringLiteral("noRefresh");
+
+protected:
+    // The page call, cached under `cacheId` when one is given.
+    void setPageQuery(strandkit::DelegateInvoker::Operation operation, PageArguments arguments,
+                      const QString& cacheId = {});
+    // The mark and unmark call; an accepted marking reloads page 1 (after emptying the page
+    // cache when the list has one).
+    void setMarkCall(strandkit::DelegateInvoker::Operation operation, MarkArguments arguments);
+    // The row's action, with the record of the row tapped.
+    virtual void rowAction(const QVariant& row);
+
+    // The doctors, then page 1 of the default window.
+    void fullLoad();
+    // Page 1 of the query's window with the doctors held.
+    void reloadPageOne();
+    // Page 1 anew from the server (after a change there).
+    void reloadFromServer();
+
+    // Takes the answer of a screen popped above the list and acts on it.
+    virtual void takeReturn(const QVariant& returned);
+    // What a show does when no answer is in force: a full load.
+    virtual void showWithoutAnswer();
+    void activate() override;
+
+private:
+    void loadDoctors();
+    void doctorsArrived(strandkit::Task* task);
+    void openFilter();
+    void actOnAnswer();
+
+    Setup m_setup;
+    toolkit::ListView* m_list;
+    DateWindowBar* m_window;
+    QPushButton* m_btnShowAll;
+    QWidget* m_loading;
+    QLabel* m_noData;
+    QWidget* m_markBar;
+    QPushButton* m_btnMark;
+    QPushButton* m_btnUnmark;
+    PagedListController* m_paging;
+    ReviewMarker* m_marks;
+    strandkit::DelegateInvoker* m_diDoctors;
+    RetryButton* m_doctorsRetry;
+    QVariantList m_doctors;
+    bool m_hasDoctors = false;
+    bool m_showAll = false;
+    bool m_hasCache = false;
+    QString m_answer;
+};

@@ -1,0 +1,125 @@
+#include "view/halverns/dailyoverview/AppointmentRow.h"
+
+#include "helper/Utility.h"
+#include "helper/viewerbase/RecordLinks.h"
+#include "model/ModelLocator.h"
+#include "platform/amf/Record.h"
+#include "toolkit/Events.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QLabel* textLine(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+QPushButton* linkButton(const QString& name, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setProperty("styleName", QStringLiteral("link"));
+    button->setFlat(true);
+    return button;
+}
+} // namespace
+
+AppointmentRowComponent::AppointmentRowComponent(AppointmentRowStyle style, QWidget* parent)
+    : QWidget(parent)
+    , m_style(std::move(style))
+    , m_tick(new QCheckBox(this))
+    , m_when(textLine(QStringLiteral("lblDate"), this))
+    , m_doctor(textLine(QStringLiteral("lblDoctor"), this))
+    , m_owner(linkButton(QStringLiteral("btnOwner"), this))
+    , m_patient(linkButton(QStringLiteral("btnPatient"), this))
+    , m_species(textLine(QStringLiteral("lblSpecies"), this)) {
+    setObjectName(QStringLiteral("appointmentRow"));
+    m_tick->setObjectName(QStringLiteral("chkSelected"));
+    auto* details = new QVBoxLayout;
+    details->setSpacing(2);
+    details->addWidget(m_when);
+    details->addWidget(m_doctor);
+    auto* names = new QHBoxLayout;
+    names->addWidget(m_patient);
+    names->addWidget(m_owner);
+    names->addStretch(1);
+    details->addLayout(names);
+    details->addWidget(m_species);
+    if (m_style.showsPhone) {
+        m_phone = textLine(QStringLiteral("lblPhone"), this);
+        details->addWidget(m_phone);
+    }
+    if (m_style.showsConfirmedDate) {
+        m_confirmed = textLine(QStringLiteral("lblConfirmed"), this);
+        details->addWidget(m_confirmed);
+    }
+    if (!m_style.actionEvent.isEmpty()) {
+        m_action = new QPushButton(m_style.actionLabel, this);
+        m_action->setObjectName(QStringLiteral("btnAction"));
+        m_action->setProperty("rowAction", true);
+        details->addWidget(m_action, 0, Qt::AlignLeft);
+        connect(m_action, &QPushButton::clicked, this, [this] {
+            if (Record::isRecord(m_data))
+                toolkit::Events::bubble(this, m_style.actionEvent, m_data);
+        });
+    }
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_tick, 0, Qt::AlignTop);
+    row->addLayout(details, 1);
+
+    connect(m_tick, &QCheckBox::clicked, this, [this](bool ticked) {
+        if (!Record::isRecord(m_data))
+            return;
+        Record::from(m_data).set(QStringLiteral("Selected"), ticked);
+        toolkit::Events::bubble(this, QStringLiteral("selectionChange"));
+    });
+    connect(m_owner, &QPushButton::clicked, this, [this] {
+        RecordLinks::raise(this, RecordLinks::OWNER_CLICK,
+                           RecordLinks::ownerLink(ModelLocator::getInstance()->HOSPITAL_KEY(),
+                                                  Record::from(m_data).value("OwnerId")));
+    });
+    connect(m_patient, &QPushButton::clicked, this, [this] {
+        RecordLinks::raise(this, RecordLinks::PATIENT_CLICK,
+                           RecordLinks::patientLink(ModelLocator::getInstance()->HOSPITAL_KEY(),
+                                                    Record::from(m_data).value("PatientId")));
+    });
+}
+
+QString AppointmentRowComponent::phoneText(const QVariant& value) {
+    const Record row = Record::from(value);
+    const QVariant mobile = row.value(QStringLiteral("Mobile"));
+    if (!Utility::setPhoneString(QVariant(), mobile).isEmpty())
+        return mobile.toString();
+    return Utility::setPhoneString(row.value(QStringLiteral("AreaCode")),
+                                   row.value(QStringLiteral("Phone")));
+}
+
+void AppointmentRowComponent::setData(const QVariant& data) {
+    m_data = data;
+    const Record row = Record::from(data);
+    m_tick->setChecked(row.value(QStringLiteral("Selected")).toBool());
+    m_when->setText(row.value(QStringLiteral("TheDate")).toString());
+    m_doctor->setText(row.value(QStringLiteral("DoctorName")).toString());
+    m_patient->setText(row.value(QStringLiteral("PatientName")).toString());
+    m_owner->setText(row.value(QStringLiteral("OwnerName")).toString());
+    m_species->setText(row.value(QStringLiteral("Species")).toString());
+    if (m_phone)
+        m_phone->setText(phoneText(data));
+    if (m_confirmed) {
+        const QString confirmed = row.value(QStringLiteral("ConfirmedDateGMT")).toString();
+        m_confirmed->setText(confirmed.isEmpty() ? QString() : tr("Confirmed: %1").arg(confirmed));
+    }
+    emit dataChange();
+}
+
+AppointmentRowHost::AppointmentRowHost(const AppointmentRowStyle& style, QWidget* parent)
+    : GenericItemRenderer(parent) {
+    setComponent(new AppointmentRowComponent(style));
+}

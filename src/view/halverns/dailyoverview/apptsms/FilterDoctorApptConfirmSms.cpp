@@ -1,0 +1,8 @@
+#include "view/halverns/dailyoverview/apptsms/FilterDoctorApptConfirmSms.h"
+
+FilterDoctorApptConfirmSms::FilterDoctorApptConfirmSms(QWidget* parent)
+    : FilterScreen(parent) {
+    setTitle(QStringLiteral("Choose Doctors"));
+    addKind(QStringLiteral("doctors"), QStringLiteral("doctor"), tr("Doctors"),
+            QStringLiteral("selectedDoctorAppointmentConfirmSMS"));
+}

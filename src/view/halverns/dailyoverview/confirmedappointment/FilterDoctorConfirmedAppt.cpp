@@ -1,0 +1,8 @@
+#include "view/halverns/dailyoverview/confirmedappointment/FilterDoctorConfirmedAppt.h"
+
+FilterDoctorConfirmedAppt::FilterDoctorConfirmedAppt(QWidget* parent)
+    : FilterScreen(parent) {
+    setTitle(QStringLiteral("Choose Doctors"));
+    addKind(QStringLiteral("doctors"), QStringLiteral("doctor"), tr("Doctors"),
+            QStringLiteral("selectedDoctorConfirmedAppt"));
+}

@@ -1,0 +1,8 @@
+#include "view/halverns/dailyoverview/sendSurvey/FilterDoctorSendSurvey.h"
+
+FilterDoctorSendSurvey::FilterDoctorSendSurvey(QWidget* parent)
+    : FilterScreen(parent) {
+    setTitle(QStringLiteral("Choose Doctors"));
+    addKind(QStringLiteral("doctors"), QStringLiteral("doctor"), tr("Doctors"),
+            QStringLiteral("selectedDoctorSendSurvey"));
+}

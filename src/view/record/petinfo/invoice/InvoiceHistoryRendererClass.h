@@ -1,0 +1,11 @@
+#pragma once
+
+#include "view/components/GenericItemRenderer.h"
+
+// The row host of the invoice list.
+class InvoiceHistoryRendererClass : public GenericItemRenderer {
+    Q_OBJECT
+
+public:
+    explicit InvoiceHistoryRendererClass(QWidget* parent = nullptr);
+};

@@ -1,0 +1,8 @@
+#include "view/record/petinfo/medicalhistory/MedicalHistoryRendererClass.h"
+
+#include "view/record/petinfo/medicalhistory/MedicalHistoryRendererComponent.h"
+
+MedicalHistoryRendererClass::MedicalHistoryRendererClass(QWidget* parent)
+    : GenericItemRenderer(parent) {
+    setComponent(new MedicalHistoryRendererComponent);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "view/components/GenericItemRenderer.h"
+
+// The row host of the reminder list.
+class ReminderRendererClass : public GenericItemRenderer {
+    Q_OBJECT
+
+public:
+    explicit ReminderRendererClass(QWidget* parent = nullptr);
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "view/components/GenericItemRenderer.h"
+
+// The row host of the visit list.
+class SoapRendererClas : public GenericItemRenderer {
+    Q_OBJECT
+
+public:
+    explicit SoapRendererClas(QWidget* parent = nullptr);
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "../../record/RecordTestApp.h"
+
+// An appointment row as the web-site lists receive it: Anna Berg's dog Rex with Dr. Hale,
+// tomorrow from 9:00 to 9:30; `fields` replace or add fields.
+inline QVariant sampleAppointment(const QVariantMap& fields = {}) {
+    QVariantMap all{{"Id", 2101},
+                    {"OwnerId", 101},
+                    {"PatientId", 201},
+                    {"OwnerName", "Anna Berg"},
+                    {"PatientName", "Rex"},
+                    {"DoctorName", "Dr. Hale"},
+                    {"Type", "Medical"},
+                    {"StartDate", "12/28/2026"},
+                    {"StartTime", "09:00 AM"},
+                    {"EndDate", "12/28/2026"},
+                    {"EndTime", "09:30 AM"},
+                    {"PatientSpecies", "Canine"}};
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        all.insert(it.key(), it.value());
+    return RecordTestApp::record(all);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "GalleryTestApp.h"
+#include "platform/amf/Record.h"
+#include "services/ServicesModule.h"
+#include "toolkit/ListView.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+// What the tests of the patient's sections share: the records they script and the taps and
+// scrolls they drive.
+namespace patienttest {
+
+inline QVariant record(const QVariantMap& fields) {
+    return QVariant::fromValue(Record::fromMap(fields));
+}
+
+// What the patient record hands its sections.
+inline QVariant patientSection() {
+    return record({{"hospitalId", 54},
+                   {"petId", 201},
+                   {"petInfo", record({{"HospitalId", 54}, {"AnimalId", 201}, {"OwnerId", 101}})}});
+}
+
+inline void press(QWidget* view, const char* name) {
+    auto* button = view->findChild<QAbstractButton*>(name);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+// Rows measure as they are laid out, so the end may move once reached.
+inline void scrollToEnd(toolkit::ListView* list) {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        list->setVerticalScrollPosition(list->maxScrollPosition());
+        QTest::qWait(50);
+        if (list->distanceToEnd() <= 0)
+            break;
+    }
+    QTest::qWait(50);
+}
+
+inline void tapListRow(toolkit::ListView* list, int index) {
+    list->ensureIndexIsVisible(index);
+    QCoreApplication::processEvents();
+    toolkit::ItemRenderer* row = list->rendererAt(index);
+    QVERIFY(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row->geometry().center());
+}
+
+// Opens a screen over a stand-in for the patient record.
+template <typename T> T* openOver(GalleryTestApp& app, const QVariant& data) {
+    if (app.navigator()->length() == 0)
+        app.navigator()->pushView<toolkit::View>();
+    auto* view = app.navigator()->pushView<T>(data);
+    QCoreApplication::processEvents();
+    return view;
+}
+
+} // namespace patienttest
