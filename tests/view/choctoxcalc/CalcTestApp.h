@@ -13,6 +13,7 @@
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 // The calculators' tests: the record screens' app with a member signed in on the member site
 // (the document checks and the calculation service are member-site services).
@@ -63,6 +64,11 @@ public:
             if (!reply->isFinished())
                 return true;
         return false;
+    }
+    // The number a calculation request carried in an element.
+    static double sent(const QByteArray& body, const QString& element) {
+        const QRegularExpression pattern(QStringLiteral(":%1>([^<]*)<").arg(element));
+        return pattern.match(QString::fromUtf8(body)).captured(1).toDouble();
     }
     // The bodies of the calculation requests, newest last.
     QList<QByteArray> calcRequests() const {

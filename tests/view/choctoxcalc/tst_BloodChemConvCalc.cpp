@@ -17,10 +17,6 @@ class TestBloodChemConvCalc : public QObject {
         QVERIFY(QTest::qWaitFor([this] { return list() && list()->dataProvider()->length() > 0; },
                                 10000));
     }
-    static double sent(const QByteArray& body, const QString& element) {
-        const QRegularExpression pattern(QStringLiteral(":%1>([^<]*)<").arg(element));
-        return pattern.match(QString::fromUtf8(body)).captured(1).toDouble();
-    }
 
 private slots:
     void init() {
@@ -68,7 +64,7 @@ private slots:
         t->app->screenshot("calc_bloodchem_input_" + direction);
         t->press("btnCalculate");
         QVERIFY(t->waitForAnswer());
-        QCOMPARE(sent(t->calcRequests().last(), "factor"), 1 / 0.0555);
+        QCOMPARE(CalcTestApp::sent(t->calcRequests().last(), "factor"), 1 / 0.0555);
         QCOMPARE(t->text("resultText"), shown);
         t->app->screenshot("calc_bloodchem_result_" + direction);
     }

@@ -16,10 +16,6 @@ class TestCRICalc : public QObject {
         QVERIFY2(field, qPrintable(chooser));
         field->setSelectedIndex(index);
     }
-    static double sent(const QByteArray& body, const QString& element) {
-        const QRegularExpression pattern(QStringLiteral(":%1>([^<]*)<").arg(element));
-        return pattern.match(QString::fromUtf8(body)).captured(1).toDouble();
-    }
     void fill(const QString& weight, const QString& dose, const QString& concentration,
               const QString& fluid, int method) {
         t->open("CRICalc");
@@ -131,8 +127,8 @@ private slots:
         t->press("btnCalculate");
         QVERIFY(t->waitForAnswer());
         const QByteArray body = t->calcRequests().last();
-        QCOMPARE(sent(body, "mlKgDayFluidRate"), 48.0);
-        QCOMPARE(sent(body, "ugKgMinTargetDose"), 10.0);
+        QCOMPARE(CalcTestApp::sent(body, "mlKgDayFluidRate"), 48.0);
+        QCOMPARE(CalcTestApp::sent(body, "ugKgMinTargetDose"), 10.0);
         QCOMPARE(t->text("inputTargetDose"), QStringLiteral("Target dose: 10 ug/kg/min"));
         QCOMPARE(t->text("inputFluidRate"), QStringLiteral("Fluid rate: 2 ml/kg/hr"));
         QCOMPARE(t->text("inputMethod"), QStringLiteral("Method: add"));
@@ -160,8 +156,8 @@ private slots:
                                              {"fluidRateTimeUnits", "day"}});
         QVERIFY(t->waitForAnswer());
         const QByteArray body = t->calcRequests().last();
-        QCOMPARE(sent(body, "ugKgMinTargetDose"), 0.05);
-        QCOMPARE(sent(body, "mlKgDayFluidRate"), 48.0);
+        QCOMPARE(CalcTestApp::sent(body, "ugKgMinTargetDose"), 0.05);
+        QCOMPARE(CalcTestApp::sent(body, "mlKgDayFluidRate"), 48.0);
         QVERIFY(!t->text("resultText").contains("Estimated time"));
     }
 };

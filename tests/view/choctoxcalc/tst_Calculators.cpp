@@ -41,11 +41,6 @@ class TestCalculators : public QObject {
             seen << QStringLiteral("result");
         return seen;
     }
-    // The number a request carried in an element.
-    static double sent(const QByteArray& body, const QString& element) {
-        const QRegularExpression pattern(QStringLiteral(":%1>([^<]*)<").arg(element));
-        return pattern.match(QString::fromUtf8(body)).captured(1).toDouble();
-    }
 
 private slots:
     void init() {
@@ -84,7 +79,7 @@ private slots:
         t->app->screenshot("calc_bsa_input");
         QCOMPARE(calculate(), QStringList{"result"});
         QVERIFY(t->waitForAnswer());
-        QCOMPARE(sent(t->calcRequests().last(), "kgWeight"), 4.535147392290249);
+        QCOMPARE(CalcTestApp::sent(t->calcRequests().last(), "kgWeight"), 4.535147392290249);
         QCOMPARE(t->text("inputSpecies"), QStringLiteral("Species: dog"));
         QCOMPARE(t->text("inputWeight"), QStringLiteral("Body weight: 10 lb"));
         const double classic =

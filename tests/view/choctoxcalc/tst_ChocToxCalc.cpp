@@ -28,10 +28,6 @@ class TestChocToxCalc : public QObject {
         return -1;
     }
     int otherIndex() { return supply()->dataProvider()->length() - 1; }
-    static double sent(const QByteArray& body, const QString& element) {
-        const QRegularExpression pattern(QStringLiteral(":%1>([^<]*)<").arg(element));
-        return pattern.match(QString::fromUtf8(body)).captured(1).toDouble();
-    }
 
 private slots:
     void init() {
@@ -140,7 +136,7 @@ private slots:
             return;
         }
         QVERIFY(t->waitForAnswer());
-        QVERIFY(qAbs(sent(t->calcRequests().last(), "chocType") - chocType) < 1e-9);
+        QVERIFY(qAbs(CalcTestApp::sent(t->calcRequests().last(), "chocType") - chocType) < 1e-9);
         QCOMPARE(t->text("inputChocType"), "Type of Chocolate: " + name);
     }
 

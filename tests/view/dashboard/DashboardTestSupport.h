@@ -1,6 +1,7 @@
 #pragma once
 
-// Helpers of the dashboard screens' tests: the component of a list row and taps on its parts.
+// Helpers of the dashboard screens' tests: opening a review list, the component of a list row
+// and taps on its parts.
 
 #include "platform/amf/Record.h"
 #include "toolkit/ItemRenderer.h"
@@ -9,9 +10,25 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMetaProperty>
+#include <QPushButton>
 #include <QTest>
 
 namespace dashboardtest {
+
+// Pushes a review list and waits until its first page, asked by `operation`, is shown; null
+// when it does not come.
+template <typename List, typename TestApp> List* openReviewList(TestApp& t, const char* operation) {
+    auto* view = t.app->template push<List>();
+    if (!t.waitForCalls(QString::fromLatin1(operation)))
+        return nullptr;
+    if (!QTest::qWaitFor([view] { return !view->paging()->isLoading(); }, 5000))
+        return nullptr;
+    return view;
+}
+
+inline void press(QWidget* screen, const char* button) {
+    QTest::mouseClick(screen->findChild<QPushButton*>(button), Qt::LeftButton);
+}
 
 template <typename Component> Component* rowComponent(toolkit::ListView* list, int index) {
     list->ensureIndexIsVisible(index);

@@ -13,6 +13,8 @@
 #include <QPushButton>
 
 using dashboardtest::field;
+using dashboardtest::openReviewList;
+using dashboardtest::press;
 using Row = FolloUpDashboardRendererComponent;
 
 namespace {
@@ -28,15 +30,7 @@ private:
     std::unique_ptr<RecordTestApp> t;
 
     FollowUpDashboard* openList() {
-        auto* view = t->app->push<FollowUpDashboard>();
-        if (!t->waitForCalls("GetFollowByDate"))
-            return nullptr;
-        if (!QTest::qWaitFor([view] { return !view->paging()->isLoading(); }, 5000))
-            return nullptr;
-        return view;
-    }
-    static void press(QWidget* screen, const char* button) {
-        QTest::mouseClick(screen->findChild<QPushButton*>(button), Qt::LeftButton);
+        return openReviewList<FollowUpDashboard>(*t, "GetFollowByDate");
     }
 
 private slots:

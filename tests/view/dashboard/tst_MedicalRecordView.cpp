@@ -14,6 +14,8 @@
 
 using dashboardtest::field;
 using dashboardtest::fieldOfEach;
+using dashboardtest::openReviewList;
+using dashboardtest::press;
 using Row = MedicalRecordRendererComponent;
 
 namespace {
@@ -42,15 +44,7 @@ private:
     std::unique_ptr<RecordTestApp> t;
 
     MedicalRecordView* openList() {
-        auto* view = t->app->push<MedicalRecordView>();
-        if (!t->waitForCalls("GetRecentMedicalByDate"))
-            return nullptr;
-        if (!QTest::qWaitFor([view] { return !view->paging()->isLoading(); }, 5000))
-            return nullptr;
-        return view;
-    }
-    void press(QWidget* screen, const char* button) {
-        QTest::mouseClick(screen->findChild<QPushButton*>(button), Qt::LeftButton);
+        return openReviewList<MedicalRecordView>(*t, "GetRecentMedicalByDate");
     }
 
 private slots:

@@ -14,6 +14,8 @@
 
 using dashboardtest::field;
 using dashboardtest::fieldOfEach;
+using dashboardtest::openReviewList;
+using dashboardtest::press;
 using Row = RecentlyRadiologyItemRenderer;
 
 namespace {
@@ -36,15 +38,7 @@ private:
     std::unique_ptr<RecordTestApp> t;
 
     RecentlyUpdateRadiologyView* openList() {
-        auto* view = t->app->push<RecentlyUpdateRadiologyView>();
-        if (!t->waitForCalls("GetRecentRadiologyExamByDate"))
-            return nullptr;
-        if (!QTest::qWaitFor([view] { return !view->paging()->isLoading(); }, 5000))
-            return nullptr;
-        return view;
-    }
-    static void press(QWidget* screen, const char* button) {
-        QTest::mouseClick(screen->findChild<QPushButton*>(button), Qt::LeftButton);
+        return openReviewList<RecentlyUpdateRadiologyView>(*t, "GetRecentRadiologyExamByDate");
     }
 
 private slots:

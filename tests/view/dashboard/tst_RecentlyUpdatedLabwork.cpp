@@ -26,6 +26,8 @@
 
 using dashboardtest::field;
 using dashboardtest::fieldOfEach;
+using dashboardtest::openReviewList;
+using dashboardtest::press;
 using dashboardtest::rowComponent;
 using Row = RecentlyLabworkComponentRenderer;
 
@@ -79,12 +81,7 @@ private:
     std::unique_ptr<RecordTestApp> t;
 
     RecentlyUpdatedLabwork* openList() {
-        auto* view = t->app->push<RecentlyUpdatedLabwork>();
-        if (!t->waitForCalls("GetRecentTestByDate"))
-            return nullptr;
-        if (!QTest::qWaitFor([view] { return !view->paging()->isLoading(); }, 5000))
-            return nullptr;
-        return view;
+        return openReviewList<RecentlyUpdatedLabwork>(*t, "GetRecentTestByDate");
     }
 
 private slots:
