@@ -2,6 +2,7 @@
 
 #include "platform/config/DeploymentSettings.h"
 #include "platform/crypto/Md5.h"
+#include "platform/net/HttpRequest.h"
 #include "view/skin/SkinAssets.h"
 
 #include <QUrl>
@@ -47,6 +48,47 @@ void GravatarImage::validateNow() {
     if (_gravatarImg)
         setSourceOnce(m_hashEmail.isNull() ? noUserSource() : avatarAddress());
     m_inLayout = false;
+}
+
+void GravatarImage::showPerson(const QString& photo, const QString& email) {
+    if (!photo.isEmpty()) {
+        setGravatarImg(false);
+        setSourceOnce(photo);
+    } else if (!email.isEmpty()) {
+        setGravatarImg(true);
+        setEmail(email);
+    } else {
+        setGravatarImg(false);
+        setSourceOnce(noUserSource());
+    }
+    validateNow();
+}
+
+void GravatarImage::checkProfiles() {
+    if (m_checksProfiles)
+        return;
+    m_checksProfiles = true;
+    connect(this, &toolkit::AsyncImage::ready, this, &GravatarImage::checkProfile);
+}
+
+void GravatarImage::checkProfile() {
+    if (!_gravatarImg || m_hashEmail.isEmpty())
+        return;
+    if (m_profileRequest)
+        m_profileRequest->abort();
+    auto* request = new HttpRequest(this);
+    m_profileRequest = request;
+    const QString hash = m_hashEmail;
+    connect(request, &HttpRequest::finished, this, [this, request, hash] {
+        request->deleteLater();
+        // Only the lookup of the hash still shown counts.
+        if (!request->succeeded() && _gravatarImg && m_hashEmail == hash) {
+            setGravatarImg(false);
+            setSourceOnce(noUserSource());
+        }
+    });
+    request->get(QUrl(DeploymentSettings::instance().avatarProfileAddress() + QLatin1Char('/') +
+                      hash + QStringLiteral(".xml")));
 }
 
 QString GravatarImage::avatarAddress() const {

@@ -2,6 +2,10 @@
 
 #include "toolkit/AsyncImage.h"
 
+#include <QPointer>
+
+class HttpRequest;
+
 // A client's picture: the client's photo, the avatar of the client's e-mail address from the
 // avatar service, or the no-user picture. In avatar mode the control picks its own source on
 // every layout pass; with avatar mode off it shows the source its user set.
@@ -39,6 +43,13 @@ public:
     // The layout pass: a square of the size, and in avatar mode its own source.
     void validateNow();
 
+    // A person's picture: the photo address when there is one, else the avatar of the e-mail
+    // address, else the no-user picture; drawn at once.
+    void showPerson(const QString& photo, const QString& email);
+    // After each avatar picture loads, asks the avatar service for the profile document of
+    // the hash; when that fails the control leaves avatar mode and shows the no-user picture.
+    void checkProfiles();
+
     // The avatar address of the current hash, size, rating and default picture.
     QString avatarAddress() const;
     // The no-user picture, as a source.
@@ -59,4 +70,8 @@ private:
     bool _gravatarImg = true;
     QString _email;
     bool m_inLayout = false;
+    bool m_checksProfiles = false;
+    QPointer<HttpRequest> m_profileRequest;
+
+    void checkProfile();
 };

@@ -83,6 +83,7 @@ inline QVariant searchLabRow() {
                    {"HospitalId", 54},
                    {"TestName", "Chemistry panel"},
                    {"OrderReceived", "2026/12/20 09:15"},
+                   {"resultFrom", "Orv.VeDuzovServices.Controllers.Treatment.VevAdizService"},
                    {"allData", QVariantList{}}});
 }
 
@@ -122,6 +123,21 @@ inline QList<ScreenTourOpening> openings() {
          {}},
         {"NotesDetail", noteRow(), {}},
         {"LabworkDetail", searchLabRow(), {}},
+        {"SearchResultView",
+         QVariantMap{
+             {"result",
+              QVariantList{
+                  record({{"resultFrom", "Orv.VeDuzovServices.Controllers.Contact.ClientService"},
+                          {"ClientId", 103},
+                          {"HospitalId", 54},
+                          {"Name", "Lisa Moreau"},
+                          {"IsActive", true},
+                          {"ClientArea", "217"},
+                          {"ClientPhone", "5550103"}}),
+                  searchLabRow()}},
+             {"filter", "all"},
+             {"type", "all"}},
+         "btnPhones"},
         {"HealthLogDetail", healthLogEntry(), "btnStatus"},
         {"AddNote", {}, "btnSave", {{"txtTitle", "Allergy"}}},
         {"ClientRecord", record({{"hospitalId", 54}, {"clientId", 101}}), {}},

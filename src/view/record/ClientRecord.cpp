@@ -9,8 +9,6 @@
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
-#include "platform/config/DeploymentSettings.h"
-#include "platform/net/HttpRequest.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "strandkit/task/ParalelTask.h"
 #include "toolkit/ArrayCollection.h"
@@ -23,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -92,7 +89,7 @@ ClientRecord::ClientRecord(QWidget* parent)
     pictureArea->addWidget(m_gravImg);
     m_btnPicture->setFixedSize(m_gravImg->imageSize(), m_gravImg->imageSize());
     connect(m_btnPicture, &QPushButton::clicked, this, &ClientRecord::openPhotoGallery);
-    connect(m_gravImg, &toolkit::AsyncImage::ready, this, &ClientRecord::gravImgComplete);
+    m_gravImg->checkProfiles();
 
     m_lblName->setObjectName(QStringLiteral("lblClientName"));
     m_lblName->setProperty("styleName", QStringLiteral("name"));
@@ -254,42 +251,8 @@ void ClientRecord::showMorePhones() {
 
 void ClientRecord::showPicture(const Record& client) {
     // A missing photo or e-mail field counts as none, so such a client still gets a picture.
-    const QString photo = RecordText::field(client, QStringLiteral("Photo"));
-    const QString email = RecordText::field(client, QStringLiteral("ClientEmail"));
-    if (!photo.isEmpty()) {
-        m_gravImg->setGravatarImg(false);
-        m_gravImg->setSourceOnce(photo);
-    } else if (!email.isEmpty()) {
-        m_gravImg->setGravatarImg(true);
-        m_gravImg->setEmail(email);
-    } else {
-        m_gravImg->setGravatarImg(false);
-        m_gravImg->setSourceOnce(GravatarImage::noUserSource());
-    }
-    m_gravImg->validateNow();
-}
-
-void ClientRecord::gravImgComplete() {
-    if (!m_gravImg->gravatarImg() || m_gravImg->hashEmail().isEmpty())
-        return;
-    if (m_profileRequest)
-        m_profileRequest->abort();
-    auto* request = new HttpRequest(this);
-    m_profileRequest = request;
-    const QString hash = m_gravImg->hashEmail();
-    connect(request, &HttpRequest::finished, this, [this, request, hash] {
-        request->deleteLater();
-        // Only the lookup of the hash still shown counts.
-        if (!request->succeeded() && m_gravImg->gravatarImg() && m_gravImg->hashEmail() == hash)
-            profileFailed();
-    });
-    request->get(QUrl(DeploymentSettings::instance().avatarProfileAddress() + QLatin1Char('/') +
-                      hash + QStringLiteral(".xml")));
-}
-
-void ClientRecord::profileFailed() {
-    m_gravImg->setGravatarImg(false);
-    m_gravImg->setSourceOnce(GravatarImage::noUserSource());
+    m_gravImg->showPerson(RecordText::field(client, QStringLiteral("Photo")),
+                          RecordText::field(client, QStringLiteral("ClientEmail")));
 }
 
 void ClientRecord::menuSelected(const QVariant& row) {

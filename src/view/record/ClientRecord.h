@@ -7,7 +7,6 @@
 class GravatarImage;
 class Record;
 struct Fault;
-class HttpRequest;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -57,8 +56,6 @@ private:
     void showClient(const Record& client, const QVariantList& phones);
     void showPicture(const Record& client);
     void showMorePhones();
-    void gravImgComplete();
-    void profileFailed();
     void menuSelected(const QVariant& row);
     void openPhotoGallery();
     static void dial(const QString& number);
@@ -82,6 +79,5 @@ private:
     QWidget* m_morephonecnt;
     QVBoxLayout* m_morePhoneRows;
     RetryButton* m_retry;
-    QPointer<HttpRequest> m_profileRequest;
     bool m_failedThisRun = false;
 };

@@ -3,6 +3,7 @@
 #include "helper/Utility.h"
 #include "helper/component/ConsumedTap.h"
 #include "helper/viewerbase/RecordLinks.h"
+#include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
 #include "view/record/RecordText.h"
 #include "view/search/SearchResultFilter.h"
@@ -17,24 +18,29 @@ SearchResultByPetItemRenderer::SearchResultByPetItemRenderer(QWidget* parent)
     , m_lblStatus(new QLabel(this))
     , m_lblOwner(new QLabel(this))
     , m_lblPhone(new QLabel(this))
-    , m_lblWeight(new QLabel(this)) {
+    , m_lblWeight(new QLabel(this))
+    , m_lblLink(new QLabel(this)) {
     m_lblName->setObjectName(QStringLiteral("lblPatientName"));
     m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
     m_lblOwner->setObjectName(QStringLiteral("lblOwnerName"));
     m_lblPhone->setObjectName(QStringLiteral("lblPhone"));
     m_lblWeight->setObjectName(QStringLiteral("lblWeight"));
+    m_lblLink->setObjectName(QStringLiteral("lblPetLink"));
+    m_lblLink->setPixmap(ImageProxy::arrowBlue());
     for (QLabel* label : {m_lblName, m_lblStatus, m_lblOwner, m_lblPhone, m_lblWeight})
         label->setTextFormat(Qt::PlainText);
     m_lblName->setProperty("styleName", QStringLiteral("strongLink"));
     m_lblOwner->setProperty("styleName", QStringLiteral("link"));
     m_lblPhone->setProperty("styleName", QStringLiteral("link"));
     m_lblWeight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ConsumedTap::install(m_lblName, [this] {
+    const auto patientClick = [this] {
         const Record row = Record::from(m_data);
         RecordLinks::raise(this, RecordLinks::PATIENT_CLICK,
                            RecordLinks::patientLink(row.value(QStringLiteral("HospitalId")),
                                                     row.value(QStringLiteral("AnimalId"))));
-    });
+    };
+    ConsumedTap::install(m_lblName, patientClick);
+    ConsumedTap::install(m_lblLink, patientClick);
     ConsumedTap::install(m_lblOwner, [this] {
         const Record row = Record::from(m_data);
         RecordLinks::raise(this, RecordLinks::OWNER_CLICK,
@@ -49,6 +55,7 @@ SearchResultByPetItemRenderer::SearchResultByPetItemRenderer(QWidget* parent)
     grid->addWidget(m_lblWeight, 0, 2);
     grid->addWidget(m_lblOwner, 1, 0, 1, 3);
     grid->addWidget(m_lblPhone, 2, 0, 1, 3);
+    grid->addWidget(m_lblLink, 0, 3, 3, 1, Qt::AlignVCenter);
     grid->setColumnStretch(1, 1);
 }
 

@@ -29,4 +29,5 @@ private:
     QLabel* m_lblOwner;
     QLabel* m_lblPhone;
     QLabel* m_lblWeight;
+    QLabel* m_lblLink;
 };

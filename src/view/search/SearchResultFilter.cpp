@@ -1,6 +1,7 @@
 #include "view/search/SearchResultFilter.h"
 
 #include "platform/amf/Record.h"
+#include "toolkit/ArrayCollection.h"
 #include "view/search/DoCommonSearchFilter.h"
 
 namespace {
@@ -40,6 +41,16 @@ QVariantList SearchResultFilter::entries(const QString& type) {
             kept << row;
     }
     return kept;
+}
+
+void SearchResultFilter::applyTo(toolkit::ArrayCollection* rows, const QString& key) {
+    if (!rows)
+        return;
+    if (key == QLatin1String("all"))
+        rows->setFilterFunction({});
+    else
+        rows->setFilterFunction([key](const QVariant& row) { return accepts(key, row); });
+    rows->refresh();
 }
 
 bool SearchResultFilter::accepts(const QString& key, const QVariant& value) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "../record/GalleryTestApp.h"
+#include "helper/component/Chooser.h"
+#include "helper/component/MultiSelectComponent.h"
+#include "helper/component/MultiSelectInputSkin.h"
 #include "helper/viewerbase/ScreenClock.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
@@ -58,6 +61,19 @@ inline void standIn(const QStringList& names) {
 inline void popWith(toolkit::ViewNavigator* navigator, const QVariant& value) {
     navigator->activeView()->setReturnObject(value);
     navigator->popView();
+    QCoreApplication::processEvents();
+}
+
+// Picks the entry at `index` in a drop-down field, as a user does.
+inline void pick(MultiSelectComponent* field, int index) {
+    QVERIFY(field);
+    QTest::mouseClick(field->inputDisplay(), Qt::LeftButton, {},
+                      field->inputDisplay()->rect().center());
+    QTRY_VERIFY(Chooser::chooser);
+    QCoreApplication::processEvents();
+    QWidget* row = Chooser::chooser->list()->rendererAt(index);
+    QVERIFY(row);
+    QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
     QCoreApplication::processEvents();
 }
 

@@ -59,18 +59,6 @@ QVariant noteRow(const QString& type, const QString& client = "Anna Berg",
                    {"BookmarkURLId", 77}});
 }
 
-void pick(MultiSelectComponent* field, int index) {
-    QVERIFY(field);
-    QTest::mouseClick(field->inputDisplay(), Qt::LeftButton, {},
-                      field->inputDisplay()->rect().center());
-    QTRY_VERIFY(Chooser::chooser);
-    QCoreApplication::processEvents();
-    QWidget* row = Chooser::chooser->list()->rendererAt(index);
-    QVERIFY(row);
-    QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
-    QCoreApplication::processEvents();
-}
-
 void press(QWidget* screen, const char* name) {
     auto* button = screen->findChild<QPushButton*>(name);
     QVERIFY(button);

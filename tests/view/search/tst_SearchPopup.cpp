@@ -1,4 +1,4 @@
-#include "../notes/NotesTestApp.h"
+#include "SearchRows.h"
 #include "events/PopUpDataEvent.h"
 #include "helper/component/MultiSelectComponent.h"
 #include "toolkit/ArrayCollection.h"
@@ -13,17 +13,9 @@
 #include <QPushButton>
 
 using namespace notestest;
+using namespace searchrows;
 
 namespace {
-const QString CLIENT = DoCommonSearchFilter::CLIENT_HANDLER;
-const QString PET = DoCommonSearchFilter::PET_HANDLER;
-const QString LAB = DoCommonSearchFilter::LAB_HANDLER;
-
-QVariant row(const QString& from, const QVariantMap& fields) {
-    QVariantMap all = fields;
-    all.insert("resultFrom", from);
-    return record(all);
-}
 
 QStringList names(toolkit::ArrayCollection* rows) {
     QStringList shown;
