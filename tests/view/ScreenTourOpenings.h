@@ -44,6 +44,23 @@ inline QVariant currentPatient() {
     return record({{"HospitalId", 54}, {"AnimalId", 201}, {"PetId", 201}, {"Name", "Rex"}});
 }
 
+// A row of the day's task list, as the list hands it to the detail.
+inline QVariant taskRow() {
+    return record({{"TaskId", 1501},
+                   {"HospitalId", 54},
+                   {"Subject", "Call Anna Berg about Rex"},
+                   {"Task", "Discuss the <b>lab results</b> and the recheck."},
+                   {"Status", "New"},
+                   {"AssignedUsers", QVariantList{record({{"Name", "Dr. Hale"}, {"UniqueId", 8}})}},
+                   {"Categories", QVariantList{record({{"Name", "Callback"}})}},
+                   {"CategoryName", "Callback"},
+                   {"AssignedDate", "12/31/2026 09:00:00"},
+                   {"DueDate", "12/31/2026 10:00:00"},
+                   {"IsRecurring", false},
+                   {"TaskObjectId", 201},
+                   {"Username", "jdoe"}});
+}
+
 inline QVariant article() {
     return record({{"Title", "Caring for an older dog"},
                    {"ArticleName", "Caring for an older dog"},
@@ -167,6 +184,8 @@ inline QList<ScreenTourOpening> openings() {
         {"PetRadiologyView", patientSection(), {}},
         {"PetRadiologyDetailView", record({{"HospitalId", 54}, {"StudyId", 1203}}), {}},
         {"ReminderView", patientSection(), {}},
+        {"LabworkMenuView", patientSection(), {}},
+        {"Labwork", patientSection(), {}},
         {"InvoiceHistoryView", patientSection(), {}},
         {"FamilyMemberView",
          record({{"hospitalId", 54}, {"clientId", 101}, {"label", "Berg Family Members"}}),
@@ -283,6 +302,8 @@ inline QList<ScreenTourOpening> openings() {
                                       {"isFolder", false}})}}),
          "btnSave",
          {{"txtTitle", "Rex - lab notes"}}},
+        {"TelumaTaskDetail", taskRow(), "btnStatusPending"},
+        {"TelumaTaskReply", record({{"taskId", 1501}, {"hospitalId", 54}}), {}},
     };
 }
 

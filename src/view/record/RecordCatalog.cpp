@@ -12,6 +12,8 @@
 #include "view/record/petinfo/clienteducation/ClientEducationView.h"
 #include "view/record/petinfo/clienteducation/SentEmailArticles.h"
 #include "view/record/petinfo/invoice/InvoiceHistoryView.h"
+#include "view/record/petinfo/labwork/Labwork.h"
+#include "view/record/petinfo/labwork/LabworkMenuView.h"
 #include "view/record/petinfo/medicalhistory/MedicalHistoryDetailView.h"
 #include "view/record/petinfo/medicalhistory/MedicalHistoryView.h"
 #include "view/record/petinfo/radiology/PetRadiologyDetailView.h"
@@ -45,5 +47,7 @@ void RecordCatalog::registerScreens() {
     ViewRegistry::add<PetRadiologyView>(QStringLiteral("PetRadiologyView"));
     ViewRegistry::add<PetRadiologyDetailView>(QStringLiteral("PetRadiologyDetailView"));
     ViewRegistry::add<ReminderView>(QStringLiteral("ReminderView"));
+    ViewRegistry::add<LabworkMenuView>(QStringLiteral("LabworkMenuView"));
+    ViewRegistry::add<Labwork>(QStringLiteral("Labwork"));
     ViewRegistry::add<InvoiceHistoryView>(QStringLiteral("InvoiceHistoryView"));
 }

@@ -1,6 +1,5 @@
-#include "../record/GalleryTestApp.h"
-#include "OpenedScreens.h"
 #include "StandinPaths.h"
+#include "TaskScreenTests.h"
 #include "helper/DateUtils.h"
 #include "helper/component/DayStepper.h"
 #include "helper/component/MultiSelectComponent.h"
@@ -19,9 +18,8 @@
 #include <QPushButton>
 
 namespace {
-QVariant record(const QVariantMap& fields) {
-    return QVariant::fromValue(Record::fromMap(fields));
-}
+using taskscreens::click;
+using taskscreens::record;
 
 QList<OpenedScreen>& opened = openedScreens();
 
@@ -75,29 +73,12 @@ class TestTaskScreens : public QObject {
         return view;
     }
 
-    static void click(QWidget* view, const char* name) {
-        auto* button = view->findChild<QPushButton*>(QString::fromLatin1(name));
-        QVERIFY2(button, name);
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
-
 private slots:
     void init() {
-        ScreenClock::setNow(QDateTime(QDate(2026, 12, 31), QTime(8, 15)));
-        app = std::make_unique<GalleryTestApp>();
-        ScreenCatalog::registerAll();
-        opened.clear();
-        for (const char* name :
-             {"TelumaTaskDetail", "PersonalEventView", "AddTaskView", "AddEvent"})
-            toolkit::ViewRegistry::add(name, [name] { return new ScreenStandIn(name); });
+        app = taskscreens::start(
+            {"TelumaTaskDetail", "PersonalEventView", "AddTaskView", "AddEvent"});
     }
-    void cleanup() {
-        GalleryTestApp::closeAlerts();
-        app.reset();
-        ScreenCatalog::registerAll();
-        ScreenClock::setNow({});
-    }
+    void cleanup() { taskscreens::stop(app); }
 
     // The menu is rebuilt each time it is shown again.
     ::Task* menu() {

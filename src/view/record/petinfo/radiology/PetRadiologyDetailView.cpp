@@ -6,7 +6,6 @@
 #include "platform/amf/Record.h"
 #include "toolkit/ListView.h"
 #include "toolkit/ViewNavigator.h"
-#include "view/record/WidgetPetInfo.h"
 #include "view/record/petinfo/radiology/PetRadiologyDetailItemRenderer.h"
 
 #include <QLabel>
@@ -14,40 +13,25 @@
 
 PetRadiologyDetailView::PetRadiologyDetailView(QWidget* parent)
     : toolkit::View(parent)
-    , m_list(new toolkit::ListView(this))
-    , m_header(new WidgetPetInfo(this))
-    , m_noData(new QLabel(tr("This study has no notes."), this)) {
+    , m_parts(
+          this, tr("This study has no notes."), [] { return new PetRadiologyDetailItemRenderer; },
+          PatientListParts::Busy::BusyStrip, NODATA) {
     setTitle(QStringLiteral("Radiology Detail"));
     setKeptAlive(true);
-    m_paging = new PagedListController(this, m_list);
-    m_paging->setOperation(bindOperation(ServiceLocator::getInstance()->vevadiZervices,
+    paging()->setOperation(bindOperation(ServiceLocator::getInstance()->vevadiZervices,
                                          &VevadizService::GetRadiologyNoteByStudy),
                            [this](int, int) {
                                const Record study = Record::from(data());
                                return QVariantList{study.value(QStringLiteral("HospitalId")),
                                                    study.value(QStringLiteral("StudyId"))};
                            });
-    m_paging->useStates(nullptr, m_noData, NODATA);
-    m_paging->useBusyStrip(true);
-    m_paging->setFailureText(tr("Loading the study's notes"));
-    m_list->setObjectName(QStringLiteral("list"));
-    m_list->setItemRenderer<PetRadiologyDetailItemRenderer>();
-    m_header->setObjectName(QStringLiteral("patientHeader"));
-    m_noData->setObjectName(QStringLiteral("noData"));
-    m_noData->setAlignment(Qt::AlignCenter);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_header);
-    column->addWidget(m_list, 1);
-    column->addWidget(m_noData, 1);
-    column->addWidget(m_paging->retryButton());
-    setCurrentState(PagedListController::DEFAULT);
-    connect(m_list, &toolkit::ListView::itemClicked, this,
-            [this] { m_list->setSelectedIndex(-1); });
+    paging()->setFailureText(tr("Loading the study's notes"));
+    connect(list(), &toolkit::ListView::itemClicked, this,
+            [this] { list()->setSelectedIndex(-1); });
 }
 
 void PetRadiologyDetailView::activate() {
-    m_header->navigator = navigator();
-    if (m_paging->rows()->isEmpty() && !m_paging->isLoading())
-        m_paging->reload();
+    m_parts.shown(this);
+    if (paging()->rows()->isEmpty() && !paging()->isLoading())
+        paging()->reload();
 }

@@ -1,13 +1,7 @@
 #pragma once
 
 #include "toolkit/View.h"
-
-class PagedListController;
-class QLabel;
-class WidgetPetInfo;
-namespace toolkit {
-class ListView;
-}
+#include "view/record/petinfo/PatientListParts.h"
 
 // "Radiology Detail": the notes of one study, asked for each time the screen becomes
 // active while it has none.
@@ -19,15 +13,12 @@ public:
 
     explicit PetRadiologyDetailView(QWidget* parent = nullptr);
 
-    PagedListController* paging() const { return m_paging; }
-    toolkit::ListView* list() const { return m_list; }
+    PagedListController* paging() const { return m_parts.paging; }
+    toolkit::ListView* list() const { return m_parts.list; }
 
 protected:
     void activate() override;
 
 private:
-    toolkit::ListView* m_list;
-    WidgetPetInfo* m_header;
-    QLabel* m_noData;
-    PagedListController* m_paging;
+    PatientListParts m_parts;
 };

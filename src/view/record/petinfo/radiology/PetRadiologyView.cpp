@@ -11,7 +11,6 @@
 #include "toolkit/ListView.h"
 #include "toolkit/PopUpCloseEvent.h"
 #include "toolkit/ViewNavigator.h"
-#include "view/record/WidgetPetInfo.h"
 #include "view/record/petinfo/radiology/PetRadiologyItemRenderer.h"
 #include "vo/PaginationParam.h"
 
@@ -26,16 +25,15 @@ const QString Selected = QStringLiteral("selected");
 
 PetRadiologyView::PetRadiologyView(QWidget* parent)
     : toolkit::View(parent)
-    , m_list(new toolkit::ListView(this))
-    , m_header(new WidgetPetInfo(this))
-    , m_noData(new QLabel(tr("No radiology studies are linked to this patient."), this))
+    , m_parts(
+          this, tr("No radiology studies are linked to this patient."),
+          [] { return new PetRadiologyItemRenderer; }, PatientListParts::Busy::BusyStrip, NODATA)
     , m_btContainer(new QWidget(this))
     , m_btnRemove(new QPushButton(tr("Remove Selected"), m_btContainer)) {
     setTitle(QStringLiteral("Radiology"));
     setKeptAlive(true);
     VevadizService* service = ServiceLocator::getInstance()->vevadiZervices;
-    m_paging = new PagedListController(this, m_list);
-    m_paging->setOperation(
+    paging()->setOperation(
         bindOperation(service, &VevadizService::GetRadiologyExamByAssociatedPet),
         [this](int page, int size) {
             PaginationParam paging;
@@ -43,26 +41,18 @@ PetRadiologyView::PetRadiologyView(QWidget* parent)
             paging.PageSize = size;
             return QVariantList{hospitalId(), petId(), QVariant::fromValue(paging)};
         });
-    m_paging->useStates(nullptr, m_noData, NODATA);
-    m_paging->useBusyStrip(true);
-    m_paging->setFailureText(tr("Loading the radiology studies"));
+    paging()->setFailureText(tr("Loading the radiology studies"));
 
     // The strip follows the ticks only: after a removal it stays as it was.
-    m_marks = new ReviewMarker(this, m_paging->rows(), nullptr, Selected);
+    m_marks = new ReviewMarker(this, paging()->rows(), nullptr, Selected);
     m_remove.what = tr("Removing the studies");
     m_remove.operation =
         bindOperation(service, &VevadizService::RemoveMultipleAssociatedRadiologyWatchlist);
     m_remove.calls = [this](const QVariantList& rows) {
         return QList<QVariantList>{{hospitalId(), petId(), ReviewMarker::idsOf(rows, "PetId")}};
     };
-    m_remove.accepted = ReviewMarker::reloadPageOne(m_paging);
+    m_remove.accepted = ReviewMarker::reloadPageOne(paging());
 
-    m_list->setObjectName(QStringLiteral("list"));
-    m_list->setItemRenderer<PetRadiologyItemRenderer>();
-    m_header->setObjectName(QStringLiteral("patientHeader"));
-    m_noData->setObjectName(QStringLiteral("noData"));
-    m_noData->setAlignment(Qt::AlignCenter);
-    m_noData->setWordWrap(true);
     m_btContainer->setObjectName(QStringLiteral("btContainer"));
     m_btContainer->setFixedHeight(toolkit::Density::scaled(50));
     m_btContainer->hide();
@@ -72,41 +62,34 @@ PetRadiologyView::PetRadiologyView(QWidget* parent)
     strip->addWidget(m_btnRemove);
     connect(m_btnRemove, &QPushButton::clicked, this, &PetRadiologyView::removeTicked);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_header);
-    column->addWidget(m_btContainer);
-    column->addWidget(m_list, 1);
-    column->addWidget(m_noData, 1);
-    column->addWidget(m_paging->retryButton());
-    setCurrentState(PagedListController::DEFAULT);
+    m_parts.add(m_btContainer);
 
-    toolkit::Events::listen(m_list, QStringLiteral("SelectionChange"),
+    toolkit::Events::listen(list(), QStringLiteral("SelectionChange"),
                             [this](toolkit::Event& event) {
                                 event.stopPropagation();
                                 ticksChanged();
                             });
-    toolkit::Events::listen(m_list, QStringLiteral("onDetailView"), [this](toolkit::Event& event) {
+    toolkit::Events::listen(list(), QStringLiteral("onDetailView"), [this](toolkit::Event& event) {
         event.stopPropagation();
         if (navigator())
             navigator()->pushView(QStringLiteral("PetRadiologyDetailView"), event.data);
     });
-    connect(m_list, &toolkit::ListView::itemClicked, this,
-            [this] { m_list->setSelectedIndex(-1); });
+    connect(list(), &toolkit::ListView::itemClicked, this,
+            [this] { list()->setSelectedIndex(-1); });
 }
 
 QVariant PetRadiologyView::hospitalId() const {
-    return Record::from(data()).value(QStringLiteral("hospitalId"));
+    return PatientListParts::hospitalOf(data());
 }
 
 QVariant PetRadiologyView::petId() const {
-    return Record::from(data()).value(QStringLiteral("petId"));
+    return PatientListParts::petOf(data());
 }
 
 void PetRadiologyView::activate() {
-    m_header->navigator = navigator();
-    if (m_paging->rows()->isEmpty() && !m_paging->isLoading())
-        m_paging->reload();
+    m_parts.shown(this);
+    if (paging()->rows()->isEmpty() && !paging()->isLoading())
+        paging()->reload();
 }
 
 void PetRadiologyView::ticksChanged() {

@@ -2,14 +2,9 @@
 
 #include "helper/viewerbase/ReviewMarker.h"
 #include "toolkit/View.h"
+#include "view/record/petinfo/PatientListParts.h"
 
-class PagedListController;
-class QLabel;
 class QPushButton;
-class WidgetPetInfo;
-namespace toolkit {
-class ListView;
-}
 
 // "Radiology": the imaging studies linked to the patient, ten a page. Ticked studies can be
 // unlinked: that unlinks their imaging-system pets, with every study of those pets, as the
@@ -22,8 +17,8 @@ public:
 
     explicit PetRadiologyView(QWidget* parent = nullptr);
 
-    PagedListController* paging() const { return m_paging; }
-    toolkit::ListView* list() const { return m_list; }
+    PagedListController* paging() const { return m_parts.paging; }
+    toolkit::ListView* list() const { return m_parts.list; }
     QWidget* actionStrip() const { return m_btContainer; }
 
 protected:
@@ -35,12 +30,9 @@ private:
     QVariant hospitalId() const;
     QVariant petId() const;
 
-    toolkit::ListView* m_list;
-    WidgetPetInfo* m_header;
-    QLabel* m_noData;
+    PatientListParts m_parts;
     QWidget* m_btContainer;
     QPushButton* m_btnRemove;
-    PagedListController* m_paging;
     ReviewMarker* m_marks;
     ReviewMarker::Mark m_remove;
 };
