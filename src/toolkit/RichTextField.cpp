@@ -1,26 +1,17 @@
 #include "toolkit/RichTextField.h"
 
+#include "toolkit/ResourcelessDocument.h"
+
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTextDocument>
 
 namespace toolkit {
-
-namespace {
-// Text typed, pasted or set here may come from a server: an image source must not make the
-// document read a local file (a plain QTextDocument reads any path it is given).
-class ResourcelessDocument : public QTextDocument {
-public:
-    using QTextDocument::QTextDocument;
-
-protected:
-    QVariant loadResource(int, const QUrl&) override { return {}; }
-};
-} // namespace
 
 RichTextField::RichTextField(QWidget* parent)
     : QTextEdit(parent)
     , m_prompt(new QLabel(viewport())) {
+    // Text typed, pasted or set here may come from a server: an image source must not make the
+    // document read a local file (a plain QTextDocument reads any path it is given).
     setDocument(new ResourcelessDocument(this));
     setAcceptRichText(true);
     m_prompt->setObjectName(QStringLiteral("promptDisplay"));

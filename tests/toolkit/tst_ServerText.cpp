@@ -1,7 +1,10 @@
 #include "platform/amf/Record.h"
 #include "toolkit/LabelItemRenderer.h"
 #include "toolkit/PlainTextLabels.h"
+#include "toolkit/ResourcelessDocument.h"
 #include "toolkit/RichTextField.h"
+#include "toolkit/SafeHtmlViewer.h"
+#include "toolkit/UrlOpener.h"
 
 #include <QImage>
 #include <QLabel>
@@ -66,6 +69,7 @@ private slots:
         QCOMPARE(row.label()->text(), hostileText());
     }
 
+    // Every picture is the local placeholder: an empty answer would make Qt read the file.
     void theRichTextFieldReadsNoImage() {
         toolkit::RichTextField field;
         field.resize(400, 400);
@@ -73,9 +77,43 @@ private slots:
         field.show();
         QCoreApplication::processEvents();
         const QUrl source = QUrl::fromLocalFile(m_picturePath);
-        QVERIFY(field.document()->resource(QTextDocument::ImageResource, source).isNull());
+        QCOMPARE(field.document()->resource(QTextDocument::ImageResource, source).value<QImage>(),
+                 toolkit::ResourcelessDocument::placeholder());
         QVERIFY(field.document()->size().height() < 100);
         QVERIFY(field.toPlainText().contains("Ann")); // the markup itself still shows
+    }
+
+    void theViewerReadsNoResourceAndHandsLinksToTheOpener_data() {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("local file") << QUrl::fromLocalFile(m_picturePath).toString();
+        QTest::newRow("bare path") << m_picturePath;
+        QTest::newRow("web address") << "http://127.0.0.1:1/tracker.png";
+        QTest::newRow("resource") << ":/skins/folder.svg";
+    }
+    void theViewerReadsNoResourceAndHandsLinksToTheOpener() {
+        QFETCH(QString, source);
+        QList<QUrl> opened;
+        toolkit::UrlOpener::setOpener([&opened](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        toolkit::SafeHtmlViewer viewer;
+        viewer.resize(400, 400);
+        viewer.setHtml(QStringLiteral("<p>Ann</p><img src=\"%1\"><a href=\"https://example.com/a\">"
+                                      "link</a><link rel=\"stylesheet\" href=\"%1\">")
+                           .arg(source));
+        viewer.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(
+            viewer.document()->resource(QTextDocument::ImageResource, QUrl(source)).value<QImage>(),
+            toolkit::ResourcelessDocument::placeholder());
+        QVERIFY(viewer.document()->size().height() < 100); // no 300-pixel picture
+        QVERIFY(viewer.isReadOnly());
+        QVERIFY(!viewer.openLinks() && !viewer.openExternalLinks());
+        emit viewer.anchorClicked(QUrl("https://example.com/a"));
+        QCOMPARE(opened, QList<QUrl>{QUrl("https://example.com/a")});
+        QCOMPARE(viewer.source(), QUrl()); // the viewer itself went nowhere
+        toolkit::UrlOpener::setOpener({});
     }
 };
 

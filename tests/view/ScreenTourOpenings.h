@@ -3,6 +3,7 @@
 #include "helper/gallery/PhotoBitmap.h"
 #include "helper/gallery/PhotoSubject.h"
 #include "platform/amf/Record.h"
+#include "vo/schedule/ScheduleFilterEntityVO.h"
 
 #include <QImage>
 #include <QList>
@@ -81,6 +82,32 @@ inline QVariant noteRow() {
                    {"BookmarkURLId", 77}});
 }
 
+inline QVariant doctorFilterOpening() {
+    QVariantList doctors;
+    int code = 1;
+    for (const char* name : {"Dr. Hale", "Dr. Ortiz", "Dr. Nakamura"}) {
+        ScheduleFilterEntityVO doctor;
+        doctor.name = QString::fromLatin1(name);
+        doctor.idDoctor = code++;
+        doctors << QVariant::fromValue(doctor);
+    }
+    return record({{"doctors", doctors}});
+}
+
+// An unassociated lab test of the stand-in's sample data (Max, chemistry panel).
+inline QVariant unassociatedTest() {
+    return record(
+        {{"HospitalId", 54},
+         {"PetId", 9101},
+         {"TestId", 541},
+         {"Id", 541},
+         {"Status", "UnArchived"},
+         {"TestName", "Chemistry panel"},
+         {"PetName", "Max"},
+         {"OrderReceived", "2026/12/24"},
+         {"PetInfo", record({{"AnimalId", 9101}, {"HospitalId", 54}, {"ClientId", 9001}})}});
+}
+
 inline QVariant smsAppointment() {
     return record({{"Id", 2101},
                    {"OwnerId", 101},
@@ -118,6 +145,10 @@ inline QVariant healthLogEntry() {
          {"LogInfo", QVariantList{record({{"Weight", "72.1 lb"}, {"Photos", QVariantList{}}})}}});
 }
 
+inline QVariant mailFolder(int id, const QString& title, const QVariantList& children = {}) {
+    return record({{"Id", id}, {"Title", title}, {"NewCount", 1}, {"children", children}});
+}
+
 // What the patient record hands its sections.
 inline QVariant patientSection() {
     return record({{"hospitalId", 54},
@@ -139,6 +170,21 @@ inline QList<ScreenTourOpening> openings() {
          record({{"noteType", "Client"}, {"noteUser", "All"}, {"addedParam", "101"}}),
          {}},
         {"NotesDetail", noteRow(), {}},
+        {"BookmarkEditView",
+         record({{"type", 2},
+                 {"folder", record({{"id", 1}, {"name", "My Bookmarks"}, {"Type", "Folder"}})},
+                 {"bookmark", record({{"URLName", "Rex - lab notes"},
+                                      {"SavedURL", "http://guides.example.com/cbc"},
+                                      {"SavedURLID", 3202},
+                                      {"NotesId", 3401},
+                                      {"dataType", "Canine"},
+                                      {"clientId", 101},
+                                      {"petId", 201},
+                                      {"hospitalId", 54},
+                                      {"isEmbedURL", true},
+                                      {"isFolder", false}})}}),
+         "btnSave",
+         {{"txtTitle", "Rex - lab notes"}}},
         {"LabworkDetail", searchLabRow(), {}},
         {"SearchResultView",
          QVariantMap{
@@ -156,6 +202,10 @@ inline QList<ScreenTourOpening> openings() {
              {"type", "all"}},
          "btnPhones"},
         {"HealthLogDetail", healthLogEntry(), "btnStatus"},
+        {"KindpostDetailFolder",
+         mailFolder(5, "Pharmacy", {mailFolder(51, "Refills"), mailFolder(52, "Questions")}),
+         {}},
+        {"Kindpost", mailFolder(1, "Inbox"), {}},
         {"AddNote", {}, "btnSave", {{"txtTitle", "Allergy"}}},
         {"ClientRecord", record({{"hospitalId", 54}, {"clientId", 101}}), {}},
         {"PetInfo", record({{"hospitalId", 54}, {"petId", 201}}), {}},
@@ -287,21 +337,22 @@ inline QList<ScreenTourOpening> openings() {
                      {"HCTt", 20},
                      {"HCTd", 45}},
          {}},
-        {"BookmarkEditView",
-         record({{"type", 2},
-                 {"folder", record({{"id", 1}, {"name", "My Bookmarks"}, {"Type", "Folder"}})},
-                 {"bookmark", record({{"URLName", "Rex - lab notes"},
-                                      {"SavedURL", "http://guides.example.com/cbc"},
-                                      {"SavedURLID", 3202},
-                                      {"NotesId", 3401},
-                                      {"dataType", "Canine"},
-                                      {"clientId", 101},
-                                      {"petId", 201},
-                                      {"hospitalId", 54},
-                                      {"isEmbedURL", true},
-                                      {"isFolder", false}})}}),
-         "btnSave",
-         {{"txtTitle", "Rex - lab notes"}}},
+        {"FilterDoctorWithBouncedEmail", doctorFilterOpening(), "btnConfirm"},
+        {"FilterDoctorWithoutEmail", doctorFilterOpening(), "btnConfirm"},
+        {"OverduePetList",
+         QVariantList{record({{"Name", "Biscuit"},
+                              {"PatientId", 902},
+                              {"PatientPMId", 902},
+                              {"Description", "DHPP booster"},
+                              {"DueDate", "11/17/2026"}})},
+         {}},
+        {"UnassociatedListLabworkView",
+         record(
+             {{"HospitalId", 54}, {"PetName", "Max"}, {"Test", QVariantList{unassociatedTest()}}}),
+         {}},
+        {"UnassociatedLabDetail", unassociatedTest(), {}},
+        {"ViewUnassociatedLabworkDetail", unassociatedTest(), {}},
+        {"SearchAssociatedLabworkDetail", unassociatedTest(), "btnSearch", {{"txtSearch", "Rex"}}},
         {"TelumaTaskDetail", taskRow(), "btnStatusPending"},
         {"TelumaTaskReply", record({{"taskId", 1501}, {"hospitalId", 54}}), {}},
     };

@@ -11,6 +11,9 @@
 #include <algorithm>
 
 QVariant KindpostConverter::buildTreeFolder(const QVariant& result) {
+    // A refusal stays one, so that it is told rather than shown as an empty mailbox.
+    if (ConverterRows::isEnvelope(result) && !ServerAnswer::succeeded(result))
+        return result;
     const QVariantList folders = ConverterRows::rows(result);
     if (folders.isEmpty() || !ConverterRows::isEnvelope(result))
         return QVariantList();

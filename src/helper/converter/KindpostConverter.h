@@ -15,7 +15,8 @@ public:
 
     // Each top-level folder gets `children` (its `SubFolder`, or none); the top-level folder
     // the server titles "Trash" is shown as "Archive" and marked `isTrash`. A sub-folder keeps
-    // its title and is no trash. No folders at all give an empty list.
+    // its title and is no trash. No folders at all give an empty list; a refused answer passes
+    // unchanged.
     static QVariant buildTreeFolder(const QVariant& result);
     // Each message gets `TempDate` (from `SentDateGMT`) and `newSentDate` (its text); the page
     // is sorted newest first. A refused answer passes unchanged.

@@ -4,6 +4,7 @@
 #include "helper/alert/LoaderMessage.h"
 #include "platform/amf/Record.h"
 #include "strandkit/task/cache/GlobalTaskCache.h"
+#include "toolkit/CallLater.h"
 #include "toolkit/ListView.h"
 #include "toolkit/View.h"
 #include "view/components/PullRefreshGroup.h"
@@ -234,7 +235,9 @@ void PagedListController::arrived(int generation, int page, strandkit::Task* tas
     if (replace)
         m_list->setVerticalScrollPosition(0);
     else if (m_rows.length() > firstRow)
-        m_list->ensureIndexIsVisible(firstRow);
+        // On the next turn, once the list has measured the new rows.
+        toolkit::CallLater::call(
+            m_list, [list = m_list, firstRow] { list->ensureIndexIsVisible(firstRow); });
     emit pageLoaded(page, firstRow);
     // A page the device filter hid entirely: the next one, rather than "no data".
     if (!answer.rows.isEmpty() && m_rows.length() == shownBefore && !replace &&

@@ -2,6 +2,7 @@
 
 #include "toolkit/ViewRegistry.h"
 #include "view/halverns/HalvernsView.h"
+#include "view/halverns/dailyoverview/DailyOverviewCatalog.h"
 #include "view/halverns/dailyoverview/apptsms/ApptConfirmBySms.h"
 #include "view/halverns/dailyoverview/apptsms/FilterDoctorApptConfirmSms.h"
 #include "view/halverns/dailyoverview/apptsms/SendSMSView.h"
@@ -18,4 +19,5 @@ void HalvernsCatalog::registerScreens() {
     ViewRegistry::add<FilterDoctorConfirmedAppt>(QStringLiteral("FilterDoctorConfirmedAppt"));
     ViewRegistry::add<FilterDoctorSendReview>(QStringLiteral("FilterDoctorSendReview"));
     ViewRegistry::add<FilterDoctorSendSurvey>(QStringLiteral("FilterDoctorSendSurvey"));
+    DailyOverviewCatalog::registerScreens();
 }

@@ -2,6 +2,9 @@
 
 #include "../notes/NotesTestApp.h"
 #include "helper/viewerbase/CallFailure.h"
+#include "toolkit/ArrayCollection.h"
+#include "toolkit/ItemRenderer.h"
+#include "toolkit/ListView.h"
 #include "view/halverns/clientmessage/ClientMessageCatalog.h"
 
 // The client-mail and health-log screens against the stand-in: signed in, the screens of the
@@ -37,6 +40,23 @@ T* openOver(GalleryTestApp& app, toolkit::View*& below, const QString& name,
     auto* view = qobject_cast<T*>(app.navigator()->pushView(name, data));
     QCoreApplication::processEvents();
     return view;
+}
+
+inline void tapRow(toolkit::ListView* list, int index) {
+    list->ensureIndexIsVisible(index);
+    QCoreApplication::processEvents();
+    toolkit::ItemRenderer* row = list->rendererAt(index);
+    QVERIFY(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row->geometry().center());
+    QCoreApplication::processEvents();
+}
+
+// A field of each row shown.
+inline QVariantList fieldOfRows(toolkit::ArrayCollection* rows, const QString& field) {
+    QVariantList values;
+    for (int i = 0; i < rows->length(); ++i)
+        values << Record::from(rows->getItemAt(i)).value(field);
+    return values;
 }
 
 } // namespace mailtest

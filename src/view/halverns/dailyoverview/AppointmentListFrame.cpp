@@ -67,9 +67,11 @@ AppointmentListFrame::AppointmentListFrame(Setup setup, QWidget* parent)
     m_paging->useStates(m_loading, m_noData);
     m_paging->setFailureText(tr("Loading the appointments"));
     m_paging->followHospital();
-    const auto timeText = m_setup.timeText;
-    m_paging->setRowShaper([timeText](const QVariantList& rows) {
-        return AppointmentRowConverter::shape(rows, timeText);
+    m_paging->setRowShaper([this](const QVariantList& rows) {
+        AppointmentRowConverter::shape(rows, m_setup.timeText, m_setup.noPetName);
+        for (const QVariant& row : rows)
+            shapeMore(row);
+        return rows;
     });
     connect(m_window, &DateWindowBar::windowChosen, this, &AppointmentListFrame::reloadPageOne);
     connect(m_btnShowAll, &QPushButton::clicked, this, [this] {
@@ -144,6 +146,8 @@ void AppointmentListFrame::setMarkCall(strandkit::DelegateInvoker::Operation ope
         m_marks->addMark(reviewed ? m_btnMark : m_btnUnmark, mark);
     }
 }
+
+void AppointmentListFrame::shapeMore(const QVariant&) {}
 
 void AppointmentListFrame::rowAction(const QVariant&) {}
 

@@ -42,6 +42,8 @@ public:
         // The doctor filter screen, pushed with {doctors}.
         QString doctorFilter;
         AppointmentRowConverter::TimeText timeText = AppointmentRowConverter::TimeText::Span;
+        // A missing patient name shows as "No Pet".
+        bool noPetName = true;
     };
 
     // The page call's arguments: the selected doctors' ids, the page record (PaginationVo),
@@ -73,6 +75,8 @@ protected:
     // The mark and unmark call; an accepted marking reloads page 1 (after emptying the page
     // cache when the list has one).
     void setMarkCall(strandkit::DelegateInvoker::Operation operation, MarkArguments arguments);
+    // What a list adds to each shaped row.
+    virtual void shapeMore(const QVariant& row);
     // The row's action, with the record of the row tapped.
     virtual void rowAction(const QVariant& row);
 

@@ -52,8 +52,11 @@ AppointmentRowComponent::AppointmentRowComponent(AppointmentRowStyle style, QWid
     details->addLayout(names);
     details->addWidget(m_species);
     if (m_style.showsPhone) {
-        m_phone = textLine(QStringLiteral("lblPhone"), this);
-        details->addWidget(m_phone);
+        m_phone = linkButton(QStringLiteral("lblPhone"), this);
+        m_phone->setEnabled(m_style.phoneCalls);
+        details->addWidget(m_phone, 0, Qt::AlignLeft);
+        connect(m_phone, &QPushButton::clicked, this,
+                [this] { RecordLinks::callPhone(m_phone->text()); });
     }
     if (m_style.showsConfirmedDate) {
         m_confirmed = textLine(QStringLiteral("lblConfirmed"), this);

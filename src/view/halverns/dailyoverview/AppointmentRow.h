@@ -17,6 +17,8 @@ struct AppointmentRowStyle {
     QString actionLabel;
     // A line with the client's phone: the mobile number, else area code and phone.
     bool showsPhone = false;
+    // Tapping the phone line opens "tel:" with it.
+    bool phoneCalls = false;
     // A line with the day the client confirmed.
     bool showsConfirmedDate = false;
 };
@@ -50,7 +52,7 @@ private:
     QPushButton* m_owner;
     QPushButton* m_patient;
     QLabel* m_species;
-    QLabel* m_phone = nullptr;
+    QPushButton* m_phone = nullptr;
     QLabel* m_confirmed = nullptr;
     QPushButton* m_action = nullptr;
 };

@@ -38,7 +38,8 @@ QString AppointmentRowConverter::dateText(const QDateTime& moment) {
     return moment.isValid() ? moment.date().toString(QStringLiteral("MM/dd/yyyy")) : QString();
 }
 
-QVariantList AppointmentRowConverter::shape(const QVariantList& rows, TimeText timeText) {
+QVariantList AppointmentRowConverter::shape(const QVariantList& rows, TimeText timeText,
+                                            bool noPetName) {
     for (const QVariant& value : rows) {
         if (!Record::isRecord(value))
             continue;
@@ -63,7 +64,7 @@ QVariantList AppointmentRowConverter::shape(const QVariantList& rows, TimeText t
         const QVariant doctor = row.value(QStringLiteral("DoctorName"));
         if (!isMissing(doctor) && doctor.toString().isEmpty())
             row.set(QStringLiteral("DoctorName"), QStringLiteral("No Doctor"));
-        if (isMissing(row.value(QStringLiteral("PatientName"))))
+        if (noPetName && isMissing(row.value(QStringLiteral("PatientName"))))
             row.set(QStringLiteral("PatientName"), QStringLiteral("No Pet"));
         row.set(QStringLiteral("Species"), row.value(QStringLiteral("PatientSpecies")));
     }

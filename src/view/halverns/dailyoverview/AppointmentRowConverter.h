@@ -17,7 +17,9 @@ public:
     };
 
     // Each row shaped in place (the records are shared, so the list sees them shaped).
-    static QVariantList shape(const QVariantList& rows, TimeText timeText = TimeText::Span);
+    // A missing PatientName becomes "No Pet" unless `noPetName` is false.
+    static QVariantList shape(const QVariantList& rows, TimeText timeText = TimeText::Span,
+                              bool noPetName = true);
     // "MM/dd/yyyy" with "hh:mm AP" (or "HH:mm[:ss]") as the servers send them; invalid when
     // the texts are no date.
     static QDateTime parse(const QString& date, const QString& time);

@@ -1,0 +1,35 @@
+#include "view/halverns/clientmessage/KindpostDetailFolder.h"
+
+#include "platform/amf/Record.h"
+#include "toolkit/ListView.h"
+#include "view/halverns/clientmessage/KindpostFolderRows.h"
+
+#include <QVBoxLayout>
+
+KindpostDetailFolder::KindpostDetailFolder(QWidget* parent)
+    : ViewBase(parent)
+    , m_folders(new KindpostFolderRows(this)) {
+    setKeptAlive(true);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(m_folders->list(), 1);
+}
+
+void KindpostDetailFolder::creationComplete() {
+    setTitle(Record::from(data()).value(QStringLiteral("Title")).toString());
+    showChildren();
+    setCurrentState(QStringLiteral("default"));
+}
+
+void KindpostDetailFolder::activate() {
+    ViewBase::activate();
+    // Exactly the Boolean true: a text or an object reads as no change.
+    const QVariant back = returnedObject();
+    if (back.typeId() == QMetaType::Bool && back.toBool()) {
+        showChildren();
+        m_folders->selectRemembered();
+    }
+}
+
+void KindpostDetailFolder::showChildren() {
+    m_folders->show(Record::from(data()).value(QStringLiteral("children")).toList());
+}

@@ -1,0 +1,33 @@
+#include "view/halverns/dailyoverview/DailyOverviewCatalog.h"
+
+#include "toolkit/ViewRegistry.h"
+#include "view/halverns/dailyoverview/apptbounceemail/ApptWithBounceEmail.h"
+#include "view/halverns/dailyoverview/apptbounceemail/FilterDoctorWithBouncedEmail.h"
+#include "view/halverns/dailyoverview/apptpetoverdue/ApptNonSchedulePetOverdueView.h"
+#include "view/halverns/dailyoverview/apptpetoverdue/OverduePetList.h"
+#include "view/halverns/dailyoverview/apptwithoutemail/ApptWithoutEmailView.h"
+#include "view/halverns/dailyoverview/apptwithoutemail/FilterDoctorWithoutEmail.h"
+#include "view/halverns/dailyoverview/labwork/SearchAssociatedLabworkDetail.h"
+#include "view/halverns/dailyoverview/labwork/UnassociatedLabDetail.h"
+#include "view/halverns/dailyoverview/labwork/UnassociatedLabworkView.h"
+#include "view/halverns/dailyoverview/labwork/UnassociatedListLabworkView.h"
+#include "view/halverns/dailyoverview/labwork/ViewUnassociatedLabworkDetail.h"
+
+void DailyOverviewCatalog::registerScreens() {
+    using toolkit::ViewRegistry;
+    ViewRegistry::add<ApptWithBounceEmail>(QStringLiteral("ApptWithBounceEmail"));
+    ViewRegistry::add<ApptWithoutEmailView>(QStringLiteral("ApptWithoutEmailView"));
+    ViewRegistry::add<ApptNonSchedulePetOverdueView>(
+        QStringLiteral("ApptNonSchedulePetOverdueView"));
+    ViewRegistry::add<OverduePetList>(QStringLiteral("OverduePetList"));
+    ViewRegistry::add<FilterDoctorWithBouncedEmail>(QStringLiteral("FilterDoctorWithBouncedEmail"));
+    ViewRegistry::add<FilterDoctorWithoutEmail>(QStringLiteral("FilterDoctorWithoutEmail"));
+    // The lab list and the association also serve the dashboard and the maintenance menu.
+    ViewRegistry::add<UnassociatedLabworkView>(QStringLiteral("UnassociatedLabworkView"));
+    ViewRegistry::add<UnassociatedListLabworkView>(QStringLiteral("UnassociatedListLabworkView"));
+    ViewRegistry::add<UnassociatedLabDetail>(QStringLiteral("UnassociatedLabDetail"));
+    ViewRegistry::add<ViewUnassociatedLabworkDetail>(
+        QStringLiteral("ViewUnassociatedLabworkDetail"));
+    ViewRegistry::add<SearchAssociatedLabworkDetail>(
+        QStringLiteral("SearchAssociatedLabworkDetail"));
+}

@@ -1,0 +1,8 @@
+#include "view/halverns/dailyoverview/apptbounceemail/FilterDoctorWithBouncedEmail.h"
+
+FilterDoctorWithBouncedEmail::FilterDoctorWithBouncedEmail(QWidget* parent)
+    : FilterScreen(parent) {
+    setTitle(QStringLiteral("Choose Doctors"));
+    addKind(QStringLiteral("doctors"), QStringLiteral("doctor"), tr("Doctors"),
+            QStringLiteral("selectedDoctorAppointmentBouncedEmail"));
+}

@@ -1,0 +1,214 @@
+#include "view/halverns/dailyoverview/labwork/SearchAssociatedLabworkDetail.h"
+
+#include "bussiness/BindOperation.h"
+#include "bussiness/ServiceLocator.h"
+#include "helper/ServerAnswer.h"
+#include "helper/alert/Alert.h"
+#include "helper/alert/LoaderMessage.h"
+#include "helper/viewerbase/CallFailure.h"
+#include "helper/viewerbase/RecordLinks.h"
+#include "model/ModelLocator.h"
+#include "model/UserDataVo.h"
+#include "platform/amf/Record.h"
+#include "platform/remoting/Fault.h"
+#include "strandkit/task/DelegateInvoker.h"
+#include "toolkit/Event.h"
+#include "toolkit/Events.h"
+#include "toolkit/ListView.h"
+#include "toolkit/PopUp.h"
+#include "toolkit/ViewNavigator.h"
+#include "view/halverns/dailyoverview/labwork/AssociatedLabRenderer.h"
+#include "view/halverns/dailyoverview/labwork/LabParameterList.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SearchAssociatedLabworkDetail::SearchAssociatedLabworkDetail(QWidget* parent)
+    : toolkit::View(parent)
+    , m_lblDate(new QLabel(this))
+    , m_txtSearch(new QLineEdit(this))
+    , m_cmbSearchKind(new QComboBox(this))
+    , m_btnSearch(new QPushButton(tr("Search"), this))
+    , m_parameters(new LabParameterList(this))
+    , m_list(new toolkit::ListView(this)) {
+    setKeptAlive(true);
+    setReturnObject(NO_LOAD);
+    m_lblDate->setObjectName(QStringLiteral("lblDate"));
+    m_lblDate->setTextFormat(Qt::PlainText);
+    m_txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    m_txtSearch->setPlaceholderText(tr("Patient or client name"));
+    m_cmbSearchKind->setObjectName(QStringLiteral("cmbSearchKind"));
+    m_cmbSearchKind->addItem(QStringLiteral("Pet Name"), QStringLiteral("option3"));
+    m_cmbSearchKind->addItem(QStringLiteral("Client and Pet Name"), QStringLiteral("option1"));
+    m_btnSearch->setObjectName(QStringLiteral("btnSearch"));
+    m_list->setObjectName(QStringLiteral("listPatients"));
+    m_list->setItemRendererFactory([] { return new AssociatedLabRenderer; });
+    m_list->setDataProvider(&m_patients);
+    RecordLinks::attach(this, m_list);
+    toolkit::Events::listen(m_list, QStringLiteral("associatedLabwork"),
+                            [this](toolkit::Event& event) {
+                                event.stopPropagation();
+                                askToAssociate(event.data);
+                            });
+    connect(m_btnSearch, &QPushButton::clicked, this, &SearchAssociatedLabworkDetail::search);
+    connect(m_txtSearch, &QLineEdit::returnPressed, this, &SearchAssociatedLabworkDetail::search);
+
+    auto* searchBar = new QHBoxLayout;
+    searchBar->addWidget(m_txtSearch, 1);
+    searchBar->addWidget(m_cmbSearchKind);
+    searchBar->addWidget(m_btnSearch);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(m_lblDate);
+    column->addWidget(m_parameters, 1);
+    column->addLayout(searchBar);
+    column->addWidget(m_list, 1);
+}
+
+void SearchAssociatedLabworkDetail::activate() {
+    const Record row = Record::from(result());
+    setTitle(row.value(QStringLiteral("TestName")).toString());
+    const QVariant received = row.value(QStringLiteral("OrderReceived"));
+    m_lblDate->setText(LabParameterList::dateText(received.isValid() && !received.isNull()
+                                                      ? received
+                                                      : row.value(QStringLiteral("TestDate"))));
+    // A radiology study carries no test id: it has no parameters to ask for.
+    m_parameters->load(this, result());
+}
+
+QVariantList SearchAssociatedLabworkDetail::flatten(const QVariant& answer) {
+    QVariantList rows;
+    for (const QVariant& group : Record::from(answer).value(QStringLiteral("Result")).toList()) {
+        const Record found = Record::from(group);
+        const QVariant handler = found.value(QStringLiteral("ServiceHandler"));
+        for (const QVariant& row : found.value(QStringLiteral("Result")).toList()) {
+            if (!Record::isRecord(row))
+                continue;
+            Record(Record::from(row)).set(QStringLiteral("resultFrom"), handler);
+            rows << row;
+        }
+    }
+    return rows;
+}
+
+QVariantList SearchAssociatedLabworkDetail::patientRows(const QVariantList& rows) {
+    QVariantList patients;
+    for (const QVariant& row : rows)
+        if (Record::from(row).value(QStringLiteral("resultFrom")).toString() == PET_HANDLER)
+            patients << row;
+    return patients;
+}
+
+void SearchAssociatedLabworkDetail::search() {
+    ModelLocator* model = ModelLocator::getInstance();
+    auto* call = new strandkit::DelegateInvoker(bindOperation(
+        ServiceLocator::getInstance()->veDuzovSearchService, &SearchServices::DoOptionalSearch));
+    m_calls.adopt(call);
+    // Only the newest search fills the list.
+    m_search = call;
+    call->setArguments(QVariantList{model->HOSPITAL_KEY(), model->USER_DATA()->Username(),
+                                    QStringLiteral(""), m_txtSearch->text(),
+                                    m_cmbSearchKind->currentData().toString()});
+    call->subscribe(&strandkit::Task::completed, this, "search",
+                    [this](strandkit::Task* source) { searched(source); });
+    call->subscribe(&strandkit::Task::faulted, this, "searchFault",
+                    [this](strandkit::Task* source, const Fault& fault) {
+                        m_calls.release(source);
+                        if (source == m_search)
+                            failed(tr("Searching the patients"), fault.message());
+                    });
+    LoaderMessage::show(this);
+    call->execute();
+}
+
+void SearchAssociatedLabworkDetail::searched(strandkit::Task* call) {
+    m_calls.release(call);
+    if (call != m_search)
+        return;
+    const QVariant answer = call->resultObject();
+    if (!ServerAnswer::succeeded(answer)) {
+        failed(tr("Searching the patients"),
+               Record::from(answer).value(QStringLiteral("Message")).toString());
+        return;
+    }
+    LoaderMessage::hide();
+    m_patients.setSource(patientRows(flatten(answer)));
+}
+
+void SearchAssociatedLabworkDetail::askToAssociate(const QVariant& patient) {
+    const Record row = Record::from(result());
+    const Record pet = Record::from(patient);
+    // A result is linked only within its own hospital.
+    if (pet.value(QStringLiteral("HospitalId")).toDouble() !=
+        row.value(QStringLiteral("HospitalId")).toDouble()) {
+        Alert::show(tr("%1 belongs to another hospital than this result: choose a patient of the "
+                       "result's own hospital.")
+                        .arg(pet.value(QStringLiteral("Name")).toString()),
+                    QStringLiteral("Error"));
+        return;
+    }
+    const QString text = QStringLiteral("Are you sure want to associated Lab results for ") +
+                         row.value(QStringLiteral("PetName")).toString() +
+                         QStringLiteral(" with ") + pet.value(QStringLiteral("Name")).toString() +
+                         QStringLiteral("'s account.");
+    QPointer<SearchAssociatedLabworkDetail> self(this);
+    Alert::show(text, QStringLiteral("Information"), Alert::OK | Alert::CANCEL,
+                [self, patient](toolkit::PopUpCloseEvent& event) {
+                    if (self && event.data.toUInt() == Alert::OK)
+                        self->associate(patient);
+                });
+}
+
+void SearchAssociatedLabworkDetail::associate(const QVariant& patient) {
+    if (m_association)
+        return;
+    const Record row = Record::from(result());
+    VevadizService* service = ServiceLocator::getInstance()->vevadiZervices;
+    auto* call = new strandkit::DelegateInvoker(
+        row.value(QStringLiteral("IsRadiology")).toBool()
+            ? bindOperation(service, &VevadizService::UpdateRadiologyAssociatedPet)
+            : bindOperation(service, &VevadizService::UpdateLabAssociatedPet));
+    m_calls.adopt(call);
+    m_association = call;
+    call->setArguments(QVariantList{row.value(QStringLiteral("HospitalId")),
+                                    row.value(QStringLiteral("PetId")),
+                                    Record::from(patient).value(QStringLiteral("AnimalId"))});
+    call->subscribe(&strandkit::Task::completed, this, "associate",
+                    [this, patient](strandkit::Task* source) { associated(source, patient); });
+    call->subscribe(&strandkit::Task::faulted, this, "associateFault",
+                    [this](strandkit::Task* source, const Fault& fault) {
+                        m_calls.release(source);
+                        failed(tr("Associating the lab results"), fault.message());
+                    });
+    LoaderMessage::show(this);
+    call->execute();
+}
+
+void SearchAssociatedLabworkDetail::associated(strandkit::Task* call, const QVariant& patient) {
+    m_calls.release(call);
+    LoaderMessage::hide();
+    const QVariant answer = call->resultObject();
+    if (!ServerAnswer::succeeded(answer)) {
+        // The screen stays: another patient can be chosen.
+        Alert::show(Record::from(answer).value(QStringLiteral("Message")).toString(),
+                    QStringLiteral("Error"));
+        return;
+    }
+    const QString text = QStringLiteral("Lab results for ") +
+                         Record::from(result()).value(QStringLiteral("PetName")).toString() +
+                         QStringLiteral(" were associated successfully to ") +
+                         Record::from(patient).value(QStringLiteral("Name")).toString() +
+                         QStringLiteral("'s account.");
+    QPointer<SearchAssociatedLabworkDetail> self(this);
+    Alert::show(text, QStringLiteral("Information"), Alert::OK, [self](toolkit::PopUpCloseEvent&) {
+        if (self && self->navigator() && self->navigator()->activeView() == self)
+            self->navigator()->popView();
+    });
+}
+
+void SearchAssociatedLabworkDetail::failed(const QString& what, const QString& reason) {
+    CallFailure::report(this, what, reason);
+}
