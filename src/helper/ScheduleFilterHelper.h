@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/ArrayCollection.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
@@ -8,9 +10,6 @@
 
 #include <functional>
 
-namespace toolkit {
-class ArrayCollection;
-}
 
 // Filters a task list to the rows of one day: series rows are expanded by their recurrence
 // rules, an occurrence that an exception row replaces is hidden, and each shown row gets the

@@ -1,5 +1,7 @@
 #include "helper/component/TimePickerPopup.h"
 
+#include "events/PopUpDataEvent.h"
+#include "helper/alert/Alert.h"
 #include "helper/viewerbase/ScreenClock.h"
 #include "trellane/android/views/components/TimePickerComponent.h"
 #include "trellane/android/views/components/TimePickerEvent.h"
@@ -11,14 +13,19 @@ QPointer<TimePickerPopup> TimePickerPopup::popup;
 
 TimePickerPopup::TimePickerPopup(QWidget* parent)
     : PickerPopUp(parent)
+    , m_detail(Alert::NO)
     , m_picker(new TimePickerComponent(this)) {
     setObjectName(QStringLiteral("timePickerPopup"));
     heading()->setText(tr("Time"));
     contentLayout()->addWidget(m_picker);
-    connect(m_picker, &TimePickerComponent::timePickerSet, this,
-            [this](TimePickerEvent& event) { close(event.time); });
-    connect(m_picker, &TimePickerComponent::timePickerCancel, this,
-            [this](TimePickerEvent&) { close(); });
+    connect(m_picker, &TimePickerComponent::timePickerSet, this, [this](TimePickerEvent& event) {
+        m_detail = Alert::YES;
+        close(event.time);
+    });
+    connect(m_picker, &TimePickerComponent::timePickerCancel, this, [this](TimePickerEvent&) {
+        m_detail = Alert::NO;
+        close();
+    });
 }
 
 TimePickerPopup* TimePickerPopup::show(const QDateTime& time, CloseHandler closeHandler) {
@@ -29,4 +36,8 @@ TimePickerPopup* TimePickerPopup::show(const QDateTime& time, CloseHandler close
     created->openOverApplication();
     popup = created;
     return created;
+}
+
+std::unique_ptr<toolkit::PopUpCloseEvent> TimePickerPopup::makeCloseEvent() const {
+    return std::make_unique<PopUpDataEvent>(TIME_SET, false, false, int(m_detail));
 }

@@ -1,0 +1,551 @@
+#include "view/task/AddTaskView.h"
+
+#include "bussiness/BindOperation.h"
+#include "bussiness/ServiceLocator.h"
+#include "events/PopUpDataEvent.h"
+#include "helper/DateUtils.h"
+#include "helper/ServerAnswer.h"
+#include "helper/alert/Alert.h"
+#include "helper/alert/LoaderMessage.h"
+#include "helper/component/ButtonBar.h"
+#include "helper/component/DateSelectComponent.h"
+#include "helper/component/DateTimePicker.h"
+#include "helper/component/FieldCaption.h"
+#include "helper/component/MultiSelectComponent.h"
+#include "helper/component/TimePicker.h"
+#include "helper/component/combobox/MultiSelectComboBox.h"
+#include "helper/viewerbase/ScreenClock.h"
+#include "model/ModelLocator.h"
+#include "model/UserDataVo.h"
+#include "platform/amf/Record.h"
+#include "platform/remoting/Fault.h"
+#include "strandkit/task/DelegateInvoker.h"
+#include "strandkit/task/ParalelTask.h"
+#include "toolkit/ViewNavigator.h"
+#include "view/components/RetryButton.h"
+#include "view/search/SearchPopup.h"
+#include "view/task/TelumaTaskView.h"
+#include "vo/schedule/AddTaskNewVo.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+const QString INFORMATION = QStringLiteral("Information");
+const QString Selected = QStringLiteral("selected");
+
+QVariant entry(const QVariantMap& fields) {
+    return QVariant::fromValue(Record::fromMap(fields));
+}
+
+QString text(const QVariant& row, const char* field) {
+    return Record::from(row).value(QString::fromLatin1(field)).toString();
+}
+
+QVariantList resultRows(const strandkit::Task* call) {
+    QVariantList rows = Record::from(call->resultObject()).value(QStringLiteral("Result")).toList();
+    rows.removeIf([](const QVariant& row) { return !Record::isRecord(row); });
+    return rows;
+}
+
+// Marks exactly the items `chosen` says, in list order, and gives them to the field.
+void choose(MultiSelectComboBox* field, toolkit::ArrayCollection* list,
+            const std::function<bool(const QVariant&)>& chosen) {
+    QVariantList items;
+    for (const QVariant& item : list->toList()) {
+        const bool take = chosen(item);
+        Record(Record::from(item)).set(Selected, take);
+        if (take)
+            items << item;
+    }
+    field->setSelectedItems(items);
+}
+
+QDateTime onDay(const QDate& day, const QDateTime& time) {
+    return QDateTime(day, time.time());
+}
+} // namespace
+
+QString AddTaskView::dateTimeText(const QDateTime& time) {
+    return QLocale(QLocale::English).toString(time, QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+}
+
+AddTaskView::AddTaskView(QWidget* parent)
+    : ViewBase(parent)
+    , m_retry(new RetryButton(this, [this] { loadLists(); }))
+    , m_txtSubject(new QLineEdit(this))
+    , m_txtDescription(new QTextEdit(this))
+    , m_cmbCategory(new MultiSelectComboBox(this))
+    , m_cmbUsers(new MultiSelectComboBox(this))
+    , m_btnPatient(new QPushButton(tr("Choose a patient"), this))
+    , m_btRecurrence(new ButtonBar({{QStringLiteral("btnOneTime"), tr("One time")},
+                                    {QStringLiteral("btnRecurring"), tr("Recurring")}},
+                                   this))
+    , m_dtAssign(new DateTimePicker(this))
+    , m_dtDue(new DateTimePicker(this))
+    , m_btFrequency(new ButtonBar({{QStringLiteral("btnDaily"), tr("Daily")},
+                                   {QStringLiteral("btnWeekly"), tr("Weekly")},
+                                   {QStringLiteral("btnMonthly"), tr("Monthly")}},
+                                  this))
+    , m_cmbInterval(new MultiSelectComponent(this))
+    , m_lblIntervalUnit(new QLabel(this))
+    , m_dtStartsOn(new DateSelectComponent(this))
+    , m_txStart(new TimePicker(this))
+    , m_txEnd(new TimePicker(this))
+    , m_cmbWeekdays(new MultiSelectComboBox(this))
+    , m_rbDayOfMonth(new QRadioButton(tr("Day of the month"), this))
+    , m_rbDayOfWeek(new QRadioButton(tr("Day of the week"), this))
+    , m_rbNever(new QRadioButton(tr("Never"), this))
+    , m_rbAfter(new QRadioButton(tr("After"), this))
+    , m_rbOnDate(new QRadioButton(tr("On"), this))
+    , m_txtCount(new QLineEdit(this))
+    , m_dtUntil(new DateSelectComponent(this))
+    , m_btnSave(new QPushButton(tr("Save"), this)) {
+    setTitle(QStringLiteral("Add Task"));
+    ServiceLocator* services = ServiceLocator::getInstance();
+    // The lists report their own failure (with the retry), outside the screens' call watcher.
+    m_diCategories =
+        static_cast<strandkit::DelegateInvoker*>(m_loads.adopt(new strandkit::DelegateInvoker(
+            bindOperation(services->taskServices, &TaskService::GetTaskCategory))));
+    m_diUsers =
+        static_cast<strandkit::DelegateInvoker*>(m_loads.adopt(new strandkit::DelegateInvoker(
+            bindOperation(services->vaRezOzavOrudizi, &VARezOzavOrudizi::GetUsersByHospital))));
+    m_parLists = static_cast<strandkit::ParalelTask*>(m_loads.adopt(new strandkit::ParalelTask));
+    m_parLists->addTask(m_diCategories);
+    m_parLists->addTask(m_diUsers);
+    m_parLists->subscribe(&strandkit::Task::completed, this, "lists",
+                          [this](strandkit::Task*) { listsLoaded(); });
+    m_parLists->subscribe(&strandkit::Task::faulted, this, "fault",
+                          [this](strandkit::Task*, const Fault& fault) {
+                              m_retry->failed(tr("Loading the categories and users"), fault);
+                          });
+    m_diAddTask = new strandkit::DelegateInvoker(
+        bindOperation(services->taskServices, &TaskService::AddTask), this);
+    m_diUpdateTask = new strandkit::DelegateInvoker(
+        bindOperation(services->taskServices, &TaskService::UpdateTask), this);
+    for (strandkit::DelegateInvoker* call : {m_diAddTask, m_diUpdateTask}) {
+        call->subscribe(&strandkit::Task::completed, this, &AddTaskView::saveEnded);
+        call->subscribe(&strandkit::Task::faulted, this, "fault",
+                        [this](strandkit::Task*, const Fault&) { m_btnSave->setEnabled(true); });
+    }
+
+    for (int day = 1; day <= 31; ++day)
+        m_intervals.addItem(entry({{"Name", QString::number(day)}, {"value", day}}));
+    const QStringList names{tr("Sunday"),   tr("Monday"), tr("Tuesday"), tr("Wednesday"),
+                            tr("Thursday"), tr("Friday"), tr("Saturday")};
+    for (int day = 0; day < 7; ++day)
+        m_weekdays.addItem(entry({{"Name", names[day]},
+                                  {"code", TaskRecurrence::dayCodes()[day]},
+                                  {"selected", false}}));
+    buildForm();
+}
+
+void AddTaskView::buildForm() {
+    m_retry->setObjectName(QStringLiteral("btnRetry"));
+    m_txtSubject->setObjectName(QStringLiteral("txtSubject"));
+    m_txtDescription->setObjectName(QStringLiteral("txtDescription"));
+    m_txtDescription->setAcceptRichText(false);
+    m_txtDescription->setFixedHeight(110);
+    m_cmbCategory->setObjectName(QStringLiteral("cmbCategory"));
+    m_cmbCategory->setLabelField(QStringLiteral("CategoryName"));
+    m_cmbCategory->setPrompt(tr("Choose categories"));
+    m_cmbCategory->setDataProvider(&m_categories);
+    m_cmbUsers->setObjectName(QStringLiteral("cmbUsers"));
+    m_cmbUsers->setPrompt(tr("Assign to"));
+    m_cmbUsers->setDataProvider(&m_users);
+    m_btnPatient->setObjectName(QStringLiteral("btnPatient"));
+    m_btRecurrence->setObjectName(QStringLiteral("btRecurrence"));
+    m_btRecurrence->setSelectedIndex(0);
+    m_dtAssign->setObjectName(QStringLiteral("dtAssign"));
+    m_dtDue->setObjectName(QStringLiteral("dtDue"));
+    m_btFrequency->setObjectName(QStringLiteral("btFrequency"));
+    m_btFrequency->setSelectedIndex(TaskRecurrence::Daily);
+    m_cmbInterval->setObjectName(QStringLiteral("cmbInterval"));
+    m_cmbInterval->setDataProvider(&m_intervals);
+    m_cmbInterval->setSelectedIndex(0);
+    m_lblIntervalUnit->setObjectName(QStringLiteral("lblIntervalUnit"));
+    m_dtStartsOn->setObjectName(QStringLiteral("dtStartsOn"));
+    m_txStart->setObjectName(QStringLiteral("txStart"));
+    m_txEnd->setObjectName(QStringLiteral("txEnd"));
+    m_cmbWeekdays->setObjectName(QStringLiteral("cmbWeekdays"));
+    m_cmbWeekdays->setPrompt(tr("Choose weekdays"));
+    m_cmbWeekdays->setDataProvider(&m_weekdays);
+    m_rbDayOfMonth->setObjectName(QStringLiteral("rbDayOfMonth"));
+    m_rbDayOfWeek->setObjectName(QStringLiteral("rbDayOfWeek"));
+    m_rbNever->setObjectName(QStringLiteral("rbNever"));
+    m_rbAfter->setObjectName(QStringLiteral("rbAfter"));
+    m_rbOnDate->setObjectName(QStringLiteral("rbOnDate"));
+    m_txtCount->setObjectName(QStringLiteral("txtCount"));
+    m_txtCount->setPlaceholderText(tr("times"));
+    m_txtCount->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), this));
+    m_txtCount->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_dtUntil->setObjectName(QStringLiteral("dtUntil"));
+    m_btnSave->setObjectName(QStringLiteral("btnSave"));
+    m_btnSave->setProperty("styleName", QStringLiteral("dialogDefaultButton"));
+    auto* repeatBy = new QButtonGroup(this);
+    repeatBy->addButton(m_rbDayOfMonth, TaskRecurrence::DayOfMonth);
+    repeatBy->addButton(m_rbDayOfWeek, TaskRecurrence::DayOfWeek);
+    m_rbDayOfMonth->setChecked(true);
+    auto* ends = new QButtonGroup(this);
+    ends->addButton(m_rbNever, TaskRecurrence::Never);
+    ends->addButton(m_rbAfter, TaskRecurrence::AfterCount);
+    ends->addButton(m_rbOnDate, TaskRecurrence::OnDate);
+    m_rbNever->setChecked(true);
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("taskForm"));
+    auto* form = new QVBoxLayout(content);
+    form->setContentsMargins(12, 12, 12, 12);
+    auto add = [content, form](const QString& caption, QWidget* field) {
+        QLabel* label = FieldCaption::create(caption, field, content);
+        form->addWidget(label);
+        form->addWidget(field);
+        return label;
+    };
+    add(tr("Subject"), m_txtSubject);
+    add(tr("Description"), m_txtDescription);
+    add(tr("Categories"), m_cmbCategory);
+    add(tr("Assigned users"), m_cmbUsers);
+    add(tr("Patient"), m_btnPatient);
+    form->addWidget(m_btRecurrence);
+    QLabel* assignCaption = add(tr("Assigned"), m_dtAssign);
+    QLabel* dueCaption = add(tr("Due"), m_dtDue);
+
+    auto* recurring = new QWidget(content);
+    recurring->setObjectName(QStringLiteral("recurrenceSection"));
+    auto* section = new QVBoxLayout(recurring);
+    section->setContentsMargins(0, 0, 0, 0);
+    section->addWidget(m_btFrequency);
+    section->addWidget(FieldCaption::create(tr("Every"), m_cmbInterval, recurring));
+    auto* interval = new QHBoxLayout;
+    interval->addWidget(m_cmbInterval, 1);
+    interval->addWidget(m_lblIntervalUnit, 1);
+    section->addLayout(interval);
+    section->addWidget(FieldCaption::create(tr("Starts on"), m_dtStartsOn, recurring));
+    section->addWidget(m_dtStartsOn);
+    auto* times = new QHBoxLayout;
+    auto* startColumn = new QVBoxLayout;
+    startColumn->addWidget(FieldCaption::create(tr("Start time"), m_txStart, recurring));
+    startColumn->addWidget(m_txStart);
+    auto* endColumn = new QVBoxLayout;
+    endColumn->addWidget(FieldCaption::create(tr("End time"), m_txEnd, recurring));
+    endColumn->addWidget(m_txEnd);
+    times->addLayout(startColumn, 1);
+    times->addLayout(endColumn, 1);
+    section->addLayout(times);
+    QLabel* weekdaysCaption = FieldCaption::create(tr("On"), m_cmbWeekdays, recurring);
+    section->addWidget(weekdaysCaption);
+    section->addWidget(m_cmbWeekdays);
+    auto* repeatRow = new QWidget(recurring);
+    repeatRow->setObjectName(QStringLiteral("repeatByRow"));
+    auto* repeatLine = new QHBoxLayout(repeatRow);
+    repeatLine->setContentsMargins(0, 0, 0, 0);
+    repeatLine->addWidget(m_rbDayOfMonth);
+    repeatLine->addWidget(m_rbDayOfWeek);
+    QLabel* repeatCaption = FieldCaption::create(tr("Repeat by"), repeatRow, recurring);
+    section->addWidget(repeatCaption);
+    section->addWidget(repeatRow);
+    section->addWidget(FieldCaption::create(tr("Ends"), m_rbNever, recurring));
+    section->addWidget(m_rbNever);
+    auto* after = new QHBoxLayout;
+    after->addWidget(m_rbAfter);
+    after->addWidget(m_txtCount, 1);
+    section->addLayout(after);
+    auto* until = new QHBoxLayout;
+    until->addWidget(m_rbOnDate);
+    until->addWidget(m_dtUntil, 1);
+    section->addLayout(until);
+    form->addWidget(recurring);
+    form->addStretch(1);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("taskFormScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(scroll, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(12, 6, 12, 12);
+    buttons->addWidget(m_retry);
+    buttons->addWidget(m_btnSave, 1);
+    page->addLayout(buttons);
+
+    const QStringList recurringStates{RECURRING, DAILY, WEEKLY, MONTHLY};
+    for (const QString& state : QStringList{DEFAULT} + recurringStates)
+        states()->addState(state);
+    for (QWidget* widget : QList<QWidget*>{assignCaption, m_dtAssign, dueCaption, m_dtDue})
+        states()->includeIn(widget, {DEFAULT});
+    states()->includeIn(recurring, recurringStates);
+    states()->includeIn(weekdaysCaption, {WEEKLY});
+    states()->includeIn(m_cmbWeekdays, {WEEKLY});
+    states()->includeIn(repeatCaption, {MONTHLY});
+    states()->includeIn(repeatRow, {MONTHLY});
+    setCurrentState(DEFAULT);
+
+    connect(m_btnPatient, &QPushButton::clicked, this, &AddTaskView::pickPatient);
+    connect(m_btRecurrence, &ButtonBar::change, this, [this](int) { showLayout(); });
+    connect(m_btFrequency, &ButtonBar::change, this, [this](int) { showLayout(); });
+    connect(m_dtAssign, &DateTimePicker::change, this,
+            [this] { m_dtDue->setSelectedDate(m_dtAssign->selectedDate().addSecs(3600)); });
+    connect(m_txStart, &TimePicker::change, this,
+            [this] { m_txEnd->setValue(m_txStart->value().addSecs(3600)); });
+    connect(m_dtStartsOn, &DateSelectComponent::change, this, [this] {
+        const QDate day = m_dtStartsOn->selectedDate().date();
+        m_txStart->setValue(onDay(day, m_txStart->value()));
+        m_txEnd->setValue(onDay(day, m_txEnd->value()));
+    });
+    connect(m_btnSave, &QPushButton::clicked, this, &AddTaskView::save);
+}
+
+void AddTaskView::creationComplete() {
+    const QDateTime now = ScreenClock::now();
+    m_dtAssign->setSelectedDate(now);
+    m_dtDue->setSelectedDate(now.addSecs(3600));
+    m_dtStartsOn->setSelectedDate(now);
+    m_txStart->setValue(now);
+    m_txEnd->setValue(now.addSecs(3600));
+    m_dtUntil->setSelectedDate(now.addMonths(1));
+    m_isEdit = Record::isRecord(data());
+    // A new task starts with the current patient; an edit keeps the task's own (or none).
+    const QVariant current = ModelLocator::getInstance()->petInfo();
+    if (!m_isEdit && !Record::from(current).isEmpty())
+        takePatient(current, QStringLiteral("%1 - %2").arg(text(current, "OwnerName"),
+                                                           text(current, "Name")));
+    showLayout();
+    loadLists();
+}
+
+void AddTaskView::loadLists() {
+    m_retry->started();
+    m_diCategories->setArguments(QVariantList{ModelLocator::getInstance()->HOSPITAL_KEY()});
+    m_diUsers->setArguments({});
+    m_parLists->execute();
+}
+
+void AddTaskView::listsLoaded() {
+    for (const strandkit::Task* call : {m_diCategories, m_diUsers}) {
+        if (!ServerAnswer::succeeded(call->resultObject())) {
+            m_retry->failed(tr("Loading the categories and users"),
+                            text(call->resultObject(), "Message"));
+            return;
+        }
+    }
+    m_retry->finished();
+    m_categories.setSource(resultRows(m_diCategories));
+    m_users.setSource(resultRows(m_diUsers));
+    m_cmbCategory->setDataProvider(&m_categories);
+    m_cmbUsers->setDataProvider(&m_users);
+    if (m_isEdit && !m_listsLoaded)
+        fillEdit();
+    m_listsLoaded = true;
+}
+
+void AddTaskView::fillEdit() {
+    const Record row = Record::from(data());
+    const QVariant pet = row.value(QStringLiteral("PetInfo"));
+    const int petId = row.value(QStringLiteral("TaskObjectId")).toInt();
+    if (!Record::from(pet).isEmpty()) {
+        takePatient(pet, QStringLiteral("%1 - %2").arg(text(pet, "OwnerName"), text(pet, "Name")));
+    } else if (petId != 0) {
+        // The patient record may not have loaded: the task keeps its own patient all the same.
+        takePatient(
+            entry({{"AnimalId", petId}, {"HospitalId", row.value(QStringLiteral("HospitalId"))}}),
+            tr("The task's patient"));
+    }
+    QStringList assigned;
+    for (const QVariant& user : row.value(QStringLiteral("AssignedUsers")).toList())
+        assigned << text(user, "Name");
+    choose(m_cmbUsers, &m_users,
+           [&assigned](const QVariant& user) { return assigned.contains(text(user, "Name")); });
+    // Every category of the task, by name; a row without its list names one category.
+    QStringList categories;
+    const QVariantList own = row.value(QStringLiteral("Categories")).toList();
+    for (const QVariant& category : own)
+        categories << text(category, "Name");
+    if (own.isEmpty())
+        categories << row.value(QStringLiteral("CategoryName")).toString();
+    choose(m_cmbCategory, &m_categories, [&categories](const QVariant& category) {
+        return categories.contains(text(category, "CategoryName"));
+    });
+    m_txtDescription->setPlainText(row.value(QStringLiteral("Task")).toString());
+    m_txtSubject->setText(row.value(QStringLiteral("Subject")).toString());
+    const QDateTime assignedAt = DateUtils::toDate(row.value(QStringLiteral("AssignedDate")));
+    const QDateTime dueAt = DateUtils::toDate(row.value(QStringLiteral("DueDate")));
+    if (row.value(QStringLiteral("IsRecurring")).toBool()) {
+        parseRuleForUI(row.value(QStringLiteral("RecurringRule")).toString(), assignedAt, dueAt);
+    } else {
+        if (assignedAt.isValid())
+            m_dtAssign->setSelectedDate(assignedAt);
+        if (dueAt.isValid())
+            m_dtDue->setSelectedDate(dueAt);
+    }
+}
+
+void AddTaskView::takePatient(const QVariant& pet, const QString& label) {
+    m_patient = pet;
+    m_btnPatient->setText(label);
+}
+
+void AddTaskView::pickPatient() {
+    const QPointer<AddTaskView> screen(this);
+    SearchPopup::show([screen](PopUpDataEvent& event) {
+        if (!screen || event.detail == int(Alert::NO))
+            return;
+        screen->takePatient(event.data, QStringLiteral("%1 - %2").arg(text(event.data, "OwnerName"),
+                                                                      text(event.data, "Name")));
+    });
+}
+
+void AddTaskView::showLayout() {
+    static const QStringList layouts{DAILY, WEEKLY, MONTHLY};
+    static const QStringList units{tr("day(s)"), tr("week(s)"), tr("month(s)")};
+    const int frequency = qMax(0, m_btFrequency->selectedIndex());
+    m_lblIntervalUnit->setText(units.value(frequency));
+    // The recurring layout follows the frequency chosen, so every choice the save reads shows.
+    setCurrentState(m_btRecurrence->selectedIndex() == 1 ? layouts.value(frequency) : DEFAULT);
+}
+
+TaskRecurrence AddTaskView::recurrence() const {
+    TaskRecurrence choice;
+    choice.frequency = qMax(0, m_btFrequency->selectedIndex());
+    choice.interval = m_cmbInterval->selectedIndex() + 1;
+    for (const QVariant& day : m_cmbWeekdays->selectedItems())
+        choice.weekdays << text(day, "code");
+    choice.repeatBy =
+        m_rbDayOfWeek->isChecked() ? TaskRecurrence::DayOfWeek : TaskRecurrence::DayOfMonth;
+    choice.startsOn = m_dtStartsOn->selectedDate().date();
+    choice.ends = m_rbAfter->isChecked()    ? TaskRecurrence::AfterCount
+                  : m_rbOnDate->isChecked() ? TaskRecurrence::OnDate
+                                            : TaskRecurrence::Never;
+    choice.count = m_txtCount->text();
+    choice.until = m_dtUntil->selectedDate().date();
+    return choice;
+}
+
+QString AddTaskView::generateRule() const {
+    return recurrence().rule();
+}
+
+void AddTaskView::parseRuleForUI(const QString& rule, const QDateTime& assigned,
+                                 const QDateTime& due) {
+    m_btRecurrence->setSelectedIndex(1);
+    TaskRecurrence choice = recurrence();
+    choice.read(rule);
+    setRecurrence(choice);
+    if (assigned.isValid()) {
+        m_dtStartsOn->setSelectedDate(assigned);
+        m_txStart->setValue(assigned);
+    }
+    if (due.isValid())
+        m_txEnd->setValue(due);
+    showLayout();
+}
+
+void AddTaskView::setRecurrence(const TaskRecurrence& choice) {
+    m_btFrequency->setSelectedIndex(choice.frequency);
+    m_cmbInterval->setSelectedIndex(choice.interval - 1);
+    choose(m_cmbWeekdays, &m_weekdays,
+           [&choice](const QVariant& day) { return choice.weekdays.contains(text(day, "code")); });
+    (choice.repeatBy == TaskRecurrence::DayOfWeek ? m_rbDayOfWeek : m_rbDayOfMonth)
+        ->setChecked(true);
+    (choice.ends == TaskRecurrence::AfterCount ? m_rbAfter
+     : choice.ends == TaskRecurrence::OnDate   ? m_rbOnDate
+                                               : m_rbNever)
+        ->setChecked(true);
+    m_txtCount->setText(choice.count);
+    if (choice.until.isValid())
+        m_dtUntil->setSelectedDate(QDateTime(choice.until, QTime(0, 0)));
+}
+
+AddTaskNewVo AddTaskView::taskRecord() const {
+    ModelLocator* model = ModelLocator::getInstance();
+    AddTaskNewVo task;
+    const Record pet = Record::from(m_patient);
+    task.hospitalId = pet.isEmpty() ? int(model->HOSPITAL_KEY())
+                                    : pet.value(QStringLiteral("HospitalId")).toInt();
+    if (task.hospitalId == 0)
+        task.hospitalId = int(model->HOSPITAL_KEY());
+    task.replyForTaskId = 0;
+    task.uniqueId = model->USER_DATA() ? double(model->USER_DATA()->MemberId()) : 0;
+    task.petId = pet.isEmpty() ? 0 : pet.value(QStringLiteral("AnimalId")).toDouble();
+    QVariantList categories;
+    for (const QVariant& category : m_cmbCategory->selectedItems())
+        categories << text(category, "CategoryName");
+    task.taskCategories = categories;
+    task.taskSubject = m_txtSubject->text();
+    task.taskDescription = m_txtDescription->toPlainText();
+    task.isRecuring = m_btRecurrence->selectedIndex() == 1;
+    if (task.isRecuring) {
+        task.rule = generateRule();
+        task.assignDate = dateTimeText(m_txStart->value());
+        task.dueDate = dateTimeText(m_txEnd->value());
+    } else {
+        task.assignDate = dateTimeText(m_dtAssign->selectedDate());
+        task.dueDate = dateTimeText(m_dtDue->selectedDate());
+    }
+    task.recurringId = 0;
+    QVariantList users;
+    for (const QVariant& user : m_cmbUsers->selectedItems())
+        users << Record::from(user).value(QStringLiteral("UniqueId"));
+    task.setAssignedUser(users);
+    if (m_isEdit) {
+        const Record row = Record::from(data());
+        task.taskId = row.value(QStringLiteral("TaskId")).toInt();
+        task.taskStatus = row.value(QStringLiteral("Status")).toString();
+    }
+    return task;
+}
+
+QString AddTaskView::refusal() const {
+    if (m_cmbCategory->selectedItems().isEmpty())
+        return tr("Category can't be empty");
+    if (m_btRecurrence->selectedIndex() != 1) {
+        if (m_dtDue->selectedDate() < m_dtAssign->selectedDate())
+            return tr("The due date can't be before the assigned date");
+        return {};
+    }
+    const TaskRecurrence choice = recurrence();
+    if (choice.interval <= 0)
+        return tr("Repeatition count can't be empty");
+    if (choice.frequency == TaskRecurrence::Weekly && choice.weekdays.isEmpty())
+        return tr("Choose at least one weekday");
+    if (choice.ends == TaskRecurrence::AfterCount && choice.count.toInt() < 1)
+        return tr("The number of repetitions must be at least 1");
+    return {};
+}
+
+void AddTaskView::save() {
+    const QString refused = refusal();
+    if (!refused.isEmpty()) {
+        Alert::show(refused, INFORMATION);
+        return;
+    }
+    strandkit::DelegateInvoker* call = m_isEdit ? m_diUpdateTask : m_diAddTask;
+    call->setArguments(QVariantList{QVariant::fromValue(taskRecord())});
+    m_btnSave->setEnabled(false);
+    LoaderMessage::show(this);
+    call->execute();
+}
+
+void AddTaskView::saveEnded(strandkit::Task* call) {
+    m_btnSave->setEnabled(true);
+    if (!ServerAnswer::succeeded(call->resultObject()))
+        return; // the call watcher ends the strip and says why; the form stays
+    LoaderMessage::hide();
+    setReturnObject(TelumaTaskView::REQUIRE_REFRESH);
+    if (navigator())
+        navigator()->popView();
+}
