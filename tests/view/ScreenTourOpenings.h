@@ -186,6 +186,7 @@ inline QList<ScreenTourOpening> openings() {
          "btnSave",
          {{"txtTitle", "Rex - lab notes"}}},
         {"LabworkDetail", searchLabRow(), {}},
+        {"SearchFormConfig", {}, "btnSearch", {{"txClue", "Berg"}}},
         {"SearchResultView",
          QVariantMap{
              {"result",

@@ -1,10 +1,14 @@
 #pragma once
 
-#include "view/TopLevelPlaceholder.h"
+#include "view/search/SearchFormConfig.h"
 
-class SearchFormView : public TopLevelPlaceholder {
+// "Search" as a top-level screen: the same form, with the More button in place of Back.
+class SearchFormView : public SearchFormConfig {
     Q_OBJECT
+
 public:
-    explicit SearchFormView(QWidget* parent = nullptr)
-        : TopLevelPlaceholder(QStringLiteral("Search"), parent) {}
+    explicit SearchFormView(QWidget* parent = nullptr);
+
+protected:
+    void activate() override;
 };

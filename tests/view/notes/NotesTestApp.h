@@ -12,6 +12,7 @@
 #include "view/notes/NotesCatalog.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 // The notes screens against the stand-in, with the notes catalog registered and the screens
 // they open stood in for by screens that remember their data.
@@ -61,6 +62,14 @@ inline void standIn(const QStringList& names) {
 inline void popWith(toolkit::ViewNavigator* navigator, const QVariant& value) {
     navigator->activeView()->setReturnObject(value);
     navigator->popView();
+    QCoreApplication::processEvents();
+}
+
+// Presses the button of that name, as a user does.
+inline void press(QWidget* parent, const char* name) {
+    auto* button = parent->findChild<QPushButton*>(name);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
     QCoreApplication::processEvents();
 }
 

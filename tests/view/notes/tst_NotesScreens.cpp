@@ -59,12 +59,6 @@ QVariant noteRow(const QString& type, const QString& client = "Anna Berg",
                    {"BookmarkURLId", 77}});
 }
 
-void press(QWidget* screen, const char* name) {
-    auto* button = screen->findChild<QPushButton*>(name);
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
-    QCoreApplication::processEvents();
-}
 } // namespace
 
 class TestNotesScreens : public QObject {

@@ -27,12 +27,6 @@ QStringList names(toolkit::ArrayCollection* rows) {
     return shown;
 }
 
-void press(QWidget* parent, const char* name) {
-    auto* button = parent->findChild<QPushButton*>(name);
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
-    QCoreApplication::processEvents();
-}
 } // namespace
 
 class TestSearchPopup : public QObject {
