@@ -4,6 +4,7 @@
 #include "view/halverns/clientmessage/Kindpost.h"
 #include "view/halverns/clientmessage/KindpostDetailFolder.h"
 #include "view/halverns/clientmessage/KindpostFolder.h"
+#include "view/halverns/clientmessage/MessageDetail.h"
 #include "view/halverns/healthlog/HealthLog.h"
 #include "view/halverns/healthlog/HealthLogDetail.h"
 
@@ -12,6 +13,7 @@ void ClientMessageCatalog::registerScreens() {
     ViewRegistry::add<KindpostFolder>(QStringLiteral("KindpostFolder"));
     ViewRegistry::add<KindpostDetailFolder>(QStringLiteral("KindpostDetailFolder"));
     ViewRegistry::add<Kindpost>(QStringLiteral("Kindpost"));
+    ViewRegistry::add<MessageDetail>(QStringLiteral("MessageDetail"));
     // The patient record has a health log of its own under the plain name.
     ViewRegistry::add<halverns::HealthLog>(QStringLiteral("halverns.HealthLog"));
     ViewRegistry::add<HealthLogDetail>(QStringLiteral("HealthLogDetail"));

@@ -1,0 +1,232 @@
+#include "view/halverns/clientmessage/MessageDetail.h"
+
+#include "bussiness/BindOperation.h"
+#include "bussiness/ServiceLocator.h"
+#include "helper/DateUtils.h"
+#include "helper/HTMLSanitizer.h"
+#include "helper/ServerAnswer.h"
+#include "helper/Utility.h"
+#include "helper/alert/Alert.h"
+#include "helper/alert/LoaderMessage.h"
+#include "helper/converter/KindpostConverter.h"
+#include "helper/viewerbase/DetailPage.h"
+#include "helper/viewerbase/RecordLinks.h"
+#include "model/HalvernsModel.h"
+#include "model/ModelLocator.h"
+#include "model/UserDataVo.h"
+#include "platform/amf/Record.h"
+#include "strandkit/task/DelegateInvoker.h"
+#include "toolkit/PopUpCloseEvent.h"
+#include "toolkit/SafeHtmlViewer.h"
+#include "toolkit/ViewNavigator.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString FLAG = QStringLiteral("Flag");
+
+QLabel* plainLabel(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+int ownerId() {
+    return ModelLocator::getInstance()->HALVERN()->ownerID();
+}
+} // namespace
+
+MessageDetail::MessageDetail(QWidget* parent)
+    : MenuScreen(parent)
+    , m_lblName(plainLabel("lblName", this))
+    , m_lblSubject(plainLabel("lblSubject", this))
+    , m_lblDate(plainLabel("lblDate", this))
+    , m_lblAssigned(plainLabel("lblAssigned", this))
+    , m_lblLastLogin(plainLabel("lblLastLogin", this))
+    , m_body(new toolkit::SafeHtmlViewer(this)) {
+    setTitle(QStringLiteral("Message Detail"));
+    ServiceLocator* services = ServiceLocator::getInstance();
+    auto* mail = services->messageClient;
+    m_dlGetClientDetail = new strandkit::DelegateInvoker(
+        bindOperation(services->clientInfoServices, &ClientService::GetClientDetail), this);
+    m_diUpdateMessageStatus = new strandkit::DelegateInvoker(
+        bindOperation(mail, &SurveyBackendMessageServices::UpdateMessageStatus), this);
+    m_diUpdatedInquiry = new strandkit::DelegateInvoker(
+        bindOperation(mail, &SurveyBackendMessageServices::UpdateInquiryStatus), this);
+    m_removeMessage = new strandkit::DelegateInvoker(
+        bindOperation(mail, &SurveyBackendMessageServices::RemoveMessage), this);
+    m_removeFromTrash = new strandkit::DelegateInvoker(
+        bindOperation(mail, &SurveyBackendMessageServices::RemoveMessageFromTrash), this);
+    m_dlGetClientDetail->subscribe(&strandkit::Task::completed, this, "done",
+                                   [this](strandkit::Task* task) { clientArrived(task); });
+    for (strandkit::DelegateInvoker* change :
+         {m_diUpdatedInquiry, m_removeMessage, m_removeFromTrash})
+        change->subscribe(&strandkit::Task::completed, this, "done",
+                          [this](strandkit::Task* task) { changeDone(task); });
+
+    m_lblSubject->setProperty("styleName", QStringLiteral("name"));
+    m_body->setObjectName(QStringLiteral("txtMessage"));
+    m_body->setFitsContent(true);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("messageContent"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(12, 12, 12, 12);
+    for (QWidget* part : std::initializer_list<QWidget*>{m_lblName, m_lblSubject, m_lblDate,
+                                                         m_lblAssigned, m_lblLastLogin, m_body})
+        column->addWidget(part);
+    column->addStretch(1);
+    DetailPage::build(this, content, QStringLiteral("messageScroll"), {});
+}
+
+QVariant MessageDetail::returnObject() const {
+    Record back;
+    back.set(QStringLiteral("selectedFolder"), m_selectedFolder);
+    back.set(QStringLiteral("isEdit"), m_isEdit);
+    return QVariant::fromValue(back);
+}
+
+QString MessageDetail::bodyHtml(const QVariant& message) {
+    const QString stored = Record::from(message).value(QStringLiteral("Message")).toString();
+    return HTMLSanitizer::clean(Utility::htmlDecode(Utility::formatClientMessageText(stored)));
+}
+
+QString MessageDetail::assignedUsers(const QVariant& users) {
+    QStringList names;
+    for (const QVariant& user : users.toList())
+        names << Record::from(user).value(QStringLiteral("Name")).toString();
+    return names.join(QLatin1Char(','));
+}
+
+void MessageDetail::creationComplete() {
+    if (!Record::isRecord(data()))
+        return;
+    // Rebuilt after the composer or the notes: what it handed back decides.
+    const QVariant back = returnedObject();
+    m_isEdit = back.typeId() == QMetaType::Bool ? back.toBool() : false;
+    const Record message = Record::from(data());
+    m_selectedFolder = message.value(QStringLiteral("selectedFolder"));
+    m_lblName->setText(message.value(QStringLiteral("Name")).toString() +
+                       (message.value(QStringLiteral("Email")).toString().isEmpty()
+                            ? QString()
+                            : QStringLiteral(" <") +
+                                  message.value(QStringLiteral("Email")).toString() +
+                                  QLatin1Char('>')));
+    m_lblSubject->setText(message.value(QStringLiteral("Subject")).toString());
+    m_lblDate->setText(message.value(QStringLiteral("newSentDate")).toString());
+    m_lblDate->setVisible(!m_lblDate->text().isEmpty());
+    const QString assigned = assignedUsers(message.value(QStringLiteral("AssignedUsers")));
+    m_lblAssigned->setText(tr("Assigned to: ") + assigned);
+    m_lblAssigned->setVisible(!assigned.isEmpty());
+    m_lblLastLogin->hide();
+    m_body->setHtml(bodyHtml(data()));
+    ModelLocator* model = ModelLocator::getInstance();
+    m_dlGetClientDetail->setArguments(QVariantList{model->HOSPITAL_KEY(),
+                                                   model->USER_DATA()->Username(),
+                                                   message.value(QStringLiteral("ClientId"))});
+    m_dlGetClientDetail->execute();
+}
+
+void MessageDetail::activate() {
+    MenuScreen::activate();
+    if (!Record::isRecord(data()))
+        return;
+    const Record message = Record::from(data());
+    m_selectedFolder = message.value(QStringLiteral("selectedFolder"));
+    if (message.value(FLAG).toString() == QLatin1String("Newly")) {
+        m_diUpdateMessageStatus->setArguments(QVariantList{
+            ownerId(), QVariantList{message.value(QStringLiteral("Id"))}, QStringLiteral("Read")});
+        m_diUpdateMessageStatus->execute();
+    }
+    buildMenu();
+}
+
+void MessageDetail::buildMenu() {
+    setViewMenuItems({});
+    const Record message = Record::from(data());
+    if (message.value(QStringLiteral("HasNotes")).toBool())
+        addMenuItem(QStringLiteral("viewNotesItem"), tr("View Notes"),
+                    [this] { RecordLinks::open(this, QStringLiteral("DetailNotewView"), data()); });
+    const QString flag = message.value(FLAG).toString();
+    if (flag == QLatin1String("Sent")) {
+        addMenuItem(QStringLiteral("resendItem"), tr("Resend"),
+                    [this] { openComposer(TYPE_RESEND); });
+    } else if (flag == QLatin1String("Draft")) {
+        addMenuItem(QStringLiteral("sendItem"), tr("Send"), [this] { openComposer(TYPE_DRAFT); });
+        addMenuItem(QStringLiteral("editItem"), tr("Edit"), [this] { openComposer(TYPE_NEW); });
+    } else {
+        addMenuItem(QStringLiteral("replyItem"), tr("Reply"), [this] { openComposer(TYPE_REPLY); });
+    }
+    for (QAction* item :
+         {addMenuItem(QStringLiteral("holdItem"), tr("Hold"),
+                      [this] { updateInquiry(QStringLiteral("Hold")); }),
+          addMenuItem(QStringLiteral("completedItem"), tr("Completed"),
+                      [this] { updateInquiry(QStringLiteral("Completed")); }),
+          addMenuItem(QStringLiteral("deleteItem"), tr("Delete"), [this] { confirmDelete(); })})
+        item->setProperty("styleName", QStringLiteral("deleteViewMenuButton"));
+}
+
+void MessageDetail::openComposer(int type) {
+    Record message = Record::from(data());
+    message.set(QStringLiteral("type"), type);
+    message.set(QStringLiteral("clientInfo"), m_userSelected);
+    RecordLinks::open(this, QStringLiteral("SentKindpost"), data());
+}
+
+void MessageDetail::updateInquiry(const QString& status) {
+    LoaderMessage::show();
+    m_diUpdatedInquiry->setArguments(
+        QVariantList{QVariantList{Record::from(data()).value(QStringLiteral("InquiryId"))}, status,
+                     QStringLiteral("")});
+    m_diUpdatedInquiry->execute();
+}
+
+void MessageDetail::confirmDelete() {
+    const bool trash = KindpostConverter::isTrash(m_selectedFolder);
+    Alert::show(
+        QStringLiteral("Are you sure you want to ") +
+            (trash ? QStringLiteral("permanently remove") : QStringLiteral("remove")) +
+            QStringLiteral(" this messages ?"),
+        QStringLiteral("Confirmation"), Alert::YES | Alert::NO,
+        [this, trash](toolkit::PopUpCloseEvent& event) {
+            if (event.data.toUInt() != Alert::YES)
+                return;
+            strandkit::DelegateInvoker* removal = trash ? m_removeFromTrash : m_removeMessage;
+            removal->setArguments(
+                QVariantList{ownerId(), QVariantList{Record::from(data()).value("Id")}});
+            removal->execute();
+        },
+        Alert::YES);
+}
+
+void MessageDetail::changeDone(strandkit::Task* task) {
+    LoaderMessage::hide();
+    // A refusal is told by the screens' call watcher; the screen stays as it was.
+    if (!ServerAnswer::succeeded(task->resultObject()))
+        return;
+    m_isEdit = true;
+    if (navigator() && navigator()->activeView() == this)
+        navigator()->popView();
+}
+
+void MessageDetail::clientArrived(strandkit::Task* task) {
+    const QVariant result = Record::from(task->resultObject()).value(QStringLiteral("Result"));
+    if (!Record::isRecord(result))
+        return;
+    m_userSelected = result;
+    Record client = Record::from(result);
+    const QVariant login = client.value(QStringLiteral("HalvernsLastLogin"));
+    const QDateTime date = DateUtils::toDate(login);
+    if (date.isValid() && date.toMSecsSinceEpoch() > 0) {
+        const QString text =
+            QLocale::c().toString(date.toLocalTime(), QStringLiteral("MM/dd/yyyy hh:mm AP"));
+        client.set(QStringLiteral("newLastLogin"), text);
+        m_lblLastLogin->setText(tr("Last web-site login: ") + text);
+        m_lblLastLogin->show();
+    }
+}
