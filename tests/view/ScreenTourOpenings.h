@@ -248,6 +248,7 @@ inline QList<ScreenTourOpening> openings() {
         {"ReminderView", patientSection(), {}},
         {"LabworkMenuView", patientSection(), {}},
         {"Labwork", patientSection(), {}},
+        {"HealthLog", record({{"HospitalId", 54}, {"AnimalId", 201}, {"Name", "Rex"}}), {}},
         {"InvoiceHistoryView", patientSection(), {}},
         {"FamilyMemberView",
          record({{"hospitalId", 54}, {"clientId", 101}, {"label", "Berg Family Members"}}),

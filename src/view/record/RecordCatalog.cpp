@@ -11,6 +11,7 @@
 #include "view/record/petinfo/clienteducation/AssociatedArticle.h"
 #include "view/record/petinfo/clienteducation/ClientEducationView.h"
 #include "view/record/petinfo/clienteducation/SentEmailArticles.h"
+#include "view/record/petinfo/healthlog/HealthLog.h"
 #include "view/record/petinfo/invoice/InvoiceHistoryView.h"
 #include "view/record/petinfo/labwork/Labwork.h"
 #include "view/record/petinfo/labwork/LabworkMenuView.h"
@@ -49,5 +50,6 @@ void RecordCatalog::registerScreens() {
     ViewRegistry::add<ReminderView>(QStringLiteral("ReminderView"));
     ViewRegistry::add<LabworkMenuView>(QStringLiteral("LabworkMenuView"));
     ViewRegistry::add<Labwork>(QStringLiteral("Labwork"));
+    ViewRegistry::add<petinfo::HealthLog>(QStringLiteral("HealthLog"));
     ViewRegistry::add<InvoiceHistoryView>(QStringLiteral("InvoiceHistoryView"));
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "GalleryTestApp.h"
+#include "OpenedScreens.h"
+#include "helper/viewerbase/ScreenClock.h"
 #include "platform/amf/Record.h"
 #include "services/ServicesModule.h"
 #include "toolkit/ListView.h"
+#include "toolkit/ViewRegistry.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -57,6 +60,22 @@ template <typename T> T* openOver(GalleryTestApp& app, const QVariant& data) {
     auto* view = app.navigator()->pushView<T>(data);
     QCoreApplication::processEvents();
     return view;
+}
+
+// A fresh window against the stand-in, with no screen opened yet.
+inline std::unique_ptr<GalleryTestApp> startApp() {
+    auto app = std::make_unique<GalleryTestApp>();
+    openedScreens().clear();
+    return app;
+}
+
+// Closes what a test left open: alerts, the screens registered for it, a fixed clock.
+inline void stopApp(std::unique_ptr<GalleryTestApp>& app) {
+    GalleryTestApp::closeAlerts();
+    ScreenClock::reset();
+    for (const QString& name : toolkit::ViewRegistry::names())
+        toolkit::ViewRegistry::remove(name);
+    app.reset();
 }
 
 } // namespace patienttest

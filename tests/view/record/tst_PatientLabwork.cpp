@@ -58,16 +58,10 @@ class TestPatientLabwork : public QObject {
 
 private slots:
     void init() {
-        app = std::make_unique<GalleryTestApp>();
+        app = patienttest::startApp();
         QVERIFY(app->fixture->isRunning());
-        openedScreens().clear();
     }
-    void cleanup() {
-        GalleryTestApp::closeAlerts();
-        for (const QString& name : toolkit::ViewRegistry::names())
-            toolkit::ViewRegistry::remove(name);
-        app.reset();
-    }
+    void cleanup() { patienttest::stopApp(app); }
 
     void theMenuOpensBothChoicesWithTheSameObject() {
         ScreenStandIn::registerAs("Labwork");

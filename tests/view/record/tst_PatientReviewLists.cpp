@@ -73,14 +73,10 @@ class TestPatientReviewLists : public QObject {
 
 private slots:
     void init() {
-        app = std::make_unique<GalleryTestApp>();
+        app = patienttest::startApp();
         QVERIFY(app->fixture->isRunning());
-        openedScreens().clear();
     }
-    void cleanup() {
-        GalleryTestApp::closeAlerts();
-        app.reset();
-    }
+    void cleanup() { patienttest::stopApp(app); }
 
     void historyAsksChronologicalPagesAndShowsPendingFirst() {
         auto* view = open<MedicalHistoryView>();

@@ -60,7 +60,7 @@ class TestPatientSectionLists : public QObject {
 
 private slots:
     void init() {
-        app = std::make_unique<GalleryTestApp>();
+        app = patienttest::startApp();
         QVERIFY(app->fixture->isRunning());
         opened.clear();
         toolkit::UrlOpener::setOpener([this](const QUrl& url) {
@@ -69,12 +69,8 @@ private slots:
         });
     }
     void cleanup() {
-        GalleryTestApp::closeAlerts();
         toolkit::UrlOpener::setOpener({});
-        ScreenClock::reset();
-        for (const QString& name : toolkit::ViewRegistry::names())
-            toolkit::ViewRegistry::remove(name);
-        app.reset();
+        patienttest::stopApp(app);
     }
 
     void radiologyPagesThePatientsStudies() {

@@ -10,9 +10,14 @@
 namespace halverns {
 
 HealthLogRenderer::HealthLogRenderer(QWidget* parent)
+    : HealthLogRenderer(QStringLiteral("itemChecked"), parent) {}
+
+HealthLogRenderer::HealthLogRenderer(const QString& tickEvent, QWidget* parent)
     : GenericItemRenderer(parent) {
     setObjectName(QStringLiteral("HealthLogRenderer"));
-    setComponent(new HealthLogRendererComp);
+    auto* content = new HealthLogRendererComp;
+    content->setTickEvent(tickEvent);
+    setComponent(content);
 }
 
 int HealthLogRenderer::inset() const {

@@ -11,6 +11,8 @@ class HealthLogRenderer : public GenericItemRenderer {
 
 public:
     explicit HealthLogRenderer(QWidget* parent = nullptr);
+    // A row whose tick bubbles `tickEvent` instead of "itemChecked".
+    explicit HealthLogRenderer(const QString& tickEvent, QWidget* parent = nullptr);
 
     void setData(const QVariant& data) override;
     int measuredHeight(int width) const override;

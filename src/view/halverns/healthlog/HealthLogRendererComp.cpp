@@ -94,7 +94,7 @@ void HealthLogRendererComp::tickTapped() {
         return;
     Record entry = Record::from(m_data);
     entry.set(SELECTED, m_check->isChecked());
-    toolkit::Events::bubble(this, QStringLiteral("itemChecked"), m_check->isChecked());
+    toolkit::Events::bubble(this, m_tickEvent, m_check->isChecked());
 }
 
 } // namespace halverns

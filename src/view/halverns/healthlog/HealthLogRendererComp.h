@@ -22,11 +22,14 @@ public:
 
     QVariant data() const { return m_data; }
     void setData(const QVariant& data);
+    // The event a tick bubbles: "itemChecked" unless a list hears another.
+    void setTickEvent(const QString& type) { m_tickEvent = type; }
 
 private:
     void tickTapped();
 
     QVariant m_data;
+    QString m_tickEvent = QStringLiteral("itemChecked");
     QCheckBox* m_check;
     QPushButton* m_client;
     QPushButton* m_patient;
