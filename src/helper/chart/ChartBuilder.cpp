@@ -180,6 +180,10 @@ QList<QPointF> smoothed(const QList<QPointF>& points) {
     return curve;
 }
 
+QString markupOf(const QString& text) {
+    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
 void addCategoryAxis(ChartPanel* panel, const Categories& categories) {
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -222,6 +226,10 @@ void hideLegendOf(QChart* chart, QAbstractSeries* series) {
 }
 
 } // namespace
+
+QString ChartBuilder::sliceText(const QPieSlice* slice) {
+    return slice->property(PLAIN_LABEL).toString();
+}
 
 QVariant ChartBuilder::field(const QVariant& row, const QString& name) {
     if (Record::isRecord(row))
@@ -430,9 +438,14 @@ void ChartBuilder::drawPie(ChartPanel* panel, const QVariantList& rows, const QS
                 .arg(wholePercent(percent));
         };
     auto* pie = new QPieSeries;
-    pie->setPieSize(0.62);
+    // Room beside the pie for two-line labels on a phone.
+    pie->setPieSize(0.5);
     for (int i = 0; i < rows.size(); ++i) {
-        auto* slice = new QPieSlice(label(rows[i], 100.0 * values[i] / sum), values[i]);
+        const QString text = label(rows[i], 100.0 * values[i] / sum);
+        // Qt Charts reads a slice label as markup: the server's text goes in escaped, its
+        // line break as one.
+        auto* slice = new QPieSlice(markupOf(text), values[i]);
+        slice->setProperty(PLAIN_LABEL, text);
         slice->setColor(ChartTheme::color(i));
         slice->setBorderColor(Qt::white);
         slice->setLabelFont(ChartTheme::labelFont());

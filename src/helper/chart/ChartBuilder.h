@@ -9,6 +9,7 @@
 #include <functional>
 
 class ChartPanel;
+class QPieSlice;
 
 // Draws the charts of the report screens into a ChartPanel over Qt Charts: lines and areas
 // over a category axis, bars, and pies, each with its legend. Every call replaces what the
@@ -42,6 +43,10 @@ public:
                         const QString& valueField = QStringLiteral("Total"),
                         const QString& labelField = QStringLiteral("Label"), PieLabel label = {});
     static void clear(ChartPanel* panel);
+
+    // The slice's label as plain text (the slice itself holds it as escaped markup).
+    static QString sliceText(const QPieSlice* slice);
+    static constexpr const char* PLAIN_LABEL = "plainLabel";
 
     // "<Label>", a line break, "<Total> (<percent>%)": the report pies' slice label.
     static QString pieLabel(const QVariant& row, double percent);

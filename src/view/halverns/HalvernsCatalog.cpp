@@ -3,9 +3,11 @@
 #include "toolkit/ViewRegistry.h"
 #include "view/halverns/HalvernsView.h"
 #include "view/halverns/dailyoverview/DailyOverviewCatalog.h"
+#include "view/halverns/dailyoverview/apptcall/ApptConfirmByCall.h"
 #include "view/halverns/dailyoverview/apptsms/ApptConfirmBySms.h"
 #include "view/halverns/dailyoverview/apptsms/FilterDoctorApptConfirmSms.h"
 #include "view/halverns/dailyoverview/apptsms/SendSMSView.h"
+#include "view/halverns/dailyoverview/confirmedappointment/ConfirmedAppointmentView.h"
 #include "view/halverns/dailyoverview/confirmedappointment/FilterDoctorConfirmedAppt.h"
 #include "view/halverns/dailyoverview/sendReview/FilterDoctorSendReview.h"
 #include "view/halverns/dailyoverview/sendSurvey/FilterDoctorSendSurvey.h"
@@ -16,6 +18,8 @@ void HalvernsCatalog::registerScreens() {
     ViewRegistry::add<ApptConfirmBySms>(QStringLiteral("ApptConfirmBySms"));
     ViewRegistry::add<FilterDoctorApptConfirmSms>(QStringLiteral("FilterDoctorApptConfirmSms"));
     ViewRegistry::add<SendSMSView>(QStringLiteral("SendSMSView"));
+    ViewRegistry::add<ApptConfirmByCall>(QStringLiteral("ApptConfirmByCall"));
+    ViewRegistry::add<ConfirmedAppointmentView>(QStringLiteral("ConfirmedAppointmentView"));
     ViewRegistry::add<FilterDoctorConfirmedAppt>(QStringLiteral("FilterDoctorConfirmedAppt"));
     ViewRegistry::add<FilterDoctorSendReview>(QStringLiteral("FilterDoctorSendReview"));
     ViewRegistry::add<FilterDoctorSendSurvey>(QStringLiteral("FilterDoctorSendSurvey"));

@@ -36,7 +36,7 @@ QStringList sliceLabels(ChartPanel* panel) {
     QStringList labels;
     if (QPieSeries* pie = ChartTaps::pie(panel))
         for (QPieSlice* slice : pie->slices())
-            labels << slice->label();
+            labels << ChartBuilder::sliceText(slice);
     return labels;
 }
 
@@ -169,6 +169,46 @@ private slots:
         QCOMPARE(taps.size(), 1);
         QCOMPARE(Record::from(taps[0][1]).value("Total").toInt(), 1);
         Screenshot::save(&shown.panel, "ChartBuilder_areas");
+    }
+
+    void curvedAreasFillUnderTheirCurve() {
+        Shown shown;
+        ChartSeries hours{{row("W1", 0), row("W2", 8), row("W3", 0), row("W4", 5)}, "Hours"};
+        hours.curve = true;
+        ChartBuilder::drawAreas(&shown.panel, {hours});
+        QAreaSeries* area = nullptr;
+        for (QAbstractSeries* series : shown.panel.chart()->series())
+            if (auto* found = qobject_cast<QAreaSeries*>(series))
+                area = found;
+        QVERIFY(area);
+        // The fill's edge is the sampled curve through every point, never below the counts.
+        const QList<QPointF> edge = area->upperSeries()->points();
+        QVERIFY(edge.size() > 4);
+        for (const QPointF& at : {QPointF(0, 0), QPointF(1, 8), QPointF(2, 0), QPointF(3, 5)})
+            QVERIFY(edge.contains(at));
+        for (const QPointF& at : edge)
+            QVERIFY(at.y() >= 0 && at.y() <= 8);
+        // The diamonds sit on the points alone, and a tap on one hands its row.
+        QList<QXYSeries*> lines = ChartTaps::lines(&shown.panel);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[1]->points().size(), 4);
+        QVERIFY(!lines[1]->lightMarker().isNull());
+        QVERIFY(lines[0]->lightMarker().isNull());
+        QSignalSpy taps(&shown.panel, &ChartPanel::itemClicked);
+        ChartTaps::tap(&shown.panel, ChartTaps::pointAt(&shown.panel, 1, 3));
+        QCOMPARE(taps.size(), 1);
+        QCOMPARE(taps[0][0].toInt(), 3);
+        Screenshot::save(&shown.panel, "ChartBuilder_curve");
+    }
+
+    void sliceLabelsAreTextNotMarkup() {
+        Shown shown;
+        ChartBuilder::drawPie(&shown.panel, {row("<b>Dogs</b>", 1), row("Cats & co", 3)});
+        QPieSeries* pie = ChartTaps::pie(&shown.panel);
+        QVERIFY(pie);
+        QCOMPARE(ChartBuilder::sliceText(pie->slices()[0]), "<b>Dogs</b>\n1 (25%)");
+        QCOMPARE(pie->slices()[0]->label(), "&lt;b&gt;Dogs&lt;/b&gt;<br>1 (25%)");
+        QCOMPARE(pie->slices()[1]->label(), "Cats &amp; co<br>3 (75%)");
     }
 
     void barsPutCategoriesAcrossAndTapsHandTheRow() {

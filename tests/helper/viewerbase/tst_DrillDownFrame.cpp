@@ -137,8 +137,8 @@ private slots:
         QCOMPARE(day.ExactMonthValue, 5);
         QPieSeries* pie = ChartTaps::pie(screen->chart);
         QVERIFY(pie);
-        QCOMPARE(pie->slices()[0]->label(), "Dogs\n3 (75%)");
-        QCOMPARE(pie->slices()[1]->label(), "Cats\n1 (25%)");
+        QCOMPARE(ChartBuilder::sliceText(pie->slices()[0]), "Dogs\n3 (75%)");
+        QCOMPARE(ChartBuilder::sliceText(pie->slices()[1]), "Cats\n1 (25%)");
         report.app.app->screenshot("DrillDown_day");
 
         // The slice hands the screen the very row the server sent, as its list row would.

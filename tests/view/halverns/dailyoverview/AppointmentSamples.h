@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../../record/RecordTestApp.h"
+#include "toolkit/ViewNavigator.h"
 
 // An appointment row as the web-site lists receive it: Anna Berg's dog Rex with Dr. Hale,
 // tomorrow from 9:00 to 9:30; `fields` replace or add fields.
@@ -20,4 +21,16 @@ inline QVariant sampleAppointment(const QVariantMap& fields = {}) {
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         all.insert(it.key(), it.value());
     return RecordTestApp::record(all);
+}
+
+// Opens an appointment list (over a plain screen, the menu that opened it) and waits for
+// its first page, asked with `pageOperation`.
+template <typename List> List* openAppointmentList(RecordTestApp& t, const QString& pageOperation) {
+    t.app->navigator()->pushView<toolkit::View>();
+    auto* view = t.app->navigator()->template pushView<List>();
+    if (!t.waitForCalls(pageOperation))
+        return nullptr;
+    if (!QTest::qWaitFor([view] { return !view->paging()->isLoading(); }, 5000))
+        return nullptr;
+    return view;
 }

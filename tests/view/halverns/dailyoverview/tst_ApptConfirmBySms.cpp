@@ -52,12 +52,7 @@ private:
     std::unique_ptr<RecordTestApp> t;
 
     ApptConfirmBySms* openList() {
-        auto* view = t->app->push<ApptConfirmBySms>();
-        if (!t->waitForCalls("GetDailyAppointmentForSMS"))
-            return nullptr;
-        if (!QTest::qWaitFor([view] { return !view->paging()->isLoading(); }, 5000))
-            return nullptr;
-        return view;
+        return openAppointmentList<ApptConfirmBySms>(*t, "GetDailyAppointmentForSMS");
     }
 
 private slots:

@@ -2,7 +2,9 @@
 
 #include "../../record/RecordTestApp.h"
 #include "ChartTaps.h"
+#include "helper/chart/ChartBuilder.h"
 #include "helper/chart/ChartPanel.h"
+#include "helper/chart/ChartTheme.h"
 #include "helper/component/MultiSelectComponent.h"
 #include "helper/viewerbase/DrillBar.h"
 #include "helper/viewerbase/DrillDownFrame.h"
@@ -80,7 +82,7 @@ inline QStringList sliceLabels(ChartPanel* panel) {
     QStringList labels;
     if (QPieSeries* pie = ChartTaps::pie(panel))
         for (QPieSlice* slice : pie->slices())
-            labels << slice->label();
+            labels << ChartBuilder::sliceText(slice);
     return labels;
 }
 

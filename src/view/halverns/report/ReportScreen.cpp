@@ -1,0 +1,139 @@
+#include "view/halverns/report/ReportScreen.h"
+
+#include "helper/chart/ChartBuilder.h"
+#include "helper/chart/ChartPanel.h"
+#include "helper/viewerbase/DrillBar.h"
+#include "helper/viewerbase/DrillDownFrame.h"
+#include "model/ModelLocator.h"
+#include "toolkit/ArrayCollection.h"
+#include "toolkit/Event.h"
+#include "toolkit/ListView.h"
+#include "toolkit/ViewNavigator.h"
+#include "view/components/LoadingView.h"
+#include "view/components/RetryButton.h"
+#include "view/halverns/report/ReportRowRenderer.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+ReportScreen::ReportScreen(QWidget* parent)
+    : ViewBase(parent)
+    , m_frame(new DrillDownFrame(this))
+    , m_bar(new DrillBar(this))
+    , m_chart(new ChartPanel(this))
+    , m_rows(new toolkit::ArrayCollection(this))
+    , m_list(new toolkit::ListView(this))
+    , m_detailRows(new toolkit::ArrayCollection(this))
+    , m_detail(new toolkit::ListView(this))
+    , m_btnBack(new QToolButton(this))
+    , m_loading(new LoadingView(this))
+    , m_retry(new RetryButton(this, [this] { retry(); }))
+    , m_column(new QVBoxLayout(this)) {
+    m_list->setObjectName(QStringLiteral("list"));
+    m_list->setDataProvider(m_rows);
+    m_detail->setObjectName(QStringLiteral("detailList"));
+    m_detail->setItemRendererFactory(
+        ReportRowRenderer::factory(ReportRowRenderer::clientLines, false));
+    m_detail->setDataProvider(m_detailRows);
+    m_btnBack->setObjectName(QStringLiteral("btnBack"));
+    m_btnBack->setText(tr("Back"));
+    m_btnBack->setIcon(QIcon(QStringLiteral(":/skins/arrow_left.svg")));
+    setNavigationContent({m_btnBack});
+    connect(m_btnBack, &QToolButton::clicked, this, [this] {
+        if (!back() && navigator())
+            navigator()->popView();
+    });
+    connect(this, &toolkit::View::backKeyPressed, this, [this](toolkit::Event& event) {
+        if (back())
+            event.preventDefault();
+    });
+    m_bar->setFrame(m_frame);
+
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
+    m_column->addWidget(m_bar);
+    m_column->addWidget(m_loading);
+    m_column->addWidget(m_retry);
+    m_column->addWidget(m_chart, 1);
+    m_column->addWidget(m_list, 1);
+    m_column->addWidget(m_detail, 1);
+    m_loading->hide();
+    states()->includeIn(m_chart, {QStringLiteral("chart"), QStringLiteral("dayPie")});
+    states()->includeIn(m_list, {QStringLiteral("list"), QStringLiteral("daylist"),
+                                 QStringLiteral("dayList"), QStringLiteral("day")});
+    states()->includeIn(m_detail, {QStringLiteral("daydetail"), QStringLiteral("detail")});
+    setCurrentState(QStringLiteral("chart"));
+
+    m_frame->setFetch([this](int level) {
+        m_retry->hide();
+        return fetch(level);
+    });
+    connect(m_frame, &DrillDownFrame::levelShown, this,
+            [this](int level, const QVariantList& rows) { drawLevel(level, rows); });
+    connect(m_frame, &DrillDownFrame::loadingChanged, m_loading, &QWidget::setVisible);
+    connect(m_frame, &DrillDownFrame::levelFailed, this, [this](int level, const QString& why) {
+        // The level on screen stays, with what it was drawn for; "Try again" asks anew.
+        m_failedLevel = level;
+        restoreAfterFailure();
+        if (!why.isEmpty())
+            m_retry->show();
+    });
+    connect(m_chart, &ChartPanel::itemClicked, this,
+            [this](int, const QVariant& item) { tapped(item); });
+    connect(m_list, &toolkit::ListView::itemClicked, this, [this](int index, const QVariant& item) {
+        if (index >= 0)
+            tapped(item);
+    });
+}
+
+int ReportScreen::reportKey() const {
+    return int(ModelLocator::getInstance()->HOSPITAL_KEY());
+}
+
+QString ReportScreen::unreadableText(const QString& label) {
+    return tr("\"%1\" names no period of the report: nothing to open.").arg(label);
+}
+
+strandkit::Task* ReportScreen::call(const strandkit::DelegateInvoker::Operation& operation,
+                                    const QVariantList& arguments,
+                                    const std::function<QVariant(const QVariant&)>& converter) {
+    auto* invoker = new strandkit::DelegateInvoker(operation);
+    if (converter)
+        invoker->setResultConverter(converter);
+    invoker->setArguments(arguments);
+    return invoker;
+}
+
+void ReportScreen::showPieOrList(const QVariantList& rows) {
+    if (m_frame->isChart()) {
+        setCurrentState(QStringLiteral("chart"));
+        ChartBuilder::drawPie(m_chart, rows, QStringLiteral("Total"), QStringLiteral("Label"),
+                              &ReportScreen::pieLabelFunction);
+        return;
+    }
+    setCurrentState(QStringLiteral("list"));
+    m_rows->setSource(rows);
+}
+
+QString ReportScreen::pieLabelFunction(const QVariant& item, double percent) {
+    return ChartBuilder::pieLabel(item, percent);
+}
+
+bool ReportScreen::shownForMode() const {
+    return m_frame->shownBy() == DrillDownFrame::ShownBy::Mode;
+}
+
+void ReportScreen::tapped(const QVariant& item) {
+    keepForFailure();
+    drillAt(m_frame->shownLevel(), item);
+}
+
+bool ReportScreen::back() {
+    return stepBack() || m_frame->back();
+}
+
+void ReportScreen::retry() {
+    keepForFailure();
+    restoreForRetry();
+    m_frame->request(m_failedLevel);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "view/halverns/report/PatientStatisticView.h"
+
+// "Animal Age Statistic": patients by age group, the species of one age group, then the
+// patients of both.
+class AnimalAgeStaticView : public PatientStatisticView {
+    Q_OBJECT
+
+public:
+    explicit AnimalAgeStaticView(QWidget* parent = nullptr);
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "view/halverns/report/PatientStatisticView.h"
+
+// "Animal Species Statistic": patients by species, the breeds of one species, then the
+// patients of both.
+class AnimalSpeciesStaticView : public PatientStatisticView {
+    Q_OBJECT
+
+public:
+    explicit AnimalSpeciesStaticView(QWidget* parent = nullptr);
+};
