@@ -2,7 +2,11 @@
 
 #include "bussiness/ServiceLocator.h"
 #include "helper/ServerAnswer.h"
+#include "helper/alert/Alert.h"
 #include "helper/viewerbase/CallFailure.h"
+#include "model/ModelLocator.h"
+#include "model/UserDataVo.h"
+#include "model/VeDuzovModel.h"
 #include "platform/remoting/Fault.h"
 #include "toolkit/View.h"
 
@@ -63,4 +67,32 @@ strandkit::DelegateInvoker* VeDuzovCall::send(toolkit::View* screen,
     });
     call->execute();
     return call;
+}
+
+bool VeDuzovCall::restore(toolkit::View* screen, strandkit::DelegateInvoker::Operation recover,
+                          strandkit::DelegateInvoker::Operation move, const QVariant& itemId,
+                          const QString& what, std::function<void()> done,
+                          std::function<void()> failed) {
+    ModelLocator* model = ModelLocator::getInstance();
+    VeDuzovModel* state = model->VEDUZOV();
+    if (!state->mainFolderFound()) {
+        Alert::show(QCoreApplication::translate("VeDuzovCall",
+                                                "Your bookmarks have no main folder to restore "
+                                                "into. Open the VeDuzov tab again and try once "
+                                                "more."),
+                    QStringLiteral("Information"));
+        return false;
+    }
+    const QVariant member = model->USER_DATA()->MemberId();
+    const QVariant mainFolder = state->MAINFOLDERID();
+    send(screen, std::move(recover), {member, itemId}, what,
+         {.done =
+              [screen, move, member, itemId, mainFolder, done, failed](const QVariant&) {
+                  send(
+                      screen, move, {member, itemId, mainFolder},
+                      QCoreApplication::translate("VeDuzovCall", "Moving it into your main folder"),
+                      {.done = [done](const QVariant&) { done(); }, .failed = failed});
+              },
+          .failed = failed});
+    return true;
 }

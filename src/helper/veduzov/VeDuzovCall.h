@@ -39,4 +39,13 @@ public:
                                             const QVariantList& arguments, const QString& what,
                                             Handlers handlers,
                                             strandkit::InvokerBase::ResultConverter converter = {});
+
+    // Brings a deleted folder or bookmark back: the recovery, then, once the server confirmed
+    // it, the move of `itemId` into the main folder (a refused recovery moves nothing).
+    // Refused with a message, sending nothing, while the latest folder tree had no main
+    // folder. Returns whether the recovery went out; `done` follows the confirmed move.
+    static bool restore(toolkit::View* screen, strandkit::DelegateInvoker::Operation recover,
+                        strandkit::DelegateInvoker::Operation move, const QVariant& itemId,
+                        const QString& what, std::function<void()> done,
+                        std::function<void()> failed);
 };

@@ -14,7 +14,6 @@
 #include "helper/viewerbase/ScreenClock.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
-#include "model/VeDuzovModel.h"
 #include "toolkit/BusyIndicator.h"
 #include "toolkit/Density.h"
 #include "toolkit/Events.h"
@@ -670,40 +669,24 @@ void BookmarkEditView::askRestore() {
 void BookmarkEditView::restore() {
     if (m_saving)
         return;
-    VeDuzovModel* state = ModelLocator::getInstance()->VEDUZOV();
-    if (!state->mainFolderFound()) {
-        Alert::show(tr("Your bookmarks have no main folder to restore into. Open the VeDuzov tab "
-                       "again and try once more."),
-                    INFORMATION);
+    VeDuzovServices* services = ServiceLocator::getInstance()->veDuzovService;
+    const bool sent = VeDuzovCall::restore(
+        this, bindOperation(services, &VeDuzovServices::RecoverDeletedBookmark),
+        bindOperation(services, &VeDuzovServices::MoveBookMark), bookmarkId(),
+        tr("Restoring the bookmark"),
+        [this] {
+            m_isEdited = true;
+            m_saving = false;
+            updateState();
+            Alert::show(tr("Your bookmark was restored successfully"), INFORMATION, Alert::OK,
+                        [this](toolkit::PopUpCloseEvent&) { leave(); });
+        },
+        [this] { saveFailed(); });
+    if (!sent)
         return;
-    }
     m_saving = true;
     m_btnSave->setEnabled(false);
     updateState();
-    VeDuzovServices* services = ServiceLocator::getInstance()->veDuzovService;
-    const QVariant mainFolder = state->MAINFOLDERID();
-    // The move goes out once the recovery is confirmed, so a refused recovery moves nothing.
-    VeDuzovCall::send(this, bindOperation(services, &VeDuzovServices::RecoverDeletedBookmark),
-                      {memberId(), bookmarkId()}, tr("Restoring the bookmark"),
-                      {.done =
-                           [this, services, mainFolder](const QVariant&) {
-                               m_isEdited = true;
-                               VeDuzovCall::send(
-                                   this, bindOperation(services, &VeDuzovServices::MoveBookMark),
-                                   {memberId(), bookmarkId(), mainFolder},
-                                   tr("Moving the restored bookmark to your main folder"),
-                                   {.done =
-                                        [this](const QVariant&) {
-                                            m_saving = false;
-                                            updateState();
-                                            Alert::show(
-                                                tr("Your bookmark was restored successfully"),
-                                                INFORMATION, Alert::OK,
-                                                [this](toolkit::PopUpCloseEvent&) { leave(); });
-                                        },
-                                    .failed = [this] { saveFailed(); }});
-                           },
-                       .failed = [this] { saveFailed(); }});
 }
 
 void BookmarkEditView::askClearNote() {
