@@ -10,6 +10,12 @@ bool ServerAnswer::succeeded(const QVariant& envelope) {
     return !flag.isValid() || flag.isNull() || flag.toBool();
 }
 
+bool ServerAnswer::confirmsChange(const QVariant& answer) {
+    if (answer.metaType().id() == QMetaType::Bool)
+        return answer.toBool();
+    return succeeded(answer);
+}
+
 QString ServerAnswer::failureText(const QString& what, const QVariant& envelope) {
     QString message = Record::from(envelope).value(QStringLiteral("Message")).toString().trimmed();
     if (message.isEmpty())

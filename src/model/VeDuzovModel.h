@@ -19,6 +19,10 @@ public:
     void setflatFolder(const QVariantList& value);
     QVariantList flatDeletedFolder() const { return m_flatDeletedFolder; }
     void setflatDeletedFolder(const QVariantList& value);
+    // Whether the latest folder tree had a main folder: MAINFOLDERID keeps an older id (even
+    // another member's) when it had none, and nothing may be restored into that.
+    bool mainFolderFound() const { return m_mainFolderFound; }
+    void setMainFolderFound(bool found) { m_mainFolderFound = found; }
 
 Q_SIGNALS:
     void MAINFOLDERIDChanged();
@@ -29,4 +33,5 @@ private:
     int m_MAINFOLDERID = 0;
     QVariantList m_flatFolder;
     QVariantList m_flatDeletedFolder;
+    bool m_mainFolderFound = false;
 };

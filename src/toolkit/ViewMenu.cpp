@@ -23,6 +23,9 @@ ViewMenu::ViewMenu(const QList<QAction*>& items, QWidget* parent)
         button->setObjectName(action->objectName());
         button->setEnabled(action->isEnabled());
         button->setProperty("class", "viewMenuItem");
+        // An item's look (a destructive one, say) travels as the action's style name.
+        if (action->property("styleName").isValid())
+            button->setProperty("styleName", action->property("styleName"));
         QPointer<QAction> guarded = action;
         connect(button, &QPushButton::clicked, this, [this, guarded] {
             close();

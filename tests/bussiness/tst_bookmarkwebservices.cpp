@@ -72,7 +72,7 @@ private Q_SLOTS:
         const QVariantList rows = Record::from(Record::from(tables).value(QStringLiteral("Table1")))
                                       .value(QStringLiteral("Rows"))
                                       .toList();
-        QCOMPARE(rows.size(), 6);
+        QCOMPARE(rows.size(), 8);
         QCOMPARE(Record::from(rows[1]).value(QStringLiteral("FolderName")).toString(),
                  QStringLiteral("Cardiology"));
         // A top-level folder has no parent at all.
@@ -97,7 +97,7 @@ private Q_SLOTS:
         QVERIFY(!awaitToken(services()->veDuzovService->DeleteFolder(8, 3)).faulted);
         QVERIFY(!folders().contains(QStringLiteral("3")));
         QVERIFY(!awaitToken(services()->veDuzovService->AddFolder(8, 2, "Valves")).faulted);
-        QCOMPARE(folders().key(QStringLiteral("Valves")), QStringLiteral("8"));
+        QCOMPARE(folders().key(QStringLiteral("Valves")), QStringLiteral("11"));
     }
 
     void bookmarkEditSendsSixValues() {

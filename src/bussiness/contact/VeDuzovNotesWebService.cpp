@@ -7,6 +7,11 @@ void VeDuzovNotesWebService::LoadWSDL() {
     wsVeDuzov->loadWsdl(QUrl(soapDescriptionAddress(ServiceCatalog::Gateway::NotesWebService)));
 }
 
+void VeDuzovNotesWebService::ensureWSDL() {
+    if (!wsVeDuzov->isReady() && !wsVeDuzov->isLoading())
+        LoadWSDL();
+}
+
 std::function<AsyncToken*(const QVariantList&)> VeDuzovNotesWebService::GetNoteInvoker() {
     return bindOperation(this, &VeDuzovNotesWebService::GetNote);
 }

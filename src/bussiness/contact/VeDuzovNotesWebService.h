@@ -17,6 +17,8 @@ public:
 
     // Loads the service description from WSDL_WS_NOTES.
     void LoadWSDL();
+    // Loads the description again when none is loaded or on its way.
+    void ensureWSDL();
     // The "GetNote" operation as a callable; reading it sends nothing.
     std::function<AsyncToken*(const QVariantList&)> GetNoteInvoker();
 

@@ -114,15 +114,18 @@ QVariantList TreeFactory::buildTreeFromResult(const QVariantList& rows) {
         return -1;
     };
     const int main = topLevel(false);
+    bool mainFound = false;
     if (main >= 0) {
         placed[main] = true;
         Record root = mainRoot(records[main]);
         const double id = FolderNode::idNumber(root.value(QStringLiteral("id")));
-        if (id == id) // a main folder without a readable id leaves the old one
+        mainFound = id == id; // a main folder without a readable id leaves the old one
+        if (mainFound)
             ModelLocator::getInstance()->VEDUZOV()->setMAINFOLDERID(int(id));
         hangChildren(root, records, placed, mainFolder);
         roots << QVariant::fromValue(root);
     }
+    ModelLocator::getInstance()->VEDUZOV()->setMainFolderFound(mainFound);
     const int patient = topLevel(true);
     if (patient >= 0) {
         placed[patient] = true;

@@ -11,7 +11,8 @@ public:
     TreeFactory() = delete;
 
     static QVariantList buildComboArrayFolder(const QVariantList& rows);
-    // Writes MAINFOLDERID of the session's bookmark state when a main folder is found.
+    // Writes MAINFOLDERID of the session's bookmark state when a main folder is found, and
+    // whether one was.
     static QVariantList buildTreeFromResult(const QVariantList& rows);
     // Desktop-form rows (Oid, ParentId, FolderName): new records, each with TableName and name.
     static QVariantList buildComboArrayDesktopFolder(const QVariantList& rows);

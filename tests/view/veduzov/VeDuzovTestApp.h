@@ -5,15 +5,18 @@
 #include "StandinFixture.h"
 #include "StandinPaths.h"
 #include "bussiness/ServiceLocator.h"
+#include "gateway/AmfGateway.h"
 #include "helper/alert/LoaderMessage.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "platform/net/NetworkAccess.h"
 #include "platform/soap/WebService.h"
 #include "toolkit/UrlOpener.h"
+#include "toolkit/ViewNavigator.h"
 #include "toolkit/ViewRegistry.h"
 #include "view/ScreenCatalog.h"
 
+#include <QApplication>
 #include <QXmlStreamReader>
 #include <memory>
 
@@ -61,11 +64,12 @@ public:
         ModelLocator::resetInstance();
     }
 
-    // The argument texts of each call of an operation, oldest first.
-    QList<QStringList> calls(const QString& operation) const {
+    // The argument texts of each call of an operation of the bookmark store (or of the
+    // service at `path`), oldest first.
+    QList<QStringList> calls(const QString& operation,
+                             const QString& path = StandinPaths::VeDuzovService) const {
         QList<QStringList> found;
-        for (const StandinRequest& request :
-             fixture->server().requestsTo(StandinPaths::VeDuzovService)) {
+        for (const StandinRequest& request : fixture->server().requestsTo(path)) {
             QXmlStreamReader reader(request.body);
             while (!reader.atEnd()) {
                 reader.readNext();
@@ -80,12 +84,57 @@ public:
         }
         return found;
     }
-    bool waitForCalls(const QString& operation, int count = 1) const {
-        return QTest::qWaitFor([&] { return calls(operation).size() >= count; }, 10000);
+    bool waitForCalls(const QString& operation, int count = 1,
+                      const QString& path = StandinPaths::VeDuzovService) const {
+        return QTest::qWaitFor([&] { return calls(operation, path).size() >= count; }, 10000);
+    }
+    QList<QStringList> noteCalls(const QString& operation) const {
+        return calls(operation, StandinPaths::NotesService);
+    }
+    // The remote-object calls (bookmark links).
+    AmfGateway& gateway() const { return AmfGateway::of(fixture->server()); }
+    QList<GatewayCall> linkCalls(const QString& operation) const {
+        return gateway().callsOf(operation);
+    }
+
+    // Opens a screen by name over a plain first screen, which keeps what it hands back.
+    toolkit::View* open(const QString& screen, const QVariant& data) {
+        base = app->navigator()->pushView<toolkit::View>();
+        base->setKeptAlive(true);
+        toolkit::View* view = app->navigator()->pushView(screen, data);
+        QCoreApplication::processEvents();
+        return view;
+    }
+    // What the screen opened by open() handed back, once it was left.
+    QVariant handedBack() const { return base ? base->returnedObject() : QVariant(); }
+    bool isLeft(toolkit::View* view) const { return app->navigator()->activeView() != view; }
+    // Chooses an entry of the active screen's view menu as a finger would.
+    void chooseMenuItem(const QString& objectName) {
+        app->navigator()->showViewMenu();
+        QCoreApplication::processEvents();
+        QPushButton* entry = nullptr;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (widget->objectName() == objectName && widget->isVisible())
+                entry = qobject_cast<QPushButton*>(widget);
+        QVERIFY2(entry, qPrintable(objectName));
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    // The alert on screen, also one opened by the button of another (Alert::alert forgets it).
+    static Alert* shownAlert() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            for (Alert* alert : widget->findChildren<Alert*>())
+                if (alert->isVisible())
+                    return alert;
+        return nullptr;
+    }
+    static bool waitForAlert() {
+        return QTest::qWaitFor([] { return !Alert::alert.isNull(); }, 10000);
     }
 
     std::unique_ptr<StandinFixture> fixture;
     std::unique_ptr<FrameTestApp> app;
     QStringList opened;
     bool signedIn = false;
+    QPointer<toolkit::View> base;
 };
