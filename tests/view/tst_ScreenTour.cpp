@@ -1,6 +1,7 @@
 // CTest cases: sampleData httpError dropped garbage timeout amfFault notSuccess
 #include "../standin/MemberSignIn.h"
 #include "ScreenTourOpenings.h"
+#include "helper/viewerbase/ScreenClock.h"
 #include "model/UserDataVo.h"
 #include "record/RecordTestApp.h"
 
@@ -314,6 +315,10 @@ private slots:
     }
 
     void init() {
+        // One minute for the whole visit of a screen: a clock shown on screen does not tick
+        // between the two looks that are compared.
+        const QDateTime now = QDateTime::currentDateTime();
+        ScreenClock::setNow(now.addSecs(-now.time().second()));
         AmfChannel::resetAll();
         t = std::make_unique<RecordTestApp>();
         QVERIFY(t->fixture->isRunning());
@@ -333,6 +338,7 @@ private slots:
         closeAlerts();
         t.reset();
         AmfChannel::resetAll();
+        ScreenClock::reset();
     }
 
     void sampleData_data() { addScreens(); }

@@ -76,8 +76,13 @@ QVariantList Labwork::sortedByOrderDay(QVariantList rows) {
 
 void Labwork::merged() {
     const QVariantList sorted = sortedByOrderDay(paging()->rows()->sourceRows());
+    // Every row carries the whole list; back-references, so that rows holding each other are
+    // still freed with the list.
+    QVariantList all;
     for (const QVariant& row : sorted)
-        Record(Record::from(row)).set(QStringLiteral("allData"), sorted);
+        all << QVariant::fromValue(Record::from(row).backReference());
+    for (const QVariant& row : sorted)
+        Record(Record::from(row)).set(QStringLiteral("allData"), all);
     paging()->rows()->replaceRecords(sorted);
 }
 
