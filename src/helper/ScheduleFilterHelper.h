@@ -10,7 +10,6 @@
 
 #include <functional>
 
-
 // Filters a task list to the rows of one day: series rows are expanded by their recurrence
 // rules, an occurrence that an exception row replaces is hidden, and each shown row gets the
 // day's display fields and is sorted by time.
