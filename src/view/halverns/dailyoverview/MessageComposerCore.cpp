@@ -5,13 +5,25 @@
 #include "helper/HTMLClean.h"
 #include "helper/ServerAnswer.h"
 #include "helper/Utility.h"
+#include "helper/alert/Alert.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "strandkit/task/ParalelTask.h"
+#include "toolkit/PopUpCloseEvent.h"
+#include "toolkit/View.h"
+#include "toolkit/ViewNavigator.h"
 #include "vo/halverns/HalvernSettingDict.h"
+
+void MessageComposerCore::announceSent(toolkit::View* composer, const QString& text) {
+    QPointer<toolkit::View> self(composer);
+    Alert::show(text, QStringLiteral("Information"), Alert::OK, [self](toolkit::PopUpCloseEvent&) {
+        if (self && self->navigator())
+            self->navigator()->popView();
+    });
+}
 
 namespace {
 QVariant resultOf(strandkit::Task* task) {

@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QVariant>
 
+namespace toolkit {
+class View;
+}
 namespace strandkit {
 class DelegateInvoker;
 class ParalelTask;
@@ -34,6 +37,8 @@ public:
     QVariant hospital() const { return m_hospital; }
     bool hasRecords() const { return m_hasRecords; }
 
+    // Says the message went out; the composer closes once the member has read it.
+    static void announceSent(toolkit::View* composer, const QString& text);
     // Every occurrence of each placeholder, in table order, by its value as text: a
     // template is markup, a value is not.
     static QString fill(QString text, const Placeholders& table);

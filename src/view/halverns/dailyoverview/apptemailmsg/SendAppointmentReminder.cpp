@@ -164,12 +164,7 @@ void SendAppointmentReminder::sendAnswered(strandkit::Task* task) {
         return;
     }
     m_sent = true;
-    QPointer<SendAppointmentReminder> self(this);
-    Alert::show(SENT_TEXT, QStringLiteral("Information"), Alert::OK,
-                [self](toolkit::PopUpCloseEvent&) {
-                    if (self)
-                        self->leave();
-                });
+    MessageComposerCore::announceSent(this, SENT_TEXT);
 }
 
 void SendAppointmentReminder::leave() {

@@ -227,12 +227,7 @@ void SendSMSView::recorded(strandkit::Task* task) {
         return;
     }
     m_recordRetry->finished();
-    QPointer<SendSMSView> self(this);
-    Alert::show(SENT_TEXT, QStringLiteral("Information"), Alert::OK,
-                [self](toolkit::PopUpCloseEvent&) {
-                    if (self)
-                        self->leave();
-                });
+    MessageComposerCore::announceSent(this, SENT_TEXT);
 }
 
 void SendSMSView::leave() {
