@@ -1,7 +1,12 @@
 #pragma once
 
 #include "../../record/RecordTestApp.h"
+#include "helper/viewerbase/ScreenClock.h"
+#include "strandkit/task/cache/GlobalTaskCache.h"
 #include "toolkit/ViewNavigator.h"
+#include "view/halverns/HalvernsCatalog.h"
+
+#include <memory>
 
 // An appointment row as the web-site lists receive it: Anna Berg's dog Rex with Dr. Hale,
 // tomorrow from 9:00 to 9:30; `fields` replace or add fields.
@@ -21,6 +26,15 @@ inline QVariant sampleAppointment(const QVariantMap& fields = {}) {
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         all.insert(it.key(), it.value());
     return RecordTestApp::record(all);
+}
+
+// A fresh app for a list test, its screens registered, on 27 December 2026 at 10:00.
+inline std::unique_ptr<RecordTestApp> startAppointmentApp() {
+    strandkit::GlobalTaskCache::clearAll();
+    auto t = std::make_unique<RecordTestApp>();
+    HalvernsCatalog::registerScreens();
+    ScreenClock::setNow(QDateTime(QDate(2026, 12, 27), QTime(10, 0)));
+    return t;
 }
 
 // Opens an appointment list (over a plain screen, the menu that opened it) and waits for

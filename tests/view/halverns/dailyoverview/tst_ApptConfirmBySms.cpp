@@ -57,10 +57,7 @@ private:
 
 private slots:
     void init() {
-        strandkit::GlobalTaskCache::clearAll();
-        t = std::make_unique<RecordTestApp>();
-        HalvernsCatalog::registerScreens();
-        ScreenClock::setNow(QDateTime(QDate(2026, 12, 27), QTime(10, 0)));
+        t = startAppointmentApp();
         ModelLocator::getInstance()->USER_DATA()->setMemberId(812);
     }
     void cleanup() {

@@ -27,12 +27,7 @@ private:
     }
 
 private slots:
-    void init() {
-        strandkit::GlobalTaskCache::clearAll();
-        t = std::make_unique<RecordTestApp>();
-        HalvernsCatalog::registerScreens();
-        ScreenClock::setNow(QDateTime(QDate(2026, 12, 27), QTime(10, 0)));
-    }
+    void init() { t = startAppointmentApp(); }
     void cleanup() {
         ScreenClock::reset();
         t.reset();
