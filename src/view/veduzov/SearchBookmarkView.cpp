@@ -5,13 +5,13 @@
 #include "helper/veduzov/BookmarkAddress.h"
 #include "helper/veduzov/VeDuzovCall.h"
 #include "helper/veduzov/VeDuzovConverter.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Event.h"
 #include "toolkit/Events.h"
 #include "toolkit/ListView.h"
-#include "view/components/RetryButton.h"
 #include "view/veduzov/BookmarkListParts.h"
 
 namespace {

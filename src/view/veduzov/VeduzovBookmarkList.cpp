@@ -7,19 +7,15 @@
 #include "helper/veduzov/FolderNode.h"
 #include "helper/veduzov/VeDuzovCall.h"
 #include "helper/veduzov/VeDuzovConverter.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
-#include "toolkit/BusyIndicator.h"
 #include "toolkit/CallLater.h"
 #include "toolkit/Event.h"
 #include "toolkit/Events.h"
 #include "toolkit/ListView.h"
 #include "toolkit/ViewNavigator.h"
-#include "view/components/RetryButton.h"
 #include "view/veduzov/BookmarkListParts.h"
-
-#include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 
