@@ -15,7 +15,7 @@
 #include "toolkit/ViewNavigator.h"
 #include "view/components/BackButton.h"
 #include "view/components/LoadingView.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "vo/halverns/PaginationVo.h"
 
 #include <QHBoxLayout>
