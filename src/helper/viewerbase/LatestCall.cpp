@@ -1,10 +1,10 @@
 #include "helper/viewerbase/LatestCall.h"
 
 #include "helper/ServerAnswer.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
 #include "toolkit/View.h"
-#include "view/components/RetryButton.h"
 
 LatestCall::LatestCall(toolkit::View* screen, strandkit::DelegateInvoker::Operation operation,
                        QString what, RetryButton* retry)

@@ -8,10 +8,10 @@
 #include "helper/component/MultiSelectComponent.h"
 #include "helper/hello/collections/PagedArrayCollection.h"
 #include "helper/viewerbase/LatestCall.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "view/components/LoadingView.h"
-#include "view/components/RetryButton.h"
 #include "view/halverns/report/survey/SurveyList.h"
 #include "vo/halverns/PaginationVo.h"
 
