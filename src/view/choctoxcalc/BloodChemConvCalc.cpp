@@ -5,7 +5,7 @@
 #include "helper/component/MultiSelectComponent.h"
 #include "platform/config/DeploymentSettings.h"
 #include "toolkit/ArrayCollection.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 
 #include <QButtonGroup>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 #include "helper/component/MultiSelectComponent.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ViewNavigator.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>

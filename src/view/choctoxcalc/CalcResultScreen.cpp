@@ -5,7 +5,7 @@
 #include "platform/soap/WebService.h"
 #include "toolkit/BusyIndicator.h"
 #include "toolkit/ViewNavigator.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "platform/config/DeploymentSettings.h"
 #include "toolkit/ArrayCollection.h"
 #include "view/choctoxcalc/CalcChoices.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 
 #include <QButtonGroup>
 #include <QEvent>

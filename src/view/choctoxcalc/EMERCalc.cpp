@@ -5,7 +5,7 @@
 #include "platform/config/DeploymentSettings.h"
 #include "view/choctoxcalc/CalcChoices.h"
 #include "view/components/EmergencyEpiInput.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>

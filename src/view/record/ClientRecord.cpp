@@ -14,7 +14,7 @@
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ListView.h"
 #include "toolkit/UrlOpener.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "view/record/RecordMenuRenderer.h"
 #include "view/record/RecordText.h"
 

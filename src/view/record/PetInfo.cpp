@@ -13,7 +13,7 @@
 #include "toolkit/Density.h"
 #include "toolkit/ListView.h"
 #include "toolkit/Picture.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "view/record/RecordMenuRenderer.h"
 #include "view/record/RecordText.h"
 

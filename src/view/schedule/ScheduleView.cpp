@@ -18,7 +18,7 @@
 #include "toolkit/ListView.h"
 #include "toolkit/PopUpCloseEvent.h"
 #include "toolkit/ViewNavigator.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "view/nohospital/NoHospitalMessage.h"
 #include "view/schedule/MenuCallout.h"
 #include "view/schedule/ScheduleDetail.h"

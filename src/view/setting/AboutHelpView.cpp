@@ -13,7 +13,7 @@
 #include "toolkit/BusyIndicator.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -22,7 +22,7 @@
 #include "strandkit/task/DelegateInvoker.h"
 #include "strandkit/task/ParalelTask.h"
 #include "toolkit/ViewNavigator.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "view/search/SearchPopup.h"
 #include "view/task/TelumaTaskView.h"
 #include "vo/schedule/AddTaskNewVo.h"

@@ -9,7 +9,7 @@
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/ListView.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "view/task/TaskReplyItemRenderer.h"
 
 #include <QHBoxLayout>

@@ -19,7 +19,7 @@
 #include "toolkit/Events.h"
 #include "toolkit/ViewNavigator.h"
 #include "toolkit/ViewRegistry.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "view/veduzov/AssociatedBookmarkItemView.h"
 #include "vo/notes/VeDuzovNoteVo.h"
 #include "vo/veduzov/AssocBookmarkVO.h"

@@ -12,7 +12,7 @@
 #include "strandkit/task/SequenceTask.h"
 #include "toolkit/BusyIndicator.h"
 #include "toolkit/ListView.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "view/veduzov/VeDuzovFolderRenderer.h"
 
 #include <QHBoxLayout>

@@ -15,7 +15,7 @@
 #include "toolkit/Events.h"
 #include "toolkit/ListView.h"
 #include "toolkit/ViewNavigator.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "view/veduzov/VeDuzovFolderRenderer.h"
 
 #include <QLabel>

@@ -11,7 +11,7 @@
 #include "toolkit/ListView.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/components/LoadingView.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "view/halverns/clientmessage/KindpostFolderRows.h"
 
 #include <QPushButton>

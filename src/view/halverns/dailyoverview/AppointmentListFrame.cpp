@@ -14,7 +14,7 @@
 #include "toolkit/ListView.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/components/LoadingView.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "vo/halverns/PaginationVo.h"
 
 #include <QHBoxLayout>

@@ -14,7 +14,7 @@
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/PopUp.h"
 #include "toolkit/ViewNavigator.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "view/halverns/dailyoverview/MessageComposerCore.h"
 #include "view/halverns/dailyoverview/apptsms/SendSMSView.h"
 

@@ -15,7 +15,7 @@
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/PopUp.h"
 #include "toolkit/ViewNavigator.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "view/halverns/dailyoverview/AppointmentRow.h"
 #include "view/halverns/dailyoverview/AppointmentRowConverter.h"
 #include "view/halverns/dailyoverview/MessageComposerCore.h"

@@ -11,7 +11,7 @@
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ListView.h"
 #include "toolkit/ViewNavigator.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "view/record/RecordText.h"
 #include "view/record/petinfo/status/StatusRenderer.h"
 
