@@ -1,7 +1,8 @@
-// CTest cases: theHubHandsItsOwnListOn aHubWithoutSurveysOpensNothing
-// theListSortsPublishedFirstKeepingTheServersOrder theTakersPageOnScrolling
-// anAnonymousTakerShowsTheStatusAlone aLateTakerPageOfTheSurveyLeftIsDropped
-// theStatisticsReplaceOnEachPick theQuestionsStepWithinTheSurvey oneQuestionOrNoneBoundsTheSteps
+// CTest cases: theHubHandsItsOwnListOn aHospitalSwitchLoadsTheNewHospitalsSurveys
+// aHubWithoutSurveysOpensNothing theListSortsPublishedFirstKeepingTheServersOrder
+// theTakersPageOnScrolling anAnonymousTakerShowsTheStatusAlone
+// aLateTakerPageOfTheSurveyLeftIsDropped theStatisticsReplaceOnEachPick
+// theQuestionsStepWithinTheSurvey oneQuestionOrNoneBoundsTheSteps
 // fromTheReportMenuItLoadsTheSurveysItself aLateAnswerOfTheQuestionLeftIsDropped
 // theAlternateAnswersAreTheListHeldAtTheTap aFailedQuestionListOffersTryAgain
 #include "SurveyTestSupport.h"
@@ -129,6 +130,19 @@ private slots:
         QTRY_COMPARE(t->app->navigator()->activeView(), hub);
         auto* statistics = openFromHub<SurveyStatisticView>(hub, 0);
         QCOMPARE(idOf(Record::from(statistics->data()).value("selectedSurvey")), 2902);
+    }
+
+    void aHospitalSwitchLoadsTheNewHospitalsSurveys() {
+        SurveyView* hub = openHub();
+        auto* results = openFromHub<SurveyResultView>(hub, 2);
+        ModelLocator::getInstance()->setHOSPITAL_KEY(55);
+        // The results close; the hub asks the new hospital's surveys.
+        QTRY_COMPARE(t->app->navigator()->activeView(), hub);
+        QCOMPARE(t->app->navigator()->length(), 1);
+        Q_UNUSED(results);
+        QVERIFY(t->waitForCalls("GetSurveyList", 2));
+        QCOMPARE(t->calls("GetSurveyList").last().arguments, QVariantList{55});
+        QTRY_COMPARE(hub->cmbSurvey()->selectedIndex(), 0);
     }
 
     void aHubWithoutSurveysOpensNothing() {

@@ -4,6 +4,7 @@
 #include "bussiness/ServiceLocator.h"
 #include "bussiness/halverns/SurveyClientServices.h"
 #include "helper/component/MultiSelectComponent.h"
+#include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "helper/viewerbase/LatestCall.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
@@ -44,6 +45,8 @@ SurveyView::SurveyView(QWidget* parent)
     states()->includeIn(m_loading, {QStringLiteral("loading")});
     setCurrentState(QStringLiteral("default"));
     connect(m_list, &toolkit::ListView::itemClicked, this, &SurveyView::entryTapped);
+    // Kept alive: after a hospital switch the surveys are the new hospital's.
+    m_hospital = new HospitalSwitchGuard(this, [this] { loadSurveys(); });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -62,6 +65,11 @@ void SurveyView::creationComplete() {
 }
 
 void SurveyView::loadSurveys() {
+    m_hospital->stamp();
+    m_surveys->setSurveys({});
+    m_cmbSurvey->setDataProvider(m_surveys);
+    m_cmbSurvey->setSelectedIndex(-1);
+    m_cmbSurvey->setSelectedItem({});
     setCurrentState(QStringLiteral("loading"));
     m_load->send({ModelLocator::getInstance()->HOSPITAL_KEY()},
                  [this](const QVariant& answer) { surveysArrived(answer); });

@@ -2,6 +2,7 @@
 
 #include "helper/viewerbase/ViewBase.h"
 
+class HospitalSwitchGuard;
 class LatestCall;
 class LoadingView;
 class MultiSelectComponent;
@@ -45,4 +46,5 @@ private:
     LoadingView* m_loading;
     RetryButton* m_retry;
     LatestCall* m_load;
+    HospitalSwitchGuard* m_hospital = nullptr;
 };

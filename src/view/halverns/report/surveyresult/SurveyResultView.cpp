@@ -7,6 +7,7 @@
 #include "helper/chart/ChartPanel.h"
 #include "helper/component/MultiSelectComponent.h"
 #include "helper/hello/collections/PagedArrayCollection.h"
+#include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "helper/viewerbase/LatestCall.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
@@ -129,6 +130,15 @@ SurveyResultView::SurveyResultView(QWidget* parent)
 }
 
 void SurveyResultView::creationComplete() {
+    // Kept alive: a hospital switch closes it rather than show another hospital's answers.
+    auto* switchGuard = new HospitalSwitchGuard(
+        this,
+        [this] {
+            for (LatestCall* call : {m_surveyCall, m_questionCall, m_answerCall, m_alternateCall})
+                call->drop();
+        },
+        HospitalSwitchGuard::OnSwitch::Close);
+    switchGuard->stamp();
     setCurrentState(kLoading);
     const Record given = Record::from(data());
     if (Record::isRecord(data()) && given.contains(QStringLiteral("surveyList"))) {
