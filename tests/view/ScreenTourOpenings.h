@@ -395,6 +395,15 @@ inline QList<ScreenTourOpening> openings() {
                  {"EventTypeString", "Professional"}}),
          {}},
         {"TelumaTaskReply", record({{"taskId", 1501}, {"hospitalId", 54}}), {}},
+        // A star row of the accumulated ratings, and a sync-status row for the comments.
+        {"AccumulateDetailView",
+         record({{"star", 5},
+                 {"count", 36},
+                 {"counts", QVariantMap{{"localguide", 30}, {"petboard", 6}}},
+                 {"Source", QVariantList{record({{"CodeName", "localguide"}}),
+                                         record({{"CodeName", "petboard"}})}}}),
+         {}},
+        {"ReviewDetails", record({{"CodeName", "petboard"}, {"SourceId", 2}}), {}},
     };
 }
 
