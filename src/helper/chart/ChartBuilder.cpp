@@ -414,7 +414,7 @@ void ChartBuilder::drawBars(ChartPanel* panel, const QList<ChartSeries>& series,
 }
 
 void ChartBuilder::drawPie(ChartPanel* panel, const QVariantList& rows, const QString& valueField,
-                           const QString& labelField, PieLabel label) {
+                           const QString& labelField, PieLabel label, SliceColor color) {
     QChart* chart = panel->chart();
     removeEverything(chart);
     QVector<double> values;
@@ -446,7 +446,7 @@ void ChartBuilder::drawPie(ChartPanel* panel, const QVariantList& rows, const QS
         // line break as one.
         auto* slice = new QPieSlice(markupOf(text), values[i]);
         slice->setProperty(PLAIN_LABEL, text);
-        slice->setColor(ChartTheme::color(i));
+        slice->setColor(color ? color(rows[i]) : ChartTheme::color(i));
         slice->setBorderColor(Qt::white);
         slice->setLabelFont(ChartTheme::labelFont());
         slice->setLabelColor(panel->textColor());

@@ -2,6 +2,7 @@
 
 #include "helper/chart/ChartSeries.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -29,6 +30,8 @@ public:
 
     // The slice label from a row and its share of the pie in percent.
     using PieLabel = std::function<QString(const QVariant& row, double percent)>;
+    // A slice's colour from its row; none: the theme's colour for its position.
+    using SliceColor = std::function<QColor(const QVariant& row)>;
 
     static void drawLines(ChartPanel* panel, const QList<ChartSeries>& series);
     // Areas overlay each other unless stacked, where each rests on the ones before it.
@@ -41,7 +44,8 @@ public:
     // legend without a label. Rows whose values add up to nothing show the no-data notice.
     static void drawPie(ChartPanel* panel, const QVariantList& rows,
                         const QString& valueField = QStringLiteral("Total"),
-                        const QString& labelField = QStringLiteral("Label"), PieLabel label = {});
+                        const QString& labelField = QStringLiteral("Label"), PieLabel label = {},
+                        SliceColor color = {});
     static void clear(ChartPanel* panel);
 
     // The slice's label as plain text (the slice itself holds it as escaped markup).

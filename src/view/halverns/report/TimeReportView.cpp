@@ -67,6 +67,10 @@ bool TimeReportView::takeMonth(const QVariant& item) {
     return take(item, &DrillDate::takeMonthLabel);
 }
 
+bool TimeReportView::takeYear(const QVariant& item) {
+    return take(item, &DrillDate::takeYearLabel);
+}
+
 bool TimeReportView::takeWeek(const QVariant& item) {
     return take(item, &DrillDate::takeWeekLabel);
 }

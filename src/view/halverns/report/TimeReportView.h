@@ -42,6 +42,7 @@ protected:
     // The tapped item's label read as a month, week or day into the date; false (and an
     // alert) when it reads as none.
     bool takeMonth(const QVariant& item);
+    bool takeYear(const QVariant& item);
     bool takeWeek(const QVariant& item);
     bool takeDay(const QVariant& item);
     void showDateInPickers();
