@@ -7,6 +7,7 @@
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
 #include "gateway/AmfGateway.h"
+#include "helper/component/GenericItemRenderer.h"
 #include "helper/viewerbase/PagedListController.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
@@ -15,7 +16,6 @@
 #include "strandkit/task/cache/GlobalTaskCache.h"
 #include "toolkit/ListView.h"
 #include "toolkit/View.h"
-#include "view/components/GenericItemRenderer.h"
 #include "vo/halverns/PaginationVo.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "helper/GravatarImage.h"
 
+#include "helper/SkinPictures.h"
 #include "platform/config/DeploymentSettings.h"
 #include "platform/crypto/Md5.h"
 #include "platform/net/HttpRequest.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QUrl>
 
@@ -98,7 +98,7 @@ QString GravatarImage::avatarAddress() const {
 }
 
 QString GravatarImage::noUserSource() {
-    return SkinAssets::path("no_user");
+    return SkinPictures::path("no_user");
 }
 
 QString GravatarImage::defaultImageAddress() {

@@ -1,12 +1,12 @@
 #include "model/ImageProxy.h"
 
+#include "helper/SkinPictures.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
-#include "view/skin/SkinAssets.h"
 
 namespace {
 QPixmap icon(const char* name, int size) {
-    return toolkit::Picture::load(SkinAssets::path(name), size);
+    return toolkit::Picture::load(SkinPictures::path(name), size);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "Screenshot.h"
 #include "helper/component/CustomTextArea.h"
+#include "helper/component/GenericItemRenderer.h"
 #include "helper/datacollection/LazyArrayCollection.h"
 #include "helper/roundgroup/RoundGroup.h"
 #include "model/ImageProxy.h"
@@ -8,7 +9,6 @@
 #include "toolkit/Density.h"
 #include "toolkit/ListView.h"
 #include "toolkit/ViewNavigator.h"
-#include "view/components/GenericItemRenderer.h"
 #include "view/components/PullRefreshGroup.h"
 #include "view/skin/SkinAssets.h"
 

@@ -2,6 +2,7 @@
 
 #include "Screenshot.h"
 #include "assets/Assets.h"
+#include "helper/SkinPictures.h"
 #include "helper/alert/Alert.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
@@ -11,7 +12,6 @@
 #include "toolkit/ItemRenderer.h"
 #include "toolkit/ListView.h"
 #include "toolkit/ViewNavigator.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -22,7 +22,7 @@
 class FrameTestApp : public toolkit::ApplicationEventReceiver {
 public:
     FrameTestApp() {
-        SkinAssets::load();
+        SkinPictures::load();
         initAssets();
         for (const char* tab : {"Dashboard", "Search", "Schedule", "Halverns"})
             frame.addNavigator(QString::fromLatin1(tab));

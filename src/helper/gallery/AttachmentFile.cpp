@@ -1,8 +1,8 @@
 #include "helper/gallery/AttachmentFile.h"
 
+#include "helper/SkinPictures.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QUrl>
 
@@ -36,5 +36,5 @@ QString AttachmentFile::address(const QVariant& row) {
 }
 
 QString AttachmentFile::noPreviewSource() {
-    return SkinAssets::path("no_preview");
+    return SkinPictures::path("no_preview");
 }

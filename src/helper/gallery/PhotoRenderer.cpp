@@ -1,11 +1,11 @@
 #include "helper/gallery/PhotoRenderer.h"
 
+#include "helper/SkinPictures.h"
 #include "helper/alert/Alert.h"
 #include "helper/gallery/PhotoItemRenderer.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
 #include "toolkit/PopUpCloseEvent.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QIcon>
 #include <QPointer>
@@ -19,7 +19,7 @@ PhotoRenderer::PhotoRenderer(QWidget* parent)
     QToolButton* remove = m_remove;
     remove->setObjectName(QStringLiteral("btnDeleteTile"));
     const int side = toolkit::Density::scaled(24);
-    remove->setIcon(QIcon(toolkit::Picture::load(SkinAssets::path("deleted"), side)));
+    remove->setIcon(QIcon(toolkit::Picture::load(SkinPictures::path("deleted"), side)));
     remove->setIconSize(QSize(side, side));
     remove->setToolTip(tr("Delete photo"));
     remove->setAccessibleName(tr("Delete photo"));

@@ -1,5 +1,6 @@
 #include "helper/viewerbase/MenuScreen.h"
 
+#include "helper/SkinPictures.h"
 #include "helper/alert/Alert.h"
 #include "helper/viewerbase/ScreenNames.h"
 #include "helper/viewerbase/SurveyComposer.h"
@@ -9,7 +10,6 @@
 #include "toolkit/Picture.h"
 #include "toolkit/ViewNavigator.h"
 #include "toolkit/ViewRegistry.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QApplication>
 
@@ -18,7 +18,7 @@ MenuScreen::MenuScreen(QWidget* parent)
     , m_menuButton(new QToolButton(this)) {
     m_menuButton->setObjectName(QStringLiteral("menuButton"));
     const int side = toolkit::Density::pick(24, 32, 42);
-    m_menuButton->setIcon(QIcon(toolkit::Picture::load(SkinAssets::path("view_menu"), side)));
+    m_menuButton->setIcon(QIcon(toolkit::Picture::load(SkinPictures::path("view_menu"), side)));
     m_menuButton->setIconSize(QSize(side, side));
     m_menuButton->setToolTip(tr("Menu"));
     m_menuButton->hide();

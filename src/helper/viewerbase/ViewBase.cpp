@@ -1,5 +1,6 @@
 #include "helper/viewerbase/ViewBase.h"
 
+#include "helper/SkinPictures.h"
 #include "helper/viewerbase/ScreenNames.h"
 #include "helper/viewerbase/SurveyComposer.h"
 #include "helper/viewerbase/ViewServiceHooks.h"
@@ -8,7 +9,6 @@
 #include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
-#include "view/skin/SkinAssets.h"
 
 ViewBase::ViewBase(QWidget* parent)
     : MenuScreen(parent)
@@ -16,7 +16,7 @@ ViewBase::ViewBase(QWidget* parent)
     , m_diGetEmail(ViewServiceHooks::makeInvoker(&ViewServiceHooks::messageTemplatesByType, this)) {
     m_btnMore->setObjectName(QStringLiteral("btnMore"));
     const int side = toolkit::Density::pick(24, 32, 42);
-    m_btnMore->setIcon(QIcon(toolkit::Picture::load(SkinAssets::path("line_strip"), side)));
+    m_btnMore->setIcon(QIcon(toolkit::Picture::load(SkinPictures::path("line_strip"), side)));
     m_btnMore->setIconSize(QSize(side, side));
     m_btnMore->setToolTip(tr("More"));
     m_btnMore->hide();

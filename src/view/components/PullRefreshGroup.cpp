@@ -1,10 +1,10 @@
 #include "view/components/PullRefreshGroup.h"
 
+#include "helper/SkinPictures.h"
 #include "helper/viewerbase/PagedListController.h"
 #include "toolkit/Density.h"
 #include "toolkit/ListView.h"
 #include "toolkit/Picture.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -115,7 +115,7 @@ void PullRefreshGroup::paintEvent(QPaintEvent*) {
 
 void PullRefreshGroup::drawArrow() {
     const int side = toolkit::Density::pick(40, 60, 80);
-    const QPixmap arrow = toolkit::Picture::load(SkinAssets::path("pull_arrow"), side);
+    const QPixmap arrow = toolkit::Picture::load(SkinPictures::path("pull_arrow"), side);
     QPixmap turned(arrow.size());
     turned.fill(Qt::transparent);
     QPainter painter(&turned);

@@ -1,10 +1,10 @@
 #include "view/more/MenuRowRenderer.h"
 
+#include "helper/SkinPictures.h"
 #include "helper/Utility.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,7 +28,7 @@ MenuRowRenderer::MenuRowRenderer(int parts, PictureFunction picture, QWidget* pa
     m_icon->setVisible(bool(m_picture));
     m_count->setVisible(false);
     const int arrowSide = toolkit::Density::pick(24, 32, 42);
-    m_arrow->setPixmap(toolkit::Picture::load(SkinAssets::path("arrow_right"), arrowSide));
+    m_arrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_right"), arrowSide));
     m_arrow->setVisible(parts & Arrow);
 
     auto* line = new QHBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "view/more/More.h"
 
+#include "helper/SkinPictures.h"
 #include "helper/alert/Alert.h"
 #include "helper/viewerbase/MenuScreen.h"
 #include "model/ConfigurationModel.h"
@@ -15,7 +16,6 @@
 #include "toolkit/ViewRegistry.h"
 #include "view/more/MenuIcons.h"
 #include "view/more/MenuRowRenderer.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,7 +34,7 @@ More::More(QWidget* parent)
     setTitle(QStringLiteral("More"));
     m_btnMore->setObjectName(QStringLiteral("btnMore"));
     const int side = toolkit::Density::pick(24, 32, 42);
-    m_btnMore->setIcon(QIcon(toolkit::Picture::load(SkinAssets::path("line_strip"), side)));
+    m_btnMore->setIcon(QIcon(toolkit::Picture::load(SkinPictures::path("line_strip"), side)));
     m_btnMore->setIconSize(QSize(side, side));
     m_btnMore->setToolTip(tr("Back"));
     connect(m_btnMore, &QToolButton::clicked, this, &More::btnMore_clickHandler);

@@ -1,5 +1,6 @@
 #include "view/more/MoreItemRenderer.h"
 
+#include "helper/SkinPictures.h"
 #include "platform/amf/Record.h"
 #include "toolkit/CallLater.h"
 #include "toolkit/ItemRenderer.h"
@@ -7,7 +8,6 @@
 #include "toolkit/Picture.h"
 #include "toolkit/Skin.h"
 #include "toolkit/ToggleSwitch.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -24,7 +24,7 @@ MoreItemRenderer::MoreItemRenderer(QWidget* parent)
     m_toge->setObjectName(QStringLiteral("toge"));
     m_toge->setCheckable(true);
     m_dragHandle->setFixedSize(30, 30);
-    m_dragHandle->setPixmap(toolkit::Picture::load(SkinAssets::path("drag_thumb"), 30));
+    m_dragHandle->setPixmap(toolkit::Picture::load(SkinPictures::path("drag_thumb"), 30));
     m_dragHandle->setCursor(Qt::OpenHandCursor);
     m_dragHandle->installEventFilter(this);
     auto* line = new QHBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/SkinPictures.h"
 #include "helper/gallery/GalleryViews.h"
 #include "helper/gallery/PhotoAttachmentImageRenderer.h"
 #include "helper/gallery/PhotoRenderer.h"
@@ -14,7 +15,6 @@
 #include "toolkit/Density.h"
 #include "toolkit/ListView.h"
 #include "toolkit/Picture.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -75,7 +75,7 @@ void AttachmentVeDuzovGallery::viewChanged(bool single) {
     // The button shows the view it leads to.
     const int side = toolkit::Density::pick(32, 48, 64);
     m_btnView->setIcon(QIcon(
-        toolkit::Picture::load(SkinAssets::path(single ? "photo_set" : "photo_single"), side)));
+        toolkit::Picture::load(SkinPictures::path(single ? "photo_set" : "photo_single"), side)));
     m_btnView->setIconSize(QSize(side, side));
     m_btnView->setToolTip(single ? tr("Tiles") : tr("One a page"));
     m_btnView->setAccessibleName(m_btnView->toolTip());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/components/GenericItemRenderer.h"
+#include "helper/component/GenericItemRenderer.h"
 
 // The row host of the notes lists: one NoteItemRendererComp, inset by the density's margin.
 class NoteItemRenderer : public GenericItemRenderer {

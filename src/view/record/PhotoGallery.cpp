@@ -3,6 +3,7 @@
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
 #include "helper/ServerAnswer.h"
+#include "helper/SkinPictures.h"
 #include "helper/alert/Alert.h"
 #include "helper/gallery/PagedListSkin.h"
 #include "helper/gallery/PhotoPicker.h"
@@ -20,7 +21,6 @@
 #include "toolkit/PopUpCloseEvent.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/record/UploadImageView.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -37,7 +37,7 @@ Record row(const QVariant& value) {
 // Camera, bin, star and view icons: 32, 48 or 64 pixels by density.
 void setToolIcon(QPushButton* button, const char* picture, const QString& name) {
     const int side = toolkit::Density::pick(32, 48, 64);
-    button->setIcon(QIcon(toolkit::Picture::load(SkinAssets::path(picture), side)));
+    button->setIcon(QIcon(toolkit::Picture::load(SkinPictures::path(picture), side)));
     button->setIconSize(QSize(side, side));
     button->setToolTip(name);
     button->setAccessibleName(name);

@@ -1,13 +1,13 @@
 #include "view/record/RecordMenuRenderer.h"
 
+#include "helper/SkinPictures.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QLabel>
 
 RecordMenuRenderer::RecordMenuRenderer(QWidget* parent)
     : MenuRowRenderer(MenuRowRenderer::Arrow, {}, parent) {
-    arrow()->setPixmap(
-        toolkit::Picture::load(SkinAssets::path("arrow_blue"), toolkit::Density::pick(24, 48, 64)));
+    arrow()->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_blue"),
+                                              toolkit::Density::pick(24, 48, 64)));
 }

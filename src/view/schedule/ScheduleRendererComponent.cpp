@@ -1,11 +1,11 @@
 #include "view/schedule/ScheduleRendererComponent.h"
 
+#include "helper/SkinPictures.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
 #include "toolkit/Events.h"
 #include "toolkit/Picture.h"
 #include "view/schedule/ScheduleView.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +25,7 @@ ScheduleRendererComponent::ScheduleRendererComponent(QWidget* parent)
     m_lblPlain->setObjectName(QStringLiteral("lblPlain"));
     m_lblDescription->setObjectName(QStringLiteral("lblDescription"));
     m_arrow->setObjectName(QStringLiteral("imgArrow"));
-    m_arrow->setPixmap(toolkit::Picture::load(SkinAssets::path("arrow_right"),
+    m_arrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_right"),
                                               toolkit::Density::pick(24, 32, 42)));
     for (QLabel* label : {m_lblPlain, m_lblDescription})
         label->setTextFormat(Qt::PlainText);

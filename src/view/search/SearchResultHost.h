@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/components/GenericItemRenderer.h"
+#include "helper/component/GenericItemRenderer.h"
 
 // The list row host of search results, in the result screen and the patient picker.
 class SearchResultHost : public GenericItemRenderer {

@@ -1,7 +1,7 @@
 #include "view/skin/ArrowButtonSkin.h"
 
+#include "helper/SkinPictures.h"
 #include "toolkit/Picture.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -9,7 +9,7 @@
 ArrowButtonSkin::ArrowButtonSkin(const char* pictureName, int size, QWidget* parent)
     : toolkit::Skin(QStringLiteral("disabled"), parent)
     , m_image(new QLabel(this))
-    , m_arrow(toolkit::Picture::load(SkinAssets::path(pictureName), size))
+    , m_arrow(toolkit::Picture::load(SkinPictures::path(pictureName), size))
     , m_size(size) {
     m_image->setObjectName(QStringLiteral("image"));
     m_image->setAlignment(Qt::AlignCenter);

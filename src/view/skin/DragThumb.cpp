@@ -1,9 +1,9 @@
 #include "view/skin/DragThumb.h"
 
+#include "helper/SkinPictures.h"
 #include "toolkit/ItemRenderer.h"
 #include "toolkit/ListView.h"
 #include "toolkit/Picture.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,7 +15,7 @@ DragThumb::DragThumb(QWidget* parent)
 }
 
 void DragThumb::paintEvent(QPaintEvent*) {
-    QPainter(this).drawPixmap(0, 0, toolkit::Picture::load(SkinAssets::path("drag_thumb"), 30));
+    QPainter(this).drawPixmap(0, 0, toolkit::Picture::load(SkinPictures::path("drag_thumb"), 30));
 }
 
 void DragThumb::mousePressEvent(QMouseEvent* event) {

@@ -1,8 +1,8 @@
 #include "view/skin/ImageRadioButtonSkin.h"
 
+#include "helper/SkinPictures.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -16,7 +16,7 @@ ImageRadioButtonSkin::ImageRadioButtonSkin(QWidget* parent)
     , m_label(new QLabel(this)) {
     m_picture->setObjectName(QStringLiteral("selectionPicture"));
     m_label->setObjectName(QStringLiteral("labelDisplay"));
-    m_picture->setPixmap(toolkit::Picture::load(SkinAssets::path("radio_selected"),
+    m_picture->setPixmap(toolkit::Picture::load(SkinPictures::path("radio_selected"),
                                                 toolkit::Density::pick(24, 32, 48)));
     m_picture->setAlignment(Qt::AlignCenter);
     auto* row = new QHBoxLayout(this);

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <QString>
-
 class QApplication;
 
-// The application's own pictures and style sheet (the "skins" resources), and the skins it
-// puts on toolkit controls. install() is safe to call more than once.
+// Puts the application's style sheet on `application` and its skins on toolkit controls.
+// Safe to call more than once.
 class SkinAssets {
 public:
-    static void load();
     static void install(QApplication* application);
-    // ":/skins/<name>.svg"
-    static QString path(const char* name);
 };

@@ -1,8 +1,8 @@
 #include "view/skin/SwitcherSkin.h"
 
+#include "helper/SkinPictures.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QLabel>
 
@@ -15,7 +15,7 @@ QSize switchSize() {
 QWidget* pictureBackground(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("background"));
-    label->setPixmap(toolkit::Picture::load(SkinAssets::path("switch_background"), switchSize()));
+    label->setPixmap(toolkit::Picture::load(SkinPictures::path("switch_background"), switchSize()));
     label->setScaledContents(true);
     label->setGeometry(QRect(QPoint(0, 0), switchSize()));
     return label;
@@ -25,7 +25,7 @@ QWidget* pictureThumb(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("thumb"));
     const int side = switchSize().height();
-    label->setPixmap(toolkit::Picture::load(SkinAssets::path("switch_thumb"), side));
+    label->setPixmap(toolkit::Picture::load(SkinPictures::path("switch_thumb"), side));
     label->setFixedSize(side, side);
     return label;
 }

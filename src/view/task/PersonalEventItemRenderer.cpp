@@ -2,10 +2,10 @@
 
 #include "helper/DateUtils.h"
 #include "helper/ScheduleFilterHelper.h"
+#include "helper/SkinPictures.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,7 +28,7 @@ public:
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
         }
-        m_imgArrow->setPixmap(toolkit::Picture::load(SkinAssets::path("arrow_blue"),
+        m_imgArrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_blue"),
                                                      toolkit::Density::pick(24, 32, 42)));
         auto* column = new QVBoxLayout;
         column->addWidget(m_lblTimes);

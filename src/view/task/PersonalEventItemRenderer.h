@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/components/GenericItemRenderer.h"
+#include "helper/component/GenericItemRenderer.h"
 
 // One personal event: "start - end - summary", then "Personal" or "Public", and the arrow
 // that says the row opens the event.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/components/GenericItemRenderer.h"
+#include "helper/component/GenericItemRenderer.h"
 
 // The row host of the task lists (the day's tasks, the patient's task day, the dashboard).
 class TaskItemRenderer : public GenericItemRenderer {

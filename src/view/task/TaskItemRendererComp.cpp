@@ -1,12 +1,12 @@
 #include "view/task/TaskItemRendererComp.h"
 
 #include "helper/ScheduleFilterHelper.h"
+#include "helper/SkinPictures.h"
 #include "helper/Utility.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,8 +28,8 @@ TaskItemRendererComp::TaskItemRendererComp(QWidget* parent)
         label->setTextFormat(Qt::PlainText);
     m_lblSubject->setWordWrap(true);
     m_lblDetail->setWordWrap(true);
-    m_imgArrow->setPixmap(
-        toolkit::Picture::load(SkinAssets::path("arrow_blue"), toolkit::Density::pick(24, 32, 42)));
+    m_imgArrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_blue"),
+                                                 toolkit::Density::pick(24, 32, 42)));
     auto* top = new QHBoxLayout;
     top->addWidget(m_lblTime, 1);
     top->addWidget(m_imgStatus);
@@ -60,7 +60,7 @@ void TaskItemRendererComp::setData(const QVariant& data) {
     m_lblSubject->setText(row.value(QStringLiteral("Subject")).toString());
     m_statusPicture =
         QString::fromLatin1(statusPicture(row.value(QStringLiteral("Status")).toString()));
-    m_imgStatus->setPixmap(toolkit::Picture::load(SkinAssets::path(m_statusPicture.toLatin1()),
+    m_imgStatus->setPixmap(toolkit::Picture::load(SkinPictures::path(m_statusPicture.toLatin1()),
                                                   toolkit::Density::pick(20, 30, 40)));
     m_lblDetail->setText(Utility::clearHtmlTags(row.value(QStringLiteral("Task")).toString()));
 }

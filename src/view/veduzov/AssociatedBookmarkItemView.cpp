@@ -1,11 +1,11 @@
 #include "view/veduzov/AssociatedBookmarkItemView.h"
 
+#include "helper/SkinPictures.h"
 #include "helper/Utility.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -69,7 +69,7 @@ AssociatedBookmarkItemView::AssociatedBookmarkItemView(const QVariant& associati
     setObjectName(QStringLiteral("associatedBookmarkItem"));
     setAttribute(Qt::WA_StyledBackground);
     const int side = toolkit::Density::scaled(20);
-    m_btnPhone->setIcon(QIcon(toolkit::Picture::load(SkinAssets::path("phone"), side)));
+    m_btnPhone->setIcon(QIcon(toolkit::Picture::load(SkinPictures::path("phone"), side)));
     m_btnPhone->setIconSize(QSize(side, side));
     m_btnClient->setText(clientText(association));
     m_btnPhone->setText(phoneText(association));

@@ -1,10 +1,10 @@
 #include "view/veduzov/FolderActionMenu.h"
 
+#include "helper/SkinPictures.h"
 #include "helper/veduzov/FolderNode.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,7 +40,7 @@ FolderActionMenu::FolderActionMenu(const QVariant& folder, QWidget* parent)
     auto* head = new QHBoxLayout;
     auto* icon = new QLabel(this);
     icon->setPixmap(
-        toolkit::Picture::load(SkinAssets::path("folder"), toolkit::Density::scaled(32)));
+        toolkit::Picture::load(SkinPictures::path("folder"), toolkit::Density::scaled(32)));
     auto* name = new QLabel(Record::from(folder).value(QStringLiteral("name")).toString(), this);
     name->setObjectName(QStringLiteral("lblFolderName"));
     name->setTextFormat(Qt::PlainText);

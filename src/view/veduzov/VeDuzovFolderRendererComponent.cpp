@@ -1,12 +1,12 @@
 #include "view/veduzov/VeDuzovFolderRendererComponent.h"
 
+#include "helper/SkinPictures.h"
 #include "helper/veduzov/FolderNode.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
 #include "toolkit/Events.h"
 #include "toolkit/HorizontalSwipe.h"
 #include "toolkit/Picture.h"
-#include "view/skin/SkinAssets.h"
 #include "view/veduzov/FolderActionMenu.h"
 
 #include <QHBoxLayout>
@@ -31,7 +31,7 @@ VeDuzovFolderRendererComponent::VeDuzovFolderRendererComponent(QWidget* parent)
     m_name->setWordWrap(true);
     m_arrow->setObjectName(QStringLiteral("imgArrow"));
     const int side = toolkit::Density::scaled(24);
-    m_arrow->setPixmap(toolkit::Picture::load(SkinAssets::path("arrow_right"), side));
+    m_arrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_right"), side));
     // Both looks keep one height, so swiping never leaves the row measured for the other.
     m_arrow->setMinimumHeight(toolkit::Density::scaled(48));
     m_arrow->setAlignment(Qt::AlignCenter);
@@ -58,7 +58,7 @@ void VeDuzovFolderRendererComponent::setData(const QVariant& data) {
         row.value(isFolder ? QStringLiteral("name") : QStringLiteral("FolderName")).toString());
     const int side = toolkit::Density::scaled(32);
     m_icon->setPixmap(
-        toolkit::Picture::load(SkinAssets::path(isFolder ? "folder" : "note_sheet"), side));
+        toolkit::Picture::load(SkinPictures::path(isFolder ? "folder" : "note_sheet"), side));
     showState();
     emit dataChanged();
 }

@@ -4,6 +4,7 @@
 #include "StandinFixture.h"
 #include "bussiness/ServiceLocator.h"
 #include "gateway/AmfGateway.h"
+#include "helper/SkinPictures.h"
 #include "helper/alert/Alert.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
@@ -12,7 +13,6 @@
 #include "toolkit/Event.h"
 #include "toolkit/ViewNavigator.h"
 #include "toolkit/ViewRegistry.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -29,7 +29,7 @@ struct GalleryTestApp : toolkit::ApplicationEventReceiver {
         model->setHOSPITAL_KEY(54);
         model->USER_DATA()->setUsername(QStringLiteral("jdoe"));
         model->USER_DATA()->setMemberId(8);
-        SkinAssets::load();
+        SkinPictures::load();
         frame = std::make_unique<toolkit::ApplicationFrame>();
         frame->addNavigator(QStringLiteral("Records"));
         frame->setEventReceiver(this);

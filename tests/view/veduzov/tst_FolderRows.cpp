@@ -1,10 +1,10 @@
 #include "Screenshot.h"
 #include "assets/Assets.h"
+#include "helper/SkinPictures.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/Events.h"
 #include "toolkit/ListView.h"
-#include "view/skin/SkinAssets.h"
 #include "view/veduzov/FolderActionMenu.h"
 #include "view/veduzov/VeDuzovFolderRenderer.h"
 #include "view/veduzov/VeDuzovFolderRendererComponent.h"
@@ -70,7 +70,7 @@ class TestFolderRows : public QObject {
 
 private slots:
     void initTestCase() {
-        SkinAssets::load();
+        SkinPictures::load();
         initAssets();
     }
     void init() {

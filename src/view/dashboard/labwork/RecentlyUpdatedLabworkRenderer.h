@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/components/GenericItemRenderer.h"
+#include "helper/component/GenericItemRenderer.h"
 
 // The row host of the labwork review lists: one RecentlyLabworkComponentRenderer per row.
 class RecentlyUpdatedLabworkRenderer : public GenericItemRenderer {

@@ -1,9 +1,9 @@
 #include "view/halverns/report/ReportRowRenderer.h"
 
+#include "helper/SkinPictures.h"
 #include "helper/chart/ChartBuilder.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,8 +29,8 @@ ReportRowRenderer::ReportRowRenderer(MessageRule message, bool arrow, QWidget* p
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
     }
-    m_arrow->setPixmap(
-        toolkit::Picture::load(SkinAssets::path("arrow_blue"), toolkit::Density::pick(24, 48, 64)));
+    m_arrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_blue"),
+                                              toolkit::Density::pick(24, 48, 64)));
     m_arrow->setVisible(arrow);
 
     auto* texts = new QVBoxLayout;

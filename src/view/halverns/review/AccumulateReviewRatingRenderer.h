@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/components/GenericItemRenderer.h"
+#include "helper/component/GenericItemRenderer.h"
 
 // One star value: "5 stars", "5 reviews", the blue arrow, and the per-site counts
 // (`siteRecord`, "a = 3, b = 2") below. A tap opens the star value's detail.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/components/GenericItemRenderer.h"
+#include "helper/component/GenericItemRenderer.h"
 
 // One review site with its totals and its sync-log record: the name and the "See the reviews"
 // link (it bubbles "ReviewDetail" with the row), the review total and last synchronisation,

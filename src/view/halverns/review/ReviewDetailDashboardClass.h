@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/components/GenericItemRenderer.h"
+#include "helper/component/GenericItemRenderer.h"
 
 // One review comment: the reviewer's picture, name and date, the review's stars (`clientRate`,
 // shown only: a click changes nothing) and the comment below.

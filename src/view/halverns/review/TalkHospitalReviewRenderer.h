@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/components/GenericItemRenderer.h"
+#include "helper/component/GenericItemRenderer.h"
 
 // One review site's share: a square in the site's colour, its name, a divider and
 // "45 reviews (73%)". A tap opens nothing.

@@ -1,10 +1,10 @@
 #include "view/halverns/clientmessage/renderer/KindpostFolderRendererComponent.h"
 
+#include "helper/SkinPictures.h"
 #include "helper/converter/ConverterRows.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,8 +26,8 @@ KindpostFolderRendererComponent::KindpostFolderRendererComponent(QWidget* parent
     m_badge->setMinimumSize(toolkit::Density::scaled(24), toolkit::Density::scaled(24));
     m_arrow->setObjectName(QStringLiteral("imgArrow"));
     m_icon->setPixmap(
-        toolkit::Picture::load(SkinAssets::path("folder"), toolkit::Density::pick(32, 48, 64)));
-    m_arrow->setPixmap(toolkit::Picture::load(SkinAssets::path("arrow_right"),
+        toolkit::Picture::load(SkinPictures::path("folder"), toolkit::Density::pick(32, 48, 64)));
+    m_arrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_right"),
                                               toolkit::Density::pick(24, 48, 64)));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

@@ -1,12 +1,12 @@
 #include "view/halverns/clientmessage/renderer/MessageRendererItem.h"
 
 #include "helper/HTMLSanitizer.h"
+#include "helper/SkinPictures.h"
 #include "helper/component/ConsumedTap.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
 #include "toolkit/Events.h"
 #include "toolkit/Picture.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -43,9 +43,9 @@ MessageRendererItem::MessageRendererItem(QWidget* parent)
     m_status->setObjectName(QStringLiteral("imgStatus"));
     m_notes->setObjectName(QStringLiteral("imgNotes"));
     m_arrow->setObjectName(QStringLiteral("imgArrow"));
-    m_notes->setPixmap(
-        toolkit::Picture::load(SkinAssets::path("note_sheet"), toolkit::Density::pick(16, 24, 32)));
-    m_arrow->setPixmap(toolkit::Picture::load(SkinAssets::path("arrow_right"),
+    m_notes->setPixmap(toolkit::Picture::load(SkinPictures::path("note_sheet"),
+                                              toolkit::Density::pick(16, 24, 32)));
+    m_arrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_right"),
                                               toolkit::Density::pick(24, 48, 64)));
     m_preview->setWordWrap(true);
     m_heading->setWordWrap(true);
@@ -101,7 +101,7 @@ void MessageRendererItem::setData(const QVariant& data) {
     const Record message = Record::from(data);
     m_check->setChecked(message.value(SELECTED).toBool());
     const QString icon = statusIcon(message.value(QStringLiteral("InquiryStatus")));
-    m_status->setPixmap(toolkit::Picture::load(SkinAssets::path(icon.toLatin1().constData()),
+    m_status->setPixmap(toolkit::Picture::load(SkinPictures::path(icon.toLatin1().constData()),
                                                toolkit::Density::pick(24, 36, 48)));
     m_status->setProperty("status", icon);
     m_notes->setVisible(message.value(QStringLiteral("HasNotes")).toBool());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/components/GenericItemRenderer.h"
+#include "helper/component/GenericItemRenderer.h"
 #include "view/halverns/dailyoverview/labwork/SearchResultAssociatedPetItemRenderer.h"
 
 // The list row host of SearchResultAssociatedPetItemRenderer.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/components/GenericItemRenderer.h"
+#include "helper/component/GenericItemRenderer.h"
 
 // The row host of the statistics' patient list (AnimalStaticSpeciesItemRenderer).
 class AnimalStaticSpeciesRenderer : public GenericItemRenderer {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/components/GenericItemRenderer.h"
+#include "helper/component/GenericItemRenderer.h"
 
 // The row host of the web-site logins list (HalvernsLoginRendererComponent).
 class HalvernLoginRenderer : public GenericItemRenderer {

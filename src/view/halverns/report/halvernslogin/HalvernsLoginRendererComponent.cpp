@@ -1,9 +1,9 @@
 #include "view/halverns/report/halvernslogin/HalvernsLoginRendererComponent.h"
 
+#include "helper/SkinPictures.h"
 #include "helper/chart/ChartBuilder.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,9 +23,9 @@ HalvernsLoginRendererComponent::HalvernsLoginRendererComponent(QWidget* parent)
     m_second->setTextFormat(Qt::PlainText);
     m_second->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_folder->setPixmap(
-        toolkit::Picture::load(SkinAssets::path("folder"), toolkit::Density::pick(24, 32, 42)));
-    m_arrow->setPixmap(
-        toolkit::Picture::load(SkinAssets::path("arrow_blue"), toolkit::Density::pick(24, 48, 64)));
+        toolkit::Picture::load(SkinPictures::path("folder"), toolkit::Density::pick(24, 32, 42)));
+    m_arrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_blue"),
+                                              toolkit::Density::pick(24, 48, 64)));
     auto* line = new QHBoxLayout(this);
     line->setContentsMargins(0, 0, 0, 0);
     line->addWidget(m_folder);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/components/GenericItemRenderer.h"
+#include "helper/component/GenericItemRenderer.h"
 
 // The link tracker's row host: one LinkTrackerRendererComponent across the row, at least 40
 // high.

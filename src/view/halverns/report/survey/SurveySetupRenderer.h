@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/components/GenericItemRenderer.h"
+#include "helper/component/GenericItemRenderer.h"
 
 // The setup list's row host: one SurveySetupItemRenderer across the row, at least 40 high.
 class SurveySetupRenderer : public GenericItemRenderer {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/components/GenericItemRenderer.h"
+#include "helper/component/GenericItemRenderer.h"
 
 // The family list's row host: one patient of the client.
 class FamilyMemberRendererClass : public GenericItemRenderer {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/components/GenericItemRenderer.h"
+#include "helper/component/GenericItemRenderer.h"
 
 // The row host of the patient's lab tests.
 class LabworkItemRenderer : public GenericItemRenderer {

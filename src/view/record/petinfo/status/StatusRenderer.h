@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/components/GenericItemRenderer.h"
+#include "helper/component/GenericItemRenderer.h"
 
 // The status editor's row host: one check box row per status.
 class StatusRenderer : public GenericItemRenderer {

@@ -1,10 +1,10 @@
 #include "view/record/petinfo/upcomingappointment/UpcomingAppointmentRendererComponent.h"
 
+#include "helper/SkinPictures.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
 #include "toolkit/Events.h"
 #include "toolkit/Picture.h"
-#include "view/skin/SkinAssets.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -23,7 +23,7 @@ UpcomingAppointmentRendererComponent::UpcomingAppointmentRendererComponent(QWidg
     , m_lblDescription(new QLabel(this))
     , m_arrow(new QLabel(this)) {
     m_arrow->setObjectName(QStringLiteral("imgArrow"));
-    m_arrow->setPixmap(toolkit::Picture::load(SkinAssets::path("arrow_right"),
+    m_arrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_right"),
                                               toolkit::Density::pick(24, 32, 42)));
     m_lblType->setObjectName(QStringLiteral("lblType"));
     m_btnClient->setObjectName(QStringLiteral("lblClient"));

@@ -1,4 +1,4 @@
-#include "view/components/GenericItemRenderer.h"
+#include "helper/component/GenericItemRenderer.h"
 
 #include <QLayout>
 
