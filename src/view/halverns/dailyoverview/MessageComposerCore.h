@@ -31,6 +31,8 @@ public:
     void loadRecords(const QVariant& clientId, const QVariant& patientId);
     // The hospital's mail signature, filled from the records held: signatureArrived().
     void loadSignature();
+    // The arguments of the signature's settings call.
+    static QVariantList signatureSettingsArguments();
 
     QVariant client() const { return m_client; }
     QVariant pet() const { return m_pet; }
@@ -42,6 +44,14 @@ public:
     // Every occurrence of each placeholder, in table order, by its value as text: a
     // template is markup, a value is not.
     static QString fill(QString text, const Placeholders& table);
+    // Only the first occurrence of each placeholder, likewise.
+    static QString fillFirst(QString text, const Placeholders& table);
+    static Placeholders petPlaceholders(const QVariant& pet);
+    static Placeholders clientPlaceholders(const QVariant& client);
+    // Phone, name, address, city, state, country, zip.
+    static Placeholders hospitalPlaceholders(const QVariant& hospital);
+    // The hospital's web site and e-mail address.
+    static Placeholders hospitalContactPlaceholders(const QVariant& hospital);
     // The placeholders of the client's, the patient's and the hospital's records.
     static Placeholders recordPlaceholders(const QVariant& pet, const QVariant& client,
                                            const QVariant& hospital);
@@ -55,6 +65,8 @@ public:
     // kept), character references decoded, while "&lt;", "&gt;" and "&amp;" stay encoded so
     // that typed signs remain text.
     static QString cleanMail(const QString& html);
+    // Character references decoded; "&lt;", "&gt;" and "&amp;" stay encoded.
+    static QString decodeKeepingSigns(const QString& html);
 
 signals:
     void templatesArrived(const QVariantList& templates);
