@@ -1,6 +1,7 @@
 #include "view/halverns/SiteListFrame.h"
 
 #include "helper/viewerbase/RecordLinks.h"
+#include "helper/wrapper/StartupWrapper.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
 #include "toolkit/ListView.h"
@@ -44,7 +45,8 @@ SiteListFrame::SiteListFrame(Setup setup, QWidget* parent)
 
     setNavigationContent({BackButton::popping(this)});
 
-    auto* column = new QVBoxLayout(this);
+    m_column = new QVBoxLayout(this);
+    QVBoxLayout* column = m_column;
     if (m_setup.hasSearch) {
         m_txtSearch = new QLineEdit(this);
         m_txtSearch->setObjectName(QStringLiteral("txtSearch"));
@@ -173,6 +175,16 @@ void SiteListFrame::reloadPageOne() {
         m_window->apply();
     m_paging->reload();
     m_marks->refreshBar();
+}
+
+void SiteListFrame::refreshCounters() {
+    if (!m_counters)
+        m_counters = new StartupWrapper(this);
+    m_counters->refreshCountAlert();
+}
+
+void SiteListFrame::addHeader(QWidget* header) {
+    m_column->insertWidget(0, header);
 }
 
 void SiteListFrame::creationComplete() {

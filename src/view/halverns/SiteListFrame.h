@@ -7,6 +7,8 @@
 #include "view/halverns/SiteRecordRow.h"
 
 class QLabel;
+class QVBoxLayout;
+class StartupWrapper;
 class QLineEdit;
 class QPushButton;
 namespace toolkit {
@@ -87,6 +89,10 @@ protected:
                      std::function<void()> afterAccepted = {});
     // Page 1 of the current query.
     void reloadPageOne();
+    // Asks the site-administration counters again (after a change the badges count).
+    void refreshCounters();
+    // A widget above the list (a header of what the list belongs to).
+    void addHeader(QWidget* header);
     void creationComplete() override;
 
 private:
@@ -105,4 +111,6 @@ private:
     PagedListController* m_paging;
     ReviewMarker* m_marks;
     bool m_switchOn = false;
+    QVBoxLayout* m_column;
+    StartupWrapper* m_counters = nullptr;
 };

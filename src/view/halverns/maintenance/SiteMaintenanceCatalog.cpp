@@ -19,6 +19,12 @@
 #include "view/halverns/maintenance/MaintenanceTaskView.h"
 #include "view/halverns/maintenance/datacleanup/DataCleanUpMainView.h"
 #include "view/halverns/maintenance/emailcleanup/EmailCleanUpMainView.h"
+#include "view/halverns/maintenance/postcard/PostCardClientView.h"
+#include "view/halverns/maintenance/postcard/PostcardDetailView.h"
+#include "view/halverns/maintenance/postcardrecipient/PostcardRecipientDetailView.h"
+#include "view/halverns/maintenance/postcardrecipient/PostcardRevipientView.h"
+#include "view/halverns/maintenance/updatedMailingAddress/UpdatedMailingAddressDetail.h"
+#include "view/halverns/maintenance/updatedMailingAddress/UpdatedMailingAddressView.h"
 #include "view/halverns/postcardmanagement/PostcardManagementView.h"
 
 void SiteMaintenanceCatalog::registerScreens() {
@@ -42,4 +48,10 @@ void SiteMaintenanceCatalog::registerScreens() {
     ViewRegistry::add<AddressLineView>(QStringLiteral("AddressLineView"));
     ViewRegistry::add<EmaiBounceReport>(QStringLiteral("EmaiBounceReport"));
     ViewRegistry::add<IncorrectEmailView>(QStringLiteral("IncorrectEmailView"));
+    ViewRegistry::add<PostCardClientView>(QStringLiteral("PostCardClientView"));
+    ViewRegistry::add<PostcardDetailView>(QStringLiteral("PostcardDetailView"));
+    ViewRegistry::add<PostcardRevipientView>(QStringLiteral("PostcardRevipientView"));
+    ViewRegistry::add<PostcardRecipientDetailView>(QStringLiteral("PostcardRecipientDetailView"));
+    ViewRegistry::add<UpdatedMailingAddressView>(QStringLiteral("UpdatedMailingAddressView"));
+    ViewRegistry::add<UpdatedMailingAddressDetail>(QStringLiteral("UpdatedMailingAddressDetail"));
 }

@@ -46,9 +46,15 @@ inline SiteListFrame* open(RecordTestApp& t, const QString& screen, const QVaria
     return view;
 }
 
+// No page out for a few turns in a row (a reload may follow an answer).
 inline bool settled(SiteListFrame* view) {
-    return QTest::qWaitFor([&] { return !view->paging()->isLoading(); }, 10000) &&
-           (QTest::qWait(20), !view->paging()->isLoading());
+    int quiet = 0;
+    return QTest::qWaitFor(
+        [&] {
+            quiet = view->paging()->isLoading() ? 0 : quiet + 1;
+            return quiet >= 5;
+        },
+        10000);
 }
 
 // Scrolls to the end until `rows` rows are in.
