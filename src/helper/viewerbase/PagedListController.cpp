@@ -2,13 +2,12 @@
 
 #include "helper/ServerAnswer.h"
 #include "helper/alert/LoaderMessage.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "platform/amf/Record.h"
 #include "strandkit/task/cache/GlobalTaskCache.h"
 #include "toolkit/CallLater.h"
 #include "toolkit/ListView.h"
 #include "toolkit/View.h"
-#include "view/components/PullRefreshGroup.h"
-#include "view/components/RetryButton.h"
 
 #include <QtMath>
 
@@ -83,16 +82,9 @@ void PagedListController::useStates(QWidget* loading, QWidget* noData, const QSt
         m_screen->setCurrentState(DEFAULT);
 }
 
-PullRefreshGroup* PagedListController::enablePullRefresh() {
-    if (!m_pull) {
-        m_pull = new PullRefreshGroup(m_list);
-        // A pull asks the server, never the cache.
-        m_pull->attach(m_list, [this] {
-            clearCache();
-            reload();
-        });
-    }
-    return m_pull;
+void PagedListController::refreshFromServer() {
+    clearCache();
+    reload();
 }
 
 QWidget* PagedListController::retryButton() const {

@@ -10,7 +10,6 @@
 
 #include <functional>
 
-class PullRefreshGroup;
 class RetryButton;
 class QWidget;
 namespace toolkit {
@@ -103,8 +102,6 @@ public:
     // The application's busy strip over the screen while a page is out, instead of or beside
     // the loading state.
     void useBusyStrip(bool use) { m_busyStrip = use; }
-    // Pull to refresh over the list: a pull past the header reloads page 1 from the server.
-    PullRefreshGroup* enablePullRefresh();
     // "Try again": hidden until a page fails, then asks for that page again. The screen
     // places it in its layout.
     QWidget* retryButton() const;
@@ -126,6 +123,8 @@ public:
     void abandon();
     // Empties the page cache of the operation (after a change on the server).
     void clearCache();
+    // Page 1 from the server, never the cache (pull to refresh: PullRefreshGroup::attachTo).
+    void refreshFromServer();
 
     bool isLoading() const { return m_rows.isLoading(); }
     int currentPage() const { return m_rows.currentPage; }
@@ -175,6 +174,5 @@ private:
     HandledCalls m_calls;
     QPointer<strandkit::Task> m_inFlight;
     RetryButton* m_retry;
-    PullRefreshGroup* m_pull = nullptr;
     HospitalSwitchGuard* m_hospital = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "view/components/PullRefreshGroup.h"
 
+#include "helper/viewerbase/PagedListController.h"
 #include "toolkit/Density.h"
 #include "toolkit/ListView.h"
 #include "toolkit/Picture.h"
@@ -62,6 +63,12 @@ void PullRefreshGroup::setMessageState(int state, const QString& text) {
 
 int PullRefreshGroup::threshold() {
     return toolkit::Density::scaled(10);
+}
+
+PullRefreshGroup* PullRefreshGroup::attachTo(PagedListController* paging) {
+    auto* header = new PullRefreshGroup(paging->list());
+    header->attach(paging->list(), [paging] { paging->refreshFromServer(); });
+    return header;
 }
 
 void PullRefreshGroup::attach(toolkit::ListView* list, std::function<void()> reload) {

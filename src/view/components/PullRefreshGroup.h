@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLabel;
+class PagedListController;
 namespace toolkit {
 class ListView;
 }
@@ -35,6 +36,8 @@ public:
     double targetAngle() const { return m_targetAngle; }
 
     void attach(toolkit::ListView* list, std::function<void()> reload);
+    // A header over the paged list whose pull asks the server for page 1 anew.
+    static PullRefreshGroup* attachTo(PagedListController* paging);
     // The distance in pixels used by the thresholds.
     static int threshold();
 

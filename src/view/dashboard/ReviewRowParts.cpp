@@ -1,13 +1,16 @@
 #include "view/dashboard/ReviewRowParts.h"
 
+#include "helper/component/ConsumedTap.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 const QString Detail = QStringLiteral("detail");
@@ -34,6 +37,32 @@ QPushButton* ReviewRowParts::associateLink(QWidget* parent) {
     link->setText(QObject::tr("Associate"));
     link->setProperty("styleName", QStringLiteral("link"));
     return link;
+}
+
+QPushButton* ReviewRowParts::phoneLink(QWidget* parent) {
+    QPushButton* link = rowLink(QStringLiteral("lblTelp"), parent);
+    ConsumedTap::install(link, [link] { RecordLinks::callPhone(link->text()); });
+    return link;
+}
+
+QHBoxLayout* ReviewRowParts::line(std::initializer_list<QWidget*> parts, QWidget* stretching) {
+    auto* line = new QHBoxLayout;
+    for (QWidget* part : parts)
+        line->addWidget(part, part == stretching ? 1 : 0);
+    return line;
+}
+
+void ReviewRowParts::stack(QWidget* row, std::initializer_list<QLayout*> lines) {
+    auto* column = new QVBoxLayout(row);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (QLayout* line : lines)
+        column->addLayout(line);
+}
+
+bool ReviewRowParts::isNew(const QVariant& current, const QVariant& data) {
+    return Record::isRecord(data) &&
+           !(Record::isRecord(current) && Record::from(current) == Record::from(data));
 }
 
 QCheckBox* ReviewRowParts::tickBox(QWidget* parent) {

@@ -3,7 +3,11 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
+
 class QCheckBox;
+class QHBoxLayout;
+class QLayout;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -20,9 +24,17 @@ public:
     static QPushButton* patientLink(QWidget* parent);
     // The "Associate" link of rows whose patient is not known yet.
     static QPushButton* associateLink(QWidget* parent);
+    // A phone link that calls the number it shows; its tap goes no further.
+    static QPushButton* phoneLink(QWidget* parent);
     static QCheckBox* tickBox(QWidget* parent);
     // The blue arrow that asks for a group's detail.
     static QToolButton* detailArrow(QWidget* parent);
+    // A line of parts, `stretching` taking the room the others leave.
+    static QHBoxLayout* line(std::initializer_list<QWidget*> parts, QWidget* stretching);
+    // The lines laid one under another over the whole of `row`.
+    static void stack(QWidget* row, std::initializer_list<QLayout*> lines);
+    // Whether `data` is a record and not the one the row shows already.
+    static bool isNew(const QVariant& current, const QVariant& data);
     // What a row shows: a group's `detail`, else the row itself.
     static QVariant shown(const QVariant& row);
     // Raises the patient link of `record` (its `idField`) or the owner link from `row`.

@@ -7,6 +7,7 @@
 #include "helper/veduzov/FolderNode.h"
 #include "helper/veduzov/VeDuzovCall.h"
 #include "helper/veduzov/VeDuzovConverter.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "toolkit/BusyIndicator.h"
@@ -15,7 +16,6 @@
 #include "toolkit/Events.h"
 #include "toolkit/ListView.h"
 #include "toolkit/ViewNavigator.h"
-#include "view/components/RetryButton.h"
 #include "view/veduzov/VeDuzovFolderRenderer.h"
 
 #include <QLabel>

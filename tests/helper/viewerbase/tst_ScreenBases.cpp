@@ -520,7 +520,7 @@ private slots:
         QTRY_COMPARE(view->paging()->rows()->length(), 10);
         scrollToEnd(view->list());
         QTRY_COMPARE(view->paging()->rows()->length(), 20);
-        PullRefreshGroup* pull = view->paging()->enablePullRefresh();
+        PullRefreshGroup* pull = PullRefreshGroup::attachTo(view->paging());
         QVERIFY(pull);
         const int asked = calls(List).size();
         view->list()->setVerticalScrollPosition(

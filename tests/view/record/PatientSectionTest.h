@@ -5,7 +5,9 @@
 #include "helper/viewerbase/ScreenClock.h"
 #include "platform/amf/Record.h"
 #include "services/ServicesModule.h"
+#include "toolkit/ArrayCollection.h"
 #include "toolkit/ListView.h"
+#include "toolkit/UrlOpener.h"
 #include "toolkit/ViewRegistry.h"
 
 #include <QAbstractButton>
@@ -18,6 +20,41 @@ namespace patienttest {
 inline QVariant record(const QVariantMap& fields) {
     return QVariant::fromValue(Record::fromMap(fields));
 }
+
+// A page of a section's list: its rows and page count; refused, with the server's message.
+inline QVariant pageReply(const QVariantList& rows, int pageCount = 1, bool success = true) {
+    Record reply = Record::from(ServicesModule::successRecord());
+    reply.set("IsSuccess", success);
+    reply.set("Result", rows);
+    reply.set("PageCount", pageCount);
+    if (!success)
+        reply.set("Message", QString("The records are locked"));
+    return QVariant::fromValue(reply);
+}
+
+// One field of every row, in the list's order.
+inline QVariantList fieldOfRows(toolkit::ArrayCollection* rows, const char* name) {
+    QVariantList values;
+    for (int i = 0; i < rows->length(); ++i)
+        values << Record::from(rows->getItemAt(i)).value(QString::fromLatin1(name));
+    return values;
+}
+
+// The addresses the screens hand to the URL opener while it lives.
+class OpenedUrls {
+public:
+    OpenedUrls() {
+        toolkit::UrlOpener::setOpener([this](const QUrl& url) {
+            urls << url.toString();
+            return true;
+        });
+    }
+    ~OpenedUrls() { toolkit::UrlOpener::setOpener({}); }
+    OpenedUrls(const OpenedUrls&) = delete;
+    OpenedUrls& operator=(const OpenedUrls&) = delete;
+
+    QStringList urls;
+};
 
 // What the patient record hands its sections.
 inline QVariant patientSection() {

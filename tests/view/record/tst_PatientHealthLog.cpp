@@ -11,6 +11,7 @@
 #include "view/record/petinfo/healthlog/HealthLog.h"
 
 using dashboardtest::field;
+using patienttest::pageReply;
 using patienttest::press;
 using patienttest::record;
 using patienttest::tapListRow;
@@ -28,13 +29,6 @@ QVariant entry(int id, const QString& status) {
                    {"ClientName", "Anna Berg"},
                    {"AnimalId", 201},
                    {"AnimalName", "Rex"}});
-}
-
-QVariant envelope(const QVariantList& rows, int pageCount) {
-    Record reply = Record::from(ServicesModule::successRecord());
-    reply.set("Result", rows);
-    reply.set("PageCount", pageCount);
-    return QVariant::fromValue(reply);
 }
 
 QVariant patientRecord() {
@@ -57,7 +51,7 @@ class TestPatientHealthLog : public QObject {
     void scriptEntries(const QVariantList& rows, int pageCount = 1) {
         app->gateway().addOperation(
             ServicesModule::sourceOf("HalvernsScheduleService"), "GetAnimalHealthLogByRange",
-            [rows, pageCount](const GatewayCall&) { return envelope(rows, pageCount); });
+            [rows, pageCount](const GatewayCall&) { return pageReply(rows, pageCount); });
     }
     petinfo::HealthLog* open() {
         return patienttest::openOver<petinfo::HealthLog>(*app, patientRecord());

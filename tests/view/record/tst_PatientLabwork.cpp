@@ -9,6 +9,7 @@
 #include "view/record/petinfo/labwork/LabworkMenuView.h"
 #include "vo/PaginationParam.h"
 
+using patienttest::pageReply;
 using patienttest::patientSection;
 using patienttest::record;
 using patienttest::scrollToEnd;
@@ -22,13 +23,6 @@ QVariant test(int id, const QString& ordered) {
                    {"TestName", QString("Test %1").arg(id)},
                    {"OrderReceived", ordered},
                    {"LabCodeName", "VetConnect"}});
-}
-
-QVariant envelope(const QVariantList& rows, int pageCount) {
-    Record reply = Record::from(ServicesModule::successRecord());
-    reply.set("Result", rows);
-    reply.set("PageCount", pageCount);
-    return QVariant::fromValue(reply);
 }
 
 QVariantList idsOf(LazyArrayCollection* rows) {
@@ -89,9 +83,9 @@ private slots:
 
     void testsAreListedNewestFirstByDayOnly() {
         scriptTests([](const GatewayCall&) {
-            return envelope({test(1, "2026-03-02 08:00:00"), test(2, "2026-03-01 23:59:00"),
-                             test(3, "2026-03-02 23:00:00"), test(4, "2025-12-31")},
-                            1);
+            return pageReply({test(1, "2026-03-02 08:00:00"), test(2, "2026-03-01 23:59:00"),
+                              test(3, "2026-03-02 23:00:00"), test(4, "2025-12-31")},
+                             1);
         });
         auto* view = patienttest::openOver<Labwork>(*app, withOwner());
         QVERIFY(app->waitForCalls("GetTestByAssociatedPet"));
@@ -114,7 +108,7 @@ private slots:
                 rows << test(
                     page * 100 + i,
                     QDate(2026, 1, 1).addDays(page == 2 ? 100 + i : i).toString("yyyy-MM-dd"));
-            return envelope(rows, 3);
+            return pageReply(rows, 3);
         });
         auto* view = patienttest::openOver<Labwork>(*app, withOwner());
         QTRY_COMPARE(view->paging()->rows()->length(), 10);
@@ -129,7 +123,7 @@ private slots:
     }
 
     void aPatientWithoutTestsShowsTheNotice() {
-        scriptTests([](const GatewayCall&) { return envelope({}, 1); });
+        scriptTests([](const GatewayCall&) { return pageReply({}, 1); });
         auto* view = patienttest::openOver<Labwork>(*app, withOwner());
         QTRY_COMPARE(view->currentState(), Labwork::NODATA);
         app->screenshot("labwork_no_data");

@@ -15,19 +15,14 @@
 
 #include <QLabel>
 
+using patienttest::fieldOfRows;
+using patienttest::pageReply;
 using patienttest::patientSection;
 using patienttest::press;
 using patienttest::record;
 using patienttest::tapListRow;
 
 namespace {
-QVariant envelope(const QVariantList& rows, int pageCount = 1) {
-    Record reply = Record::from(ServicesModule::successRecord());
-    reply.set("Result", rows);
-    reply.set("PageCount", pageCount);
-    return QVariant::fromValue(reply);
-}
-
 QVariant task(int id, const QString& status, const QVariantMap& more = {}) {
     QVariantMap fields{{"TaskId", id},
                        {"HospitalId", 54},
@@ -45,19 +40,13 @@ QVariant task(int id, const QString& status, const QVariantMap& more = {}) {
     return record(fields);
 }
 
-QVariantList shownOf(toolkit::ArrayCollection* rows, const char* name) {
-    QVariantList values;
-    for (int i = 0; i < rows->length(); ++i)
-        values << Record::from(rows->getItemAt(i)).value(QString::fromLatin1(name));
-    return values;
-}
 } // namespace
 
 class TestPatientNotesTasks : public QObject {
     Q_OBJECT
 
     std::unique_ptr<GalleryTestApp> app;
-    QStringList opened;
+    std::unique_ptr<patienttest::OpenedUrls> urls;
 
     void script(const QString& className, const QString& operation, AmfGateway::Handler answer) {
         app->gateway().addOperation(ServicesModule::sourceOf(className), operation,
@@ -68,14 +57,10 @@ private slots:
     void init() {
         app = patienttest::startApp();
         QVERIFY(app->fixture->isRunning());
-        opened.clear();
-        toolkit::UrlOpener::setOpener([this](const QUrl& url) {
-            opened << url.toString();
-            return true;
-        });
+        urls = std::make_unique<patienttest::OpenedUrls>();
     }
     void cleanup() {
-        toolkit::UrlOpener::setOpener({});
+        urls.reset();
         patienttest::stopApp(app);
     }
 
@@ -114,7 +99,7 @@ private slots:
 
     void notesOfAPatientWithoutAnyShowNoData() {
         script("OrvNoteService", "GetAssociatedNotesByPet",
-               [](const GatewayCall&) { return envelope({}); });
+               [](const GatewayCall&) { return pageReply({}); });
         auto* view = patienttest::openOver<PetNotesView>(*app, patientSection());
         QTRY_COMPARE(view->currentState(), PagedListController::NO_DATA);
         QCOMPARE(app->calls("GetAssociatedNotesByPet").size(), 1);
@@ -135,7 +120,7 @@ private slots:
         QFETCH(QVariantMap, fields);
         QFETCH(QVariantList, rows);
         const QVariant converted =
-            PetTaskView::taskConverter(envelope({task(1501, "New", fields)}));
+            PetTaskView::taskConverter(pageReply({task(1501, "New", fields)}));
         const QVariantList result = Record::from(converted).value("Result").toList();
         QVariantList shape;
         for (const QVariant& row : result)
@@ -157,7 +142,8 @@ private slots:
     void aTaskWithoutUsersGetsAnEmptyList() {
         Record row = Record::from(task(1, "New"));
         row.remove("AssignedUsers");
-        const QVariant converted = PetTaskView::taskConverter(envelope({QVariant::fromValue(row)}));
+        const QVariant converted =
+            PetTaskView::taskConverter(pageReply({QVariant::fromValue(row)}));
         const Record result =
             Record::from(Record::from(converted).value("Result").toList().value(0));
         QCOMPARE(result.value("AssignedUsers").toList().size(), 0);
@@ -167,7 +153,7 @@ private slots:
     void tasksOfTheDayKeepTheChosenStatusAcrossDays() {
         ScreenClock::setNow(QDateTime(QDate(2026, 6, 15), QTime(9, 0)));
         script("TaskService", "GetTaskByPet", [](const GatewayCall&) {
-            return envelope({task(1, "New"), task(2, "Completed"), task(3, "Pending")});
+            return pageReply({task(1, "New"), task(2, "Completed"), task(3, "Pending")});
         });
         auto* view = patienttest::openOver<PetTaskView>(*app, patientSection());
         QVERIFY(app->waitForCalls("GetTaskByPet"));
@@ -178,13 +164,13 @@ private slots:
         auto* status = view->findChild<MultiSelectComponent*>("cmbStatus");
         status->setSelectedIndex(3); // "Complete"
         emit status->change(status->selectedItem());
-        QCOMPARE(shownOf(view->taskList(), "TaskId"), (QVariantList{2}));
+        QCOMPARE(fieldOfRows(view->taskList(), "TaskId"), (QVariantList{2}));
         press(view, "btnNext");
         QVERIFY(app->waitForCalls("GetTaskByPet", 2));
         QCOMPARE(app->calls("GetTaskByPet").last().arguments.mid(2),
                  (QVariantList{"06/16/2026", "06/16/2026"}));
         QTest::qWait(100);
-        QCOMPARE(shownOf(view->taskList(), "TaskId"), (QVariantList{2}));
+        QCOMPARE(fieldOfRows(view->taskList(), "TaskId"), (QVariantList{2}));
     }
 
     void theTaskDetailsReturnDecidesTheReload_data() {
@@ -198,7 +184,7 @@ private slots:
         QFETCH(int, calls);
         ScreenStandIn::registerAs("TelumaTaskDetail");
         script("TaskService", "GetTaskByPet",
-               [](const GatewayCall&) { return envelope({task(1, "New")}); });
+               [](const GatewayCall&) { return pageReply({task(1, "New")}); });
         auto* view = patienttest::openOver<PetTaskView>(*app, patientSection());
         QTRY_COMPARE(view->taskList()->length(), 1);
         tapListRow(view->findChild<toolkit::ListView*>("list"), 0);

@@ -18,6 +18,7 @@
 
 using dashboardtest::field;
 using dashboardtest::fieldOfEach;
+using patienttest::pageReply;
 using patienttest::patientSection;
 using patienttest::press;
 using patienttest::record;
@@ -32,15 +33,6 @@ QVariant treatment(int serviceId, const QString& status) {
                    {"Status", status},
                    {"Date", "2026-11-02"},
                    {"Description", QString("Service %1").arg(serviceId)}});
-}
-
-QVariant envelope(const QVariantList& rows, int pageCount, bool success = true) {
-    Record reply = Record::from(ServicesModule::successRecord());
-    reply.set("IsSuccess", success);
-    reply.set("Result", rows);
-    reply.set("PageCount", pageCount);
-    reply.set("Message", success ? QString() : QString("The records are locked"));
-    return QVariant::fromValue(reply);
 }
 
 int pageOf(const GatewayCall& call, int position) {
@@ -101,8 +93,8 @@ private slots:
     void aPageTheFilterHidesAsksForTheNext() {
         script("GetTreatmentRecord", [](const GatewayCall& call) {
             if (pageOf(call, 3) == 1)
-                return envelope({treatment(1, "Reviewed"), treatment(2, "Reviewed")}, 2);
-            return envelope({treatment(3, "Pending")}, 2);
+                return pageReply({treatment(1, "Reviewed"), treatment(2, "Reviewed")}, 2);
+            return pageReply({treatment(3, "Pending")}, 2);
         });
         auto* view = open<MedicalHistoryView>();
         QVERIFY(app->waitForCalls("GetTreatmentRecord", 2));
@@ -118,10 +110,10 @@ private slots:
     void markingChangesStatusOnlyOnceTheServerAccepts() {
         QFETCH(bool, accepted);
         script("GetTreatmentRecord", [](const GatewayCall&) {
-            return envelope({treatment(1, "Pending"), treatment(2, "Pending")}, 1);
+            return pageReply({treatment(1, "Pending"), treatment(2, "Pending")}, 1);
         });
         script("UpdateMultipleTreatmentStatus",
-               [accepted](const GatewayCall&) { return envelope({}, 0, accepted); });
+               [accepted](const GatewayCall&) { return pageReply({}, 0, accepted); });
         auto* view = open<MedicalHistoryView>();
         QTRY_COMPARE(view->paging()->rows()->length(), 2);
         auto* strip = view->findChild<QWidget*>("btContainer");
@@ -155,7 +147,7 @@ private slots:
 
     void unmarkTakesOnlyReviewedRecordsThatAreShown() {
         script("GetTreatmentRecord", [](const GatewayCall&) {
-            return envelope({treatment(1, "Pending"), treatment(2, "Reviewed")}, 1);
+            return pageReply({treatment(1, "Pending"), treatment(2, "Reviewed")}, 1);
         });
         auto* view = open<MedicalHistoryView>();
         QTRY_COMPARE(view->paging()->rows()->length(), 1);
@@ -195,7 +187,7 @@ private slots:
             QVariantList rows;
             for (int i = 0; i < 10; ++i)
                 rows << treatment(pageOf(call, 6) * 100 + i, "Pending");
-            return envelope(rows, 3);
+            return pageReply(rows, 3);
         });
         auto* view = open<MedicalHistoryView>();
         QVERIFY(app->waitForCalls("GetTreatmentRecord"));

@@ -18,36 +18,25 @@
 
 #include <QLabel>
 
+using patienttest::fieldOfRows;
+using patienttest::pageReply;
 using patienttest::patientSection;
 using patienttest::press;
 using patienttest::record;
 using patienttest::scrollToEnd;
 
 namespace {
-QVariant envelope(const QVariantList& rows, int pageCount) {
-    Record reply = Record::from(ServicesModule::successRecord());
-    reply.set("Result", rows);
-    reply.set("PageCount", pageCount);
-    return QVariant::fromValue(reply);
-}
-
 PaginationParam pageOf(const GatewayCall& call, int position) {
     return call.arguments.value(position).value<PaginationParam>();
 }
 
-QVariantList fieldOfRows(LazyArrayCollection* rows, const char* name) {
-    QVariantList values;
-    for (int i = 0; i < rows->length(); ++i)
-        values << Record::from(rows->getItemAt(i)).value(QString::fromLatin1(name));
-    return values;
-}
 } // namespace
 
 class TestPatientSectionLists : public QObject {
     Q_OBJECT
 
     std::unique_ptr<GalleryTestApp> app;
-    QStringList opened;
+    std::unique_ptr<patienttest::OpenedUrls> urls;
 
     template <typename T> T* open(const QVariant& data = patientSection()) {
         return patienttest::openOver<T>(*app, data);
@@ -62,14 +51,10 @@ private slots:
     void init() {
         app = patienttest::startApp();
         QVERIFY(app->fixture->isRunning());
-        opened.clear();
-        toolkit::UrlOpener::setOpener([this](const QUrl& url) {
-            opened << url.toString();
-            return true;
-        });
+        urls = std::make_unique<patienttest::OpenedUrls>();
     }
     void cleanup() {
-        toolkit::UrlOpener::setOpener({});
+        urls.reset();
         patienttest::stopApp(app);
     }
 
@@ -89,7 +74,7 @@ private slots:
 
     void anEmptyStudyListAsksAgainOnEachActivation() {
         script("VevadizService", "GetRadiologyExamByAssociatedPet",
-               [](const GatewayCall&) { return envelope({}, 1); });
+               [](const GatewayCall&) { return pageReply({}, 1); });
         auto* view = open<PetRadiologyView>();
         QTRY_COMPARE(view->currentState(), PetRadiologyView::NODATA);
         app->screenshot("radiology_no_data");
@@ -136,7 +121,7 @@ private slots:
         auto* view = open<PetRadiologyView>();
         QTRY_COMPARE(view->paging()->rows()->length(), 10);
         QVERIFY(dashboardtest::tapPart<StudyRow>(view->list(), 0, "lblImageLink"));
-        QCOMPARE(opened, (QStringList{"http://127.0.0.1/imaging/viewer?study=1203&image=1"}));
+        QCOMPARE(urls->urls, (QStringList{"http://127.0.0.1/imaging/viewer?study=1203&image=1"}));
         // Studies without images (null, empty) have no link to tap.
         for (int row : {1, 4}) {
             auto* component = dashboardtest::rowComponent<StudyRow>(view->list(), row);
@@ -145,7 +130,7 @@ private slots:
         }
         QCOMPARE(PetRadiologyItemRendererComponent::firstImage(record({{"Images", QVariant()}})),
                  QString());
-        QCOMPARE(opened.size(), 1);
+        QCOMPARE(urls->urls.size(), 1);
     }
 
     void aStudyOpensItsNotesOnce() {
@@ -243,7 +228,7 @@ private slots:
             for (int month : months)
                 rows << record(
                     {{"Date", QDate(2026, month, 1).toString("yyyy-MM-dd")}, {"Amount", 10}});
-            return envelope(rows, 2);
+            return pageReply(rows, 2);
         });
         auto* view = open<InvoiceHistoryView>();
         QVERIFY(app->waitForCalls("GetInvoiceHistory"));

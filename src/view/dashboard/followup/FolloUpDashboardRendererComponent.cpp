@@ -25,24 +25,13 @@ FolloUpDashboardRendererComponent::FolloUpDashboardRendererComponent(QWidget* pa
     , m_status(new QLabel(this))
     , m_due(new QLabel(this))
     , m_doctor(new QLabel(this))
-    , m_lblTelp(ReviewRowParts::rowLink(QStringLiteral("lblTelp"), this)) {
+    , m_lblTelp(ReviewRowParts::phoneLink(this)) {
     m_status->setObjectName(QStringLiteral("lblStatus"));
     m_due->setObjectName(QStringLiteral("lblDue"));
     m_doctor->setObjectName(QStringLiteral("lblDoctor"));
-    auto* first = new QHBoxLayout;
-    first->addWidget(m_checkStatus);
-    first->addWidget(m_patient);
-    first->addWidget(m_client, 1);
-    first->addWidget(m_status);
-    auto* second = new QHBoxLayout;
-    second->addWidget(m_due);
-    second->addWidget(m_doctor, 1);
-    second->addWidget(m_lblTelp);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addLayout(first);
-    column->addLayout(second);
+    ReviewRowParts::stack(
+        this, {ReviewRowParts::line({m_checkStatus, m_patient, m_client, m_status}, m_client),
+               ReviewRowParts::line({m_due, m_doctor, m_lblTelp}, m_doctor)});
 
     ConsumedTap::install(m_checkStatus, [this] {
         m_checkStatus->setChecked(!m_checkStatus->isChecked());
@@ -53,7 +42,6 @@ FolloUpDashboardRendererComponent::FolloUpDashboardRendererComponent(QWidget* pa
         ReviewRowParts::raisePatient(this, shown(), QStringLiteral("AnimalId"));
     });
     ConsumedTap::install(m_client, [this] { ReviewRowParts::raiseOwner(this, shown()); });
-    ConsumedTap::install(m_lblTelp, [this] { RecordLinks::callPhone(m_lblTelp->text()); });
 }
 
 QVariant FolloUpDashboardRendererComponent::shown() const {
@@ -61,8 +49,7 @@ QVariant FolloUpDashboardRendererComponent::shown() const {
 }
 
 void FolloUpDashboardRendererComponent::setData(const QVariant& data) {
-    if (!Record::isRecord(data) ||
-        (Record::isRecord(m_data) && Record::from(m_data) == Record::from(data)))
+    if (!ReviewRowParts::isNew(m_data, data))
         return;
     m_data = data;
     const Record record = Record::from(data);

@@ -32,26 +32,15 @@ RecentlyLabworkComponentRenderer::RecentlyLabworkComponentRenderer(QWidget* pare
     , m_client(ReviewRowParts::rowLink(QStringLiteral("lblClient"), this))
     , m_status(new QLabel(this))
     , m_txtLabwork(ReviewRowParts::rowLink(QStringLiteral("txtLabwork"), this))
-    , m_lblTelp(ReviewRowParts::rowLink(QStringLiteral("lblTelp"), this))
+    , m_lblTelp(ReviewRowParts::phoneLink(this))
     , m_associate(ReviewRowParts::associateLink(this))
     , m_btnGo(ReviewRowParts::detailArrow(this)) {
     m_status->setObjectName(QStringLiteral("lblStatus"));
 
-    auto* first = new QHBoxLayout;
-    first->addWidget(m_checkStatus);
-    first->addWidget(m_patient);
-    first->addWidget(m_client, 1);
-    first->addWidget(m_status);
-    auto* second = new QHBoxLayout;
-    second->addWidget(m_txtLabwork, 1);
-    second->addWidget(m_lblTelp);
-    second->addWidget(m_associate);
-    second->addWidget(m_btnGo);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addLayout(first);
-    column->addLayout(second);
+    ReviewRowParts::stack(
+        this,
+        {ReviewRowParts::line({m_checkStatus, m_patient, m_client, m_status}, m_client),
+         ReviewRowParts::line({m_txtLabwork, m_lblTelp, m_associate, m_btnGo}, m_txtLabwork)});
 
     // The tick box and the names keep their taps from the list.
     ConsumedTap::install(m_checkStatus, [this] {
@@ -63,8 +52,6 @@ RecentlyLabworkComponentRenderer::RecentlyLabworkComponentRenderer(QWidget* pare
     connect(m_btnGo, &QToolButton::clicked, this, [this] { arrowTapped(); });
     connect(m_txtLabwork, &QPushButton::clicked, this, [this] { testTapped(); });
     connect(m_associate, &QPushButton::clicked, this, [this] { associateTapped(); });
-    connect(m_lblTelp, &QPushButton::clicked, this,
-            [this] { RecordLinks::callPhone(m_lblTelp->text()); });
 }
 
 QString RecentlyLabworkComponentRenderer::stateOf(const QVariant& value) {
@@ -85,8 +72,7 @@ QVariant RecentlyLabworkComponentRenderer::shownTest() const {
 }
 
 void RecentlyLabworkComponentRenderer::setData(const QVariant& data) {
-    if (!Record::isRecord(data) ||
-        (Record::isRecord(m_data) && Record::from(m_data) == Record::from(data)))
+    if (!ReviewRowParts::isNew(m_data, data))
         return;
     m_data = data;
     const Record record = Record::from(data);

@@ -30,25 +30,18 @@ MedicalRecordRendererComponent::MedicalRecordRendererComponent(QWidget* parent)
     , m_status(new QLabel(this))
     , m_date(new QLabel(this))
     , m_note(new QLabel(this))
-    , m_lblTelp(ReviewRowParts::rowLink(QStringLiteral("lblTelp"), this))
+    , m_lblTelp(ReviewRowParts::phoneLink(this))
     , m_btnGo(ReviewRowParts::detailArrow(this)) {
     m_status->setObjectName(QStringLiteral("lblStatus"));
     m_date->setObjectName(QStringLiteral("lblDate"));
     m_note->setObjectName(QStringLiteral("lNote"));
     m_note->setWordWrap(true);
 
-    auto* first = new QHBoxLayout;
-    first->addWidget(m_checkStatus);
-    first->addWidget(m_patient);
-    first->addWidget(m_client, 1);
-    first->addWidget(m_status);
-    auto* second = new QHBoxLayout;
-    second->addWidget(m_date, 1);
-    second->addWidget(m_lblTelp);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
-    texts->addLayout(first);
-    texts->addLayout(second);
+    texts->addLayout(
+        ReviewRowParts::line({m_checkStatus, m_patient, m_client, m_status}, m_client));
+    texts->addLayout(ReviewRowParts::line({m_date, m_lblTelp}, m_date));
     texts->addWidget(m_note);
     auto* line = new QHBoxLayout(this);
     line->setContentsMargins(0, 0, 0, 0);
@@ -65,8 +58,6 @@ MedicalRecordRendererComponent::MedicalRecordRendererComponent(QWidget* parent)
     ConsumedTap::install(m_client, [this] { ReviewRowParts::raiseOwner(this, shownRecord()); });
     connect(m_btnGo, &QToolButton::clicked, this,
             [this] { toolkit::Events::bubble(this, QStringLiteral("onDetailView"), m_data); });
-    connect(m_lblTelp, &QPushButton::clicked, this,
-            [this] { RecordLinks::callPhone(m_lblTelp->text()); });
 }
 
 QVariant MedicalRecordRendererComponent::shownRecord() const {
@@ -74,8 +65,7 @@ QVariant MedicalRecordRendererComponent::shownRecord() const {
 }
 
 void MedicalRecordRendererComponent::setData(const QVariant& data) {
-    if (!Record::isRecord(data) ||
-        (Record::isRecord(m_data) && Record::from(m_data) == Record::from(data)))
+    if (!ReviewRowParts::isNew(m_data, data))
         return;
     m_data = data;
     const QVariant shownValue = shownRecord();

@@ -27,26 +27,14 @@ RecentlyRadiologyItemRenderer::RecentlyRadiologyItemRenderer(QWidget* parent)
     , m_patient(ReviewRowParts::patientLink(this))
     , m_study(new QLabel(this))
     , m_status(new QLabel(this))
-    , m_phone(ReviewRowParts::rowLink(QStringLiteral("lblTelp"), this))
+    , m_phone(ReviewRowParts::phoneLink(this))
     , m_associate(ReviewRowParts::associateLink(this))
     , m_btnGo(ReviewRowParts::detailArrow(this)) {
     m_study->setObjectName(QStringLiteral("lblStudy"));
     m_status->setObjectName(QStringLiteral("lblStatus"));
-    auto* first = new QHBoxLayout;
-    first->addWidget(m_checkStatus);
-    first->addWidget(m_patient);
-    first->addWidget(m_owner, 1);
-    first->addWidget(m_status);
-    auto* second = new QHBoxLayout;
-    second->addWidget(m_study, 1);
-    second->addWidget(m_phone);
-    second->addWidget(m_associate);
-    second->addWidget(m_btnGo);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addLayout(first);
-    column->addLayout(second);
+    ReviewRowParts::stack(
+        this, {ReviewRowParts::line({m_checkStatus, m_patient, m_owner, m_status}, m_owner),
+               ReviewRowParts::line({m_study, m_phone, m_associate, m_btnGo}, m_study)});
 
     ConsumedTap::install(m_checkStatus, [this] {
         m_checkStatus->setChecked(!m_checkStatus->isChecked());
@@ -68,8 +56,6 @@ RecentlyRadiologyItemRenderer::RecentlyRadiologyItemRenderer(QWidget* parent)
         toolkit::Events::bubble(this, QStringLiteral("gotoAssociatedLabwork"),
                                 associationRecord(m_data));
     });
-    connect(m_phone, &QPushButton::clicked, this,
-            [this] { RecordLinks::callPhone(m_phone->text()); });
 }
 
 QVariant RecentlyRadiologyItemRenderer::shown() const {
@@ -89,8 +75,7 @@ QVariant RecentlyRadiologyItemRenderer::associationRecord(const QVariant& row) {
 }
 
 void RecentlyRadiologyItemRenderer::setData(const QVariant& data) {
-    if (!Record::isRecord(data) ||
-        (Record::isRecord(m_data) && Record::from(m_data) == Record::from(data)))
+    if (!ReviewRowParts::isNew(m_data, data))
         return;
     m_data = data;
     const bool group = Record::from(data).contains(Detail);

@@ -7,6 +7,7 @@
 #include "platform/amf/Record.h"
 #include "toolkit/ListView.h"
 #include "view/components/LoadingView.h"
+#include "view/components/PullRefreshGroup.h"
 #include "view/halverns/clientmessage/renderer/MessageNotesRenderer.h"
 #include "vo/halverns/PaginationVo.h"
 
@@ -41,7 +42,7 @@ DetailNotewView::DetailNotewView(QWidget* parent)
                            });
     m_paging->setRowShaper(PagedListController::untick(QStringLiteral("selected")));
     m_paging->useStates(loading, noData);
-    m_paging->enablePullRefresh();
+    PullRefreshGroup::attachTo(m_paging);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(loading);

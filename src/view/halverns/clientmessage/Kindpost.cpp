@@ -14,6 +14,7 @@
 #include "toolkit/PopUpCloseEvent.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/components/LoadingView.h"
+#include "view/components/PullRefreshGroup.h"
 #include "view/halverns/clientmessage/renderer/MessageRenderer.h"
 #include "vo/halverns/PaginationVo.h"
 
@@ -85,7 +86,7 @@ Kindpost::Kindpost(QWidget* parent)
     });
     m_paging->setRowShaper(PagedListController::untick(QStringLiteral("selected")));
     m_paging->useStates(loading, noData);
-    m_paging->enablePullRefresh();
+    PullRefreshGroup::attachTo(m_paging);
     m_paging->followHospital();
 
     m_marks = new ReviewMarker(this, m_paging->rows(), m_actionGroup, QStringLiteral("selected"));

@@ -7,6 +7,7 @@
 #include "helper/viewerbase/FilterEntries.h"
 #include "helper/viewerbase/FilterResult.h"
 #include "helper/viewerbase/RecordLinks.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
@@ -16,7 +17,6 @@
 #include "toolkit/ListView.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/components/LoadingView.h"
-#include "view/components/RetryButton.h"
 #include "vo/halverns/PaginationVo.h"
 
 #include <QHBoxLayout>

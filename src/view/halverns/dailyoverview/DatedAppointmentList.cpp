@@ -4,6 +4,7 @@
 #include "helper/viewerbase/PagedListController.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "view/components/LoadingView.h"
+#include "view/components/PullRefreshGroup.h"
 #include "vo/halverns/PaginationVo.h"
 
 #include <QLabel>
@@ -35,7 +36,7 @@ DatedAppointmentList::DatedAppointmentList(const QString& title,
     });
     m_paging->useStates(loading, noData);
     m_paging->setFailureText(tr("Loading the appointments"));
-    m_paging->enablePullRefresh();
+    PullRefreshGroup::attachTo(m_paging);
     m_paging->followHospital();
     RecordLinks::attach(this, m_list);
     connect(m_window, &DateWindowBar::windowChosen, m_paging, &PagedListController::reload);

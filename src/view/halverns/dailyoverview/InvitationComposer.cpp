@@ -8,6 +8,7 @@
 #include "helper/component/CustomTextArea.h"
 #include "helper/component/MultiSelectComponent.h"
 #include "helper/component/combobox/MultiSelectComboBox.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
@@ -15,7 +16,6 @@
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/PopUpCloseEvent.h"
 #include "toolkit/ViewNavigator.h"
-#include "view/components/RetryButton.h"
 #include "view/halverns/dailyoverview/MessageComposerCore.h"
 #include "vo/halverns/PaginationVo.h"
 

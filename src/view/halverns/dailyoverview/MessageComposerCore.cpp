@@ -8,6 +8,7 @@
 #include "helper/alert/Alert.h"
 #include "helper/component/CustomTextArea.h"
 #include "helper/component/MultiSelectComponent.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "helper/wrapper/ConfigurationWrapper.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
@@ -19,7 +20,6 @@
 #include "toolkit/PopUpCloseEvent.h"
 #include "toolkit/View.h"
 #include "toolkit/ViewNavigator.h"
-#include "view/components/RetryButton.h"
 #include "view/halverns/dailyoverview/AppointmentRowConverter.h"
 #include "vo/halverns/HalvernSettingDict.h"
 

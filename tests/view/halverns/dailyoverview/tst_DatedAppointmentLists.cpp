@@ -127,7 +127,8 @@ private slots:
         DatedAppointmentList* view = openNewClients();
         QVERIFY(view);
         QVERIFY(pageIn(view, 20));
-        PullRefreshGroup* pull = view->paging()->enablePullRefresh();
+        auto* pull = view->list()->findChild<PullRefreshGroup*>();
+        QVERIFY(pull);
         // A pull short of h + 2t reloads nothing; past it page 1 replaces the list.
         view->list()->setVerticalScrollPosition(-(pull->height() + 2 * threshold - 2));
         QVERIFY(pull->isVisible());

@@ -1,6 +1,6 @@
 #include "ReportTestSupport.h"
 #include "helper/viewerbase/PagedListController.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "view/halverns/report/halvernslogin/HalvernLoginDayView.h"
 #include "view/halverns/report/halvernslogin/HalvernsDailyLoginItemRenderer.h"
 

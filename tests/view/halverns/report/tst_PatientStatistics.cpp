@@ -1,6 +1,6 @@
 #include "ReportTestSupport.h"
 #include "helper/viewerbase/PagedListController.h"
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "view/halverns/report/ReportRowRenderer.h"
 #include "view/halverns/report/animalage/AnimalAgeStaticView.h"
 #include "view/halverns/report/animalspecies/AnimalSpeciesStaticView.h"

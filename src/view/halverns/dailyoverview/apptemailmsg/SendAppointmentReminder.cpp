@@ -6,6 +6,7 @@
 #include "helper/alert/Alert.h"
 #include "helper/component/CustomTextArea.h"
 #include "helper/component/MultiSelectComponent.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
@@ -13,7 +14,6 @@
 #include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ViewNavigator.h"
-#include "view/components/RetryButton.h"
 #include "view/halverns/dailyoverview/MessageComposerCore.h"
 
 #include <QFormLayout>

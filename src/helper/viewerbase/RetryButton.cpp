@@ -1,4 +1,4 @@
-#include "view/components/RetryButton.h"
+#include "helper/viewerbase/RetryButton.h"
 
 #include "helper/alert/LoaderMessage.h"
 #include "helper/viewerbase/CallFailure.h"
