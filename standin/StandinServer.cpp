@@ -189,6 +189,7 @@ void StandinServer::configure(DeploymentSettings& settings) const {
     settings.setText(DeploymentSettings::ReviewServiceEndpoint,
                      base + StandinPaths::Website + QStringLiteral("/gateway.aspx"));
     settings.setText(DeploymentSettings::HelpAddress, base + QStringLiteral("/help/index.html"));
+    settings.setText(DeploymentSettings::ReputationHelpAddress, base);
     settings.setText(DeploymentSettings::AvatarAddress, base + StandinPaths::Avatar);
     settings.setText(DeploymentSettings::SmsRestBaseAddress, base + StandinPaths::Sms);
     settings.setText("network/makerWebAddress", base + QStringLiteral("/maker"));
@@ -222,6 +223,7 @@ bool StandinServer::writeDeploymentFile(const QString& path) const {
                           DeploymentSettings::ClientEducationDomain,
                           DeploymentSettings::ReviewServiceEndpoint,
                           DeploymentSettings::HelpAddress,
+                          DeploymentSettings::ReputationHelpAddress,
                           DeploymentSettings::AvatarAddress,
                           DeploymentSettings::SmsRestBaseAddress,
                           DeploymentSettings::SuperUserIds,

@@ -156,8 +156,17 @@ AsyncToken* ServiceWrapperBase::sendArgs(const QString& method, const QList<Arg>
                           : nullptr;
     if (auto* service = qobject_cast<RemoteObject*>(target))
         return service->send(wireName, wire);
-    if (auto* service = qobject_cast<WebService*>(target))
+    if (auto* service = qobject_cast<WebService*>(target)) {
+        // A description that never loaded, or whose load failed, is asked for again: the call
+        // waits for it and faults when it cannot be had, instead of waiting for nothing.
+        if (!service->isReady() && !service->isLoading()) {
+            const QString description =
+                soapDescriptionAddress(m_channels[operation->channel].endpoint.gateway);
+            if (!description.isEmpty())
+                service->loadWsdl(QUrl(description));
+        }
         return service->send(wireName, wire);
+    }
     return failedToken(wireName,
                        QStringLiteral("%1 has no remote service for %2.").arg(m_className, method));
 }

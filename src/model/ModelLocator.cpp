@@ -94,6 +94,10 @@ QString ModelLocator::SEARCH_PARTNER_QA() {
     return DeploymentSettings::instance().clientEducationAddress();
 }
 
+QString ModelLocator::REPUTATION_HELP_URL() {
+    return DeploymentSettings::instance().reputationHelpAddress();
+}
+
 QList<quint32> ModelLocator::SUPER_USER() {
     return DeploymentSettings::instance().superUserIds();
 }

@@ -101,6 +101,8 @@ public:
     static const QString POST_VISIT_REVIEW_EMAIL_TEMPLATE;
     static const QString HALVERN_PET_SERVICE;
     static QString SEARCH_PARTNER_QA();
+    // The reputation help pages' site, without a trailing "/".
+    static QString REPUTATION_HELP_URL();
     static QList<quint32> SUPER_USER();
     static QString TWILIO_ACCOUNT_SID();
     static QString TWILIO_AUTH_TOKEN();

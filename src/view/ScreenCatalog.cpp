@@ -8,6 +8,7 @@
 #include "view/halverns/HalvernsCatalog.h"
 #include "view/halverns/clientmessage/ClientMessageCatalog.h"
 #include "view/halverns/report/ReportCatalog.h"
+#include "view/halverns/review/ReviewCatalog.h"
 #include "view/login/LoginCatalog.h"
 #include "view/more/MoreCatalog.h"
 #include "view/nohospital/NoHospitalCatalog.h"
@@ -36,6 +37,7 @@ void ScreenCatalog::registerAll() {
     OnlineActivityCatalog::registerScreens();
     RecordCatalog::registerScreens();
     ReportCatalog::registerScreens();
+    ReviewCatalog::registerScreens();
     ScheduleCatalog::registerScreens();
     SearchCatalog::registerScreens();
     SettingCatalog::registerScreens();

@@ -98,10 +98,39 @@ void installMemberDocuments(StandinServer& server) {
             [type, body](const StandinRequest&) { return StandinReply::text(body, type); });
     }
 }
+// The review sources' logos that the logo file names, and the help pages on claiming a
+// business listing, one per source code.
+void installReviewFiles(StandinServer& server) {
+    const struct {
+        QString name;
+        QColor color;
+    } logos[] = {{QStringLiteral("local.png"), QColor(0x42, 0x85, 0xF4)},
+                 {QStringLiteral("board.png"), QColor(0xC4, 0x12, 0x00)},
+                 {QStringLiteral("compass.png"), QColor(0x3B, 0x59, 0x98)}};
+    for (const auto& logo : logos) {
+        const QByteArray body = picture("png", logo.color);
+        server.route(
+            QStringLiteral("GET"),
+            StandinPaths::Website + QStringLiteral("/images/reviews/") + logo.name,
+            [body](const StandinRequest&) { return StandinReply::text(body, "image/png"); });
+    }
+    server.route(QStringLiteral("GET"), QStringLiteral("/orvx/Reputation_Management/*"),
+                 [](const StandinRequest& request) {
+                     const QString page = request.path.section(QLatin1Char('/'), -1);
+                     const QString code = page.section(QLatin1Char('.'), 0, 0).toHtmlEscaped();
+                     return StandinReply::html(
+                         QStringLiteral("<html><body><h1>Claiming your listing on %1</h1>"
+                                        "<p>Sign in to %1 and ask for the listing of your "
+                                        "hospital.</p></body></html>")
+                             .arg(code)
+                             .toUtf8());
+                 });
+}
 } // namespace
 
 void PlainFilesModule::install(StandinServer& server) {
     installMemberDocuments(server);
+    installReviewFiles(server);
     const QString dataDir = StandinServer::defaultDataDir();
     const struct {
         QString path;

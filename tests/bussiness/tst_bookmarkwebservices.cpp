@@ -65,6 +65,34 @@ private Q_SLOTS:
         }
     }
 
+    // A call through a wrapper whose description never loaded, or failed to, fetches it first:
+    // the call waits for it, and faults when it cannot be had.
+    void aCallFetchesAMissingDescription_data() {
+        QTest::addColumn<bool>("reachable");
+        QTest::newRow("reachable") << true;
+        QTest::newRow("unreachable") << false;
+    }
+    void aCallFetchesAMissingDescription() {
+        QFETCH(bool, reachable);
+        // The descriptions asked for at the start are in, so no fault below meets them.
+        QVERIFY(QTest::qWaitFor([this] { return services()->veDuzovService->wsVeDuzov->isReady(); },
+                                10000));
+        ServiceLocator::clearInstance();
+        WebService* service = services()->veDuzovService->wsVeDuzov;
+        QVERIFY(!service->isReady() && !service->isLoading());
+        if (!reachable)
+            fixture->server().injectFault(StandinPaths::VeDuzovService + "*",
+                                          StandinFault::httpStatus(500, 1));
+        const CallOutcome outcome = awaitToken(services()->veDuzovService->LoadAllBookmarks(8));
+        QVERIFY(outcome.done);
+        QCOMPARE(outcome.faulted, !reachable);
+        if (!reachable)
+            QVERIFY2(outcome.fault.message().contains("service description"),
+                     qPrintable(outcome.fault.message()));
+        // The next call asks for the description again.
+        QVERIFY(!awaitToken(services()->veDuzovService->LoadAllBookmarks(8)).faulted);
+    }
+
     void folderTreeArrivesAsADataSet() {
         const CallOutcome outcome = awaitToken(services()->veDuzovService->LoadAllBookmarks(8));
         QVERIFY(!outcome.faulted);

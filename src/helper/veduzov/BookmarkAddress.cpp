@@ -1,6 +1,9 @@
 #include "helper/veduzov/BookmarkAddress.h"
 
+#include "helper/alert/Alert.h"
 #include "toolkit/UrlOpener.h"
+
+#include <QCoreApplication>
 
 #include <QRegularExpression>
 
@@ -39,4 +42,11 @@ QUrl BookmarkAddress::webAddress(const QString& text) {
 bool BookmarkAddress::open(const QString& text) {
     const QUrl url = webAddress(text);
     return !url.isEmpty() && toolkit::UrlOpener::open(url);
+}
+
+void BookmarkAddress::openOrSay(const QString& text) {
+    if (!open(text))
+        Alert::show(
+            QCoreApplication::translate("BookmarkAddress", "This address cannot be opened."),
+            QStringLiteral("Information"));
 }

@@ -14,4 +14,6 @@ public:
     static QUrl webAddress(const QString& text);
     // Opens the address in the device's browser; false when there is nothing to open.
     static bool open(const QString& text);
+    // Opens it, or says that it cannot be opened.
+    static void openOrSay(const QString& text);
 };

@@ -194,10 +194,16 @@ void PagedListController::send(int page) {
                         if (isCurrent(generation, source))
                             failed(generation, page, fault.message(), true);
                     });
+    // A group of calls raises "cancel" just before the "fault" of the call that stopped it, in
+    // the same turn: a cancel counts only when no fault followed, so the fault is what the
+    // user hears about. Either way the busy state ends.
     task->subscribe(&strandkit::Task::canceled, this, "cancel",
                     [this, generation, page](strandkit::Task* source) {
-                        if (isCurrent(generation, source))
-                            failed(generation, page, {}, false);
+                        const QPointer<strandkit::Task> canceled(source);
+                        toolkit::CallLater::call(this, [this, generation, page, canceled] {
+                            if (canceled && isCurrent(generation, canceled))
+                                failed(generation, page, {}, false);
+                        });
                     });
     task->execute();
 }

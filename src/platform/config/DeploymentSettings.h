@@ -19,6 +19,8 @@ public:
     static constexpr const char* ClientEducationDomain = "network/clientEducationDomain";
     static constexpr const char* ReviewServiceEndpoint = "network/reviewServiceEndpoint";
     static constexpr const char* HelpAddress = "network/helpAddress";
+    // The scheme and host of the site with the reputation help pages.
+    static constexpr const char* ReputationHelpAddress = "network/reputationHelpAddress";
     static constexpr const char* AvatarAddress = "network/avatarAddress";
     static constexpr const char* AvatarProfileAddress = "network/avatarProfileAddress";
     static constexpr const char* RequestTimeoutMs = "network/requestTimeoutMs";
@@ -62,6 +64,7 @@ public:
     QString clientEducationDomain() const { return text(ClientEducationDomain).trimmed(); }
     QString reviewServiceEndpoint() const { return text(ReviewServiceEndpoint); }
     QString helpAddress() const { return text(HelpAddress); }
+    QString reputationHelpAddress() const { return trimmedAddress(ReputationHelpAddress); }
     QString avatarAddress() const { return trimmedAddress(AvatarAddress); }
     // The avatar service's profile documents; the image address unless set apart.
     QString avatarProfileAddress() const;

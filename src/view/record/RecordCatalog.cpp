@@ -27,6 +27,7 @@
 #include "view/record/petinfo/status/EditStatusView.h"
 #include "view/record/petinfo/upcomingappointment/UpcomingAppointmentView.h"
 #include "view/record/petinfo/upcomingappointment/UpcomingFilterView.h"
+#include "view/record/petinfo/veduzov/AssociatedBookmarkList.h"
 
 void RecordCatalog::registerScreens() {
     using toolkit::ViewRegistry;
@@ -56,4 +57,5 @@ void RecordCatalog::registerScreens() {
     ViewRegistry::add<PetNotesView>(QStringLiteral("PetNotesView"));
     ViewRegistry::add<PetTaskView>(QStringLiteral("PetTaskView"));
     ViewRegistry::add<InvoiceHistoryView>(QStringLiteral("InvoiceHistoryView"));
+    ViewRegistry::add<AssociatedBookmarkList>(QStringLiteral("AssociatedBookmarkList"));
 }

@@ -713,8 +713,7 @@ void BookmarkEditView::addNote() {
 // Leaving ------------------------------------------------------------------------------------
 
 void BookmarkEditView::goToAddress() {
-    if (!BookmarkAddress::open(m_txtAddress->text()))
-        Alert::show(tr("This address cannot be opened."), INFORMATION);
+    BookmarkAddress::openOrSay(m_txtAddress->text());
 }
 
 void BookmarkEditView::openRecord(const QString& screen, const QVariant& link) {

@@ -2,6 +2,8 @@
 
 #include "toolkit/ViewRegistry.h"
 #include "view/veduzov/BookmarkEditView.h"
+#include "view/veduzov/FolderEditView.h"
+#include "view/veduzov/SearchBookmarkView.h"
 #include "view/veduzov/VeDuzovView.h"
 #include "view/veduzov/VeduzovBookmarkList.h"
 
@@ -10,4 +12,6 @@ void VeDuzovCatalog::registerScreens() {
     ViewRegistry::add<VeDuzovView>(QStringLiteral("VeDuzovView"));
     ViewRegistry::add<BookmarkEditView>(QStringLiteral("BookmarkEditView"));
     ViewRegistry::add<VeduzovBookmarkList>(QStringLiteral("VeduzovBookmarkList"));
+    ViewRegistry::add<FolderEditView>(QStringLiteral("FolderEditView"));
+    ViewRegistry::add<SearchBookmarkView>(QStringLiteral("SearchBookmarkView"));
 }

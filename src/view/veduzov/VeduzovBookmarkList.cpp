@@ -10,16 +10,12 @@
 #include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
-#include "toolkit/BusyIndicator.h"
 #include "toolkit/CallLater.h"
 #include "toolkit/Event.h"
 #include "toolkit/Events.h"
 #include "toolkit/ListView.h"
 #include "toolkit/ViewNavigator.h"
-#include "view/veduzov/VeDuzovFolderRenderer.h"
-
-#include <QLabel>
-#include <QVBoxLayout>
+#include "view/veduzov/BookmarkListParts.h"
 
 namespace {
 
@@ -49,26 +45,12 @@ QVariant record(const QVariantMap& fields) {
 
 VeduzovBookmarkList::VeduzovBookmarkList(QWidget* parent)
     : MenuScreen(parent)
-    , m_list(new toolkit::ListView(this))
     , m_retry(new RetryButton(this, [this] { load(); })) {
     setObjectName(QStringLiteral("veduzovBookmarkList"));
     setKeptAlive(true);
-    m_list->setObjectName(QStringLiteral("folderList"));
-    m_list->setItemRenderer<VeDuzovFolderRenderer>();
-    m_list->setDataProvider(&m_folderList);
-    auto* busy = new toolkit::BusyIndicator(this);
-    auto* noData = new QLabel(tr("This folder is empty"), this);
-    noData->setObjectName(QStringLiteral("noData"));
-    noData->setAlignment(Qt::AlignCenter);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(busy, 0, Qt::AlignHCenter);
-    column->addWidget(m_list, 1);
-    column->addWidget(noData, 1);
-    column->addWidget(m_retry);
-    states()->includeIn(busy, {LOADING});
-    states()->includeIn(m_list, {LOADING, DEFAULT});
-    states()->includeIn(noData, {NO_DATA});
+    m_list = BookmarkListParts(this, &m_folderList, QStringLiteral("folderList"),
+                               tr("This folder is empty"), m_retry)
+                 .list;
     setCurrentState(DEFAULT);
 
     connect(m_list, &toolkit::ListView::itemClicked, this,
@@ -230,9 +212,7 @@ void VeduzovBookmarkList::openRow(const QVariant& row) {
         openScreen(QStringLiteral("VeduzovBookmarkList"), row);
         return;
     }
-    const QString address = Record::from(row).value(QStringLiteral("SavedURL")).toString();
-    if (!BookmarkAddress::open(address))
-        Alert::show(tr("This address cannot be opened."), INFORMATION);
+    BookmarkAddress::openOrSay(Record::from(row).value(QStringLiteral("SavedURL")).toString());
 }
 
 void VeduzovBookmarkList::editBookmark(const QVariant& row) {

@@ -66,6 +66,6 @@ private:
     int m_loading = 0;
     int m_serial = 0;
     bool m_changing = false;
-    toolkit::ListView* m_list;
+    toolkit::ListView* m_list = nullptr;
     RetryButton* m_retry;
 };

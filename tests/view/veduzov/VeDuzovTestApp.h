@@ -53,6 +53,8 @@ public:
         app = std::make_unique<FrameTestApp>();
     }
     ~VeDuzovTestApp() {
+        for (int i = 0; i < 5 && Alert::alert; ++i)
+            Alert::alert->close();
         app.reset();
         FrameTestApp::flushDeletes();
         LoaderMessage::hide();
@@ -104,6 +106,13 @@ public:
         toolkit::View* view = app->navigator()->pushView(screen, data);
         QCoreApplication::processEvents();
         return view;
+    }
+    // A screen over the active one is left, handing back `value`.
+    void comeBackWith(const QVariant& value) {
+        auto* above = app->navigator()->pushView<toolkit::View>();
+        above->setReturnObject(value);
+        app->navigator()->popView();
+        QCoreApplication::processEvents();
     }
     // What the screen opened by open() handed back, once it was left.
     QVariant handedBack() const { return base ? base->returnedObject() : QVariant(); }

@@ -1,11 +1,17 @@
 #include "view/record/petinfo/PatientSectionList.h"
 
+#include "view/record/WidgetPetInfo.h"
+
 PatientSectionList::PatientSectionList(const QString& title, const QString& noDataText,
                                        toolkit::ListView::RendererFactory rows, QWidget* parent)
     : ViewRecord(parent)
     , m_parts(this, noDataText, std::move(rows), PatientListParts::Busy::LoadingState,
               PagedListController::NO_DATA) {
     setTitle(title);
+}
+
+void PatientSectionList::hidePatientHeader() {
+    m_parts.header->hide();
 }
 
 void PatientSectionList::firstShow() {

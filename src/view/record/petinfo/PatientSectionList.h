@@ -25,6 +25,8 @@ public:
     QVariant petId() const { return PatientListParts::petOf(data()); }
 
 protected:
+    // For a section shown without the patient header.
+    void hidePatientHeader();
     // Places a widget between the header and the list, or (atEnd) below the list.
     void addToColumn(QWidget* widget, bool atEnd = false) { m_parts.add(widget, atEnd); }
     // Runs when the screen is first shown: page 1 by default.

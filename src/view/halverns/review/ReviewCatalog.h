@@ -1,0 +1,7 @@
+#pragma once
+
+// The reputation screens.
+class ReviewCatalog {
+public:
+    static void registerScreens();
+};
