@@ -4,7 +4,6 @@
 #include "bussiness/ServiceLocator.h"
 #include "helper/PetPictureHelper.h"
 #include "helper/ServerAnswer.h"
-#include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
@@ -14,6 +13,7 @@
 #include "toolkit/Density.h"
 #include "toolkit/ListView.h"
 #include "toolkit/Picture.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "view/record/RecordMenuRenderer.h"
 #include "view/record/RecordText.h"
 

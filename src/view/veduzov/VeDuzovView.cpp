@@ -4,7 +4,6 @@
 #include "bussiness/ServiceLocator.h"
 #include "helper/alert/Alert.h"
 #include "helper/veduzov/VeDuzovConverter.h"
-#include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
@@ -13,6 +12,7 @@
 #include "strandkit/task/SequenceTask.h"
 #include "toolkit/BusyIndicator.h"
 #include "toolkit/ListView.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "view/veduzov/VeDuzovFolderRenderer.h"
 
 #include <QHBoxLayout>
