@@ -7,6 +7,7 @@
 #include "view/dashboard/DashboardCatalog.h"
 #include "view/halverns/HalvernsCatalog.h"
 #include "view/halverns/clientmessage/ClientMessageCatalog.h"
+#include "view/halverns/maintenance/SiteMaintenanceCatalog.h"
 #include "view/halverns/report/ReportCatalog.h"
 #include "view/halverns/review/ReviewCatalog.h"
 #include "view/login/LoginCatalog.h"
@@ -41,6 +42,7 @@ void ScreenCatalog::registerAll() {
     ScheduleCatalog::registerScreens();
     SearchCatalog::registerScreens();
     SettingCatalog::registerScreens();
+    SiteMaintenanceCatalog::registerScreens();
     TaskCatalog::registerScreens();
     VeDuzovCatalog::registerScreens();
 }

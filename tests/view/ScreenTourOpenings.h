@@ -160,6 +160,36 @@ inline QVariant patientSection() {
                                        {"Name", "Rex"}})}});
 }
 
+// A client's web-site access row, as the access lists hand it to their details.
+inline QVariant accessRow() {
+    return record({{"Id", 104},
+                   {"PMId", 104},
+                   {"Title", ""},
+                   {"FirstName", "Omar"},
+                   {"LastName", "Reyes"},
+                   {"ClientName", "Omar Reyes"},
+                   {"AccessName", "reyes104"},
+                   {"AccessKey", "k0728"},
+                   {"SentNotification", false},
+                   {"IsLocked", true},
+                   {"Group", "Clients"},
+                   {"AreaCode", "309"},
+                   {"Phone", "5550104"}});
+}
+
+// One login of a login report, shaped as the report shows it.
+inline QVariant loginRow() {
+    return record({{"Id", 101},
+                   {"ClientName", "Anna Berg"},
+                   {"Email", "anna.berg@example.com"},
+                   {"AccessedDate", "12/27/2026 08:12:00"},
+                   {"LoggedDate", "12/27/2026 08:12:00 AM"},
+                   {"AccessedStatus", "Failed"},
+                   {"CountTimes", 3},
+                   {"IPAddress", "192.0.2.101"},
+                   {"UserAgent", "Mobile browser"}});
+}
+
 inline QList<ScreenTourOpening> openings() {
     return {
         {"SendAppointmentReminder",
@@ -254,6 +284,19 @@ inline QList<ScreenTourOpening> openings() {
                  {"Message", "<p>Can Rex eat <b>rice</b>?</p>"},
                  {"selectedFolder", mailFolder(1, "Inbox")}}),
          {}},
+        {"SentKindpost",
+         record({{"type", 1},
+                 {"Id", 2801},
+                 {"ClientId", 101},
+                 {"clientInfo", currentClient()},
+                 {"Name", "Anna Berg"},
+                 {"Email", "anna.berg@example.com"},
+                 {"PatientName", "Rex"},
+                 {"InquiryType", "Information"},
+                 {"Subject", "Question about Rex's diet"},
+                 {"Message", "<p>Can Rex eat <b>rice</b>?</p>"}}),
+         "btnSend",
+         {{"txtSubject", "RE: Rex's diet"}}},
         {"AddNote", {}, "btnSave", {{"txtTitle", "Allergy"}}},
         {"ClientRecord", record({{"hospitalId", 54}, {"clientId", 101}}), {}},
         {"PetInfo", record({{"hospitalId", 54}, {"petId", 201}}), {}},
@@ -416,6 +459,14 @@ inline QList<ScreenTourOpening> openings() {
                  {"EventTypeString", "Professional"}}),
          {}},
         {"TelumaTaskReply", record({{"taskId", 1501}, {"hospitalId", 54}}), {}},
+        {"ClientAccess", {}, "btnSearch", {{"txtSearch", "berg"}}},
+        {"ClientAccessDetail", accessRow(), "btnAction"},
+        {"UnlockUserDetail", accessRow(), "btnAction"},
+        {"FailedLoginDetail", loginRow(), "btnAction"},
+        {"SuccessfulLoginDetail", loginRow(), "btnAction"},
+        {"ActivePatientByAgeDetail",
+         QVariantMap{{"selectedSpecies", "Canine"}, {"selectedFilter", "0-1 years"}},
+         {}},
     };
 }
 

@@ -36,6 +36,11 @@ void LazyArrayCollection::restart() {
     _loading = true;
 }
 
+void LazyArrayCollection::startPage(qint32 page) {
+    currentPage = page;
+    _loading = true;
+}
+
 void LazyArrayCollection::pageFailed() {
     if (currentPage > 1)
         --currentPage;

@@ -29,6 +29,8 @@ public:
     void replaceRecords(const QVariantList& rows);
     // Empties the rows and marks page 1 as on its way (the owner then asks for it).
     void restart();
+    // Marks `page` as on its way, the rows kept (a list that pages by buttons).
+    void startPage(qint32 page);
     // A page that did not come: its number is given back so that it can be asked again, and
     // the loading mark ends without adding rows.
     void pageFailed();

@@ -8,16 +8,24 @@
 #include "toolkit/CallLater.h"
 #include "toolkit/ListView.h"
 #include "toolkit/View.h"
+#include "toolkit/ViewStates.h"
 
 #include <QtMath>
 
 PagedListController::PagedListController(toolkit::View* screen, toolkit::ListView* list)
-    : QObject(screen)
-    , m_screen(screen)
+    : PagedListController(static_cast<QWidget*>(screen), screen->states(), list) {
+    m_view = screen;
+}
+
+PagedListController::PagedListController(QWidget* host, toolkit::ViewStates* states,
+                                         toolkit::ListView* list)
+    : QObject(host)
+    , m_host(host)
+    , m_states(states)
     , m_list(list)
     , m_reader(&PagedListController::readPage)
     , m_failureText(tr("Loading the list"))
-    , m_retry(new RetryButton(screen, [this] { retry(); })) {
+    , m_retry(new RetryButton(host, [this] { retry(); })) {
     m_retry->setObjectName(QStringLiteral("btnRetryPage"));
     m_rows.maxPage = 0;
     m_rows.nextPageFunction = [this] { send(m_rows.currentPage); };
@@ -69,7 +77,7 @@ void PagedListController::useStates(QWidget* loading, QWidget* noData, const QSt
     m_statesInUse = true;
     m_noDataState = noDataState;
     m_loadingState = loadingState;
-    toolkit::ViewStates* states = m_screen->states();
+    toolkit::ViewStates* states = m_states;
     for (const QString& state : {DEFAULT, loadingState, noDataState})
         if (!states->hasState(state))
             states->addState(state);
@@ -78,8 +86,8 @@ void PagedListController::useStates(QWidget* loading, QWidget* noData, const QSt
         states->includeIn(loading, {loadingState});
     if (noData)
         states->includeIn(noData, {noDataState});
-    if (m_screen->currentState().isEmpty())
-        m_screen->setCurrentState(DEFAULT);
+    if (m_states->currentState().isEmpty())
+        m_states->setCurrentState(DEFAULT);
 }
 
 void PagedListController::refreshFromServer() {
@@ -92,10 +100,10 @@ QWidget* PagedListController::retryButton() const {
 }
 
 HospitalSwitchGuard* PagedListController::followHospital(HospitalSwitchGuard::OnSwitch onSwitch) {
-    if (!m_hospital) {
+    if (!m_hospital && m_view) {
         const bool reloads = onSwitch == HospitalSwitchGuard::OnSwitch::Reload;
         m_hospital = new HospitalSwitchGuard(
-            m_screen,
+            m_view,
             [this, reloads] {
                 // The cache keys leave out the hospital that the wrappers add.
                 clearCache();
@@ -112,15 +120,27 @@ HospitalSwitchGuard* PagedListController::followHospital(HospitalSwitchGuard::On
 }
 
 void PagedListController::reload() {
+    startQuery();
+    m_rows.restart();
+    m_list->setVerticalScrollPosition(0);
+    send(1);
+}
+
+void PagedListController::showPage(int page) {
+    if (page < 1)
+        return;
+    startQuery();
+    m_rows.startPage(page);
+    send(page);
+}
+
+void PagedListController::startQuery() {
     if (m_hospital)
         m_hospital->stamp();
     ++m_generation;
     if (m_inFlight)
         m_calls.release(m_inFlight);
     m_inFlight = nullptr;
-    m_rows.restart();
-    m_list->setVerticalScrollPosition(0);
-    send(1);
 }
 
 void PagedListController::nextPage() {
@@ -129,6 +149,10 @@ void PagedListController::nextPage() {
 
 void PagedListController::retry() {
     const int page = m_failedPage;
+    if (m_pagesByButtons && page > 1) {
+        showPage(page);
+        return;
+    }
     if (page <= 1) {
         reload();
         return;
@@ -145,7 +169,7 @@ void PagedListController::abandon() {
     if (m_rows.isLoading())
         m_rows.pageFailed();
     setBusy(false);
-    if (m_statesInUse && m_screen->currentState() == m_loadingState)
+    if (m_statesInUse && m_states->currentState() == m_loadingState)
         showState();
 }
 
@@ -234,6 +258,8 @@ void PagedListController::arrived(int generation, int page, strandkit::Task* tas
     const int shownBefore = m_rows.length();
     const bool replace = page == 1 || m_alwaysReplace;
     if (replace)
+        m_shownPage = page;
+    if (replace)
         m_rows.replaceRecords(answer.rows);
     else
         m_rows.addNextRecords(answer.rows);
@@ -269,11 +295,13 @@ void PagedListController::failed(int generation, int page, const QString& reason
         m_calls.release(m_inFlight);
     m_inFlight = nullptr;
     m_rows.pageFailed();
+    if (m_pagesByButtons)
+        m_rows.currentPage = qMax(1, m_shownPage);
     m_failedPage = page;
     setBusy(false);
     // The rows so far stay; an empty list after a failure is not "nothing found".
     if (m_statesInUse)
-        m_screen->setCurrentState(DEFAULT);
+        m_states->setCurrentState(DEFAULT);
     if (tell)
         m_retry->failed(m_failureText, reason);
     else
@@ -283,21 +311,23 @@ void PagedListController::failed(int generation, int page, const QString& reason
 
 void PagedListController::showState() {
     if (m_statesInUse)
-        m_screen->setCurrentState(m_rows.isEmpty() ? m_noDataState : DEFAULT);
+        m_states->setCurrentState(m_rows.isEmpty() ? m_noDataState : DEFAULT);
 }
 
 void PagedListController::setBusy(bool busy) {
     if (m_statesInUse && busy)
-        m_screen->setCurrentState(m_loadingState);
+        m_states->setCurrentState(m_loadingState);
     if (m_busyStrip) {
         if (busy)
-            LoaderMessage::show(m_screen);
+            LoaderMessage::show(m_host);
         else
             LoaderMessage::hide();
     }
 }
 
 void PagedListController::listScrolled() {
+    if (m_pagesByButtons)
+        return;
     if (m_rows.length() > 0 && m_list->distanceToEnd() <= m_endDistance)
         nextPage();
 }

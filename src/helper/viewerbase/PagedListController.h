@@ -15,6 +15,7 @@ class QWidget;
 namespace toolkit {
 class ListView;
 class View;
+class ViewStates;
 } // namespace toolkit
 
 // Pages a list screen's rows in from the server, the one way every list does:
@@ -66,6 +67,9 @@ public:
     using RowShaper = std::function<QVariantList(const QVariantList& rows)>;
 
     PagedListController(toolkit::View* screen, toolkit::ListView* list);
+    // For a list outside a screen (a pop-up): `host` parents the retry button and the busy
+    // strip, `states` holds the states that useStates() names.
+    PagedListController(QWidget* host, toolkit::ViewStates* states, toolkit::ListView* list);
 
     LazyArrayCollection* rows() { return &m_rows; }
     toolkit::ListView* list() const { return m_list; }
@@ -86,6 +90,12 @@ public:
     int pageSize() const { return m_rows.recordPerPage; }
     void setPageSize(int size) { m_rows.recordPerPage = size; }
     void setAlwaysReplace(bool replace) { m_alwaysReplace = replace; }
+    // Paging by buttons: every page replaces the rows, the list's end asks for nothing,
+    // showPage() goes to a page, and a failed page leaves the page shown as the current one.
+    void setPagesByButtons(bool buttons) {
+        m_pagesByButtons = buttons;
+        m_alwaysReplace = m_alwaysReplace || buttons;
+    }
     // How close to its end (pixels) the list asks for the next page; 0: at its very end.
     void setEndDistance(double distance) { m_endDistance = distance; }
     // While the rows do not fill the list (nothing to scroll), the next page is asked for at
@@ -117,6 +127,8 @@ public:
     void reload();
     // The next page, unless one is out or the last one is here.
     void nextPage();
+    // That page in place of the rows shown (paging by buttons); an answer still out is dropped.
+    void showPage(int page);
     // The page that failed, again.
     void retry();
     // Drops any answer still out and ends the busy state (the screen is left).
@@ -146,6 +158,8 @@ signals:
     void pageFailed(int page, const QString& message);
 
 private:
+    // A new query under the current hospital: whatever is still out is dropped.
+    void startQuery();
     void send(int page);
     void arrived(int generation, int page, strandkit::Task* task);
     void failed(int generation, int page, const QString& reason, bool tell);
@@ -154,7 +168,9 @@ private:
     void setBusy(bool busy);
     void listScrolled();
 
-    toolkit::View* m_screen;
+    QWidget* m_host;
+    toolkit::ViewStates* m_states;
+    toolkit::View* m_view = nullptr;
     toolkit::ListView* m_list;
     LazyArrayCollection m_rows;
     PageTask m_pageTask;
@@ -167,10 +183,12 @@ private:
     bool m_statesInUse = false;
     bool m_busyStrip = false;
     bool m_alwaysReplace = false;
+    bool m_pagesByButtons = false;
     bool m_fillsList = false;
     double m_endDistance = 0;
     int m_generation = 0;
     int m_failedPage = 0;
+    int m_shownPage = 0;
     HandledCalls m_calls;
     QPointer<strandkit::Task> m_inFlight;
     RetryButton* m_retry;

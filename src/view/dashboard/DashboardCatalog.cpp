@@ -2,6 +2,7 @@
 
 #include "toolkit/ViewRegistry.h"
 #include "view/dashboard/DashboardView.h"
+#include "view/dashboard/alert/AlertDashboardView.h"
 #include "view/dashboard/followup/FollowUpDashboard.h"
 #include "view/dashboard/followup/FollowUpDashboardDetail.h"
 #include "view/dashboard/labwork/LabworlDetailTestName.h"
@@ -12,6 +13,10 @@
 #include "view/dashboard/radiology/RecentlyRadiologyDetailView.h"
 #include "view/dashboard/radiology/RecentlyUpdateRadiologyView.h"
 #include "view/dashboard/radiology/UnassociatedRadiologyView.h"
+#include "view/dashboard/task/TaskDashbboardView.h"
+#include "view/dashboard/viewed/RecentlyViewedDashboard.h"
+#include "view/dashboard/watchlist/WatchlistView.h"
+#include "view/dashboard/whiteboard/WhiteboardDashboardView.h"
 
 void DashboardCatalog::registerScreens() {
     using toolkit::ViewRegistry;
@@ -26,4 +31,9 @@ void DashboardCatalog::registerScreens() {
     ViewRegistry::add<FollowUpDashboardDetail>(QStringLiteral("FollowUpDashboardDetail"));
     ViewRegistry::add<UnassociatedRadiologyView>(QStringLiteral("UnassociatedRadiologyView"));
     ViewRegistry::add<RecentlyRadiologyDetailView>(QStringLiteral("RecentlyRadiologyDetailView"));
+    ViewRegistry::add<TaskDashbboardView>(QStringLiteral("TaskDashbboardView"));
+    ViewRegistry::add<WatchlistView>(QStringLiteral("WatchlistView"));
+    ViewRegistry::add<RecentlyViewedDashboard>(QStringLiteral("RecentlyViewedDashboard"));
+    ViewRegistry::add<AlertDashboardView>(QStringLiteral("AlertDashboardView"));
+    ViewRegistry::add<WhiteboardDashboardView>(QStringLiteral("WhiteboardDashboardView"));
 }

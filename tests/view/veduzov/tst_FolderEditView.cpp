@@ -213,6 +213,37 @@ private slots:
         QCOMPARE(view->currentState(), QString("default"));
     }
 
+    // Deleting the open folder from its editor closes that folder's screen, and the folder
+    // below drops its row.
+    void deletingTheOpenFolderClosesItsScreen() {
+        Record main = Record::fromMap({{"id", 1},
+                                       {"name", "My Bookmarks"},
+                                       {"Type", "Folder"},
+                                       {"isMain", true},
+                                       {"isFolder", true}});
+        Record clients = folderNode(3, "Clients");
+        FolderNode::appendChild(main, clients);
+        auto* parent = static_cast<VeduzovBookmarkList*>(
+            t->open("VeduzovBookmarkList", QVariant::fromValue(main)));
+        QVERIFY(QTest::qWaitFor([&] { return !parent->isLoading(); }, 10000));
+        auto* child = static_cast<VeduzovBookmarkList*>(
+            t->app->navigator()->pushView("VeduzovBookmarkList", QVariant::fromValue(clients)));
+        QVERIFY(QTest::qWaitFor([&] { return !child->isLoading(); }, 10000));
+        t->chooseMenuItem("editFolderItem");
+        view = qobject_cast<FolderEditView*>(t->app->navigator()->activeView());
+        QVERIFY(view);
+        QCOMPARE(view->type(), int(FolderEditView::EDIT_FOLDER_PARENT));
+        t->chooseMenuItem("deleteFolderItem");
+        FrameTestApp::answerAlert("YES");
+        QVERIFY(alertSays("Your folder was deleted successfully"));
+        FrameTestApp::answerAlert("OK");
+        QVERIFY(
+            QTest::qWaitFor([&] { return t->app->navigator()->activeView() == parent; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !parent->isLoading(); }, 10000));
+        for (const QVariant& row : parent->folderList()->toList())
+            QVERIFY(Record::from(row).value("name").toString() != "Clients");
+    }
+
     // From a folder screen: the added folder shows among its rows.
     void aFolderAddedFromTheFolderScreenShowsThere() {
         Record main = Record::fromMap({{"id", 1},

@@ -6,6 +6,7 @@
 #include "view/halverns/clientmessage/KindpostDetailFolder.h"
 #include "view/halverns/clientmessage/KindpostFolder.h"
 #include "view/halverns/clientmessage/MessageDetail.h"
+#include "view/halverns/clientmessage/SentKindpost.h"
 #include "view/halverns/healthlog/HealthLog.h"
 #include "view/halverns/healthlog/HealthLogDetail.h"
 
@@ -16,6 +17,7 @@ void ClientMessageCatalog::registerScreens() {
     ViewRegistry::add<Kindpost>(QStringLiteral("Kindpost"));
     ViewRegistry::add<MessageDetail>(QStringLiteral("MessageDetail"));
     ViewRegistry::add<DetailNotewView>(QStringLiteral("DetailNotewView"));
+    ViewRegistry::add<SentKindpost>(QStringLiteral("SentKindpost"));
     // The patient record has a health log of its own under the plain name.
     ViewRegistry::add<halverns::HealthLog>(QStringLiteral("halverns.HealthLog"));
     ViewRegistry::add<HealthLogDetail>(QStringLiteral("HealthLogDetail"));

@@ -16,6 +16,7 @@
 #include "toolkit/Events.h"
 #include "toolkit/ListView.h"
 #include "toolkit/ViewNavigator.h"
+#include "view/components/BackButton.h"
 #include "view/components/LoadingView.h"
 #include "vo/halverns/PaginationVo.h"
 
@@ -57,13 +58,7 @@ AppointmentListFrame::AppointmentListFrame(Setup setup, QWidget* parent)
     m_doctorsRetry->setObjectName(QStringLiteral("btnRetryDoctors"));
     m_window->setDefaultSpan(m_setup.startDays, m_setup.endDays);
 
-    auto* back = new QPushButton(tr("Back"), this);
-    back->setObjectName(QStringLiteral("btnBack"));
-    connect(back, &QPushButton::clicked, this, [this] {
-        if (navigator())
-            navigator()->popView();
-    });
-    setNavigationContent({back});
+    setNavigationContent({BackButton::popping(this)});
 
     m_paging = new PagedListController(this, m_list);
     m_paging->useStates(m_loading, m_noData);

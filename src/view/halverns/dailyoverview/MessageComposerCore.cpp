@@ -20,6 +20,7 @@
 #include "toolkit/PopUpCloseEvent.h"
 #include "toolkit/View.h"
 #include "toolkit/ViewNavigator.h"
+#include "view/components/BackButton.h"
 #include "view/halverns/dailyoverview/AppointmentRowConverter.h"
 #include "vo/halverns/HalvernSettingDict.h"
 
@@ -62,15 +63,11 @@ MessageComposerCore::MessageComposerCore(toolkit::View* screen, Form form)
     m_btnSend->setObjectName(QStringLiteral("btnSend"));
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
     m_templatesRetry->setObjectName(QStringLiteral("btnRetryTemplates"));
-    auto* back = new QPushButton(tr("Back"), screen);
-    back->setObjectName(QStringLiteral("btnBack"));
-    screen->setNavigationContent({back});
-    const auto leave = [screen] {
+    screen->setNavigationContent({BackButton::popping(screen)});
+    connect(m_btnCancel, &QPushButton::clicked, screen, [screen] {
         if (screen->navigator())
             screen->navigator()->popView();
-    };
-    connect(back, &QPushButton::clicked, screen, leave);
-    connect(m_btnCancel, &QPushButton::clicked, screen, leave);
+    });
 
     ServiceLocator* services = ServiceLocator::getInstance();
     // The invokers belong to the screen, so that its failures are reported for the screen.
@@ -186,11 +183,14 @@ MessageComposerCore::appointmentPlaceholders(const QVariant& appointment) {
 }
 
 void MessageComposerCore::loadSignature() {
-    m_diSignature->setArguments(
-        QVariantList{ModelLocator::getInstance()->HOSPITAL_KEY(),
-                     QVariantList{HalvernSettingDict::HOSPITAL_MAIL_SIGNATURE,
-                                  HalvernSettingDict::HOSPITAL_MAIL_SIGNATURE_TOGGLE}});
+    m_diSignature->setArguments(signatureSettingsArguments());
     m_diSignature->execute();
+}
+
+QVariantList MessageComposerCore::signatureSettingsArguments() {
+    return {ModelLocator::getInstance()->HOSPITAL_KEY(),
+            QVariantList{HalvernSettingDict::HOSPITAL_MAIL_SIGNATURE,
+                         HalvernSettingDict::HOSPITAL_MAIL_SIGNATURE_TOGGLE}};
 }
 
 QString MessageComposerCore::signatureOf(const QVariant& rows) {
@@ -203,18 +203,15 @@ QString MessageComposerCore::signatureOf(const QVariant& rows) {
     return settings.getMessage(signature, settings.getDefaultIndex(signature) == 0);
 }
 
-namespace {
-// Character references decoded, while "&lt;", "&gt;" and "&amp;" stay encoded so that typed
-// signs remain text.
-QString decodeKeepingSigns(QString text) {
+QString MessageComposerCore::decodeKeepingSigns(const QString& html) {
     // A private-use character holds the ampersands while the references are decoded.
     static const QString Ampersand(QChar(0xE000));
+    QString text = html;
     text.replace(QStringLiteral("&amp;"), Ampersand);
     text = Utility::htmlDecode(text);
     text.replace(Ampersand, QStringLiteral("&amp;"));
     return text;
 }
-} // namespace
 
 QString MessageComposerCore::cleanMail(const QString& html) {
     return decodeKeepingSigns(HTMLClean::betterFormatHTMLNotRemoveFontAndAlign(html));
@@ -284,43 +281,65 @@ QString MessageComposerCore::fill(QString text, const Placeholders& table) {
     return text;
 }
 
+QString MessageComposerCore::fillFirst(QString text, const Placeholders& table) {
+    for (const auto& [placeholder, value] : table) {
+        const qsizetype at = text.indexOf(placeholder);
+        if (at >= 0)
+            text.replace(at, placeholder.size(), value.toHtmlEscaped());
+    }
+    return text;
+}
+
+namespace {
+QString fieldText(const QVariant& record, const char* field) {
+    return Record::from(record).value(QLatin1String(field)).toString();
+}
+} // namespace
+
+MessageComposerCore::Placeholders MessageComposerCore::petPlaceholders(const QVariant& pet) {
+    return {{QStringLiteral("&lt;pet name&gt;"), fieldText(pet, "Name")},
+            {QStringLiteral("&lt;pet sex&gt;"), fieldText(pet, "SexDescription")},
+            {QStringLiteral("&lt;pet species&gt;"), fieldText(pet, "Species")},
+            {QStringLiteral("&lt;pet breed&gt;"), fieldText(pet, "Breed")},
+            {QStringLiteral("&lt;pet birthday&gt;"), fieldText(pet, "Birthday")}};
+}
+
+MessageComposerCore::Placeholders MessageComposerCore::clientPlaceholders(const QVariant& client) {
+    return {{QStringLiteral("&lt;client name&gt;"), fieldText(client, "FullName")},
+            {QStringLiteral("&lt;client phone&gt;"), fieldText(client, "ClientPhone")},
+            {QStringLiteral("&lt;client address&gt;"), fieldText(client, "ClientAddress")},
+            {QStringLiteral("&lt;client city&gt;"), fieldText(client, "ClientCity")},
+            {QStringLiteral("&lt;client state&gt;"), fieldText(client, "ClientState")},
+            {QStringLiteral("&lt;client spouse&gt;"), fieldText(client, "ClientSpouse")},
+            {QStringLiteral("&lt;client zip&gt;"), fieldText(client, "ClientZip")}};
+}
+
 MessageComposerCore::Placeholders
-MessageComposerCore::recordPlaceholders(const QVariant& petRecord, const QVariant& clientRecord,
-                                        const QVariant& hospitalRecord) {
-    const Record pet = Record::from(petRecord);
-    const Record client = Record::from(clientRecord);
-    const Record hospital = Record::from(hospitalRecord);
-    auto of = [](const Record& record, const char* field) {
-        return record.value(QLatin1String(field)).toString();
-    };
-    return {{QStringLiteral("&lt;pet name&gt;"), of(pet, "Name")},
-            {QStringLiteral("&lt;pet sex&gt;"), of(pet, "SexDescription")},
-            {QStringLiteral("&lt;pet species&gt;"), of(pet, "Species")},
-            {QStringLiteral("&lt;pet breed&gt;"), of(pet, "Breed")},
-            {QStringLiteral("&lt;pet birthday&gt;"), of(pet, "Birthday")},
-            {QStringLiteral("&lt;client name&gt;"), of(client, "FullName")},
-            {QStringLiteral("&lt;client phone&gt;"), of(client, "ClientPhone")},
-            {QStringLiteral("&lt;client address&gt;"), of(client, "ClientAddress")},
-            {QStringLiteral("&lt;client city&gt;"), of(client, "ClientCity")},
-            {QStringLiteral("&lt;client state&gt;"), of(client, "ClientState")},
-            {QStringLiteral("&lt;client spouse&gt;"), of(client, "ClientSpouse")},
-            {QStringLiteral("&lt;client zip&gt;"), of(client, "ClientZip")},
-            {QStringLiteral("&lt;hospital phone&gt;"), of(hospital, "HospitalPhone")},
-            {QStringLiteral("&lt;hospital name&gt;"), of(hospital, "HospitalName")},
-            {QStringLiteral("&lt;hospital address&gt;"), of(hospital, "HospitalAddress")},
-            {QStringLiteral("&lt;hospital city&gt;"), of(hospital, "HospitalCity")},
-            {QStringLiteral("&lt;hospital state&gt;"), of(hospital, "HospitalState")},
-            {QStringLiteral("&lt;hospital country&gt;"), of(hospital, "HospitalCountry")},
-            {QStringLiteral("&lt;hospital zip&gt;"), of(hospital, "HospitalZip")}};
+MessageComposerCore::hospitalPlaceholders(const QVariant& hospital) {
+    return {{QStringLiteral("&lt;hospital phone&gt;"), fieldText(hospital, "HospitalPhone")},
+            {QStringLiteral("&lt;hospital name&gt;"), fieldText(hospital, "HospitalName")},
+            {QStringLiteral("&lt;hospital address&gt;"), fieldText(hospital, "HospitalAddress")},
+            {QStringLiteral("&lt;hospital city&gt;"), fieldText(hospital, "HospitalCity")},
+            {QStringLiteral("&lt;hospital state&gt;"), fieldText(hospital, "HospitalState")},
+            {QStringLiteral("&lt;hospital country&gt;"), fieldText(hospital, "HospitalCountry")},
+            {QStringLiteral("&lt;hospital zip&gt;"), fieldText(hospital, "HospitalZip")}};
+}
+
+MessageComposerCore::Placeholders
+MessageComposerCore::hospitalContactPlaceholders(const QVariant& hospital) {
+    return {
+        {QStringLiteral("&lt;hospital website&gt;"), fieldText(hospital, "HospitalSiteUrl")},
+        {QStringLiteral("&lt;hospital email&gt;"), fieldText(hospital, "HospitalEmailSupport")}};
+}
+
+MessageComposerCore::Placeholders
+MessageComposerCore::recordPlaceholders(const QVariant& pet, const QVariant& client,
+                                        const QVariant& hospital) {
+    return petPlaceholders(pet) + clientPlaceholders(client) + hospitalPlaceholders(hospital);
 }
 
 MessageComposerCore::Placeholders
 MessageComposerCore::signaturePlaceholders(const QVariant& pet, const QVariant& client,
-                                           const QVariant& hospitalRecord) {
-    const Record hospital = Record::from(hospitalRecord);
-    return recordPlaceholders(pet, client, hospitalRecord) +
-           Placeholders{{QStringLiteral("&lt;hospital website&gt;"),
-                         hospital.value(QStringLiteral("HospitalSiteUrl")).toString()},
-                        {QStringLiteral("&lt;hospital email&gt;"),
-                         hospital.value(QStringLiteral("HospitalEmailSupport")).toString()}};
+                                           const QVariant& hospital) {
+    return recordPlaceholders(pet, client, hospital) + hospitalContactPlaceholders(hospital);
 }

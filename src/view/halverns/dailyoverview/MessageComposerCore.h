@@ -63,6 +63,8 @@ public:
     void loadRecords(const QVariant& clientId, const QVariant& patientId);
     // The hospital's mail signature, filled from the records held: signatureArrived().
     void loadSignature();
+    // The arguments of the signature's settings call.
+    static QVariantList signatureSettingsArguments();
 
     QVariant client() const { return m_client; }
     QVariant pet() const { return m_pet; }
@@ -80,6 +82,14 @@ public:
     // Every occurrence of each placeholder, in table order, by its value as text: a
     // template is markup, a value is not.
     static QString fill(QString text, const Placeholders& table);
+    // Only the first occurrence of each placeholder, likewise.
+    static QString fillFirst(QString text, const Placeholders& table);
+    static Placeholders petPlaceholders(const QVariant& pet);
+    static Placeholders clientPlaceholders(const QVariant& client);
+    // Phone, name, address, city, state, country, zip.
+    static Placeholders hospitalPlaceholders(const QVariant& hospital);
+    // The hospital's web site and e-mail address.
+    static Placeholders hospitalContactPlaceholders(const QVariant& hospital);
     // The placeholders of the client's, the patient's and the hospital's records.
     static Placeholders recordPlaceholders(const QVariant& pet, const QVariant& client,
                                            const QVariant& hospital);
@@ -109,6 +119,8 @@ public:
     static QString surveyLinks(const QVariant& access, const QVariantList& surveys);
     // Every "&lt;survey links&gt;" and "&lt;survey link&gt;" by `links`.
     static QString putSurveyLinks(QString message, const QString& links);
+    // Character references decoded; "&lt;", "&gt;" and "&amp;" stay encoded.
+    static QString decodeKeepingSigns(const QString& html);
 
 signals:
     void templatesArrived(const QVariantList& templates);

@@ -1,6 +1,9 @@
 #include "view/halverns/review/ReviewSources.h"
 
+#include "helper/DateUtils.h"
 #include "platform/amf/Record.h"
+
+#include <QCoreApplication>
 
 #include <QXmlStreamReader>
 
@@ -111,4 +114,22 @@ QVariantList ReviewSources::byCodeName(QVariantList rows) {
         return field(a, "CodeName").toString() < field(b, "CodeName").toString();
     });
     return rows;
+}
+
+QString ReviewSources::lastSyncText(const QVariant& log) {
+    const Record row = Record::from(log);
+    const QVariant value = row.value(QStringLiteral("LastSynch"));
+    const QString status = row.value(QStringLiteral("Status")).toString();
+    if (row.isEmpty() || (value.toString().isEmpty() && status.isEmpty()))
+        return {};
+    const QDateTime at = DateUtils::toDate(value);
+    const QString when =
+        at.isValid() ? at.toString(QStringLiteral("MM/dd/yyyy hh:mm")) : value.toString();
+    QString text =
+        QCoreApplication::translate("ReviewSources", "Synchronised %1")
+            .arg(when.isEmpty() ? QCoreApplication::translate("ReviewSources", "at no known time")
+                                : when);
+    if (!status.isEmpty())
+        text += QStringLiteral(" (%1)").arg(status);
+    return text;
 }

@@ -1,0 +1,54 @@
+#include "view/dashboard/WidgetRowParts.h"
+
+#include "helper/DateUtils.h"
+#include "helper/viewerbase/RecordLinks.h"
+#include "model/ImageProxy.h"
+#include "platform/amf/Record.h"
+#include "view/dashboard/ReviewRowParts.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+
+QPushButton* WidgetRowParts::phoneLink(QWidget* parent) {
+    QPushButton* link = ReviewRowParts::rowLink(QStringLiteral("lblTelp"), parent);
+    link->setIcon(ImageProxy::phon());
+    QObject::connect(link, &QPushButton::clicked, link, [link] {
+        if (!link->text().isEmpty())
+            RecordLinks::callPhone(link->text());
+    });
+    return link;
+}
+
+void WidgetRowParts::showPhone(QPushButton* link, const QString& number) {
+    link->setText(number);
+    link->setVisible(!number.isEmpty());
+}
+
+void WidgetRowParts::raisePatient(QWidget* row, const QVariant& record, const QString& petField) {
+    const Record shown = Record::from(record);
+    RecordLinks::raise(
+        row, RecordLinks::PATIENT_CLICK,
+        RecordLinks::patientLink(shown.value(QStringLiteral("HospitalId")), shown.value(petField)));
+}
+
+void WidgetRowParts::raiseOwner(QWidget* row, const QVariant& record, const QString& clientField) {
+    const Record shown = Record::from(record);
+    RecordLinks::raise(row, RecordLinks::OWNER_CLICK,
+                       RecordLinks::ownerLink(shown.value(QStringLiteral("HospitalId")),
+                                              shown.value(clientField)));
+}
+
+QString WidgetRowParts::dateText(const QVariant& value) {
+    const QDateTime moment = DateUtils::toDate(value);
+    if (!moment.isValid())
+        return value.toString();
+    return QLocale(QLocale::English).toString(moment, QStringLiteral("MM/dd/yyyy hh:mm AP"));
+}
+
+QLabel* WidgetRowParts::rowText(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// What the dashboard's widget rows share: the phone link, the record links they raise from
+// their name texts and the date text they show.
+class WidgetRowParts {
+public:
+    WidgetRowParts() = delete;
+
+    // The phone group: the phone icon and the number as shown (`lblTelp`); a tap opens
+    // "tel:" with the shown text once, and nothing while there is no number.
+    static QPushButton* phoneLink(QWidget* parent);
+    // Shows `number` on the phone link, hiding the group when there is none.
+    static void showPhone(QPushButton* link, const QString& number);
+    // Bubbles "patientClick" {hospitalId, petId} or "ownerClick" {hospitalId, clientId} from
+    // `row`, the ids read from `record`'s fields.
+    static void raisePatient(QWidget* row, const QVariant& record, const QString& petField);
+    static void raiseOwner(QWidget* row, const QVariant& record, const QString& clientField);
+    // A server date (a date, or a date text) as "MM/dd/yyyy hh:mm AP"; a text that reads as
+    // no date is shown as it came.
+    static QString dateText(const QVariant& value);
+    // A plain-text label of a row, named for tests and the skin.
+    static QLabel* rowText(const QString& name, QWidget* parent);
+};

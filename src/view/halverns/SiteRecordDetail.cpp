@@ -1,0 +1,91 @@
+#include "view/halverns/SiteRecordDetail.h"
+
+#include "helper/ServerAnswer.h"
+#include "helper/alert/Alert.h"
+#include "helper/viewerbase/CallFailure.h"
+#include "helper/viewerbase/DetailPage.h"
+#include "platform/amf/Record.h"
+#include "platform/remoting/Fault.h"
+#include "toolkit/ViewNavigator.h"
+#include "view/components/BackButton.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+SiteRecordDetail::SiteRecordDetail(const QString& title, QList<Field> fields, QWidget* parent)
+    : toolkit::View(parent)
+    , m_fields(std::move(fields))
+    , m_form(new QFormLayout) {
+    setTitle(title);
+    setNavigationContent({BackButton::popping(this)});
+}
+
+SiteRecordDetail::Field SiteRecordDetail::field(const QString& caption, const QString& name) {
+    return {caption, [name](const Record& row) { return row.value(name).toString(); }};
+}
+
+void SiteRecordDetail::setAction(Action action) {
+    m_action = std::move(action);
+    m_btnAction = new QPushButton(m_action.label, this);
+    m_btnAction->setObjectName(QStringLiteral("btnAction"));
+    connect(m_btnAction, &QPushButton::clicked, this, &SiteRecordDetail::send);
+}
+
+void SiteRecordDetail::creationComplete() {
+    const Record row = Record::from(data());
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("detailContent"));
+    content->setLayout(m_form);
+    for (const Field& field : m_fields) {
+        auto* value = new QLabel(field.text(row), content);
+        value->setTextFormat(Qt::PlainText);
+        value->setWordWrap(true);
+        value->setProperty("detailValue", true);
+        auto* caption = new QLabel(field.caption, content);
+        caption->setTextFormat(Qt::PlainText);
+        caption->setProperty("detailCaption", true);
+        m_form->addRow(caption, value);
+    }
+    QList<QPushButton*> buttons;
+    if (m_btnAction)
+        buttons << m_btnAction;
+    DetailPage::build(this, content, QStringLiteral("detailScroll"), buttons);
+}
+
+void SiteRecordDetail::send() {
+    if (!m_action.operation)
+        return;
+    // The call outlives the screen, so that its answer is told after the user left.
+    auto* call = new strandkit::DelegateInvoker(m_action.operation);
+    call->setArguments(m_action.arguments(Record::from(data())));
+    QPointer<SiteRecordDetail> self(this);
+    QPointer<QPushButton> button(m_btnAction);
+    const Action action = m_action;
+    const auto done = [button, call] {
+        if (button)
+            button->setEnabled(true);
+        call->deleteLater();
+    };
+    call->subscribe(
+        &strandkit::Task::completed, qApp, "done", [done, action](strandkit::Task* task) {
+            done();
+            const QVariant answer = task->resultObject();
+            if (!ServerAnswer::succeeded(answer)) {
+                const QString message =
+                    Record::from(answer).value(QStringLiteral("Message")).toString();
+                Alert::show(message.isEmpty() ? action.what : message, QStringLiteral("Error"));
+                return;
+            }
+            Alert::show(action.doneText, QStringLiteral("Information"));
+        });
+    call->subscribe(&strandkit::Task::faulted, qApp, "fault",
+                    [done, action, self](strandkit::Task*, const Fault& fault) {
+                        done();
+                        CallFailure::report(self, action.what, fault.message());
+                    });
+    m_btnAction->setEnabled(false);
+    call->execute();
+}

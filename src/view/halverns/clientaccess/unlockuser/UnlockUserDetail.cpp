@@ -1,0 +1,25 @@
+#include "view/halverns/clientaccess/unlockuser/UnlockUserDetail.h"
+
+#include "bussiness/BindOperation.h"
+#include "bussiness/ServiceLocator.h"
+#include "model/ModelLocator.h"
+#include "platform/amf/Record.h"
+
+UnlockUserDetail::UnlockUserDetail(QWidget* parent)
+    : SiteRecordDetail(QStringLiteral("Unlock User Detail"),
+                       {field(tr("Client"), QStringLiteral("ClientName")),
+                        field(tr("First name"), QStringLiteral("FirstName")),
+                        field(tr("Last name"), QStringLiteral("LastName")),
+                        field(tr("Account"), QStringLiteral("AccessName")),
+                        field(tr("Group"), QStringLiteral("Group"))},
+                       parent) {
+    setAction({tr("Unlock"), tr("Unlocking the account"),
+               bindOperation(ServiceLocator::getInstance()->clientService,
+                             &HalvernClientService::UnlockedClientAccess),
+               [](const Record& row) {
+                   return QVariantList{
+                       ModelLocator::getInstance()->HOSPITAL_KEY(),
+                       QVariant(QVariantList{row.value(QStringLiteral("AccessName"))})};
+               },
+               QStringLiteral("You has been successfully unlock user")});
+}

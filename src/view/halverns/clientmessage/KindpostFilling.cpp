@@ -1,0 +1,78 @@
+#include "view/halverns/clientmessage/KindpostFilling.h"
+
+#include "platform/amf/Record.h"
+#include "view/halverns/dailyoverview/MessageComposerCore.h"
+
+#include <QRegularExpression>
+
+namespace {
+using Placeholders = MessageComposerCore::Placeholders;
+
+QVariant clientOf(const QVariant& data) {
+    return Record::isRecord(data) ? Record::from(data).value(QStringLiteral("clientInfo"))
+                                  : QVariant();
+}
+
+void replaceFirst(QString& text, const QString& what, const QString& by) {
+    const qsizetype at = text.indexOf(what);
+    if (at >= 0)
+        text.replace(at, what.size(), by);
+}
+} // namespace
+
+QString KindpostFilling::signature(const QVariant& settingRows, const QVariant& pet,
+                                   const QVariant& data, const QVariant& hospital) {
+    QString text = MessageComposerCore::signatureOf(settingRows);
+    if (text.isEmpty())
+        return {};
+    if (Record::isRecord(pet))
+        text = MessageComposerCore::fill(text, MessageComposerCore::petPlaceholders(pet));
+    const QVariant client = clientOf(data);
+    if (Record::isRecord(client))
+        text = MessageComposerCore::fill(text, MessageComposerCore::clientPlaceholders(client));
+    return MessageComposerCore::fill(
+        text, MessageComposerCore::hospitalPlaceholders(hospital) +
+                  MessageComposerCore::hospitalContactPlaceholders(hospital));
+}
+
+QString KindpostFilling::templateText(const QString& templateHtml, const QVariant& pet,
+                                      const QVariant& data, const QVariant& hospital,
+                                      const QString& signature) {
+    static const QRegularExpression OpeningItem(QStringLiteral("<li[^>]*>"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ClosingItem(QStringLiteral("</li[^>]*>"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    const QString twoBreaks = QStringLiteral("\n\n");
+    QString text = templateHtml;
+    text.replace(QStringLiteral("<br />"), twoBreaks);
+    text = text.trimmed();
+    text.remove(OpeningItem);
+    text.replace(ClosingItem, QStringLiteral("\n"));
+    text = text.trimmed();
+    text.replace(QStringLiteral("<\\n>"), twoBreaks);
+    for (const QString& label :
+         {QStringLiteral("Date: "), QStringLiteral("Time: "), QStringLiteral("Doctor: ")})
+        replaceFirst(text, label, label + QLatin1Char('\n'));
+    if (Record::isRecord(pet)) {
+        replaceFirst(
+            text, QStringLiteral("Pet: "),
+            QStringLiteral("Pet: ") +
+                Record::from(pet).value(QStringLiteral("Name")).toString().toHtmlEscaped() +
+                QLatin1Char('\n'));
+        text = MessageComposerCore::fill(text, MessageComposerCore::petPlaceholders(pet));
+    }
+    if (Record::isRecord(data)) {
+        const QVariant client = clientOf(data);
+        if (Record::isRecord(client))
+            text = MessageComposerCore::fill(text, MessageComposerCore::clientPlaceholders(client));
+        text = MessageComposerCore::fill(
+            text,
+            Placeholders{{QStringLiteral("&lt;appointment type&gt;"),
+                          Record::from(data).value(QStringLiteral("InquirySubType")).toString()}});
+    }
+    // Chosen before the hospital information came: its placeholders wait for the refill.
+    if (Record::isRecord(hospital))
+        text = MessageComposerCore::fillFirst(text,
+                                              MessageComposerCore::hospitalPlaceholders(hospital));
+    return text + signature;
+}
