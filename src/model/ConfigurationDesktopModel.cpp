@@ -1,15 +1,14 @@
 #include "model/ConfigurationDesktopModel.h"
 
+#include "model/CategoryDescriptorTable.h"
 #include "model/GlobalAppConfig.h"
 #include "model/ModelValues.h"
-#include "view/halverns/dailyoverview/ReceptionistCategoryDescirptorFactory.h"
 
 ConfigurationDesktopModel::ConfigurationDesktopModel(QObject* parent)
     : QObject(parent)
-    , m_confirmationAppointmentTools(
-          ReceptionistCategoryDescirptorFactory::defaultConfirmationTools())
-    , m_followupAppointmentTools(ReceptionistCategoryDescirptorFactory::defaultFollowUp())
-    , m_taskAppointmentTools(ReceptionistCategoryDescirptorFactory::defaultTask())
+    , m_confirmationAppointmentTools(CategoryDescriptorTable::confirmationTools())
+    , m_followupAppointmentTools(CategoryDescriptorTable::followUpTools())
+    , m_taskAppointmentTools(CategoryDescriptorTable::taskTools())
     , m_globalAppConfig(new GlobalAppConfig(this)) {}
 
 void ConfigurationDesktopModel::setcMVersion(int value) {

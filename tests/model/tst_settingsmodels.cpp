@@ -173,6 +173,24 @@ private Q_SLOTS:
         QVERIFY(global->_hospitals().isEmpty());
     }
 
+    void freshDesktopModelStartsFromTheCategoryDefaults() {
+        using Factory = ReceptionistCategoryDescirptorFactory;
+        ConfigurationDesktopModel model;
+        // The same records, field for field and in the same order, as the screens' defaults.
+        QVERIFY(variantDeepEquals(model.taskAppointmentTools(), Factory::defaultTask()));
+        QVERIFY(variantDeepEquals(model.confirmationAppointmentTools(),
+                                  Factory::defaultConfirmationTools()));
+        QVERIFY(variantDeepEquals(model.followupAppointmentTools(), Factory::defaultFollowUp()));
+        // Each model starts from records of its own.
+        ConfigurationDesktopModel other;
+        Record::from(model.taskAppointmentTools().first())
+            .set(QStringLiteral("title"), QStringLiteral("changed"));
+        QCOMPARE(Record::from(other.taskAppointmentTools().first()).value("title").toString(),
+                 QStringLiteral("APPOINTMENT WITHOUT EMAIL ADDRESS"));
+        QCOMPARE(Record::from(Factory::defaultTask().first()).value("title").toString(),
+                 QStringLiteral("APPOINTMENT WITHOUT EMAIL ADDRESS"));
+    }
+
     void everyDesktopFieldIsMarked() {
         const QMetaObject* meta = &ConfigurationDesktopModel::staticMetaObject;
         QStringList marked;

@@ -45,6 +45,15 @@ inline QVariant currentPatient() {
     return record({{"HospitalId", 54}, {"AnimalId", 201}, {"PetId", 201}, {"Name", "Rex"}});
 }
 
+// What the survey hub hands its screens: its surveys and the one chosen.
+inline QVariant surveyHandOver() {
+    const QVariant visit =
+        record({{"Id", 2901}, {"Title", "Visit satisfaction"}, {"IsPublished", true}});
+    const QVariant boarding =
+        record({{"Id", 2902}, {"Title", "Boarding feedback"}, {"IsPublished", false}});
+    return record({{"surveyList", QVariantList{visit, boarding}}, {"selectedSurvey", visit}});
+}
+
 // A row of the day's task list, as the list hands it to the detail.
 inline QVariant taskRow() {
     return record({{"TaskId", 1501},
@@ -446,6 +455,9 @@ inline QList<ScreenTourOpening> openings() {
              {{"HospitalId", 54}, {"PetName", "Max"}, {"Test", QVariantList{unassociatedTest()}}}),
          {}},
         {"UnassociatedLabDetail", unassociatedTest(), {}},
+        {"ChangePhoto",
+         record({{"Id", 2101}, {"OwnerId", 101}, {"PatientId", 201}, {"PatientName", "Rex"}}),
+         {}},
         {"ViewUnassociatedLabworkDetail", unassociatedTest(), {}},
         {"SearchAssociatedLabworkDetail", unassociatedTest(), "btnSearch", {{"txtSearch", "Rex"}}},
         {"TelumaTaskDetail", taskRow(), "btnStatusPending"},
@@ -459,6 +471,12 @@ inline QList<ScreenTourOpening> openings() {
                  {"EventTypeString", "Professional"}}),
          {}},
         {"TelumaTaskReply", record({{"taskId", 1501}, {"hospitalId", 54}}), {}},
+        {"SurveyStatisticView", surveyHandOver(), {}},
+        {"SurveyTakerView", surveyHandOver(), {}},
+        {"SurveyAlternateResultView",
+         QVariantList{record({{"ResponseText", "Shorter waiting time"}, {"Total", 2}}),
+                      record({{"ResponseText", "More parking"}, {"Total", 1}})},
+         {}},
         {"ClientAccess", {}, "btnSearch", {{"txtSearch", "berg"}}},
         {"ClientAccessDetail", accessRow(), "btnAction"},
         {"UnlockUserDetail", accessRow(), "btnAction"},

@@ -1,4 +1,4 @@
-// CTest cases: sampleData httpError dropped garbage timeout amfFault notSuccess
+// CTest cases: sampleData*2 httpError*2 dropped*2 garbage*2 timeout*4 amfFault*2 notSuccess*2
 #include "../standin/MemberSignIn.h"
 #include "ScreenTourOpenings.h"
 #include "helper/viewerbase/ScreenClock.h"
@@ -142,8 +142,14 @@ class TestScreenTour : public QObject {
         ScreenCatalog::registerAll();
         QStringList names = toolkit::ViewRegistry::names();
         names.sort();
-        for (const QString& name : names)
-            QTest::newRow(qPrintable(name)) << name;
+        // TELUMA_TEST_SHARD "k/n": every n-th screen from the k-th, so a mode runs in n parts.
+        const QStringList shard = qEnvironmentVariable("TELUMA_TEST_SHARD").split(u'/');
+        const int part = shard.value(0).toInt();
+        const int parts = shard.value(1).toInt();
+        const bool sharded = parts > 0 && part >= 1 && part <= parts;
+        for (int i = 0; i < names.size(); ++i)
+            if (!sharded || i % parts == part - 1)
+                QTest::newRow(qPrintable(names.at(i))) << names.at(i);
     }
 
     static ScreenTourOpening openingOf(const QString& screen) {

@@ -13,9 +13,10 @@
 
 PhotoRenderer::PhotoRenderer(QWidget* parent)
     : toolkit::ItemRenderer(parent)
-    , m_content(new PhotoItemRenderer(this)) {
+    , m_content(new PhotoItemRenderer(this))
+    , m_remove(new QToolButton(this)) {
     setMinimumHeight(40);
-    auto* remove = new QToolButton(this);
+    QToolButton* remove = m_remove;
     remove->setObjectName(QStringLiteral("btnDeleteTile"));
     const int side = toolkit::Density::scaled(24);
     remove->setIcon(QIcon(toolkit::Picture::load(SkinAssets::path("deleted"), side)));
@@ -25,6 +26,10 @@ PhotoRenderer::PhotoRenderer(QWidget* parent)
     remove->setFixedSize(toolkit::Density::scaled(48), toolkit::Density::scaled(48));
     remove->move(0, 0);
     connect(remove, &QToolButton::clicked, this, &PhotoRenderer::askDelete);
+}
+
+void PhotoRenderer::setDeletable(bool deletable) {
+    m_remove->setVisible(deletable);
 }
 
 double PhotoRenderer::baseSize() {

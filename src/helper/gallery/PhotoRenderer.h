@@ -3,6 +3,7 @@
 #include "toolkit/ItemRenderer.h"
 
 class PhotoItemRenderer;
+class QToolButton;
 
 // A square thumbnail tile of the gallery's grid: 90, 135 or 180 pixels by density, with an
 // inset of 5 x dpi / 160 on every side. Its delete control asks first and then bubbles
@@ -24,6 +25,8 @@ public:
     static int placedInset();
 
     PhotoItemRenderer* content() const { return m_content; }
+    // Lists of photos not yet on the server show no delete control.
+    void setDeletable(bool deletable);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -32,4 +35,5 @@ private:
     void askDelete();
 
     PhotoItemRenderer* m_content;
+    QToolButton* m_remove;
 };

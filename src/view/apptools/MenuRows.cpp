@@ -19,6 +19,17 @@ QVariant MenuRows::row(const QString& label, int id, const QString& permission, 
     return QVariant::fromValue(row);
 }
 
+QVariantList MenuRows::numbered(const QStringList& labels) {
+    QVariantList rows;
+    for (int id = 0; id < labels.size(); ++id) {
+        Record row;
+        row.set(QStringLiteral("Label"), labels[id]);
+        row.set(QStringLiteral("id"), id);
+        rows << QVariant::fromValue(row);
+    }
+    return rows;
+}
+
 QVariantList MenuRows::permitted(const QVariantList& rows) {
     QVariantList kept;
     for (const QVariant& row : rows) {
@@ -33,6 +44,15 @@ bool MenuRows::hasPermission(const QString& key) {
     if (permissionCheck())
         return permissionCheck()(key);
     return UserPermissionWrapper::getSinglePermission(key);
+}
+
+QVariantMap MenuRows::permissions(const QStringList& keys) {
+    if (!permissionCheck())
+        return UserPermissionWrapper::getMultiplePermission(keys);
+    QVariantMap held;
+    for (const QString& key : keys)
+        held.insert(key, permissionCheck()(key));
+    return held;
 }
 
 void MenuRows::setPermissionCheck(PermissionCheck check) {

@@ -42,7 +42,7 @@ MenuRowRenderer::MenuRowRenderer(int parts, PictureFunction picture, QWidget* pa
 void MenuRowRenderer::setData(const QVariant& data) {
     toolkit::ItemRenderer::setData(data);
     const Record row = Record::from(data);
-    m_label->setText(row.value(QStringLiteral("label")).toString());
+    m_label->setText(row.value(m_labelField).toString());
     if (m_picture)
         m_icon->setPixmap(m_picture(data, m_icon->width()));
     if (m_showsCount) {

@@ -23,6 +23,9 @@ public:
     explicit MenuRowRenderer(int parts = Plain, PictureFunction picture = {},
                              QWidget* parent = nullptr);
 
+    // The record field shown; `label` unless set (the survey hub's entries carry `Label`).
+    void setLabelField(const QString& field) { m_labelField = field; }
+
     void setData(const QVariant& data) override;
     int measuredHeight(int width) const override;
 
@@ -33,6 +36,7 @@ public:
 
 private:
     PictureFunction m_picture;
+    QString m_labelField = QStringLiteral("label");
     bool m_showsCount;
     QLabel* m_icon;
     QLabel* m_label;

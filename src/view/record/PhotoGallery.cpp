@@ -4,10 +4,8 @@
 #include "bussiness/ServiceLocator.h"
 #include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
-#include "helper/component/Chooser.h"
-#include "helper/gallery/CameraCapture.h"
 #include "helper/gallery/PagedListSkin.h"
-#include "helper/gallery/PhotoBitmap.h"
+#include "helper/gallery/PhotoPicker.h"
 #include "helper/gallery/PhotoRenderer.h"
 #include "helper/gallery/PhotoSubject.h"
 #include "helper/gallery/SinglePhotoRenderer.h"
@@ -25,10 +23,8 @@
 #include "view/skin/SkinAssets.h"
 
 #include <QEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -59,8 +55,7 @@ QPushButton* toolButton(const QString& objectName, const char* picture, const QS
 
 PhotoGallery::PhotoGallery(QWidget* parent)
     : toolkit::View(parent)
-    , m_uploadList(QVariantList{QVariantMap{{QStringLiteral("label"), "Choose from Gallery"}},
-                                QVariantMap{{QStringLiteral("label"), "Capture a photo"}}}) {
+    , m_picker(new PhotoPicker(this, [this](const QImage& bitmap) { pictureChosen(bitmap); })) {
     setTitle(QStringLiteral("Pic Gallery"));
     setTabBarVisible(false);
     ServiceLocator* services = ServiceLocator::getInstance();
@@ -131,7 +126,7 @@ PhotoGallery::PhotoGallery(QWidget* parent)
     m_btnPrimary =
         toolButton(QStringLiteral("btnPrimary"), "star", tr("Set as profile picture"), this);
     m_btnToggle = toolButton(QStringLiteral("btnToggle"), "photo_set", tr("Thumbnails"), this);
-    connect(m_btnUpload, &QPushButton::clicked, this, &PhotoGallery::openUploadPicker);
+    connect(m_btnUpload, &QPushButton::clicked, m_picker, &PhotoPicker::open);
     connect(m_btnDelete, &QPushButton::clicked, this, &PhotoGallery::askDelete);
     connect(m_btnPrimary, &QPushButton::clicked, this, &PhotoGallery::setPrimary);
     connect(m_btnToggle, &QPushButton::clicked, this, &PhotoGallery::toggleView);
@@ -326,68 +321,7 @@ bool PhotoGallery::eventFilter(QObject* watched, QEvent* event) {
     return toolkit::View::eventFilter(watched, event);
 }
 
-void PhotoGallery::openUploadPicker() {
-    QPointer<PhotoGallery> self(this);
-    Chooser::show(
-        &m_uploadList, tr("Upload photo"),
-        [self](toolkit::PopUpCloseEvent& event) {
-            if (!self || !event.data.isValid())
-                return;
-            const int index =
-                Record::from(event.data).value(QStringLiteral("selectedIndex")).toInt();
-            if (index == 0)
-                self->openLibrary();
-            else if (index == 1)
-                self->openCamera();
-        },
-        QStringLiteral("label"));
-}
-
-void PhotoGallery::openLibrary() {
-    if (m_libraryPicker)
-        m_libraryPicker->deleteLater();
-    QStringList patterns;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    auto* picker = new QFileDialog(this, tr("Choose a photo"));
-    picker->setObjectName(QStringLiteral("libraryPicker"));
-    picker->setOption(QFileDialog::DontUseNativeDialog);
-    picker->setFileMode(QFileDialog::ExistingFile);
-    picker->setNameFilter(tr("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))));
-    picker->setAttribute(Qt::WA_DeleteOnClose);
-    connect(picker, &QFileDialog::fileSelected, this, &PhotoGallery::libraryFileSelected);
-    m_libraryPicker = picker;
-    picker->open();
-}
-
-void PhotoGallery::libraryFileSelected(const QString& path) {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        Alert::show(tr("The picture could not be read: %1").arg(reader.errorString()),
-                    QStringLiteral("Error"));
-        return;
-    }
-    pictureChosen(picture);
-}
-
-void PhotoGallery::openCamera() {
-    if (!CameraCapture::isSupported()) {
-        Alert::show(tr("The camera capture screen is not supported on this device: no camera "
-                       "was found. Choose a photo from the gallery instead."),
-                    QStringLiteral("Error"));
-        return;
-    }
-    QPointer<PhotoGallery> self(this);
-    CameraCapture::show([self](toolkit::PopUpCloseEvent& event) {
-        if (self && event.data.canConvert<QImage>())
-            self->pictureChosen(event.data.value<QImage>());
-    });
-}
-
-void PhotoGallery::pictureChosen(const QImage& picture) {
-    const QImage bitmap = PhotoBitmap::scaleForUpload(picture);
+void PhotoGallery::pictureChosen(const QImage& bitmap) {
     if (bitmap.isNull() || !navigator())
         return;
     navigator()->pushView<UploadImageView>(

@@ -7,7 +7,7 @@
 #include <QPointer>
 
 class PagedListSkin;
-class QFileDialog;
+class PhotoPicker;
 class QLabel;
 class QPushButton;
 struct Fault;
@@ -44,8 +44,8 @@ public:
     toolkit::ListView* listThumbnail() const { return m_listThumbnail; }
     PagedListSkin* pagedListSkin() const { return m_skin; }
 
-    // The picture picked or captured, scaled and handed to the upload screen.
-    void pictureChosen(const QImage& picture);
+    // The picture picked or captured, already scaled, handed to the upload screen.
+    void pictureChosen(const QImage& bitmap);
 
 protected:
     void activate() override;
@@ -62,10 +62,6 @@ private:
     void photoDeleted(strandkit::Task* task);
     void toggleView();
     void thumbnailDoubleTapped(int index);
-    void openUploadPicker();
-    void openLibrary();
-    void openCamera();
-    void libraryFileSelected(const QString& path);
     void callFailed(const QString& what, const Fault& fault);
     void setBusy(bool busy);
     void updateEmptyLabel();
@@ -74,7 +70,6 @@ private:
     int m_photoType = 0;
     QVariant m_subjectInfo;
     toolkit::ArrayCollection m_photoGalery;
-    toolkit::ArrayCollection m_uploadList;
     int m_imgIndex = -1;
 
     strandkit::DelegateInvoker* m_diGetGallery;
@@ -93,5 +88,5 @@ private:
     QPushButton* m_btnPrimary;
     QPushButton* m_btnToggle;
     toolkit::BusyIndicator* m_busy;
-    QPointer<QFileDialog> m_libraryPicker;
+    PhotoPicker* m_picker;
 };

@@ -1,4 +1,5 @@
 #include "GalleryTestApp.h"
+#include "LibraryPicker.h"
 #include "helper/component/Chooser.h"
 #include "helper/gallery/CameraCapture.h"
 #include "helper/gallery/PagedListSkin.h"
@@ -20,10 +21,8 @@
 #include "vo/halverns/PhotoParamVo.h"
 
 #include <QBuffer>
-#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -295,13 +294,7 @@ private slots:
         QVERIFY(picture.save(file));
         click("btnUpload");
         tapRow(0);
-        auto* picker = view->findChild<QFileDialog*>("libraryPicker");
-        QVERIFY(picker);
-        // The picker's own Open button, as the user presses it.
-        auto* name = picker->findChild<QLineEdit*>("fileNameEdit");
-        QVERIFY(name);
-        name->setText(file);
-        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY(chooseInLibraryPicker(view, file));
         QTRY_VERIFY(qobject_cast<UploadImageView*>(app->navigator()->activeView()));
         auto* upload = qobject_cast<UploadImageView*>(app->navigator()->activeView());
         QCOMPARE(upload->bitmap().size(), QSize(800, 600));

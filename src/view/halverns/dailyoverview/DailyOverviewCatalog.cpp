@@ -8,6 +8,7 @@
 #include "view/halverns/dailyoverview/apptwithoutemail/ApptWithoutEmailView.h"
 #include "view/halverns/dailyoverview/apptwithoutemail/FilterDoctorWithoutEmail.h"
 #include "view/halverns/dailyoverview/apptwithoutphoto/ApptWithoutPotosView.h"
+#include "view/halverns/dailyoverview/apptwithoutphoto/ChangePhoto.h"
 #include "view/halverns/dailyoverview/labwork/SearchAssociatedLabworkDetail.h"
 #include "view/halverns/dailyoverview/labwork/UnassociatedLabDetail.h"
 #include "view/halverns/dailyoverview/labwork/UnassociatedLabworkView.h"
@@ -26,6 +27,7 @@ void DailyOverviewCatalog::registerScreens() {
     ViewRegistry::add<FilterDoctorWithoutEmail>(QStringLiteral("FilterDoctorWithoutEmail"));
     ViewRegistry::add<NewClientView>(QStringLiteral("NewClientView"));
     ViewRegistry::add<ApptWithoutPotosView>(QStringLiteral("ApptWithoutPotosView"));
+    ViewRegistry::add<ChangePhoto>(QStringLiteral("ChangePhoto"));
     // The lab list and the association also serve the dashboard and the maintenance menu.
     ViewRegistry::add<UnassociatedLabworkView>(QStringLiteral("UnassociatedLabworkView"));
     ViewRegistry::add<UnassociatedListLabworkView>(QStringLiteral("UnassociatedListLabworkView"));

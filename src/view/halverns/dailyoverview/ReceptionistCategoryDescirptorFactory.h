@@ -2,12 +2,12 @@
 
 #include <QVariant>
 #include <QVariantList>
-#include <initializer_list>
 
 // The default category descriptors of the daily-overview and appointment-tool lists.
 // A descriptor is an untyped record {title, index, days, perPage, visible, type, expand,
 // print} with sms or call on the text-message and phone rows. Every call builds new
-// records, so a caller may add its display members without touching the next list.
+// records, so a caller may add its display members without touching the next list. The
+// table itself lives with the desktop settings (CategoryDescriptorTable), which start from it.
 class ReceptionistCategoryDescirptorFactory {
 public:
     // The full table of the twelve categories.
@@ -18,8 +18,4 @@ public:
     // A deep copy: new lists of new records; no list gives no list.
     static QVariant clone(const QVariant& descriptors);
     static QVariantList clone(const QVariantList& descriptors);
-
-private:
-    // The rows of the full table at the given positions, indexed afresh from 0.
-    static QVariantList cut(std::initializer_list<int> rows);
 };

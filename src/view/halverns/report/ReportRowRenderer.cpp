@@ -44,9 +44,13 @@ ReportRowRenderer::ReportRowRenderer(MessageRule message, bool arrow, QWidget* p
     line->addWidget(m_arrow);
 }
 
-std::function<toolkit::ItemRenderer*()> ReportRowRenderer::factory(MessageRule message,
-                                                                   bool arrow) {
-    return [message, arrow] { return new ReportRowRenderer(message, arrow); };
+std::function<toolkit::ItemRenderer*()> ReportRowRenderer::factory(MessageRule message, bool arrow,
+                                                                   const QString& titleField) {
+    return [message, arrow, titleField] {
+        auto* row = new ReportRowRenderer(message, arrow);
+        row->m_titleField = titleField;
+        return row;
+    };
 }
 
 QString ReportRowRenderer::totalLine(const QVariant& row) {
@@ -67,7 +71,7 @@ QString ReportRowRenderer::clientLines(const QVariant& row) {
 
 void ReportRowRenderer::setData(const QVariant& data) {
     toolkit::ItemRenderer::setData(data);
-    m_title->setText(text(data, "Label"));
+    m_title->setText(ChartBuilder::field(data, m_titleField).toString());
     m_message->setText(m_rule ? m_rule(data) : QString());
 }
 

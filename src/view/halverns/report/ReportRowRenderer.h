@@ -19,7 +19,10 @@ public:
 
     explicit ReportRowRenderer(MessageRule message, bool arrow, QWidget* parent = nullptr);
 
-    static std::function<toolkit::ItemRenderer*()> factory(MessageRule message, bool arrow);
+    // `titleField` names the record field of the first line (the survey answers' is
+    // `ResponseText`, the takers' `TakerName`).
+    static std::function<toolkit::ItemRenderer*()>
+    factory(MessageRule message, bool arrow, const QString& titleField = QStringLiteral("Label"));
 
     // "Total: " and the row's `Total`.
     static QString totalLine(const QVariant& row);
@@ -39,6 +42,7 @@ public:
 
 private:
     MessageRule m_rule;
+    QString m_titleField = QStringLiteral("Label");
     QLabel* m_title;
     QLabel* m_message;
     QLabel* m_arrow;

@@ -4,6 +4,7 @@
 #include "../../record/GalleryTestApp.h"
 #include "../../record/RecordTestApp.h"
 #include "AppointmentSamples.h"
+#include "ChooserTaps.h"
 #include "helper/alert/Alert.h"
 #include "helper/component/Chooser.h"
 #include "helper/viewerbase/ScreenClock.h"
@@ -40,20 +41,7 @@ QStringList texts(const QVariantList& entries) {
     return shown;
 }
 
-// Picks row `index` of the open chooser, or cancels it for -1.
-void choose(int index) {
-    QTRY_VERIFY(Chooser::chooser);
-    Chooser* picker = Chooser::chooser;
-    QCoreApplication::processEvents();
-    if (index < 0) {
-        QTest::mouseClick(picker->btnCancel(), Qt::LeftButton);
-    } else {
-        QWidget* row = picker->list()->rendererAt(index);
-        QVERIFY(row);
-        QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
-    }
-    QCoreApplication::processEvents();
-}
+using ChooserTaps::choose;
 
 } // namespace
 

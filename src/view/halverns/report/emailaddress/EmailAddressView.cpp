@@ -11,6 +11,7 @@
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ListView.h"
+#include "view/apptools/MenuRows.h"
 #include "view/halverns/report/ReportRowRenderer.h"
 #include "vo/halverns/ReportParamVo.h"
 
@@ -37,15 +38,7 @@ EmailAddressView::EmailAddressView(QWidget* parent)
 }
 
 QVariantList EmailAddressView::menuList() {
-    QVariantList rows;
-    const QStringList labels{tr("Based on Avimark"), tr("Based on Active Clients")};
-    for (int id = 0; id < labels.size(); ++id) {
-        Record row;
-        row.set(QStringLiteral("Label"), labels[id]);
-        row.set(QStringLiteral("id"), id);
-        rows << QVariant::fromValue(row);
-    }
-    return rows;
+    return MenuRows::numbered({tr("Based on Avimark"), tr("Based on Active Clients")});
 }
 
 void EmailAddressView::creationComplete() {
