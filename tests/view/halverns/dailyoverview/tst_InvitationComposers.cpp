@@ -169,8 +169,10 @@ private slots:
         QCOMPARE(t->calls("GetPetById").first().arguments, QVariantList({54, "jdoe", 201}));
         // Published surveys only, in the reply's order.
         auto* surveys = view->findChild<MultiSelectComboBox*>("cmbSurvey");
-        QCOMPARE(surveys->dataProvider()->length(), 2);
-        QCOMPARE(field(surveys->dataProvider()->getItemAt(1), "Id").toInt(), 2903);
+        QList<int> offered;
+        for (int i = 0; i < surveys->dataProvider()->length(); ++i)
+            offered << field(surveys->dataProvider()->getItemAt(i), "Id").toInt();
+        QCOMPARE(offered, QList<int>({2901, 2903, 2906, 2908, 2910}));
         // The signature follows the prepared message once the records are in.
         QTRY_VERIFY(message(view)->htmlText().contains("Northside Animal Hospital"));
         QVERIFY(message(view)->htmlText().contains("Dear Anna Berg"));
