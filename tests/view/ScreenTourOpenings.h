@@ -209,6 +209,27 @@ inline QList<ScreenTourOpening> openings() {
              return row;
          }(),
          "btnSend"},
+        {"SendSurvey",
+         [] {
+             QVariant row = smsAppointment();
+             Record own = Record::from(row);
+             own.set("Email", "anna.berg@example.com");
+             own.set("subject", "Northside Animal Hospital needs your feedback!");
+             own.set("Message", "<p>Please review us, Anna Berg.</p>");
+             own.set("isSendSurvey", false);
+             return row;
+         }(),
+         "btnSend"},
+        {"SendSurveyGlobal",
+         record({{"OwnerId", 101},
+                 {"PatientId", 201},
+                 {"OwnerName", "Anna Berg"},
+                 {"PatientName", "Rex"},
+                 {"Email", "anna.berg@example.com"},
+                 {"subject", "Your recent visit to Northside Animal Hospital"},
+                 {"Message", "<p>Dear Anna Berg, please review us.</p>"},
+                 {"isSendSurvey", false}}),
+         "btnSend"},
         {"SendSMSView",
          record({{"appointment", smsAppointment()}, {"Message", "Rex's appointment is near."}}),
          "btnSend",

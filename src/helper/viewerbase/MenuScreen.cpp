@@ -53,11 +53,13 @@ void MenuScreen::addStandardItems(const StandardItems& items) {
     addMenuItem(QStringLiteral("selectHospitalItem"), tr("Switch Hospital"),
                 [this] { selectOtherHospital_clicked(); });
     addMenuItem(QStringLiteral("searchItem"), tr("Search"), [this] { search_click(); });
-    const bool fromRecord = items.addTaskFromRecord;
-    addMenuItem(QStringLiteral("addTaskItem"), tr("Add Task"),
-                [this, fromRecord] { addTask_Handler(fromRecord); });
-    addMenuItem(QStringLiteral("addNoteItem"), tr("Add Note"), [this] { addNotes_Handler(); });
-    addMenuItem(QStringLiteral("sendSurveyItem"), tr("Send Survey"), items.sendSurvey);
+    if (items.recordItems) {
+        const bool fromRecord = items.addTaskFromRecord;
+        addMenuItem(QStringLiteral("addTaskItem"), tr("Add Task"),
+                    [this, fromRecord] { addTask_Handler(fromRecord); });
+        addMenuItem(QStringLiteral("addNoteItem"), tr("Add Note"), [this] { addNotes_Handler(); });
+        addMenuItem(QStringLiteral("sendSurveyItem"), tr("Send Survey"), items.sendSurvey);
+    }
     if (items.sendReview)
         addMenuItem(QStringLiteral("sendReviewItem"), tr("Send Review"), items.sendReview);
     addMenuItem(QStringLiteral("aboutItem"), tr("About"), items.about);

@@ -38,6 +38,8 @@ protected:
         std::function<void()> sendSurvey;
         std::function<void()> sendReview;
         std::function<void()> about;
+        // The add-task, add-note and send-survey items; lists of past visits leave them out.
+        bool recordItems = true;
     };
     void addStandardItems(const StandardItems& items);
     QAction* addMenuItem(const QString& objectName, const QString& label,

@@ -23,7 +23,12 @@ QString ConfigurationWrapper::serialize(const QVariant& value) {
     if (!value.isValid() || value.isNull())
         return QString();
     ModelClassAliases::registerAll();
-    return Base64::encode(Amf3Encoder::encode(value), true);
+    QString text = Base64::encode(Amf3Encoder::encode(value), true);
+    // Every full line of 76 characters ends in a line feed, the last one too.
+    const qsizetype encoded = text.size() - text.count(QLatin1Char('\n'));
+    if (encoded > 0 && encoded % 76 == 0)
+        text += QLatin1Char('\n');
+    return text;
 }
 
 bool ConfigurationWrapper::deserialize(const QString& text, QVariant* out, QString* error) {

@@ -14,7 +14,7 @@ class ConfigurationWrapper : public QObject {
 public:
     explicit ConfigurationWrapper(QObject* parent = nullptr);
 
-    // "" for no value.
+    // "" for no value. A line feed follows every 76 characters, also the last 76 of the text.
     static QString serialize(const QVariant& value);
     // The one value the text holds; characters outside the Base64 alphabet are skipped.
     // False, with the reason in error, for text that does not decode. Models inside the

@@ -12,7 +12,11 @@
 #include "view/halverns/dailyoverview/confirmedappointment/ConfirmedAppointmentView.h"
 #include "view/halverns/dailyoverview/confirmedappointment/FilterDoctorConfirmedAppt.h"
 #include "view/halverns/dailyoverview/sendReview/FilterDoctorSendReview.h"
+#include "view/halverns/dailyoverview/sendReview/SendReviewView.h"
 #include "view/halverns/dailyoverview/sendSurvey/FilterDoctorSendSurvey.h"
+#include "view/halverns/dailyoverview/sendSurvey/SendSurvey.h"
+#include "view/halverns/dailyoverview/sendSurvey/SendSurveyGlobal.h"
+#include "view/halverns/dailyoverview/sendSurvey/SendSurveyView.h"
 
 void HalvernsCatalog::registerScreens() {
     using toolkit::ViewRegistry;
@@ -27,5 +31,9 @@ void HalvernsCatalog::registerScreens() {
     ViewRegistry::add<FilterDoctorConfirmedAppt>(QStringLiteral("FilterDoctorConfirmedAppt"));
     ViewRegistry::add<FilterDoctorSendReview>(QStringLiteral("FilterDoctorSendReview"));
     ViewRegistry::add<FilterDoctorSendSurvey>(QStringLiteral("FilterDoctorSendSurvey"));
+    ViewRegistry::add<SendReviewView>(QStringLiteral("SendReviewView"));
+    ViewRegistry::add<SendSurveyView>(QStringLiteral("SendSurveyView"));
+    ViewRegistry::add<SendSurvey>(QStringLiteral("SendSurvey"));
+    ViewRegistry::add<SendSurveyGlobal>(QStringLiteral("SendSurveyGlobal"));
     DailyOverviewCatalog::registerScreens();
 }

@@ -1,4 +1,5 @@
 #include "../../standin/MemberSignIn.h"
+#include "../search/PickerTaps.h"
 #include "NotesTestApp.h"
 #include "helper/component/Chooser.h"
 #include "helper/component/DateSelectComponent.h"
@@ -389,22 +390,7 @@ private slots:
     void aPatientPickedInThePickerIsSavedWithTheNote() {
         auto* view = open<AddNote>();
         press(view, "btnPatient");
-        QTRY_VERIFY(SearchPopup::popup);
-        SearchPopup* picker = SearchPopup::popup;
-        QTest::keyClicks(picker->findChild<QLineEdit*>("txSearch"), "Rex");
-        press(picker, "btnSearch");
-        QTRY_VERIFY(picker->dataSource() && !picker->dataSource()->isEmpty());
-        int patient = -1;
-        for (int i = 0; i < picker->dataSource()->length() && patient < 0; ++i)
-            if (Record::from(picker->dataSource()->getItemAt(i)).value("AnimalId").toInt() == 201)
-                patient = i;
-        QVERIFY(patient >= 0);
-        auto* list = picker->findChild<toolkit::ListView*>("list");
-        list->ensureIndexIsVisible(patient);
-        QTRY_VERIFY(list->rendererAt(patient));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->rendererAt(patient)->geometry().topRight() + QPoint(-4, 4));
-        QTRY_VERIFY(!SearchPopup::popup);
+        QVERIFY(pickPatientInPicker("Rex", 201));
         QCOMPARE(view->findChild<QPushButton*>("btnPatient")->text(), QString("Anna Berg - Rex"));
         QCOMPARE(view->noteType(), QString("Patient"));
         QTest::keyClicks(view->findChild<QLineEdit*>("txtTitle"), "Title");

@@ -3,19 +3,21 @@
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
 #include "helper/ServerAnswer.h"
+#include "helper/alert/Alert.h"
 #include "helper/viewerbase/FilterEntries.h"
 #include "helper/viewerbase/FilterResult.h"
 #include "helper/viewerbase/RecordLinks.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/DelegateInvoker.h"
+#include "strandkit/task/ParalelTask.h"
 #include "toolkit/Events.h"
 #include "toolkit/ListView.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/components/BackButton.h"
 #include "view/components/LoadingView.h"
-#include "helper/viewerbase/RetryButton.h"
 #include "vo/halverns/PaginationVo.h"
 
 #include <QHBoxLayout>
@@ -95,7 +97,11 @@ AppointmentListFrame::AppointmentListFrame(Setup setup, QWidget* parent)
             });
 
     addMenuItem(QStringLiteral("doctorFilterItem"), tr("Doctor Filter"), [this] { openFilter(); });
-    addStandardItems({true, [this] { sendBuiltInComposer(true); }, {}, [this] { openAbout(); }});
+    addStandardItems({true,
+                      [this] { sendBuiltInComposer(true); },
+                      {},
+                      [this] { openAbout(); },
+                      m_setup.recordItems});
 
     auto* bar = new QHBoxLayout(m_markBar);
     bar->addWidget(m_btnMark);
@@ -153,6 +159,51 @@ void AppointmentListFrame::setMarkCall(strandkit::DelegateInvoker::Operation ope
         mark.accepted = [this](const QVariantList&) { reloadFromServer(); };
         m_marks->addMark(reviewed ? m_btnMark : m_btnUnmark, mark);
     }
+}
+
+void AppointmentListFrame::prepareWithTemplate(const QString& type, const QVariant& row,
+                                               const QString& noTemplateText, Prepared prepared) {
+    const int preparation = ++m_preparation;
+    ServiceLocator* services = ServiceLocator::getInstance();
+    auto* hospitalCall = new strandkit::DelegateInvoker(
+        bindOperation(services->applicationToolServices,
+                      &ApplicationToolService::GetHospitalInformation),
+        this);
+    hospitalCall->setArguments(QVariantList{model()->HOSPITAL_KEY()});
+    auto* templatesCall = new strandkit::DelegateInvoker(
+        bindOperation(services->messageClient,
+                      &SurveyBackendMessageServices::GetMessageTemplatesByType),
+        this);
+    templatesCall->setArguments(QVariantList{model()->HOSPITAL_KEY(), type});
+    auto* both = new strandkit::ParalelTask(this);
+    both->addTask(hospitalCall);
+    both->addTask(templatesCall);
+    connect(both, &strandkit::Task::completed, this,
+            [this, preparation, row, hospitalCall, templatesCall, noTemplateText,
+             prepared = std::move(prepared)] {
+                if (preparation != m_preparation || !isActive())
+                    return;
+                const QVariant hospitalAnswer = hospitalCall->resultObject();
+                const QVariant templatesAnswer = templatesCall->resultObject();
+                if (!ServerAnswer::succeeded(templatesAnswer) ||
+                    !ServerAnswer::succeeded(hospitalAnswer))
+                    return; // reported as the screen's failed call
+                const QVariant hospital =
+                    Record::from(hospitalAnswer).value(QStringLiteral("Result"));
+                if (!Record::isRecord(hospital)) {
+                    Alert::show(
+                        tr("The hospital's information could not be loaded. Please try again."));
+                    return;
+                }
+                const QVariantList templates =
+                    Record::from(templatesAnswer).value(QStringLiteral("Result")).toList();
+                if (templates.isEmpty() || !Record::isRecord(templates.first())) {
+                    Alert::show(noTemplateText);
+                    return;
+                }
+                prepared(row, templates.first(), hospital);
+            });
+    both->execute();
 }
 
 void AppointmentListFrame::shapeMore(const QVariant&) {}

@@ -44,6 +44,8 @@ public:
         AppointmentRowConverter::TimeText timeText = AppointmentRowConverter::TimeText::Span;
         // A missing patient name shows as "No Pet".
         bool noPetName = true;
+        // The view menu's add-task, add-note and send-survey items.
+        bool recordItems = true;
     };
 
     // The page call's arguments: the selected doctors' ids, the page record (PaginationVo),
@@ -78,6 +80,14 @@ protected:
     // The mark and unmark call; an accepted marking reloads page 1 (after emptying the page
     // cache when the list has one).
     void setMarkCall(strandkit::DelegateInvoker::Operation operation, MarkArguments arguments);
+    // The hospital record and the hospital's first template of `type`, asked for together
+    // for the row tapped; `prepared` runs when both arrived (only for the newest request,
+    // while the list shows). A refused answer is reported as the list's failed call; a
+    // missing hospital record or template says so, with `noTemplateText` for the latter.
+    using Prepared = std::function<void(const QVariant& row, const QVariant& firstTemplate,
+                                        const QVariant& hospital)>;
+    void prepareWithTemplate(const QString& type, const QVariant& row,
+                             const QString& noTemplateText, Prepared prepared);
     // What a list adds to each shaped row.
     virtual void shapeMore(const QVariant& row);
     // The row's action, with the record of the row tapped.
@@ -120,4 +130,5 @@ private:
     bool m_showAll = false;
     bool m_hasCache = false;
     QString m_answer;
+    int m_preparation = 0;
 };

@@ -55,7 +55,8 @@ QVariantList AppointmentRowConverter::shape(const QVariantList& rows, TimeText t
             when = dateText(start);
         } else {
             when = timeOfDay(start);
-            if (start.isValid() && end.isValid() && start.msecsTo(end) > ShortAppointmentMs)
+            if (timeText == TimeText::Span && start.isValid() && end.isValid() &&
+                start.msecsTo(end) > ShortAppointmentMs)
                 when += QStringLiteral(" - ") + timeOfDay(end);
         }
         row.set(QStringLiteral("TheDate"), when);

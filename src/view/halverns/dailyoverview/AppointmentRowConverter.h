@@ -12,8 +12,9 @@ public:
 
     // How the row's time text is written.
     enum class TimeText {
-        Span,     // the start's time of day, " - " and the end's when it lasts over 5 minutes
-        StartDate // the start's date alone
+        Span,      // the start's time of day, " - " and the end's when it lasts over 5 minutes
+        StartTime, // the start's time of day alone
+        StartDate  // the start's date alone
     };
 
     // Each row shaped in place (the records are shared, so the list sees them shaped).

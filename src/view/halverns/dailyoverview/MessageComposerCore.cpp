@@ -6,16 +6,27 @@
 #include "helper/ServerAnswer.h"
 #include "helper/Utility.h"
 #include "helper/alert/Alert.h"
+#include "helper/component/CustomTextArea.h"
+#include "helper/component/MultiSelectComponent.h"
+#include "helper/viewerbase/RetryButton.h"
+#include "helper/wrapper/ConfigurationWrapper.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "strandkit/task/ParalelTask.h"
+#include "toolkit/ArrayCollection.h"
 #include "toolkit/PopUpCloseEvent.h"
 #include "toolkit/View.h"
 #include "toolkit/ViewNavigator.h"
+#include "view/components/BackButton.h"
+#include "view/halverns/dailyoverview/AppointmentRowConverter.h"
 #include "vo/halverns/HalvernSettingDict.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QUrl>
 
 void MessageComposerCore::announceSent(toolkit::View* composer, const QString& text) {
     QPointer<toolkit::View> self(composer);
@@ -31,56 +42,144 @@ QVariant resultOf(strandkit::Task* task) {
 }
 } // namespace
 
-MessageComposerCore::MessageComposerCore(QObject* owner)
-    : QObject(owner) {
+MessageComposerCore::MessageComposerCore(toolkit::View* screen, Form form)
+    : QObject(screen)
+    , m_screen(screen)
+    , m_form(std::move(form))
+    , m_templateField(new MultiSelectComponent(screen))
+    , m_messageField(new CustomTextArea(screen))
+    , m_btnSend(new QPushButton(tr("Send"), screen))
+    , m_btnCancel(new QPushButton(tr("Cancel"), screen))
+    , m_templatesRetry(new RetryButton(screen,
+                                       [this] {
+                                           m_screen->setCurrentState(QStringLiteral("loading"));
+                                           loadTemplates();
+                                       }))
+    , m_templateList(new toolkit::ArrayCollection(this)) {
+    m_templateField->setObjectName(m_form.templateField);
+    m_templateField->setLabelField(QStringLiteral("Title"));
+    m_templateField->setDataProvider(m_templateList);
+    m_messageField->setObjectName(m_form.messageField);
+    m_btnSend->setObjectName(QStringLiteral("btnSend"));
+    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    m_templatesRetry->setObjectName(QStringLiteral("btnRetryTemplates"));
+    screen->setNavigationContent({BackButton::popping(screen)});
+    connect(m_btnCancel, &QPushButton::clicked, screen, [screen] {
+        if (screen->navigator())
+            screen->navigator()->popView();
+    });
+
     ServiceLocator* services = ServiceLocator::getInstance();
     // The invokers belong to the screen, so that its failures are reported for the screen.
     m_diTemplates = new strandkit::DelegateInvoker(
         bindOperation(services->messageClient,
                       &SurveyBackendMessageServices::GetMessageTemplatesByType),
-        owner);
-    m_diClient = new strandkit::DelegateInvoker(
-        bindOperation(services->clientInfoServices, &ClientService::GetClientDetail), owner);
-    m_diPet = new strandkit::DelegateInvoker(
-        bindOperation(services->petInfoServices, &PetService::GetPetById), owner);
-    m_diHospital = new strandkit::DelegateInvoker(
-        bindOperation(services->applicationToolServices,
-                      &ApplicationToolService::GetHospitalInformation),
-        owner);
+        screen);
     m_diSignature = new strandkit::DelegateInvoker(
         bindOperation(services->applicationToolServices,
                       &ApplicationToolService::GetSpecificSiteConfiguration),
-        owner);
+        screen);
     connect(m_diSignature, &strandkit::Task::completed, this, [this](strandkit::Task* task) {
         if (!ServerAnswer::succeeded(task->resultObject()))
             return;
         const QString signature = signatureOf(resultOf(task));
         emit signatureArrived(fill(signature, signaturePlaceholders(m_pet, m_client, m_hospital)));
     });
-    m_records = new strandkit::ParalelTask(owner);
-    m_records->addTask(m_diClient);
-    m_records->addTask(m_diPet);
-    m_records->addTask(m_diHospital);
     m_diTemplates->subscribe(&strandkit::Task::completed, this,
                              &MessageComposerCore::templatesDone);
     connect(m_diTemplates, &strandkit::Task::faulted, this,
             [this](strandkit::Task*, const Fault&) { emit templatesFailed(); });
-    connect(m_records, &strandkit::Task::completed, this, &MessageComposerCore::recordsDone);
+    connect(this, &MessageComposerCore::templatesFailed, this, [this] {
+        m_screen->setCurrentState(QStringLiteral("default"));
+        m_templatesRetry->failed(m_form.templatesFailure, QString());
+    });
 }
 
-void MessageComposerCore::loadTemplates(const QString& type) {
-    m_diTemplates->setArguments(QVariantList{ModelLocator::getInstance()->HOSPITAL_KEY(), type});
+QHBoxLayout* MessageComposerCore::buttonRow() const {
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_btnCancel);
+    buttons->addWidget(m_btnSend);
+    return buttons;
+}
+
+void MessageComposerCore::showTemplates(const QVariantList& entries) {
+    m_screen->setCurrentState(QStringLiteral("default"));
+    m_templatesRetry->finished();
+    m_templatesRetry->hide();
+    m_templateList->setSource(entries);
+    if (!entries.isEmpty())
+        m_templateField->setSelectedIndex(0);
+}
+
+void MessageComposerCore::loadTemplates() {
+    m_diTemplates->setArguments(
+        QVariantList{ModelLocator::getInstance()->HOSPITAL_KEY(), m_form.templateType});
     m_diTemplates->execute();
 }
 
 void MessageComposerCore::loadRecords(const QVariant& clientId, const QVariant& patientId) {
     ModelLocator* model = ModelLocator::getInstance();
-    const QVariant hospital = model->HOSPITAL_KEY();
+    ServiceLocator* services = ServiceLocator::getInstance();
+    const QVariant hospitalKey = model->HOSPITAL_KEY();
     const QString user = model->USER_DATA() ? model->USER_DATA()->Username() : QString();
-    m_diClient->setArguments(QVariantList{hospital, user, clientId});
-    m_diPet->setArguments(QVariantList{hospital, user, patientId});
-    m_diHospital->setArguments(QVariantList{hospital});
-    m_records->execute();
+    auto* client = new strandkit::DelegateInvoker(
+        bindOperation(services->clientInfoServices, &ClientService::GetClientDetail), m_screen);
+    client->setArguments(QVariantList{hospitalKey, user, clientId});
+    auto* pet = new strandkit::DelegateInvoker(
+        bindOperation(services->petInfoServices, &PetService::GetPetById), m_screen);
+    pet->setArguments(QVariantList{hospitalKey, user, patientId});
+    auto* hospital = new strandkit::DelegateInvoker(
+        bindOperation(services->applicationToolServices,
+                      &ApplicationToolService::GetHospitalInformation),
+        m_screen);
+    hospital->setArguments(QVariantList{hospitalKey});
+    auto* records = new strandkit::ParalelTask(m_screen);
+    records->addTask(client);
+    records->addTask(pet);
+    records->addTask(hospital);
+    const int request = ++m_recordsRequest;
+    connect(records, &strandkit::Task::completed, this, [this, request, client, pet, hospital] {
+        // A later request (a second patient pick) replaces this one.
+        if (request != m_recordsRequest)
+            return;
+        m_client = resultOf(client);
+        m_pet = resultOf(pet);
+        m_hospital = resultOf(hospital);
+        m_hasRecords = true;
+        emit recordsArrived();
+    });
+    records->execute();
+}
+
+void MessageComposerCore::putRecordsOn(const QVariant& data) const {
+    Record own = Record::from(data);
+    own.set(QStringLiteral("pet"), m_pet);
+    own.set(QStringLiteral("client"), m_client);
+    own.set(QStringLiteral("hospital"), m_hospital);
+}
+
+QString MessageComposerCore::fillTemplate(const QString& text, const QVariant& appointment) const {
+    return fill(text, recordPlaceholders(m_pet, m_client, m_hospital) +
+                          appointmentPlaceholders(appointment));
+}
+
+QString MessageComposerCore::fillTemplateOf(const QVariant& entry,
+                                            const QVariant& appointment) const {
+    return fillTemplate(Record::from(entry).value(QStringLiteral("Template")).toString(),
+                        appointment);
+}
+
+MessageComposerCore::Placeholders
+MessageComposerCore::appointmentPlaceholders(const QVariant& appointment) {
+    const Record row = Record::from(appointment);
+    const QDateTime start = row.value(QStringLiteral("StartDateObject")).toDateTime();
+    const QDateTime end = row.value(QStringLiteral("EndDateObject")).toDateTime();
+    return {{QStringLiteral("&lt;start date&gt;"), AppointmentRowConverter::dateText(start)},
+            {QStringLiteral("&lt;start time&gt;"), AppointmentRowConverter::timeOfDay(start)},
+            {QStringLiteral("&lt;end date&gt;"), AppointmentRowConverter::dateText(end)},
+            {QStringLiteral("&lt;end time&gt;"), AppointmentRowConverter::timeOfDay(end)},
+            {QStringLiteral("&lt;doctor name&gt;"),
+             row.value(QStringLiteral("DoctorName")).toString()}};
 }
 
 void MessageComposerCore::loadSignature() {
@@ -104,10 +203,6 @@ QString MessageComposerCore::signatureOf(const QVariant& rows) {
     return settings.getMessage(signature, settings.getDefaultIndex(signature) == 0);
 }
 
-QString MessageComposerCore::cleanMail(const QString& html) {
-    return decodeKeepingSigns(HTMLClean::betterFormatHTMLNotRemoveFontAndAlign(html));
-}
-
 QString MessageComposerCore::decodeKeepingSigns(const QString& html) {
     // A private-use character holds the ampersands while the references are decoded.
     static const QString Ampersand(QChar(0xE000));
@@ -116,6 +211,56 @@ QString MessageComposerCore::decodeKeepingSigns(const QString& html) {
     text = Utility::htmlDecode(text);
     text.replace(Ampersand, QStringLiteral("&amp;"));
     return text;
+}
+
+QString MessageComposerCore::cleanMail(const QString& html) {
+    return decodeKeepingSigns(HTMLClean::betterFormatHTMLNotRemoveFontAndAlign(html));
+}
+
+QString MessageComposerCore::cleanInvitation(const QString& html, bool decode) {
+    const QString text = HTMLClean::wellformatHtmlText(HTMLClean::betterFormatHTML(html));
+    return decode ? decodeKeepingSigns(text) : text;
+}
+
+QString MessageComposerCore::accessValue(const QVariant& accessRecord) {
+    const Record access = Record::from(accessRecord);
+    // An anonymous object with Name first, then Key.
+    Record value;
+    value.set(QStringLiteral("Name"), access.value(QStringLiteral("AccessName")));
+    value.set(QStringLiteral("Key"), access.value(QStringLiteral("AccessKey")));
+    return ConfigurationWrapper::serialize(QVariant::fromValue(value));
+}
+
+QString MessageComposerCore::uriComponent(const QString& text) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, QByteArrayLiteral("!~*'()")));
+}
+
+QString MessageComposerCore::surveyLinks(const QVariant& access, const QVariantList& surveys) {
+    ModelLocator* model = ModelLocator::getInstance();
+    QString base = model->REMOTE_HALVERN_URL();
+    const qsizetype gateway = base.indexOf(QStringLiteral("/gateway.aspx"));
+    if (gateway >= 0)
+        base.remove(gateway, QStringLiteral("/gateway.aspx").size());
+    const QString ac = uriComponent(accessValue(access));
+    const QString hospital = QString::number(qint64(model->HOSPITAL_KEY()));
+    QString links;
+    for (const QVariant& value : surveys) {
+        const Record survey = Record::from(value);
+        links += QStringLiteral("<p><a href=\"") + base + QStringLiteral("/halverns.html?id=") +
+                 hospital + QStringLiteral("&status=true&ac=") + ac +
+                 QStringLiteral("&survey=true&surveyId=") +
+                 QString::number(survey.value(QStringLiteral("Id")).toLongLong()) +
+                 QStringLiteral("\">") +
+                 survey.value(QStringLiteral("Title")).toString().toHtmlEscaped() +
+                 QStringLiteral("</a></p>");
+    }
+    return links;
+}
+
+QString MessageComposerCore::putSurveyLinks(QString message, const QString& links) {
+    message.replace(QStringLiteral("&lt;survey links&gt;"), links);
+    message.replace(QStringLiteral("&lt;survey link&gt;"), links);
+    return message;
 }
 
 void MessageComposerCore::templatesDone(strandkit::Task* task) {
@@ -128,14 +273,6 @@ void MessageComposerCore::templatesDone(strandkit::Task* task) {
         if (Record::isRecord(row))
             templates << row;
     emit templatesArrived(templates);
-}
-
-void MessageComposerCore::recordsDone() {
-    m_client = resultOf(m_diClient);
-    m_pet = resultOf(m_diPet);
-    m_hospital = resultOf(m_diHospital);
-    m_hasRecords = true;
-    emit recordsArrived();
 }
 
 QString MessageComposerCore::fill(QString text, const Placeholders& table) {

@@ -6,28 +6,60 @@
 #include <QPointer>
 #include <QVariant>
 
+class CustomTextArea;
+class MultiSelectComponent;
+class QHBoxLayout;
+class QPushButton;
+class RetryButton;
 namespace toolkit {
+class ArrayCollection;
 class View;
-}
+} // namespace toolkit
 namespace strandkit {
 class DelegateInvoker;
 class ParalelTask;
 class Task;
 } // namespace strandkit
 
-// What the message composers share: the hospital's templates of one type, the client,
-// patient and hospital records that fill them, and the filling of placeholders.
+// What the message composers share: their form's template field, message field, Send,
+// Cancel and back buttons; the hospital's templates of one type, the client, patient and
+// hospital records that fill them, the signature, the filling of placeholders, the cleaning
+// of the mail and the survey links.
 class MessageComposerCore : public QObject {
     Q_OBJECT
 
 public:
     using Placeholders = QList<QPair<QString, QString>>;
 
-    explicit MessageComposerCore(QObject* owner);
+    struct Form {
+        // "SMS", "Email", "Survey" or "Review".
+        QString templateType;
+        // What a failed template load could not do.
+        QString templatesFailure;
+        QString templateField = QStringLiteral("cmbTemplate");
+        QString messageField = QStringLiteral("txtMessage");
+    };
 
-    // The templates of `type` ("SMS", "Email", "Survey", "Review") for the hospital.
-    void loadTemplates(const QString& type);
-    // The client, patient and hospital records, asked for together.
+    // Builds the form's shared widgets on `screen`: Cancel and back pop it, "Try again"
+    // loads the templates anew.
+    MessageComposerCore(toolkit::View* screen, Form form);
+
+    MultiSelectComponent* templateField() const { return m_templateField; }
+    CustomTextArea* messageField() const { return m_messageField; }
+    QPushButton* sendButton() const { return m_btnSend; }
+    QPushButton* cancelButton() const { return m_btnCancel; }
+    RetryButton* templatesRetry() const { return m_templatesRetry; }
+    toolkit::ArrayCollection* templateList() const { return m_templateList; }
+    // Cancel and Send side by side.
+    QHBoxLayout* buttonRow() const;
+    // Templates arrived: the busy state ends and `entries` fill the field, the first shown.
+    void showTemplates(const QVariantList& entries);
+
+    // The form's templates for the hospital.
+    void loadTemplates();
+    void setTemplateType(const QString& type) { m_form.templateType = type; }
+    // The client, patient and hospital records, asked for together; only the newest
+    // request's answers count.
     void loadRecords(const QVariant& clientId, const QVariant& patientId);
     // The hospital's mail signature, filled from the records held: signatureArrived().
     void loadSignature();
@@ -38,6 +70,12 @@ public:
     QVariant pet() const { return m_pet; }
     QVariant hospital() const { return m_hospital; }
     bool hasRecords() const { return m_hasRecords; }
+    // Writes the records held into the composer's data object: `pet`, `client`, `hospital`.
+    void putRecordsOn(const QVariant& data) const;
+    // A template's text filled from the records held and the appointment's own fields.
+    QString fillTemplate(const QString& text, const QVariant& appointment) const;
+    // A template entry's `Template` so filled.
+    QString fillTemplateOf(const QVariant& entry, const QVariant& appointment) const;
 
     // Says the message went out; the composer closes once the member has read it.
     static void announceSent(toolkit::View* composer, const QString& text);
@@ -55,6 +93,8 @@ public:
     // The placeholders of the client's, the patient's and the hospital's records.
     static Placeholders recordPlaceholders(const QVariant& pet, const QVariant& client,
                                            const QVariant& hospital);
+    // The placeholders of the appointment itself: its start and end, its doctor.
+    static Placeholders appointmentPlaceholders(const QVariant& appointment);
     // The record placeholders and the hospital's web site and e-mail address.
     static Placeholders signaturePlaceholders(const QVariant& pet, const QVariant& client,
                                               const QVariant& hospital);
@@ -65,6 +105,20 @@ public:
     // kept), character references decoded, while "&lt;", "&gt;" and "&amp;" stay encoded so
     // that typed signs remain text.
     static QString cleanMail(const QString& html);
+    // An invitation's HTML as mail HTML: the markup cleaned and its paragraphs made line
+    // breaks; `decode` also decodes character references, "&lt;", "&gt;" and "&amp;" kept.
+    static QString cleanInvitation(const QString& html, bool decode);
+
+    // The survey links' access value: AMF 3 of {Name, Key} from the access record's
+    // AccessName and AccessKey, in Base64 lines of 76 characters.
+    static QString accessValue(const QVariant& access);
+    // Percent-encoding as a URI component: letters, digits and - _ . ! ~ * ' ( ) stay.
+    static QString uriComponent(const QString& text);
+    // One paragraph with a link per survey, in the given order: the web site's survey page
+    // for the hospital, the access value and the survey's Id, titled by its Title.
+    static QString surveyLinks(const QVariant& access, const QVariantList& surveys);
+    // Every "&lt;survey links&gt;" and "&lt;survey link&gt;" by `links`.
+    static QString putSurveyLinks(QString message, const QString& links);
     // Character references decoded; "&lt;", "&gt;" and "&amp;" stay encoded.
     static QString decodeKeepingSigns(const QString& html);
 
@@ -77,14 +131,18 @@ signals:
 
 private:
     void templatesDone(strandkit::Task* task);
-    void recordsDone();
 
+    toolkit::View* m_screen;
+    Form m_form;
+    MultiSelectComponent* m_templateField;
+    CustomTextArea* m_messageField;
+    QPushButton* m_btnSend;
+    QPushButton* m_btnCancel;
+    RetryButton* m_templatesRetry;
+    toolkit::ArrayCollection* m_templateList;
     strandkit::DelegateInvoker* m_diTemplates;
-    strandkit::DelegateInvoker* m_diClient;
-    strandkit::DelegateInvoker* m_diPet;
-    strandkit::DelegateInvoker* m_diHospital;
-    strandkit::ParalelTask* m_records;
     strandkit::DelegateInvoker* m_diSignature;
+    int m_recordsRequest = 0;
     QVariant m_client;
     QVariant m_pet;
     QVariant m_hospital;

@@ -2,13 +2,10 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
-#include "helper/ServerAnswer.h"
-#include "helper/alert/Alert.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/DelegateInvoker.h"
-#include "strandkit/task/ParalelTask.h"
 #include "view/halverns/dailyoverview/MessageComposerCore.h"
 
 ApptConfirmByEmailMsg::ApptConfirmByEmailMsg(QWidget* parent)
@@ -59,49 +56,20 @@ QString ApptConfirmByEmailMsg::fillFor(const QString& templateText, const QVaria
 }
 
 void ApptConfirmByEmailMsg::rowAction(const QVariant& row) {
-    const int flow = ++m_flow;
-    ServiceLocator* services = ServiceLocator::getInstance();
-    auto* hospital = new strandkit::DelegateInvoker(
-        bindOperation(services->applicationToolServices,
-                      &ApplicationToolService::GetHospitalInformation),
-        this);
-    hospital->setArguments(QVariantList{model()->HOSPITAL_KEY()});
-    auto* templates = new strandkit::DelegateInvoker(
-        bindOperation(services->messageClient,
-                      &SurveyBackendMessageServices::GetMessageTemplatesByType),
-        this);
-    templates->setArguments(QVariantList{model()->HOSPITAL_KEY(), QStringLiteral("Email")});
-    auto* both = new strandkit::ParalelTask(this);
-    both->addTask(hospital);
-    both->addTask(templates);
-    connect(both, &strandkit::Task::completed, this,
-            [this, flow, row, hospital, templates] { prepared(flow, row, hospital, templates); });
-    both->execute();
+    prepareWithTemplate(
+        QStringLiteral("Email"), row,
+        tr("The hospital has no e-mail template to remind the client with."),
+        [this](const QVariant& appointment, const QVariant& firstTemplate,
+               const QVariant& hospital) { prepared(appointment, firstTemplate, hospital); });
 }
 
-void ApptConfirmByEmailMsg::prepared(int flow, const QVariant& row, strandkit::Task* hospitalCall,
-                                     strandkit::Task* templatesCall) {
-    if (flow != m_flow || !isActive())
-        return;
-    const QVariant hospitalAnswer = hospitalCall->resultObject();
-    const QVariant hospital = Record::from(hospitalAnswer).value(QStringLiteral("Result"));
-    if (!ServerAnswer::succeeded(templatesCall->resultObject()) ||
-        !ServerAnswer::succeeded(hospitalAnswer))
-        return; // reported as the screen's failed call
-    if (!Record::isRecord(hospital)) {
-        Alert::show(tr("The hospital's information could not be loaded. Please try again."));
-        return;
-    }
-    const QVariantList templates =
-        Record::from(templatesCall->resultObject()).value(QStringLiteral("Result")).toList();
-    if (templates.isEmpty() || !Record::isRecord(templates.first())) {
-        Alert::show(tr("The hospital has no e-mail template to remind the client with."));
-        return;
-    }
+void ApptConfirmByEmailMsg::prepared(const QVariant& row, const QVariant& firstTemplate,
+                                     const QVariant& hospital) {
     Record appointment = Record::from(row);
     appointment.set(
         QStringLiteral("Message"),
-        fillFor(Record::from(templates.first()).value("Template").toString(), row, hospital));
+        fillFor(Record::from(firstTemplate).value(QStringLiteral("Template")).toString(), row,
+                hospital));
     appointment.set(QStringLiteral("subject"),
                     SUBJECT_PREFIX +
                         Record::from(hospital).value(QStringLiteral("HospitalName")).toString());

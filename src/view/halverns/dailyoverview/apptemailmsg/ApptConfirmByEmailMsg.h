@@ -25,10 +25,8 @@ protected:
     void showWithoutAnswer() override;
 
 private:
-    void prepared(int flow, const QVariant& row, strandkit::Task* hospital,
-                  strandkit::Task* templates);
+    void prepared(const QVariant& row, const QVariant& firstTemplate, const QVariant& hospital);
 
     strandkit::DelegateInvoker* m_diMarkSent;
     QVariant m_sentAppointment;
-    int m_flow = 0;
 };

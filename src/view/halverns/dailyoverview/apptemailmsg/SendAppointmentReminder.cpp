@@ -6,72 +6,42 @@
 #include "helper/alert/Alert.h"
 #include "helper/component/CustomTextArea.h"
 #include "helper/component/MultiSelectComponent.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/ArrayCollection.h"
-#include "toolkit/PopUp.h"
 #include "toolkit/ViewNavigator.h"
-#include "helper/viewerbase/RetryButton.h"
 #include "view/halverns/dailyoverview/MessageComposerCore.h"
-#include "view/halverns/dailyoverview/apptsms/SendSMSView.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 SendAppointmentReminder::SendAppointmentReminder(QWidget* parent)
     : toolkit::View(parent)
     , m_txtSubject(new QLineEdit(this))
-    , m_cmbTemplate(new MultiSelectComponent(this))
-    , m_txtMessage(new CustomTextArea(this))
-    , m_btnSend(new QPushButton(tr("Send"), this))
-    , m_btnCancel(new QPushButton(tr("Cancel"), this))
-    , m_templatesRetry(new RetryButton(this,
-                                       [this] {
-                                           setCurrentState(QStringLiteral("loading"));
-                                           m_core->loadTemplates(QStringLiteral("Email"));
-                                       }))
-    , m_templates(new toolkit::ArrayCollection(this))
-    , m_core(new MessageComposerCore(this))
+    , m_core(new MessageComposerCore(
+          this, {QStringLiteral("Email"), tr("The e-mail templates could not be loaded.")}))
+    , m_cmbTemplate(m_core->templateField())
+    , m_txtMessage(m_core->messageField())
+    , m_btnSend(m_core->sendButton())
     , m_diSend(new strandkit::DelegateInvoker(
           bindOperation(ServiceLocator::getInstance()->notificationServices,
                         &NotificationService::SendAppointmentEmailConfirmation),
           this)) {
     setTitle(QStringLiteral("Send Appointment Reminder"));
     m_txtSubject->setObjectName(QStringLiteral("txtSubject"));
-    m_cmbTemplate->setObjectName(QStringLiteral("cmbTemplate"));
-    m_cmbTemplate->setLabelField(QStringLiteral("Title"));
-    m_cmbTemplate->setDataProvider(m_templates);
-    m_txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    m_btnSend->setObjectName(QStringLiteral("btnSend"));
-    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    m_templatesRetry->setObjectName(QStringLiteral("btnRetryTemplates"));
-
-    auto* back = new QPushButton(tr("Back"), this);
-    back->setObjectName(QStringLiteral("btnBack"));
-    connect(back, &QPushButton::clicked, this, &SendAppointmentReminder::leave);
-    setNavigationContent({back});
-    connect(m_btnCancel, &QPushButton::clicked, this, &SendAppointmentReminder::leave);
     connect(m_btnSend, &QPushButton::clicked, this, &SendAppointmentReminder::send);
     connect(m_cmbTemplate, &MultiSelectComponent::change, this,
             &SendAppointmentReminder::templateChosen);
-    connect(m_core, &MessageComposerCore::templatesArrived, this,
-            &SendAppointmentReminder::templatesArrived);
-    connect(m_core, &MessageComposerCore::templatesFailed, this, [this] {
-        setCurrentState(QStringLiteral("default"));
-        m_templatesRetry->failed(tr("The e-mail templates could not be loaded."), QString());
-    });
+    connect(m_core, &MessageComposerCore::templatesArrived, m_core,
+            &MessageComposerCore::showTemplates);
     connect(m_core, &MessageComposerCore::recordsArrived, this, [this] {
-        Record own = Record::from(data());
-        own.set(QStringLiteral("pet"), m_core->pet());
-        own.set(QStringLiteral("client"), m_core->client());
-        own.set(QStringLiteral("hospital"), m_core->hospital());
+        m_core->putRecordsOn(data());
         m_core->loadSignature();
     });
     connect(m_core, &MessageComposerCore::signatureArrived, this,
@@ -85,14 +55,11 @@ SendAppointmentReminder::SendAppointmentReminder(QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow(tr("Subject"), m_txtSubject);
     form->addRow(tr("Template"), m_cmbTemplate);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_btnCancel);
-    buttons->addWidget(m_btnSend);
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
     column->addWidget(m_txtMessage, 1);
-    column->addWidget(m_templatesRetry);
-    column->addLayout(buttons);
+    column->addWidget(m_core->templatesRetry());
+    column->addLayout(m_core->buttonRow());
 }
 
 QVariant SendAppointmentReminder::returnObject() const {
@@ -108,30 +75,14 @@ void SendAppointmentReminder::creationComplete() {
     setCurrentState(QStringLiteral("loading"));
     m_txtSubject->setText(row.value(QStringLiteral("subject")).toString());
     m_txtMessage->setHtmlText(row.value(QStringLiteral("Message")).toString());
-    m_core->loadTemplates(QStringLiteral("Email"));
+    m_core->loadTemplates();
     m_core->loadRecords(row.value(QStringLiteral("OwnerId")),
                         row.value(QStringLiteral("PatientId")));
 }
 
-void SendAppointmentReminder::templatesArrived(const QVariantList& templates) {
-    setCurrentState(QStringLiteral("default"));
-    m_templatesRetry->finished();
-    m_templatesRetry->hide();
-    m_templates->setSource(templates);
-    if (!templates.isEmpty())
-        m_cmbTemplate->setSelectedIndex(0);
-}
-
 void SendAppointmentReminder::templateChosen(const QVariant& entry) {
-    const MessageComposerCore::Placeholders table =
-        MessageComposerCore::recordPlaceholders(m_core->pet(), m_core->client(),
-                                                m_core->hospital()) +
-        SendSMSView::appointmentPlaceholders(data());
     m_txtMessage->clear();
-    m_txtMessage->setHtmlText(
-        MessageComposerCore::fill(Record::from(entry).value(QStringLiteral("Template")).toString(),
-                                  table) +
-        m_signature);
+    m_txtMessage->setHtmlText(m_core->fillTemplateOf(entry, data()) + m_signature);
 }
 
 void SendAppointmentReminder::signatureArrived(const QString& signature) {
@@ -165,9 +116,4 @@ void SendAppointmentReminder::sendAnswered(strandkit::Task* task) {
     }
     m_sent = true;
     MessageComposerCore::announceSent(this, SENT_TEXT);
-}
-
-void SendAppointmentReminder::leave() {
-    if (navigator())
-        navigator()->popView();
 }

@@ -7,14 +7,10 @@ class MessageComposerCore;
 class MultiSelectComponent;
 class QLineEdit;
 class QPushButton;
-class RetryButton;
 namespace strandkit {
 class DelegateInvoker;
 class Task;
 } // namespace strandkit
-namespace toolkit {
-class ArrayCollection;
-}
 
 // "Send Appointment Reminder": the reminder e-mail of one appointment, filled from the
 // hospital's "Email" templates and signature, cleaned and sent by the network's server.
@@ -34,21 +30,16 @@ protected:
     void creationComplete() override;
 
 private:
-    void templatesArrived(const QVariantList& templates);
     void templateChosen(const QVariant& entry);
     void signatureArrived(const QString& signature);
     void send();
     void sendAnswered(strandkit::Task* task);
-    void leave();
 
     QLineEdit* m_txtSubject;
+    MessageComposerCore* m_core;
     MultiSelectComponent* m_cmbTemplate;
     CustomTextArea* m_txtMessage;
     QPushButton* m_btnSend;
-    QPushButton* m_btnCancel;
-    RetryButton* m_templatesRetry;
-    toolkit::ArrayCollection* m_templates;
-    MessageComposerCore* m_core;
     strandkit::DelegateInvoker* m_diSend;
     QString m_signature;
     bool m_sent = false;

@@ -7,24 +7,20 @@
 #include "helper/alert/Alert.h"
 #include "helper/component/CustomTextArea.h"
 #include "helper/component/MultiSelectComponent.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/ArrayCollection.h"
-#include "toolkit/PopUp.h"
-#include "toolkit/ViewNavigator.h"
-#include "helper/viewerbase/RetryButton.h"
 #include "view/halverns/dailyoverview/AppointmentRow.h"
 #include "view/halverns/dailyoverview/AppointmentRowConverter.h"
 #include "view/halverns/dailyoverview/MessageComposerCore.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -40,22 +36,16 @@ SendSMSView::SendSMSView(QWidget* parent)
     , m_txtTo(new QLineEdit(this))
     , m_txtSender(new QLineEdit(this))
     , m_cmbPlacement(new MultiSelectComponent(this))
-    , m_cmbTemplate(new MultiSelectComponent(this))
-    , m_txtMessage(new CustomTextArea(this))
-    , m_btnSend(new QPushButton(tr("Send"), this))
-    , m_btnCancel(new QPushButton(tr("Cancel"), this))
-    , m_templatesRetry(new RetryButton(this,
-                                       [this] {
-                                           setCurrentState(QStringLiteral("loading"));
-                                           m_core->loadTemplates(QStringLiteral("SMS"));
-                                       }))
+    , m_core(new MessageComposerCore(
+          this, {QStringLiteral("SMS"), tr("The text message templates could not be loaded.")}))
+    , m_cmbTemplate(m_core->templateField())
+    , m_txtMessage(m_core->messageField())
+    , m_btnSend(m_core->sendButton())
     , m_recordRetry(new RetryButton(this, [this] { record(); }))
     , m_placements(
           new toolkit::ArrayCollection(QVariantList{titled(QStringLiteral("After Message")),
                                                     titled(QStringLiteral("Before Message"))},
                                        this))
-    , m_templates(new toolkit::ArrayCollection(this))
-    , m_core(new MessageComposerCore(this))
     , m_provider(new SmsProviderRequest(this))
     , m_diRecord(new strandkit::DelegateInvoker(
           bindOperation(ServiceLocator::getInstance()->twillioMessagesServices,
@@ -66,33 +56,17 @@ SendSMSView::SendSMSView(QWidget* parent)
     m_txtTo->setObjectName(QStringLiteral("txtTo"));
     m_txtSender->setObjectName(QStringLiteral("txtSenderName"));
     m_cmbPlacement->setObjectName(QStringLiteral("cmbPlacement"));
-    m_cmbTemplate->setObjectName(QStringLiteral("cmbTemplate"));
-    m_txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    m_btnSend->setObjectName(QStringLiteral("btnSend"));
-    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    m_templatesRetry->setObjectName(QStringLiteral("btnRetryTemplates"));
     m_recordRetry->setObjectName(QStringLiteral("btnRetryRecord"));
     m_recordRetry->setText(tr("Record the sent message"));
     m_cmbPlacement->setLabelField(QStringLiteral("Title"));
     m_cmbPlacement->setDataProvider(m_placements);
-    m_cmbTemplate->setLabelField(QStringLiteral("Title"));
-    m_cmbTemplate->setDataProvider(m_templates);
     m_txtFrom->setText(ModelLocator::getInstance()->TwilioSMSNumber());
     const int placement = ModelLocator::getInstance()->TwilioSMSSenderPlacement();
     m_cmbPlacement->setSelectedIndex(placement == 1 ? 1 : 0);
 
-    auto* back = new QPushButton(tr("Back"), this);
-    back->setObjectName(QStringLiteral("btnBack"));
-    connect(back, &QPushButton::clicked, this, &SendSMSView::leave);
-    setNavigationContent({back});
-    connect(m_btnCancel, &QPushButton::clicked, this, &SendSMSView::leave);
     connect(m_btnSend, &QPushButton::clicked, this, &SendSMSView::send);
     connect(m_cmbTemplate, &MultiSelectComponent::change, this, &SendSMSView::templateChosen);
     connect(m_core, &MessageComposerCore::templatesArrived, this, &SendSMSView::templatesArrived);
-    connect(m_core, &MessageComposerCore::templatesFailed, this, [this] {
-        setCurrentState(QStringLiteral("default"));
-        m_templatesRetry->failed(tr("The text message templates could not be loaded."), QString());
-    });
     connect(m_core, &MessageComposerCore::recordsArrived, this, &SendSMSView::recordsArrived);
     connect(m_provider, &SmsProviderRequest::sent, this, &SendSMSView::providerSent);
     connect(m_provider, &SmsProviderRequest::failed, this, &SendSMSView::providerFailed);
@@ -109,15 +83,12 @@ SendSMSView::SendSMSView(QWidget* parent)
     form->addRow(tr("Sender name"), m_txtSender);
     form->addRow(tr("Sender name goes"), m_cmbPlacement);
     form->addRow(tr("Template"), m_cmbTemplate);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_btnCancel);
-    buttons->addWidget(m_btnSend);
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
     column->addWidget(m_txtMessage, 1);
-    column->addWidget(m_templatesRetry);
+    column->addWidget(m_core->templatesRetry());
     column->addWidget(m_recordRetry);
-    column->addLayout(buttons);
+    column->addLayout(m_core->buttonRow());
 }
 
 void SendSMSView::creationComplete() {
@@ -130,41 +101,22 @@ void SendSMSView::creationComplete() {
     m_txtTo->setText(AppointmentRowComponent::phoneText(appointment));
     m_txtMessage->setPlainText(own.value(QStringLiteral("Message")).toString());
     setCurrentState(QStringLiteral("loading"));
-    m_core->loadTemplates(QStringLiteral("SMS"));
+    m_core->loadTemplates();
     const Record row = Record::from(appointment);
     m_core->loadRecords(row.value(QStringLiteral("OwnerId")),
                         row.value(QStringLiteral("PatientId")));
 }
 
 void SendSMSView::templatesArrived(const QVariantList& templates) {
-    setCurrentState(QStringLiteral("default"));
-    m_templatesRetry->finished();
-    m_templatesRetry->hide();
     Record standard;
     standard.set(QStringLiteral("Title"), QStringLiteral("Default Template"));
     standard.set(QStringLiteral("IsDefault"), true);
     standard.set(QStringLiteral("Template"), QString());
-    m_templates->setSource(QVariantList{QVariant::fromValue(standard)} + templates);
-    m_cmbTemplate->setSelectedIndex(0);
+    m_core->showTemplates(QVariantList{QVariant::fromValue(standard)} + templates);
 }
 
 void SendSMSView::recordsArrived() {
-    Record own = Record::from(data());
-    own.set(QStringLiteral("pet"), m_core->pet());
-    own.set(QStringLiteral("client"), m_core->client());
-    own.set(QStringLiteral("hospital"), m_core->hospital());
-}
-
-QList<QPair<QString, QString>> SendSMSView::appointmentPlaceholders(const QVariant& appointment) {
-    const Record row = Record::from(appointment);
-    const QDateTime start = row.value(QStringLiteral("StartDateObject")).toDateTime();
-    const QDateTime end = row.value(QStringLiteral("EndDateObject")).toDateTime();
-    return {{QStringLiteral("&lt;start date&gt;"), AppointmentRowConverter::dateText(start)},
-            {QStringLiteral("&lt;start time&gt;"), AppointmentRowConverter::timeOfDay(start)},
-            {QStringLiteral("&lt;end date&gt;"), AppointmentRowConverter::dateText(end)},
-            {QStringLiteral("&lt;end time&gt;"), AppointmentRowConverter::timeOfDay(end)},
-            {QStringLiteral("&lt;doctor name&gt;"),
-             row.value(QStringLiteral("DoctorName")).toString()}};
+    m_core->putRecordsOn(data());
 }
 
 void SendSMSView::templateChosen(const QVariant& entry) {
@@ -174,12 +126,9 @@ void SendSMSView::templateChosen(const QVariant& entry) {
     const QString source = index == 0
                                ? own.value(QStringLiteral("Message")).toString().toHtmlEscaped()
                                : Record::from(entry).value(QStringLiteral("Template")).toString();
-    const MessageComposerCore::Placeholders table =
-        MessageComposerCore::recordPlaceholders(m_core->pet(), m_core->client(),
-                                                m_core->hospital()) +
-        appointmentPlaceholders(own.value(QStringLiteral("appointment")));
     m_txtMessage->clear();
-    m_txtMessage->setHtmlText(MessageComposerCore::fill(source, table));
+    m_txtMessage->setHtmlText(
+        m_core->fillTemplate(source, own.value(QStringLiteral("appointment"))));
 }
 
 QString SendSMSView::bodyOf(const QString& message, const QString& senderName, int placement) {
@@ -228,9 +177,4 @@ void SendSMSView::recorded(strandkit::Task* task) {
     }
     m_recordRetry->finished();
     MessageComposerCore::announceSent(this, SENT_TEXT);
-}
-
-void SendSMSView::leave() {
-    if (navigator())
-        navigator()->popView();
 }

@@ -31,8 +31,6 @@ public:
     // The text sent as Body: the message and the sender's name in brackets, after it at
     // placement 0 and before it otherwise.
     static QString bodyOf(const QString& message, const QString& senderName, int placement);
-    // The placeholders of the appointment itself.
-    static QList<QPair<QString, QString>> appointmentPlaceholders(const QVariant& appointment);
 
 protected:
     void creationComplete() override;
@@ -46,21 +44,17 @@ private:
     void providerFailed(const QString& reason);
     void record();
     void recorded(strandkit::Task* task);
-    void leave();
 
     QLineEdit* m_txtFrom;
     QLineEdit* m_txtTo;
     QLineEdit* m_txtSender;
     MultiSelectComponent* m_cmbPlacement;
+    MessageComposerCore* m_core;
     MultiSelectComponent* m_cmbTemplate;
     CustomTextArea* m_txtMessage;
     QPushButton* m_btnSend;
-    QPushButton* m_btnCancel;
-    RetryButton* m_templatesRetry;
     RetryButton* m_recordRetry;
     toolkit::ArrayCollection* m_placements;
-    toolkit::ArrayCollection* m_templates;
-    MessageComposerCore* m_core;
     SmsProviderRequest* m_provider;
     strandkit::DelegateInvoker* m_diRecord;
     QString m_sid;
