@@ -58,8 +58,9 @@ void SiteRecordDetail::creationComplete() {
 void SiteRecordDetail::send() {
     if (!m_action.operation)
         return;
-    // The call outlives the screen, so that its answer is told after the user left.
-    auto* call = new strandkit::DelegateInvoker(m_action.operation);
+    // The call outlives the screen, so that its answer is told after the user left; the
+    // application frees it should no answer ever come.
+    auto* call = new strandkit::DelegateInvoker(m_action.operation, qApp);
     call->setArguments(m_action.arguments(Record::from(data())));
     QPointer<SiteRecordDetail> self(this);
     QPointer<QPushButton> button(m_btnAction);
@@ -86,6 +87,8 @@ void SiteRecordDetail::send() {
                         done();
                         CallFailure::report(self, action.what, fault.message());
                     });
+    call->subscribe(&strandkit::Task::canceled, qApp, "cancel",
+                    [done](strandkit::Task*) { done(); });
     m_btnAction->setEnabled(false);
     call->execute();
 }
