@@ -3,9 +3,9 @@
 #include "helper/CalcNumber.h"
 #include "helper/alert/Alert.h"
 #include "helper/component/MultiSelectComponent.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ViewNavigator.h"
-#include "helper/viewerbase/RetryButton.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>

@@ -1,11 +1,11 @@
 #include "view/choctoxcalc/CalcResultScreen.h"
 
+#include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "platform/remoting/Fault.h"
 #include "platform/soap/WebService.h"
 #include "toolkit/BusyIndicator.h"
 #include "toolkit/ViewNavigator.h"
-#include "helper/viewerbase/RetryButton.h"
 
 #include <QLabel>
 #include <QPointer>

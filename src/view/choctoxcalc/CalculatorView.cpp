@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "strandkit/task/DelegateInvoker.h"
@@ -9,7 +10,6 @@
 #include "toolkit/BusyIndicator.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
-#include "helper/viewerbase/RetryButton.h"
 
 #include <QLabel>
 #include <QPushButton>

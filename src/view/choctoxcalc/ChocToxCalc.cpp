@@ -3,10 +3,10 @@
 #include "helper/CalcListFile.h"
 #include "helper/CalcNumber.h"
 #include "helper/component/MultiSelectComponent.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "platform/config/DeploymentSettings.h"
 #include "toolkit/ArrayCollection.h"
 #include "view/choctoxcalc/CalcChoices.h"
-#include "helper/viewerbase/RetryButton.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -2,10 +2,10 @@
 
 #include "helper/CalcListFile.h"
 #include "helper/CalcNumber.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "platform/config/DeploymentSettings.h"
 #include "view/choctoxcalc/CalcChoices.h"
 #include "view/components/EmergencyEpiInput.h"
-#include "helper/viewerbase/RetryButton.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>

@@ -5,6 +5,7 @@
 #include "helper/GravatarImage.h"
 #include "helper/ServerAnswer.h"
 #include "helper/Utility.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "model/ImageProxy.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
@@ -14,7 +15,6 @@
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ListView.h"
 #include "toolkit/UrlOpener.h"
-#include "helper/viewerbase/RetryButton.h"
 #include "view/record/RecordMenuRenderer.h"
 #include "view/record/RecordText.h"
 

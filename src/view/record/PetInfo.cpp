@@ -4,6 +4,7 @@
 #include "bussiness/ServiceLocator.h"
 #include "helper/PetPictureHelper.h"
 #include "helper/ServerAnswer.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
@@ -13,7 +14,6 @@
 #include "toolkit/Density.h"
 #include "toolkit/ListView.h"
 #include "toolkit/Picture.h"
-#include "helper/viewerbase/RetryButton.h"
 #include "view/record/RecordMenuRenderer.h"
 #include "view/record/RecordText.h"
 

@@ -5,6 +5,7 @@
 #include "helper/ServerAnswer.h"
 #include "helper/component/ConsumedTap.h"
 #include "helper/component/LinkOpener.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "platform/config/DeploymentSettings.h"
@@ -13,7 +14,6 @@
 #include "toolkit/BusyIndicator.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
-#include "helper/viewerbase/RetryButton.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

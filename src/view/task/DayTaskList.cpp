@@ -4,12 +4,12 @@
 #include "helper/component/DayStepper.h"
 #include "helper/component/MultiSelectComponent.h"
 #include "helper/viewerbase/HospitalSwitchGuard.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "helper/viewerbase/ScreenClock.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/ListView.h"
-#include "helper/viewerbase/RetryButton.h"
 #include "view/task/TaskItemRenderer.h"
 
 #include <QLabel>

@@ -5,11 +5,11 @@
 #include "helper/DateUtils.h"
 #include "helper/ServerAnswer.h"
 #include "helper/alert/LoaderMessage.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/ListView.h"
-#include "helper/viewerbase/RetryButton.h"
 #include "view/task/TaskReplyItemRenderer.h"
 
 #include <QHBoxLayout>

@@ -4,6 +4,7 @@
 #include "bussiness/ServiceLocator.h"
 #include "helper/alert/Alert.h"
 #include "helper/veduzov/VeDuzovConverter.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
@@ -12,7 +13,6 @@
 #include "strandkit/task/SequenceTask.h"
 #include "toolkit/BusyIndicator.h"
 #include "toolkit/ListView.h"
-#include "helper/viewerbase/RetryButton.h"
 #include "view/veduzov/VeDuzovFolderRenderer.h"
 
 #include <QHBoxLayout>

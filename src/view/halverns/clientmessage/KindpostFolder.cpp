@@ -5,13 +5,13 @@
 #include "helper/ServerAnswer.h"
 #include "helper/converter/ConverterRows.h"
 #include "helper/converter/KindpostConverter.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/ListView.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/components/LoadingView.h"
-#include "helper/viewerbase/RetryButton.h"
 #include "view/halverns/clientmessage/KindpostFolderRows.h"
 
 #include <QPushButton>

@@ -5,13 +5,13 @@
 #include "helper/viewerbase/DrillBar.h"
 #include "helper/viewerbase/DrillDownFrame.h"
 #include "helper/viewerbase/HospitalSwitchGuard.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/Event.h"
 #include "toolkit/ListView.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/components/LoadingView.h"
-#include "helper/viewerbase/RetryButton.h"
 #include "view/halverns/report/ReportRowRenderer.h"
 
 #include <QToolButton>

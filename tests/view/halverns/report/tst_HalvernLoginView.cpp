@@ -1,6 +1,6 @@
 #include "ReportTestSupport.h"
-#include "toolkit/Density.h"
 #include "helper/viewerbase/RetryButton.h"
+#include "toolkit/Density.h"
 #include "view/halverns/report/ReportCatalog.h"
 #include "view/halverns/report/halvernslogin/HalvernLoginDayView.h"
 #include "view/halverns/report/halvernslogin/HalvernLoginView.h"
