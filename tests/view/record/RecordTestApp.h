@@ -92,6 +92,13 @@ public:
         return view;
     }
 
+    // A registered screen by name, as the application opens it.
+    template <typename T> T* openNamed(const QString& screen) {
+        auto* view = qobject_cast<T*>(app->navigator()->pushView(screen));
+        QCoreApplication::processEvents();
+        return view;
+    }
+
     std::unique_ptr<StandinFixture> fixture;
     std::unique_ptr<FrameTestApp> app;
     QStringList opened;

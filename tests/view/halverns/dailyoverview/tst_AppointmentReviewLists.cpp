@@ -45,9 +45,7 @@ class TestAppointmentReviewLists : public QObject {
     std::unique_ptr<RecordTestApp> t;
 
     AppointmentReviewList* open(const QString& screen) {
-        auto* view = qobject_cast<AppointmentReviewList*>(t->app->navigator()->pushView(screen));
-        QCoreApplication::processEvents();
-        return view;
+        return t->openNamed<AppointmentReviewList>(screen);
     }
     bool settled(AppointmentReviewList* view, int rows) {
         return QTest::qWaitFor(

@@ -31,9 +31,7 @@ class TestDatedAppointmentLists : public QObject {
     std::unique_ptr<RecordTestApp> t;
 
     DatedAppointmentList* open(const QString& screen) {
-        auto* view = qobject_cast<DatedAppointmentList*>(t->app->navigator()->pushView(screen));
-        QCoreApplication::processEvents();
-        return view;
+        return t->openNamed<DatedAppointmentList>(screen);
     }
     DatedAppointmentList* active() {
         QCoreApplication::processEvents();

@@ -53,10 +53,7 @@ class TestAgeChartAndPostcards : public QObject {
     toolkit::View* active() { return t->app->navigator()->activeView(); }
     ActivePatientByAge* openChart() {
         t->app->navigator()->pushView<toolkit::View>();
-        auto* chart =
-            qobject_cast<ActivePatientByAge*>(t->app->navigator()->pushView("ActivePatientByAge"));
-        QCoreApplication::processEvents();
-        return chart;
+        return t->openNamed<ActivePatientByAge>("ActivePatientByAge");
     }
 
 private slots:

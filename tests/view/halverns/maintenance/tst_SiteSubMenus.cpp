@@ -31,11 +31,7 @@ class TestSiteSubMenus : public QObject {
 
     std::unique_ptr<RecordTestApp> t;
 
-    SiteSubMenu* open(const QString& screen) {
-        auto* view = qobject_cast<SiteSubMenu*>(t->app->navigator()->pushView(screen));
-        QCoreApplication::processEvents();
-        return view;
-    }
+    SiteSubMenu* open(const QString& screen) { return t->openNamed<SiteSubMenu>(screen); }
     static QStringList labels(SiteSubMenu* menu) { return FrameTestApp::rowTexts(menu->list()); }
     // The count each row draws ("0" where none is drawn).
     static QStringList counts(SiteSubMenu* menu) {
