@@ -364,14 +364,16 @@ private slots:
         QVERIFY(pickPatientInPicker("Rex", 201));
         QCOMPARE(view->findChild<QPushButton*>("btSelectPet")->text(), "Anna Berg - Rex");
         QVERIFY(t->waitForCalls("GetClientDetail"));
+        QVERIFY(t->waitForCalls("GetPetById"));
         QCOMPARE(t->calls("GetClientDetail").first().arguments.value(2).toInt(), 101);
         QCOMPARE(t->calls("GetPetById").first().arguments.value(2).toInt(), 201);
-        // The picked client's address, the hospital's subject and the first template, filled.
+        // The picked client's address, the hospital's subject and the first template, filled;
+        // the answers arrive in any order.
         QTRY_VERIFY(!view->findChild<QLineEdit*>("txtSubject")->text().isEmpty());
         QCOMPARE(view->findChild<QLineEdit*>("txtSubject")->text(),
                  "Your recent visit to Northside Animal Hospital");
-        QVERIFY(!view->findChild<QLineEdit*>("txtEmail")->text().isEmpty());
-        QCOMPARE(message(view)->htmlText().count("Anna Berg"), 2);
+        QTRY_VERIFY(!view->findChild<QLineEdit*>("txtEmail")->text().isEmpty());
+        QTRY_COMPARE(message(view)->htmlText().count("Anna Berg"), 2);
         press(view, "btnSend");
         QVERIFY(t->waitForCalls("SendReviewInvitation"));
         QCOMPARE(t->calls("SendReviewInvitation").first().arguments.value(2).toInt(), 101);
