@@ -289,6 +289,9 @@ void ListView::onCollectionChange(const CollectionChange& change) {
 
 void ListView::resetRows() {
     releaseAll();
+    // The rows are measured anew; until then they count as tall as they were on average, so
+    // that the position still points at about the same rows.
+    m_lastAverage = estimatedRowHeight();
     m_heights = QVector<int>(itemCount(), -1);
     m_offsetsDirty = true;
     layoutRows();
@@ -336,7 +339,7 @@ int ListView::estimatedRowHeight() const {
             ++measured;
         }
     }
-    return measured ? int(total / measured) : kDefaultRowHeight;
+    return measured ? int(total / measured) : m_lastAverage > 0 ? m_lastAverage : kDefaultRowHeight;
 }
 
 void ListView::recomputeOffsets() const {
@@ -508,6 +511,10 @@ void ListView::keepInPlace(int anchor) {
     m_offsetsDirty = true;
     recomputeOffsets();
     shiftPosition(double(m_offsets[anchor] - before));
+    // Rows shorter than guessed can leave the position past the end: back to the end.
+    if (!m_pressed && m_motion.state() != QAbstractAnimation::Running &&
+        m_position > maxScrollPosition())
+        setPosition(maxScrollPosition());
 }
 
 void ListView::shiftPosition(double shift) {

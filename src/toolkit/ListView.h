@@ -137,6 +137,7 @@ private:
     mutable QVector<qint64> m_offsets;
     mutable bool m_offsetsDirty = true;
     mutable int m_estimate = 0; // the height the offsets give an unmeasured row
+    int m_lastAverage = 0;      // the measured rows' average before they were all reset
 
     QHash<int, ItemRenderer*> m_inUse;
     QList<ItemRenderer*> m_pool;
