@@ -37,7 +37,6 @@ public:
                    const QString& tickField = QStringLiteral("Selected"));
 
     toolkit::ListView* list() const { return m_list; }
-    QWidget* loading() const { return m_loading; }
     QLabel* noData() const { return m_noData; }
     QWidget* markBar() const { return m_markBar; }
     QPushButton* markButton() const { return m_btnMark; }

@@ -15,11 +15,6 @@ ShowSwitch::ShowSwitch(QWidget* parent, const QString& offText, const QString& o
     });
 }
 
-void ShowSwitch::setOn(bool on) {
-    m_on = on;
-    showPosition();
-}
-
 void ShowSwitch::setCaptions(const QString& offText, const QString& onText) {
     m_offText = offText;
     m_onText = onText;

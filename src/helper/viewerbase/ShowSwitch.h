@@ -16,8 +16,6 @@ public:
     ShowSwitch(QWidget* parent, const QString& offText, const QString& onText, bool on = false);
 
     bool isOn() const { return m_on; }
-    // Moves the switch without a signal.
-    void setOn(bool on);
     void setCaptions(const QString& offText, const QString& onText);
 
 signals:
