@@ -20,8 +20,8 @@ class View;
 // paging's hospital guard), and the record links of the rows. The widgets are the screen's
 // own children; the screen sets their texts, its page call and its marks.
 //
-//   m_body = new ReviewListBody(this, [] { return static_cast<toolkit::ItemRenderer*>(
-//                                              new AppointmentRowHost(style)); },
+//   m_body = new ReviewListBody(this, [style] { return static_cast<toolkit::ItemRenderer*>(
+//                                                   new AppointmentRowHost(style)); },
 //                               new LoadingView(this));
 //   m_body->noData()->setText(tr("No appointments"));
 //   m_body->paging()->setFailureText(tr("Loading the appointments"));
