@@ -462,6 +462,14 @@ inline QList<ScreenTourOpening> openings() {
         {"ChangePhoto",
          record({{"Id", 2101}, {"OwnerId", 101}, {"PatientId", 201}, {"PatientName", "Rex"}}),
          {}},
+        {"apptwithoutphoto.UploadImageView",
+         QVariantMap{
+             {"subjectInfo",
+              record({{"Id", 2101}, {"OwnerId", 101}, {"PatientId", 201}, {"PatientName", "Rex"}})},
+             {"bitmapData", QVariant::fromValue(PhotoBitmap::scaleForUpload(
+                                QImage(80, 60, QImage::Format_RGB32)))}},
+         "btnUpload",
+         {{"txtTitle", "Rex at the desk"}}},
         {"ViewUnassociatedLabworkDetail", unassociatedTest(), {}},
         {"SearchAssociatedLabworkDetail", unassociatedTest(), "btnSearch", {{"txtSearch", "Rex"}}},
         {"TelumaTaskDetail", taskRow(), "btnStatusPending"},
