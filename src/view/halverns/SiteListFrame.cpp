@@ -21,8 +21,10 @@ SiteListFrame::SiteListFrame(Setup setup, QWidget* parent)
     , m_setup(std::move(setup)) {
     setTitle(m_setup.title);
     setKeptAlive(m_setup.keptAlive);
-    if (!m_setup.viewMenu)
+    if (!m_setup.viewMenu) {
         setViewMenuItems({});
+        setActionContent({});
+    }
     const SiteRowStyle style = m_setup.rows;
     m_body = new ReviewListBody(
         this, [style] { return static_cast<toolkit::ItemRenderer*>(new SiteRecordRowHost(style)); },

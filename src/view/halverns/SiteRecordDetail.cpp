@@ -15,11 +15,16 @@
 #include <QPointer>
 #include <QPushButton>
 
-SiteRecordDetail::SiteRecordDetail(const QString& title, QList<Field> fields, QWidget* parent)
-    : toolkit::View(parent)
+SiteRecordDetail::SiteRecordDetail(const QString& title, QList<Field> fields, Menu menu,
+                                   QWidget* parent)
+    : ViewBase(parent)
     , m_fields(std::move(fields))
     , m_form(new QFormLayout) {
     setTitle(title);
+    if (menu == Menu::None) {
+        setViewMenuItems({});
+        setActionContent({});
+    }
     setNavigationContent({BackButton::popping(this)});
 }
 

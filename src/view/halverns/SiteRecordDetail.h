@@ -1,7 +1,7 @@
 #pragma once
 
+#include "helper/viewerbase/ViewBase.h"
 #include "strandkit/task/DelegateInvoker.h"
-#include "toolkit/View.h"
 
 #include <QList>
 
@@ -18,7 +18,9 @@ class Record;
 // is out. Only an answer the server confirms shows the done text; a refusal shows the
 // server's Message and a fault says what failed. The answer is told also when the user has
 // left the screen by then.
-class SiteRecordDetail : public toolkit::View {
+//
+// Most details are plain screens; those that keep the common view menu say so.
+class SiteRecordDetail : public ViewBase {
     Q_OBJECT
 
 public:
@@ -35,7 +37,10 @@ public:
         QString doneText;
     };
 
-    SiteRecordDetail(const QString& title, QList<Field> fields, QWidget* parent = nullptr);
+    enum class Menu { None, Common };
+
+    SiteRecordDetail(const QString& title, QList<Field> fields, Menu menu = Menu::None,
+                     QWidget* parent = nullptr);
 
     // A field showing the row's value as sent.
     static Field field(const QString& caption, const QString& name);

@@ -14,7 +14,7 @@ LoginDetail::LoginDetail(const QString& title, QWidget* parent)
                         field(tr("Times"), QStringLiteral("CountTimes")),
                         field(tr("Address"), QStringLiteral("IPAddress")),
                         field(tr("Browser"), QStringLiteral("UserAgent"))},
-                       parent) {
+                       Menu::None, parent) {
     setAction({tr("Send Access"), tr("Sending the Halverns access"),
                bindOperation(ServiceLocator::getInstance()->clientService,
                              &HalvernClientService::SendHalvernsAccessByID),

@@ -1,4 +1,5 @@
 #include "../../record/RecordTestApp.h"
+#include "helper/viewerbase/MenuScreen.h"
 #include "toolkit/ArrayCollection.h"
 #include "view/apptools/MenuRows.h"
 #include "view/halverns/SiteSubMenu.h"
@@ -206,6 +207,30 @@ private slots:
         QCOMPARE(counts(access), QStringList({"0", "3", "4", "0"}));
         SiteSubMenu* again = open("ClientAccessView");
         QCOMPARE(counts(again), QStringList({"0", "0", "4", "0"}));
+    }
+    // The lists keep the common view menu; of the details only the changed address has it.
+    void theViewMenuIsWhereTheScreenKeepsIt_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("postcard data") << "PostCardClientView" << true;
+        QTest::newRow("postcard detail") << "PostcardDetailView" << false;
+        QTest::newRow("recipient batches") << "PostcardRevipientView" << true;
+        QTest::newRow("recipient detail") << "PostcardRecipientDetailView" << false;
+        QTest::newRow("changed addresses") << "UpdatedMailingAddressView" << true;
+        QTest::newRow("changed address detail") << "UpdatedMailingAddressDetail" << true;
+        QTest::newRow("client access detail") << "ClientAccessDetail" << false;
+        QTest::newRow("unlock detail") << "UnlockUserDetail" << false;
+        QTest::newRow("failed login detail") << "FailedLoginDetail" << false;
+    }
+    void theViewMenuIsWhereTheScreenKeepsIt() {
+        QFETCH(QString, screen);
+        QFETCH(bool, menu);
+        auto* view = t->openNamed<MenuScreen>(screen);
+        QVERIFY(view);
+        QCOMPARE(view->menuButton()->isVisible(), menu);
+        QCOMPARE(!view->viewMenuItems().isEmpty(), menu);
+        if (screen == "UpdatedMailingAddressDetail")
+            t->app->screenshot(screen);
     }
 };
 

@@ -29,7 +29,7 @@ ClientAccessDetail::ClientAccessDetail(QWidget* parent)
             [](const Record& row) {
                 return yesNo(row.value(QStringLiteral("SentNotification")));
             }}},
-          parent) {
+          Menu::None, parent) {
     setAction({tr("Send Access"), tr("Sending the Halverns access"),
                bindOperation(ServiceLocator::getInstance()->clientService,
                              &HalvernClientService::SendHalvernsAccess),

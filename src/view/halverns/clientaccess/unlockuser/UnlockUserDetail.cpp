@@ -12,7 +12,7 @@ UnlockUserDetail::UnlockUserDetail(QWidget* parent)
                         field(tr("Last name"), QStringLiteral("LastName")),
                         field(tr("Account"), QStringLiteral("AccessName")),
                         field(tr("Group"), QStringLiteral("Group"))},
-                       parent) {
+                       Menu::None, parent) {
     setAction({tr("Unlock"), tr("Unlocking the account"),
                bindOperation(ServiceLocator::getInstance()->clientService,
                              &HalvernClientService::UnlockedClientAccess),

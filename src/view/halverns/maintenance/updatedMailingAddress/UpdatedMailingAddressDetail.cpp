@@ -16,4 +16,4 @@ UpdatedMailingAddressDetail::UpdatedMailingAddressDetail(QWidget* parent)
                              return row.value(QStringLiteral("IsReviewed")).toBool() ? tr("Yes")
                                                                                      : tr("No");
                          }}},
-                       parent) {}
+                       Menu::Common, parent) {}
