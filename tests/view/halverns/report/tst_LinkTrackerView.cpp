@@ -184,6 +184,31 @@ private slots:
         QVERIFY(settled(screen));
         QCOMPARE(screen->list()->dataProvider()->length(), 16);
     }
+
+    void leavingWhileAPageLoadsTakesTheBusyStripDown_data() {
+        QTest::addColumn<bool>("popped");
+        QTest::newRow("popped") << true;
+        QTest::newRow("covered") << false;
+    }
+    void leavingWhileAPageLoadsTakesTheBusyStripDown() {
+        QFETCH(bool, popped);
+        registerTargets({"Cover"});
+        t->app->navigator()->pushView(QStringLiteral("Cover"));
+        delayCalls(*t, 800, 1);
+        t->app->push<LinkTrackerView>();
+        QVERIFY(t->waitForCalls("GetTrackerList"));
+        QVERIFY(LoaderMessage::strip());
+        if (popped)
+            t->app->navigator()->popView();
+        else
+            t->app->navigator()->pushView(QStringLiteral("Cover"));
+        QCoreApplication::processEvents();
+        QVERIFY(!LoaderMessage::strip());
+        // The page that comes after changes nothing.
+        QTest::qWait(1000);
+        QVERIFY(!LoaderMessage::strip());
+        QVERIFY(!Alert::alert);
+    }
 };
 
 QTEST_MAIN(TestLinkTrackerView)

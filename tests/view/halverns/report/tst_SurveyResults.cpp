@@ -1,16 +1,18 @@
-// CTest cases: theHubHandsItsOwnListOn aHospitalSwitchLoadsTheNewHospitalsSurveys
+// CTest cases: theHubHandsItsOwnListOn aHospitalSwitchClosesTheSurveyScreens
 // aHubWithoutSurveysOpensNothing theListSortsPublishedFirstKeepingTheServersOrder
 // theTakersPageOnScrolling anAnonymousTakerShowsTheStatusAlone
-// aLateTakerPageOfTheSurveyLeftIsDropped theStatisticsReplaceOnEachPick
+// aLateReplyOfTheSurveyLeftIsDropped theStatisticsReplaceOnEachPick
 // theQuestionsStepWithinTheSurvey oneQuestionOrNoneBoundsTheSteps
 // fromTheReportMenuItLoadsTheSurveysItself aLateAnswerOfTheQuestionLeftIsDropped
 // theAlternateAnswersAreTheListHeldAtTheTap aFailedQuestionListOffersTryAgain
+// aPickClearsTheSurveyLeftAtOnce aStepWaitsForTheNewQuestionsAnswers
 #include "SurveyTestSupport.h"
 #include "helper/chart/ChartPanel.h"
 #include "helper/component/MultiSelectComponent.h"
 #include "helper/hello/collections/PagedArrayCollection.h"
 #include "helper/viewerbase/PagedListController.h"
 #include "view/halverns/report/survey/SurveyList.h"
+#include "view/halverns/report/survey/SurveyPickedList.h"
 #include "view/halverns/report/survey/SurveyStatisticView.h"
 #include "view/halverns/report/survey/SurveyTakerView.h"
 #include "view/halverns/report/survey/SurveyView.h"
@@ -84,6 +86,19 @@ class TestSurveyResults : public QObject {
 
     QStringList slices(SurveyResultView* screen) { return sliceLabels(screen->chartPanel()); }
 
+    // Previous, Next and Alternate Answers: which can be pressed.
+    static QList<bool> buttonsEnabled(SurveyResultView* screen) {
+        return {screen->btnPrevious()->isEnabled(), screen->btnNext()->isEnabled(),
+                screen->btnAlternate()->isEnabled()};
+    }
+
+    // The next call of `operation` fails, or comes `delayMs` late.
+    void hitNext(const QByteArray& operation, int delayMs = 0) {
+        StandinFault fault =
+            delayMs > 0 ? StandinFault::delay(delayMs, 1) : StandinFault::amfFault(1);
+        t->fixture->server().injectFault("*", fault.onBodyContaining(operation));
+    }
+
     bool waitLoaded(PagedListController* paging) {
         return QTest::qWaitFor([&] { return !paging->isLoading(); }, 10000);
     }
@@ -132,14 +147,26 @@ private slots:
         QCOMPARE(idOf(Record::from(statistics->data()).value("selectedSurvey")), 2902);
     }
 
-    void aHospitalSwitchLoadsTheNewHospitalsSurveys() {
+    void aHospitalSwitchClosesTheSurveyScreens_data() {
+        QTest::addColumn<int>("entry");
+        QTest::newRow("statistics") << 0;
+        QTest::newRow("takers") << 1;
+        QTest::newRow("questions") << 2;
+    }
+    void aHospitalSwitchClosesTheSurveyScreens() {
+        QFETCH(int, entry);
         SurveyView* hub = openHub();
-        auto* results = openFromHub<SurveyResultView>(hub, 2);
+        FrameTestApp::tapRow(hub->list(), entry);
+        QTRY_VERIFY(t->app->navigator()->activeView() != hub);
+        QTRY_VERIFY(t->calls("GetResponseStatusBySurvey").size() +
+                        t->calls("GetResponseTakerBySurvey").size() +
+                        t->calls("GetQuestionListBySurvey").size() >
+                    0);
         ModelLocator::getInstance()->setHOSPITAL_KEY(55);
-        // The results close; the hub asks the new hospital's surveys.
+        // The screen closes rather than keep the last hospital's rows under the new hospital's
+        // surveys; the hub asks the new hospital's surveys.
         QTRY_COMPARE(t->app->navigator()->activeView(), hub);
         QCOMPARE(t->app->navigator()->length(), 1);
-        Q_UNUSED(results);
         QVERIFY(t->waitForCalls("GetSurveyList", 2));
         QCOMPARE(t->calls("GetSurveyList").last().arguments, QVariantList{55});
         QTRY_COMPARE(hub->cmbSurvey()->selectedIndex(), 0);
@@ -258,17 +285,33 @@ private slots:
                  line);
     }
 
-    void aLateTakerPageOfTheSurveyLeftIsDropped() {
+    void aLateReplyOfTheSurveyLeftIsDropped_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("takers") << 1 << "GetResponseTakerBySurvey"
+                                << "TakerName" << QStringList({"Lisa Moreau", "Marco Ruiz"});
+        QTest::newRow("statistics") << 0 << "GetResponseStatusBySurvey"
+                                    << "Label" << QStringList({"Completed", "Opened"});
+    }
+    void aLateReplyOfTheSurveyLeftIsDropped() {
+        QFETCH(int, entry);
+        QFETCH(QString, operation);
+        QFETCH(QString, field);
+        QFETCH(QStringList, shown);
         SurveyView* hub = openHub();
         delayCalls(*t, 800, 1);
-        auto* screen = openFromHub<SurveyTakerView>(hub, 1);
-        QVERIFY(t->waitForCalls("GetResponseTakerBySurvey"));
-        // Picked while the first survey's page is still out.
+        FrameTestApp::tapRow(hub->list(), entry);
+        SurveyPickedList* screen = nullptr;
+        QTRY_VERIFY((screen = qobject_cast<SurveyPickedList*>(t->app->navigator()->activeView())));
+        QVERIFY(t->waitForCalls(operation));
+        // Picked while the first survey's reply is still out.
         pick(screen->cmbSurvey(), int(kSorted.indexOf(2902)));
-        QVERIFY(t->waitForCalls("GetResponseTakerBySurvey", 2));
+        QVERIFY(t->waitForCalls(operation, 2));
+        QTRY_COMPARE(shownTexts(screen->list(), field), shown);
         QTest::qWait(1200);
-        QCOMPARE(shownTexts(screen->list(), "TakerName"),
-                 QStringList({"Lisa Moreau", "Marco Ruiz"}));
+        QCOMPARE(shownTexts(screen->list(), field), shown);
         QCOMPARE(screen->currentState(), "default");
     }
 
@@ -405,20 +448,20 @@ private slots:
         auto* screen = openFor<SurveyResultView>(2901);
         QVERIFY(t->waitForCalls("GetAlternateResponseByQuestion"));
         QTRY_COMPARE(screen->surveyAlternate().size(), 1);
-        // Question 2's answers come late; the user is back at question 1 by then.
-        delayCalls(*t, 800, 1);
+        // Question 2's answers come late; another survey is picked by then.
+        hitNext("GetResponseByQuestion", 800);
         QTest::mouseClick(screen->btnNext(), Qt::LeftButton);
         QVERIFY(t->waitForCalls("GetResponseByQuestion", 2));
-        QTest::mouseClick(screen->btnPrevious(), Qt::LeftButton);
+        pick(screen->cmbSurvey(), int(kSorted.indexOf(2902)));
         QVERIFY(t->waitForCalls("GetResponseByQuestion", 3));
+        QTRY_COMPARE(slices(screen), QStringList({"Yes\n3 (38%)", "No\n5 (63%)"}));
         QTest::qWait(1200);
-        QCOMPARE(slices(screen),
-                 QStringList({"Excellent\n12 (67%)", "Good\n5 (28%)", "Poor\n1 (6%)"}));
-        // The alternate answers asked after that belong to question 1 alone.
+        QCOMPARE(slices(screen), QStringList({"Yes\n3 (38%)", "No\n5 (63%)"}));
+        // The alternate answers asked after that belong to the picked survey's question alone.
         const QList<GatewayCall> alternates = t->calls("GetAlternateResponseByQuestion");
         QCOMPARE(alternates.size(), 2);
-        QCOMPARE(alternates.last().arguments.value(1).toInt(), 3001);
-        QCOMPARE(screen->lblQuestion()->text(), "How was your visit?");
+        QCOMPARE(alternates.last().arguments.value(1).toInt(), 3011);
+        QCOMPARE(screen->lblQuestion()->text(), "Was the boarding stay comfortable?");
 
         // A late question list of the survey left is dropped as well.
         delayCalls(*t, 800, 1);
@@ -436,6 +479,9 @@ private slots:
         // Every answer of the question screen comes late.
         delayCalls(*t, 600, 3);
         auto* screen = openFromHub<SurveyResultView>(hub, 2);
+        // The button waits for the question's answers; the alternate answers are out still.
+        QTRY_VERIFY(screen->btnAlternate()->isEnabled());
+        QVERIFY(screen->surveyAlternate().isEmpty());
         QTest::mouseClick(screen->btnAlternate(), Qt::LeftButton);
         SurveyAlternateResultView* alternates = nullptr;
         QTRY_VERIFY((alternates = qobject_cast<SurveyAlternateResultView*>(
@@ -466,6 +512,74 @@ private slots:
         QTRY_COMPARE(screen->lblQuestion()->text(), "Again");
         QVERIFY(!retry->isVisible());
         QCOMPARE(t->calls("GetQuestionListBySurvey").last().arguments, QVariantList{2901});
+    }
+
+    void aPickClearsTheSurveyLeftAtOnce() {
+        auto* screen = openFor<SurveyResultView>(2901);
+        QTRY_COMPARE(screen->surveyAlternate().size(), 1);
+        QCOMPARE(buttonsEnabled(screen), QList<bool>({false, true, true}));
+        // The picked survey's questions fail: nothing of the survey left stays under the pick.
+        hitNext("GetQuestionListBySurvey");
+        pick(screen->cmbSurvey(), int(kSorted.indexOf(2902)));
+        QCOMPARE(screen->cmbSurvey()->text(), "Boarding feedback");
+        for (int phase = 0; phase < 2; ++phase) {
+            QCOMPARE(screen->lblQuestion()->text(), QString());
+            QCOMPARE(screen->lblCounter()->text(), QString());
+            QVERIFY(slices(screen).isEmpty());
+            QVERIFY(screen->surveyAlternate().isEmpty());
+            QCOMPARE(buttonsEnabled(screen), QList<bool>({false, false, false}));
+            if (phase == 0) {
+                QTRY_VERIFY(Alert::alert);
+                FrameTestApp::answerAlert();
+            }
+        }
+        QTest::mouseClick(screen->btnAlternate(), Qt::LeftButton);
+        QTest::mouseClick(screen->btnNext(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(t->app->navigator()->activeView(), screen);
+        QCOMPARE(t->calls("GetResponseByQuestion").size(), 1);
+
+        auto* retry = screen->findChild<QPushButton*>("btnRetry");
+        QVERIFY(retry && retry->isVisible());
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QTRY_COMPARE(screen->lblQuestion()->text(), "Was the boarding stay comfortable?");
+        QTRY_COMPARE(slices(screen), QStringList({"Yes\n3 (38%)", "No\n5 (63%)"}));
+        QCOMPARE(buttonsEnabled(screen), QList<bool>({false, false, true}));
+    }
+
+    void aStepWaitsForTheNewQuestionsAnswers() {
+        auto* screen = openFor<SurveyResultView>(2901);
+        QTRY_COMPARE(screen->surveyAlternate().size(), 1);
+        hitNext("GetResponseByQuestion", 600);
+        QTest::mouseClick(screen->btnNext(), Qt::LeftButton);
+        // The new question at once; the chart and alternate answers of the one left are gone.
+        QCOMPARE(screen->lblCounter()->text(), "Question 2 of 3");
+        QCOMPARE(screen->lblQuestion()->text(), "Would you recommend us?");
+        QVERIFY(slices(screen).isEmpty());
+        QVERIFY(screen->surveyAlternate().isEmpty());
+        QCOMPARE(buttonsEnabled(screen), QList<bool>({false, false, false}));
+        for (QPushButton* button :
+             {screen->btnAlternate(), screen->btnPrevious(), screen->btnNext()})
+            QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(t->app->navigator()->activeView(), screen);
+        QCOMPARE(screen->questions()->currentPage(), 2.0);
+        QTRY_COMPARE(slices(screen), QStringList({"Yes\n16 (89%)", "No\n2 (11%)"}));
+        QCOMPARE(buttonsEnabled(screen), QList<bool>({true, true, true}));
+        QCOMPARE(t->calls("GetResponseByQuestion").size(), 2);
+
+        // Failed answers: the steps lead on, but there are no alternate answers to open.
+        QVERIFY(t->waitForCalls("GetAlternateResponseByQuestion", 2));
+        hitNext("GetResponseByQuestion");
+        QTest::mouseClick(screen->btnNext(), Qt::LeftButton);
+        QTRY_VERIFY(Alert::alert);
+        FrameTestApp::answerAlert();
+        QCOMPARE(screen->lblCounter()->text(), "Question 3 of 3");
+        QVERIFY(slices(screen).isEmpty());
+        QVERIFY(screen->surveyAlternate().isEmpty());
+        QCOMPARE(buttonsEnabled(screen), QList<bool>({true, false, false}));
+        QTest::mouseClick(screen->btnPrevious(), Qt::LeftButton);
+        QTRY_COMPARE(slices(screen), QStringList({"Yes\n16 (89%)", "No\n2 (11%)"}));
     }
 };
 

@@ -2,8 +2,10 @@
 #include "helper/component/MultiSelectComponent.h"
 #include "helper/viewerbase/PagedListController.h"
 #include "view/halverns/report/survey/MainSurveyView.h"
+#include "view/halverns/report/survey/SurveyList.h"
 #include "view/halverns/report/survey/SurveySetup.h"
 #include "view/halverns/report/survey/SurveySetupItemRenderer.h"
+#include "view/halverns/report/survey/SurveyView.h"
 
 using namespace surveytest;
 
@@ -37,6 +39,14 @@ QVariantList tickedIds(SurveySetup* screen) {
         if (Record::from(row).value("IsSelected").toBool())
             ids << Record::from(row).value("Id").toInt();
     return ids;
+}
+
+// How many different ids a list holds.
+int distinct(const QVariantList& ids) {
+    QSet<int> seen;
+    for (const QVariant& id : ids)
+        seen.insert(id.toInt());
+    return int(seen.size());
 }
 
 // The position of the survey `id` in the list.
@@ -288,6 +298,21 @@ private slots:
             QVERIFY(ids.contains(2901));
         } else if (operation == "DuplicateSurvey") {
             QCOMPARE(ids.size(), 11);
+            // The copy has an id of its own, the same in the picker's list of surveys.
+            QCOMPARE(shownTexts(screen->list(), "Title").last(), "Copy of a survey");
+            const QVariant copy = shownIds(screen->list()).last();
+            scrollToEnd(screen->list());
+            QVERIFY(t->waitForCalls("GetSurvey", 3));
+            QTRY_COMPARE(screen->list()->dataProvider()->length(), 13);
+            const QVariantList all = shownIds(screen->list());
+            QCOMPARE(distinct(all), 13);
+            auto* hub = t->app->push<SurveyView>();
+            QTRY_COMPARE(hub->currentState(), "default");
+            QVariantList listed;
+            for (const QVariant& row : hub->surveyList()->toList())
+                listed << Record::from(row).value("Id").toInt();
+            QCOMPARE(listed.count(copy), 1);
+            QCOMPARE(distinct(listed), 13);
         } else {
             const bool published = action == "Publish";
             for (const QVariant& id : sent[1].toList())

@@ -255,6 +255,24 @@ private slots:
         QVERIFY(app.calls("GetRatingReviews").isEmpty());
     }
 
+    void ratingsOfAHospitalWithoutReviewsAreNone() {
+        RecordTestApp app;
+        ModelLocator::getInstance()->setHOSPITAL_KEY(56);
+        auto* screen = app.app->push<AccumulatedReviewRatingView>();
+        QTRY_VERIFY(!screen->isLoading());
+        const QList<GatewayCall> asked = app.calls("GetRatingReviews");
+        QCOMPARE(asked.size(), 2);
+        for (const GatewayCall& call : asked)
+            QCOMPARE(call.arguments.value(0).toInt(), 56);
+        QCOMPARE(screen->dataList().size(), 6);
+        for (const QVariant& row : screen->dataList())
+            QCOMPARE(ReviewSources::field(row, "count").toInt(), 0);
+        auto* bars = qobject_cast<QHorizontalBarSeries*>(ChartTaps::bars(screen->chartPanel()));
+        QVERIFY(bars);
+        for (QBarSet* set : bars->barSets())
+            QCOMPARE(set->sum(), 0.0);
+    }
+
     void ratingsInListModeDrawTheChartOnTheButton() {
         RecordTestApp app;
         delayCalls(app, 300, 2);

@@ -154,6 +154,25 @@ private slots:
         QVERIFY(app.calls("GetReviewComments").isEmpty());
     }
 
+    void reviewDetailsOfAHospitalWithoutReviews() {
+        RecordTestApp app;
+        ModelLocator::getInstance()->setHOSPITAL_KEY(56);
+        auto* screen = app.app->push<ReviewDetails>();
+        QVERIFY(app.waitForCalls("GetReviewComments"));
+        QTRY_VERIFY(!screen->paging()->isLoading());
+        QCOMPARE(app.calls("GetReviewComments").first().arguments.mid(0, 2), (QVariantList{56, 1}));
+        QCOMPARE(screen->list()->dataProvider()->length(), 0);
+        // The other site has none either, and nothing further is asked.
+        pick(screen->cmbMenu(), 1);
+        QVERIFY(app.waitForCalls("GetReviewComments", 2));
+        QTRY_VERIFY(!screen->paging()->isLoading());
+        QCOMPARE(screen->cmbMenu()->text(), "Pet Board");
+        QCOMPARE(screen->list()->dataProvider()->length(), 0);
+        scrollToEnd(screen->list());
+        QTest::qWait(200);
+        QCOMPARE(app.calls("GetReviewComments").size(), 2);
+    }
+
     void reviewDetailsDropsAPageOfASiteNoLongerPicked() {
         RecordTestApp app;
         auto* screen = app.app->push<ReviewDetails>();

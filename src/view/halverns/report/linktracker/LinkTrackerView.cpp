@@ -68,6 +68,12 @@ void LinkTrackerView::creationComplete() {
     m_paging->reload();
 }
 
+void LinkTrackerView::deactivate() {
+    ViewBase::deactivate();
+    // A page still out is dropped, and the busy strip goes with the screen.
+    m_paging->abandon();
+}
+
 QString LinkTrackerView::pathOf(const QString& urlLink) {
     const QUrl url(urlLink.trimmed(), QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty())

@@ -26,6 +26,7 @@ public:
 
 protected:
     void creationComplete() override;
+    void deactivate() override;
 
 private:
     toolkit::ListView* m_list;

@@ -1,6 +1,7 @@
 #include "view/halverns/report/survey/SurveyPickedList.h"
 
 #include "helper/component/MultiSelectComponent.h"
+#include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "helper/viewerbase/PagedListController.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ListView.h"
@@ -29,6 +30,8 @@ SurveyPickedList::SurveyPickedList(const QString& title, const QString& noDataTe
     m_noData->setWordWrap(true);
     m_loading->setObjectName(QStringLiteral("loadingView"));
     m_paging->useStates(m_loading, m_noData);
+    // The hub refills the shared survey list on a hospital switch: the screen closes.
+    m_paging->followHospital(HospitalSwitchGuard::OnSwitch::Close);
     connect(m_cmbSurvey, &MultiSelectComponent::change, this, &SurveyPickedList::surveyPicked);
 
     auto* column = new QVBoxLayout(this);

@@ -20,6 +20,7 @@ class ListView;
 // list of the chosen survey's rows in the two-line row, with a loading strip and a no-data
 // panel. A pick starts the list anew for the picked survey at once; an answer still out for the
 // survey left is dropped, so the rows always belong to the survey in the picker.
+// A hospital switch closes the screen, as the shared list then holds the new hospital's surveys.
 class SurveyPickedList : public ViewBase {
     Q_OBJECT
 

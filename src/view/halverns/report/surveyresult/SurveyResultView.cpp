@@ -91,6 +91,7 @@ SurveyResultView::SurveyResultView(QWidget* parent)
     m_loading->setObjectName(QStringLiteral("loadingView"));
     m_btnPrevious->setEnabled(false);
     m_btnNext->setEnabled(false);
+    m_btnAlternate->setEnabled(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_btnPrevious);
@@ -127,6 +128,8 @@ SurveyResultView::SurveyResultView(QWidget* parent)
     connect(m_btnAlternate, &QPushButton::clicked, this, [this] {
         openScreen(QStringLiteral("SurveyAlternateResultView"), QVariant(m_surveyAlternate));
     });
+    // Failed answers leave the question without a chart; the steps lead on from it.
+    connect(m_answerCall, &LatestCall::failed, this, [this] { enableSteps(true); });
 }
 
 void SurveyResultView::creationComplete() {
@@ -173,6 +176,8 @@ void SurveyResultView::loadQuestions(const QVariant& survey) {
     // Whatever was asked for the survey left is of no use now.
     m_answerCall->drop();
     m_alternateCall->drop();
+    m_questions->setSource({});
+    clearQuestion(QString());
     m_questionCall->send({Record::from(survey).value(QStringLiteral("Id"))},
                          [this](const QVariant& answer) { questionsArrived(answer); });
 }
@@ -201,13 +206,16 @@ void SurveyResultView::step(int by) {
 }
 
 void SurveyResultView::showQuestion() {
-    const double current = m_questions->currentPage();
-    const double count = m_questions->numberOfPages();
-    m_btnPrevious->setEnabled(current > 1);
-    m_btnNext->setEnabled(current < count);
     const Record question = Record::from(m_questions->getItemAt(0));
-    m_lblCounter->setText(tr("Question %1 of %2").arg(current).arg(count));
+    m_lblCounter->setText(
+        tr("Question %1 of %2").arg(m_questions->currentPage()).arg(m_questions->numberOfPages()));
     m_lblQuestion->setText(question.value(QStringLiteral("Title")).toString());
+    // The chart and the alternate answers of the question left go; the steps and the
+    // alternate answers wait for this question's answers.
+    ChartBuilder::clear(m_chart);
+    m_surveyAlternate.clear();
+    enableSteps(false);
+    m_btnAlternate->setEnabled(false);
     const QVariant questionId = question.value(QStringLiteral("Id"));
     m_alternateCall->drop();
     m_answerCall->send(
@@ -216,6 +224,8 @@ void SurveyResultView::showQuestion() {
 }
 
 void SurveyResultView::answersArrived(const QVariant& questionId, const QVariant& answer) {
+    enableSteps(true);
+    m_btnAlternate->setEnabled(true);
     ChartBuilder::drawPie(m_chart, LatestCall::rowsOf(answer), QStringLiteral("Total"),
                           QStringLiteral("ResponseText"));
     m_alternateCall->send({hospital(), questionId, page(0)}, [this](const QVariant& alternate) {
@@ -223,9 +233,15 @@ void SurveyResultView::answersArrived(const QVariant& questionId, const QVariant
     });
 }
 
+void SurveyResultView::enableSteps(bool enabled) {
+    const double current = m_questions->currentPage();
+    m_btnPrevious->setEnabled(enabled && current > 1);
+    m_btnNext->setEnabled(enabled && current < m_questions->numberOfPages());
+}
+
 void SurveyResultView::clearQuestion(const QString& notice) {
-    m_btnPrevious->setEnabled(false);
-    m_btnNext->setEnabled(false);
+    enableSteps(false);
+    m_btnAlternate->setEnabled(false);
     m_lblCounter->setText(QString());
     m_lblQuestion->setText(notice);
     ChartBuilder::clear(m_chart);

@@ -22,7 +22,8 @@ class SurveyList;
 //
 // Answers belong to the question they were asked for: a reply for a survey or question the
 // user has left is dropped, and the alternate answers are asked for the question whose answers
-// just arrived.
+// just arrived. A pick clears the question left at once, and a step its chart and alternate
+// answers; the steps and the alternate answers button wait for the new question's answers.
 class SurveyResultView : public ViewBase {
     Q_OBJECT
 
@@ -50,6 +51,7 @@ private:
     void step(int by);
     void showQuestion();
     void answersArrived(const QVariant& questionId, const QVariant& answer);
+    void enableSteps(bool enabled);
     void clearQuestion(const QString& notice);
     void retry();
 
