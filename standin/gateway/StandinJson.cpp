@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <limits>
 
+#include "helper/wrapper/ConfigurationWrapper.h"
 #include "platform/amf/AmfArrayCollection.h"
 #include "platform/amf/Record.h"
 
@@ -71,6 +72,8 @@ QVariant object(const QJsonObject& object) {
             return inner.toDouble();
         if (marker == QLatin1String("$served"))
             return servedAddress() + inner.toString();
+        if (marker == QLatin1String("$blob"))
+            return ConfigurationWrapper::serialize(standinJsonToVariant(inner));
         if (marker == QLatin1String("$collection"))
             return QVariant::fromValue(AmfArrayCollection{list(inner.toArray())});
     }

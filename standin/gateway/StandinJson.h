@@ -14,6 +14,8 @@
 //   {"$bytes": "base64"}            -> QByteArray
 //   {"$double": 90}                 -> double, for a whole number the server sends as a double
 //   {"$collection": [ ... ]}        -> AmfArrayCollection (a list wrapped as Flex collection)
+//   {"$blob": value}                -> the settings-blob text of the value (Base64 of its
+//                                      AMF 3 encoding), as the desktop settings travel
 // Dates relative to the day the stand-in runs, so sample days are always current:
 //   {"$today": 2}                   -> QDateTime (UTC) of local midnight two days from today
 //   {"$today": {"days": -1, "hours": 9, "minutes": 30}}   -> yesterday 09:30 local time

@@ -2,6 +2,7 @@
 #include "StandinFixture.h"
 #include "bussiness/ServiceLocator.h"
 #include "gateway/AmfGateway.h"
+#include "helper/wrapper/ConfigurationWrapper.h"
 #include "model/ConfigurationDesktopModel.h"
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/DelegateInvoker.h"
@@ -253,6 +254,47 @@ private slots:
         FrameTestApp::tapRow(again->list(), 1);
         QVERIFY(Alert::alert);
         FrameTestApp::answerAlert();
+    }
+
+    // The sample members' desktop settings list the new-client and unassociated-lab rows;
+    // the test member's hold none, so the default rows stay.
+    void theServedTasksListOpensItsScreens_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QStringList>("rows");
+        const QStringList defaults{"Appointment Without Email Address",
+                                   "Appointment With Bounced Emails",
+                                   "Appointment Without Non-Scheduled Pets Overdue",
+                                   "Patient Appointment Without Photos'S In Halverns"};
+        QTest::newRow("sample member")
+            << "demo"
+            << defaults + QStringList{"New Clients W/Appointmens On", "Unassociated Labwork"};
+        QTest::newRow("test member") << "jdoe" << defaults;
+    }
+    void theServedTasksListOpensItsScreens() {
+        QFETCH(QString, member);
+        QFETCH(QStringList, rows);
+        registerTargets({"ApptWithoutEmailView", "ApptWithBounceEmail",
+                         "ApptNonSchedulePetOverdueView", "ApptWithoutPotosView", "NewClientView",
+                         "UnassociatedLabworkView"});
+        ModelLocator::getInstance()->USER_DATA()->setUsername(member);
+        bool loaded = false;
+        ConfigurationWrapper::loadConfiguration([&loaded] { loaded = true; });
+        QTRY_VERIFY(loaded);
+        FrameTestApp app;
+        auto* tasks = app.push<TasksView>();
+        QCOMPARE(FrameTestApp::rowTexts(tasks->list()), rows);
+        const QStringList screens{
+            "ApptWithoutEmailView", "ApptWithBounceEmail", "ApptNonSchedulePetOverdueView",
+            "ApptWithoutPotosView", "NewClientView",       "UnassociatedLabworkView"};
+        for (int row = 0; row < rows.size(); ++row) {
+            tasks = qobject_cast<TasksView*>(app.navigator()->activeView());
+            QVERIFY(tasks);
+            FrameTestApp::tapRow(tasks->list(), row);
+            QCOMPARE(opened.value(row), screens.at(row));
+            app.navigator()->popView();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(opened.size(), rows.size());
     }
 
 private:

@@ -20,7 +20,10 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QSplineSeries>
+#include <QTextDocument>
 #include <QValueAxis>
+
+#include <QtMath>
 
 #include <cmath>
 #include <limits>
@@ -34,6 +37,18 @@ constexpr int kLabelRoom = 72;
 constexpr int kBesidePlot = 40;
 // Width of a panel that has not been laid out yet.
 constexpr int kPhoneWidth = 360;
+
+// The pie's share of the plot's shorter side when its labels have room, and the least it
+// shrinks to for them.
+constexpr double kPieSize = 0.5;
+constexpr double kSmallestPie = 0.34;
+// How far an outside label sits from the pie, as Qt Charts draws it: a gap, then an arm of
+// this part of the radius, then the text level with the arm's end.
+constexpr double kLabelGap = 5;
+constexpr double kLabelArm = 0.15;
+// Room a label keeps from the plot's edge, and the margins of its text.
+constexpr double kLabelSlack = 4;
+constexpr double kTextMargins = 4;
 
 struct Categories {
     QStringList labels;
@@ -182,6 +197,97 @@ QList<QPointF> smoothed(const QList<QPointF>& points) {
 
 QString markupOf(const QString& text) {
     return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
+QSizeF textSize(const QString& text, const QFont& font) {
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setDocumentMargin(kTextMargins / 2);
+    document.setHtml(markupOf(text));
+    return document.size() + QSizeF(kLabelSlack, kLabelSlack);
+}
+
+// The text with each line broken at spaces so that no line is wider than `width` where a
+// break can help.
+QString wrapped(const QString& text, const QFont& font, double width) {
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        QString current;
+        for (const QString& word : line.split(QLatin1Char(' '))) {
+            const QString longer = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+            if (!current.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                lines << current;
+                current = word;
+            } else {
+                current = longer;
+            }
+        }
+        lines << current;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A slice's middle as Qt Charts points its label arm: degrees clockwise from the top, never
+// straight down.
+double armAngle(const QPieSlice* slice) {
+    double angle = std::fmod(slice->startAngle() + slice->angleSpan() / 2, 360.0);
+    if (angle < 0)
+        angle += 360;
+    if (angle > 170 && angle < 180)
+        angle = 170;
+    if (angle > 180 && angle < 190)
+        angle = 190;
+    return angle;
+}
+
+// Outside labels that run past the plot are cut short by Qt Charts. The pie shrinks, down to
+// kSmallestPie, until its labels fit beside and above it, their lines wrapped at spaces where
+// they are too wide for the room beside the pie.
+void fitPie(QPieSeries* pie, const QRectF& plot) {
+    if (plot.width() <= 0 || plot.height() <= 0)
+        return;
+    const double halfWidth = plot.width() / 2;
+    const double halfHeight = plot.height() / 2;
+    const double side = qMin(plot.width(), plot.height());
+    const double largest = kPieSize * side / 2;
+    const double smallest = kSmallestPie * side / 2;
+    const QList<QPieSlice*> slices = pie->slices();
+    QStringList shown;
+    double radius = largest;
+    for (;;) {
+        const double reach = radius * (1 + kLabelArm) + kLabelGap;
+        bool fits = true;
+        shown.clear();
+        for (const QPieSlice* slice : slices) {
+            const double angle = qDegreesToRadians(armAngle(slice));
+            const double across = std::abs(std::sin(angle));
+            const double up = std::cos(angle);
+            // The label's box starts at the arm's end and runs away from the pie.
+            const double room = halfWidth - across * reach;
+            QString text = ChartBuilder::sliceText(slice);
+            QSizeF size = textSize(text, slice->labelFont());
+            if (size.width() > room) {
+                text = wrapped(text, slice->labelFont(), room - kLabelSlack - kTextMargins);
+                size = textSize(text, slice->labelFont());
+            }
+            shown << text;
+            if (!slice->isLabelVisible())
+                continue;
+            // The text stands on the arm's end: its top counts above the middle, its foot below.
+            const double height = std::abs(up) * reach + (up > 0 ? size.height() : kLabelSlack);
+            fits = fits && size.width() <= room && height <= halfHeight;
+        }
+        if (fits || radius <= smallest)
+            break;
+        radius = qMax(smallest, radius - side / 40);
+    }
+    pie->setPieSize(2 * radius / side);
+    for (int i = 0; i < slices.size(); ++i) {
+        const QString markup = markupOf(shown[i]);
+        if (slices[i]->label() != markup)
+            slices[i]->setLabel(markup);
+    }
 }
 
 void addCategoryAxis(ChartPanel* panel, const Categories& categories) {
@@ -438,8 +544,7 @@ void ChartBuilder::drawPie(ChartPanel* panel, const QVariantList& rows, const QS
                 .arg(wholePercent(percent));
         };
     auto* pie = new QPieSeries;
-    // Room beside the pie for two-line labels on a phone.
-    pie->setPieSize(0.5);
+    pie->setPieSize(kPieSize);
     for (int i = 0; i < rows.size(); ++i) {
         const QString text = label(rows[i], 100.0 * values[i] / sum);
         // Qt Charts reads a slice label as markup: the server's text goes in escaped, its
@@ -458,6 +563,10 @@ void ChartBuilder::drawPie(ChartPanel* panel, const QVariantList& rows, const QS
         pie->append(slice);
     }
     chart->addSeries(pie);
+    // Sized for its labels now, and again whenever the plot changes with the panel or legend.
+    QObject::connect(chart, &QChart::plotAreaChanged, pie,
+                     [pie](const QRectF& plot) { fitPie(pie, plot); });
+    fitPie(pie, chart->plotArea());
     // The legend names each slice by its label alone; an entry without a slice to tap (a 0)
     // is tapped there.
     const QList<QLegendMarker*> markers = chart->legend()->markers(pie);

@@ -1,14 +1,13 @@
 #include "view/dashboard/ReviewListScreen.h"
 
 #include "helper/viewerbase/DateWindowBar.h"
-#include "helper/viewerbase/RecordLinks.h"
+#include "helper/viewerbase/ShowSwitch.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ListView.h"
 #include "view/components/LoadingView.h"
 #include "vo/PaginationParam.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,76 +15,49 @@
 ReviewListScreen::ReviewListScreen(const QString& title, const QString& noDataText,
                                    toolkit::ListView::RendererFactory rows, QWidget* parent)
     : ViewBase(parent)
-    , m_list(new toolkit::ListView(this))
+    , m_body(new ReviewListBody(this, std::move(rows), new LoadingView(this),
+                                QStringLiteral("selected")))
     , m_window(new DateWindowBar(this))
-    , m_btShow(new QPushButton(tr("Show Reviewed"), this))
-    , m_noData(new QLabel(noDataText, this))
-    , m_loading(new LoadingView(this))
-    , m_btContainer(new QWidget(this))
-    , m_btnMark(new QPushButton(tr("Mark Reviewed"), m_btContainer))
-    , m_btnUnmark(new QPushButton(tr("Unmark Reviewed"), m_btContainer)) {
+    , m_btShow(new ShowSwitch(this, tr("Show Reviewed"), tr("Hide Reviewed"))) {
     setTitle(title);
     setKeptAlive(true);
-    m_list->setObjectName(QStringLiteral("list"));
-    m_list->setItemRendererFactory(std::move(rows));
     m_btShow->setObjectName(QStringLiteral("btShow"));
-    m_btShow->setCheckable(true);
-    m_noData->setObjectName(QStringLiteral("noData"));
-    m_noData->setAlignment(Qt::AlignCenter);
-    m_loading->setObjectName(QStringLiteral("loadingView"));
-    m_btContainer->setObjectName(QStringLiteral("btContainer"));
-    m_btnMark->setObjectName(QStringLiteral("btnMark"));
-    m_btnUnmark->setObjectName(QStringLiteral("btnUnmark"));
+    m_body->noData()->setText(noDataText);
+    m_body->markBar()->setObjectName(QStringLiteral("btContainer"));
     m_window->setDefaultSpan(-2, 0);
     setCaptions(tr("Show Reviewed"), tr("Hide Reviewed"), tr("Mark Reviewed"),
                 tr("Unmark Reviewed"));
 
-    m_paging = new PagedListController(this, m_list);
-    m_paging->useStates(m_loading, m_noData);
-    m_paging->followHospital();
-    connect(m_window, &DateWindowBar::windowChosen, m_paging, &PagedListController::reload);
-    connect(m_btShow, &QPushButton::clicked, this, [this] {
-        m_showAll = !m_showAll;
-        m_btShow->setChecked(m_showAll);
-        m_btShow->setText(m_showAll ? m_hideText : m_showText);
-        m_paging->reload();
-    });
-    m_marks = new ReviewMarker(this, m_paging->rows(), m_btContainer, QStringLiteral("selected"));
-    m_marks->watch(m_list);
-    m_marks->setGuard(m_paging->hospitalGuard());
-    RecordLinks::attach(this, m_list);
+    PagedListController* paging = m_body->paging();
+    connect(m_window, &DateWindowBar::windowChosen, paging, &PagedListController::reload);
+    connect(m_btShow, &ShowSwitch::switched, paging, &PagedListController::reload);
 
-    auto* strip = new QHBoxLayout(m_btContainer);
-    strip->addWidget(m_btnMark);
-    strip->addWidget(m_btnUnmark);
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_window);
     column->addWidget(m_btShow);
-    column->addWidget(m_loading);
-    column->addWidget(m_list, 1);
-    column->addWidget(m_noData, 1);
-    column->addWidget(m_paging->retryButton());
-    column->addWidget(m_btContainer);
+    m_body->layOut(column);
+}
+
+bool ReviewListScreen::showAll() const {
+    return m_btShow->isOn();
 }
 
 void ReviewListScreen::setQuery(strandkit::DelegateInvoker::Operation operation,
                                 QueryArguments arguments) {
-    m_paging->setOperation(
+    paging()->setOperation(
         std::move(operation), [this, arguments = std::move(arguments)](int page, int size) {
             PaginationParam paging;
             paging.PageIndex = page;
             paging.PageSize = size;
-            return arguments(m_window->window(), m_showAll, QVariant::fromValue(paging));
+            return arguments(m_window->window(), showAll(), QVariant::fromValue(paging));
         });
 }
 
 void ReviewListScreen::setCaptions(const QString& show, const QString& hide, const QString& mark,
                                    const QString& unmark) {
-    m_showText = show;
-    m_hideText = hide;
-    m_btShow->setText(m_showAll ? hide : show);
-    m_btnMark->setText(mark);
-    m_btnUnmark->setText(unmark);
+    m_btShow->setCaptions(show, hide);
+    m_body->markButton()->setText(mark);
+    m_body->unmarkButton()->setText(unmark);
 }
 
 ReviewListScreen::QueryArguments ReviewListScreen::windowArguments(const QVariantList& between) {
@@ -107,15 +79,15 @@ void ReviewListScreen::setStatusMarks(const StatusMark& markAs, const QString& o
                                       const QString& done, const QString& nothingToMark,
                                       const QString& nothingToUnmark) {
     ReviewMarker::Mark mark = markAs(open, done, nothingToMark);
-    mark.accepted = ReviewMarker::reloadPageOne(m_paging);
+    mark.accepted = ReviewMarker::reloadPageOne(paging());
     ReviewMarker::Mark unmark = markAs(done, open, nothingToUnmark);
     unmark.accepted = mark.accepted;
     setMarks(std::move(mark), std::move(unmark));
 }
 
 void ReviewListScreen::setMarks(ReviewMarker::Mark mark, ReviewMarker::Mark unmark) {
-    m_marks->addMark(m_btnMark, std::move(mark));
-    m_marks->addMark(m_btnUnmark, std::move(unmark));
+    marks()->addMark(m_body->markButton(), std::move(mark));
+    marks()->addMark(m_body->unmarkButton(), std::move(unmark));
 }
 
 QVariantList ReviewListScreen::tickedItems(const QVariantList& groups, const QString& itemsField,
@@ -136,9 +108,9 @@ void ReviewListScreen::activate() {
     if (!m_started) {
         m_started = true;
         m_window->apply();
-        m_paging->reload();
+        paging()->reload();
         return;
     }
-    if (m_reloadOnReturn && !m_paging->rows()->isEmpty())
-        m_paging->reload();
+    if (m_reloadOnReturn && !paging()->rows()->isEmpty())
+        paging()->reload();
 }

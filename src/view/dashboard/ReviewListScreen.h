@@ -1,14 +1,14 @@
 #pragma once
 
 #include "helper/viewerbase/PagedListController.h"
+#include "helper/viewerbase/ReviewListBody.h"
 #include "helper/viewerbase/ReviewMarker.h"
 #include "helper/viewerbase/ViewBase.h"
 #include "toolkit/ListView.h"
 
 struct DateWindow;
 class DateWindowBar;
-class QLabel;
-class QPushButton;
+class ShowSwitch;
 
 // The dashboard's review lists of patient groups: a date window (fixed when the screen is
 // first shown) with Go and the show-reviewed toggle, the paged list, and the action strip
@@ -28,11 +28,11 @@ public:
     ReviewListScreen(const QString& title, const QString& noDataText,
                      toolkit::ListView::RendererFactory rows, QWidget* parent = nullptr);
 
-    PagedListController* paging() const { return m_paging; }
-    ReviewMarker* marks() const { return m_marks; }
+    PagedListController* paging() const { return m_body->paging(); }
+    ReviewMarker* marks() const { return m_body->marks(); }
     DateWindowBar* windowBar() const { return m_window; }
-    toolkit::ListView* list() const { return m_list; }
-    bool showAll() const { return m_showAll; }
+    toolkit::ListView* list() const { return m_body->list(); }
+    bool showAll() const;
 
     // The items of `groups`, in order: all of them when `status` is empty, else the ticked
     // ones in that status.
@@ -61,19 +61,9 @@ protected:
     void activate() override;
 
 private:
-    toolkit::ListView* m_list;
+    ReviewListBody* m_body;
     DateWindowBar* m_window;
-    QPushButton* m_btShow;
-    QLabel* m_noData;
-    QWidget* m_loading;
-    QWidget* m_btContainer;
-    QPushButton* m_btnMark;
-    QPushButton* m_btnUnmark;
-    PagedListController* m_paging;
-    ReviewMarker* m_marks;
-    bool m_showAll = false;
+    ShowSwitch* m_btShow;
     bool m_started = false;
     bool m_reloadOnReturn = false;
-    QString m_showText;
-    QString m_hideText;
 };

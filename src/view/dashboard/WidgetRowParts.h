@@ -7,6 +7,10 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
+namespace toolkit {
+class AsyncImage;
+}
+
 // What the dashboard's widget rows share: the phone link, the record links they raise from
 // their name texts and the date text they show.
 class WidgetRowParts {
@@ -27,4 +31,10 @@ public:
     static QString dateText(const QVariant& value);
     // A plain-text label of a row, named for tests and the skin.
     static QLabel* rowText(const QString& name, QWidget* parent);
+    // The row's patient picture (`img`) and client picture (`imgC`, the no-photo picture).
+    static toolkit::AsyncImage* patientPicture(QWidget* parent);
+    static toolkit::AsyncImage* clientPicture(QWidget* parent);
+    // The patient's photo thumbnail when the record has a photo, else the small drawing of
+    // its `Species` (a dog's when the species is missing or unknown).
+    static void showPatientPicture(toolkit::AsyncImage* picture, const QVariant& record);
 };

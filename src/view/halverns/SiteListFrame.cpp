@@ -1,6 +1,6 @@
 #include "view/halverns/SiteListFrame.h"
 
-#include "helper/viewerbase/RecordLinks.h"
+#include "helper/viewerbase/ShowSwitch.h"
 #include "helper/wrapper/StartupWrapper.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
@@ -18,30 +18,19 @@
 
 SiteListFrame::SiteListFrame(Setup setup, QWidget* parent)
     : ViewBase(parent)
-    , m_setup(std::move(setup))
-    , m_list(new toolkit::ListView(this))
-    , m_loading(new LoadingView(this))
-    , m_noData(new QLabel(this))
-    , m_markBar(new QWidget(this))
-    , m_btnMark(new QPushButton(m_markBar))
-    , m_btnTakeBack(new QPushButton(m_markBar))
-    , m_switchOn(m_setup.switchStartsOn) {
+    , m_setup(std::move(setup)) {
     setTitle(m_setup.title);
     setKeptAlive(m_setup.keptAlive);
     if (!m_setup.viewMenu)
         setViewMenuItems({});
-    m_list->setObjectName(QStringLiteral("list"));
     const SiteRowStyle style = m_setup.rows;
-    m_list->setItemRendererFactory(
-        [style] { return static_cast<toolkit::ItemRenderer*>(new SiteRecordRowHost(style)); });
-    m_loading->setObjectName(QStringLiteral("loadingView"));
-    m_noData->setObjectName(QStringLiteral("noData"));
-    m_noData->setAlignment(Qt::AlignCenter);
-    m_noData->setText(m_setup.noDataText.isEmpty() ? tr("Nothing to show") : m_setup.noDataText);
-    m_markBar->setObjectName(QStringLiteral("markBar"));
-    m_btnMark->setObjectName(QStringLiteral("btnMark"));
-    m_btnTakeBack->setObjectName(QStringLiteral("btnUnmark"));
-    m_btnTakeBack->hide();
+    m_body = new ReviewListBody(
+        this, [style] { return static_cast<toolkit::ItemRenderer*>(new SiteRecordRowHost(style)); },
+        new LoadingView(this),
+        style.tickField.isEmpty() ? QStringLiteral("Selected") : style.tickField);
+    m_body->noData()->setText(m_setup.noDataText.isEmpty() ? tr("Nothing to show")
+                                                           : m_setup.noDataText);
+    m_body->unmarkButton()->hide();
 
     setNavigationContent({BackButton::popping(this)});
 
@@ -67,64 +56,43 @@ SiteListFrame::SiteListFrame(Setup setup, QWidget* parent)
         connect(m_window, &DateWindowBar::windowChosen, this, &SiteListFrame::reloadPageOne);
     }
     if (m_setup.hasSwitch) {
-        m_btnSwitch = new QPushButton(this);
-        m_btnSwitch->setObjectName(QStringLiteral("btnShowAll"));
-        m_btnSwitch->setCheckable(true);
-        const auto showSwitch = [this] {
-            m_btnSwitch->setChecked(m_switchOn);
-            m_btnSwitch->setText(m_switchOn ? m_setup.switchOnText : m_setup.switchOffText);
-        };
-        showSwitch();
+        m_btnSwitch = new ShowSwitch(this, m_setup.switchOffText, m_setup.switchOnText,
+                                     m_setup.switchStartsOn);
         column->addWidget(m_btnSwitch);
-        connect(m_btnSwitch, &QPushButton::clicked, this, [this, showSwitch] {
-            m_switchOn = !m_switchOn;
-            showSwitch();
-            reloadPageOne();
-        });
+        connect(m_btnSwitch, &ShowSwitch::switched, this, &SiteListFrame::reloadPageOne);
     }
 
-    m_paging = new PagedListController(this, m_list);
-    m_paging->setPageSize(m_setup.pageSize);
-    m_paging->useStates(m_loading, m_noData);
-    m_paging->useBusyStrip(m_setup.busyStrip);
-    m_paging->setFailureText(m_setup.failureText);
-    m_paging->followHospital();
+    PagedListController* paging = m_body->paging();
+    paging->setPageSize(m_setup.pageSize);
+    paging->useBusyStrip(m_setup.busyStrip);
+    paging->setFailureText(m_setup.failureText);
     if (m_setup.untickOnArrival && !m_setup.rows.tickField.isEmpty())
-        m_paging->setRowShaper(PagedListController::untick(m_setup.rows.tickField));
+        paging->setRowShaper(PagedListController::untick(m_setup.rows.tickField));
 
-    m_marks = new ReviewMarker(this, m_paging->rows(), m_markBar,
-                               m_setup.rows.tickField.isEmpty() ? QStringLiteral("Selected")
-                                                                : m_setup.rows.tickField);
-    m_marks->watch(m_list);
-    m_marks->setGuard(m_paging->hospitalGuard());
-    RecordLinks::attach(this, m_list);
+    toolkit::ListView* rows = m_body->list();
     if (!m_setup.rows.arrowEvent.isEmpty())
-        toolkit::Events::listen(m_list, m_setup.rows.arrowEvent, [this](toolkit::Event& event) {
+        toolkit::Events::listen(rows, m_setup.rows.arrowEvent, [this](toolkit::Event& event) {
             event.stopPropagation();
             openDetail(event.data);
         });
     if (m_setup.rowTapOpensDetail)
-        connect(m_list, &toolkit::ListView::itemClicked, this,
+        connect(rows, &toolkit::ListView::itemClicked, this,
                 [this](int index, const QVariant& row) {
                     if (index >= 0)
                         openDetail(row);
                 });
 
-    auto* bar = new QHBoxLayout(m_markBar);
-    bar->addWidget(m_btnMark);
-    bar->addWidget(m_btnTakeBack);
-    column->addWidget(m_loading);
-    column->addWidget(m_list, 1);
-    column->addWidget(m_noData, 1);
-    column->addWidget(m_paging->retryButton());
-    column->addWidget(m_markBar);
-    m_markBar->hide();
+    m_body->layOut(column);
     setCurrentState(PagedListController::LOADING);
+}
+
+bool SiteListFrame::switchOn() const {
+    return m_btnSwitch ? m_btnSwitch->isOn() : m_setup.switchStartsOn;
 }
 
 SiteListFrame::Query SiteListFrame::query() const {
     Query query;
-    query.switchOn = m_switchOn;
+    query.switchOn = switchOn();
     // Nothing typed goes out as an empty text, not as no text.
     query.search = m_txtSearch ? m_txtSearch->text() : QString();
     if (query.search.isNull())
@@ -136,13 +104,13 @@ SiteListFrame::Query SiteListFrame::query() const {
 
 void SiteListFrame::setPageQuery(strandkit::DelegateInvoker::Operation operation,
                                  PageArguments arguments) {
-    m_paging->setOperation(std::move(operation),
-                           [this, arguments = std::move(arguments)](int page, int size) {
-                               PaginationVo paging;
-                               paging.PageIndex = page;
-                               paging.PageSize = size;
-                               return arguments(QVariant::fromValue(paging), query());
-                           });
+    m_body->paging()->setOperation(std::move(operation),
+                                   [this, arguments = std::move(arguments)](int page, int size) {
+                                       PaginationVo paging;
+                                       paging.PageIndex = page;
+                                       paging.PageSize = size;
+                                       return arguments(QVariant::fromValue(paging), query());
+                                   });
 }
 
 void SiteListFrame::setMarkCall(strandkit::DelegateInvoker::Operation operation,
@@ -152,7 +120,7 @@ void SiteListFrame::setMarkCall(strandkit::DelegateInvoker::Operation operation,
     for (const bool flag : {true, false}) {
         if (!flag && !withTakeBack)
             continue;
-        QPushButton* button = flag ? m_btnMark : m_btnTakeBack;
+        QPushButton* button = flag ? m_body->markButton() : m_body->unmarkButton();
         button->setText(flag ? markText : takeBackText);
         button->show();
         ReviewMarker::Mark mark;
@@ -166,15 +134,14 @@ void SiteListFrame::setMarkCall(strandkit::DelegateInvoker::Operation operation,
             if (afterAccepted)
                 afterAccepted();
         };
-        m_marks->addMark(button, mark);
+        m_body->marks()->addMark(button, mark);
     }
 }
 
 void SiteListFrame::reloadPageOne() {
     if (m_window)
         m_window->apply();
-    m_paging->reload();
-    m_marks->refreshBar();
+    m_body->reloadPageOne();
 }
 
 void SiteListFrame::refreshCounters() {

@@ -2,18 +2,15 @@
 
 #include "helper/viewerbase/DateWindowBar.h"
 #include "helper/viewerbase/PagedListController.h"
+#include "helper/viewerbase/ReviewListBody.h"
 #include "helper/viewerbase/ReviewMarker.h"
 #include "helper/viewerbase/ViewBase.h"
 #include "view/halverns/SiteRecordRow.h"
 
-class QLabel;
 class QVBoxLayout;
+class ShowSwitch;
 class StartupWrapper;
 class QLineEdit;
-class QPushButton;
-namespace toolkit {
-class ListView;
-}
 
 // The frame of the web-site maintenance lists (client access, logins, clean-up, postcards,
 // addresses): a back button, optional search field, date window and show switch, the paged
@@ -72,12 +69,12 @@ public:
 
     explicit SiteListFrame(Setup setup, QWidget* parent = nullptr);
 
-    PagedListController* paging() const { return m_paging; }
-    ReviewMarker* marks() const { return m_marks; }
-    toolkit::ListView* list() const { return m_list; }
+    PagedListController* paging() const { return m_body->paging(); }
+    ReviewMarker* marks() const { return m_body->marks(); }
+    toolkit::ListView* list() const { return m_body->list(); }
     DateWindowBar* windowBar() const { return m_window; }
     QLineEdit* searchField() const { return m_txtSearch; }
-    bool switchOn() const { return m_switchOn; }
+    bool switchOn() const;
     Query query() const;
 
 protected:
@@ -99,18 +96,10 @@ private:
     void openDetail(const QVariant& row);
 
     Setup m_setup;
-    toolkit::ListView* m_list;
-    QPushButton* m_btnSwitch = nullptr;
+    ReviewListBody* m_body;
+    ShowSwitch* m_btnSwitch = nullptr;
     QLineEdit* m_txtSearch = nullptr;
     DateWindowBar* m_window = nullptr;
-    QWidget* m_loading;
-    QLabel* m_noData;
-    QWidget* m_markBar;
-    QPushButton* m_btnMark;
-    QPushButton* m_btnTakeBack;
-    PagedListController* m_paging;
-    ReviewMarker* m_marks;
-    bool m_switchOn = false;
     QVBoxLayout* m_column;
     StartupWrapper* m_counters = nullptr;
 };

@@ -77,19 +77,12 @@ void VeDuzovView::deactivate() {
     if (!m_seqloadFolder)
         return;
     // Drop our own load; other screens' calls go on.
-    m_calls.release(m_seqloadFolder);
-    m_calls.release(m_loadFolderBookmark);
-    m_calls.release(m_loadDeletedFolder);
-    m_seqloadFolder = nullptr;
+    dropLoad();
     m_cutShort = true;
 }
 
 void VeDuzovView::load() {
-    if (m_seqloadFolder) {
-        m_calls.release(m_seqloadFolder);
-        m_calls.release(m_loadFolderBookmark);
-        m_calls.release(m_loadDeletedFolder);
-    }
+    dropLoad();
     m_cutShort = false;
     m_retry->hide();
     m_folderList.removeAll();
@@ -117,6 +110,17 @@ void VeDuzovView::load() {
     m_seqloadFolder->execute();
 }
 
+void VeDuzovView::dropLoad() {
+    if (!m_seqloadFolder)
+        return;
+    m_calls.release(m_seqloadFolder);
+    m_calls.release(m_loadFolderBookmark);
+    m_calls.release(m_loadDeletedFolder);
+    m_seqloadFolder = nullptr;
+    m_loadFolderBookmark = nullptr;
+    m_loadDeletedFolder = nullptr;
+}
+
 void VeDuzovView::onLoaded(strandkit::Task* source) {
     if (source != m_seqloadFolder)
         return;
@@ -126,8 +130,7 @@ void VeDuzovView::onLoaded(strandkit::Task* source) {
         rows << deletedRoot;
     for (const QVariant& row : rows)
         Record::from(row).set(QStringLiteral("isFolder"), true);
-    m_calls.release(m_seqloadFolder);
-    m_seqloadFolder = nullptr;
+    dropLoad();
     m_folderList.setSource(rows);
     setCurrentState(rows.isEmpty() ? QStringLiteral("no_data") : QStringLiteral("default"));
 }
@@ -135,8 +138,7 @@ void VeDuzovView::onLoaded(strandkit::Task* source) {
 void VeDuzovView::onFailed(strandkit::Task* source, const Fault& fault) {
     if (source != m_seqloadFolder)
         return;
-    m_calls.release(m_seqloadFolder);
-    m_seqloadFolder = nullptr;
+    dropLoad();
     setCurrentState(QStringLiteral("default"));
     m_retry->show();
     Alert::show(fault.message(), tr("Error"));

@@ -39,6 +39,8 @@ protected:
     void deactivate() override;
 
 private:
+    // Releases the running load and its two calls.
+    void dropLoad();
     void onLoaded(strandkit::Task* source);
     void onFailed(strandkit::Task* source, const Fault& fault);
     void openRoot(const QVariant& row);

@@ -6,6 +6,8 @@
 
 #include <QAreaSeries>
 #include <QBarSet>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLegend>
@@ -38,6 +40,15 @@ QStringList sliceLabels(ChartPanel* panel) {
         for (QPieSlice* slice : pie->slices())
             labels << ChartBuilder::sliceText(slice);
     return labels;
+}
+
+// The text items the chart shows for its slice labels, by the label's words.
+QHash<QString, QGraphicsTextItem*> shownSliceLabels(ChartPanel* panel) {
+    QHash<QString, QGraphicsTextItem*> shown;
+    for (QGraphicsItem* item : panel->chart()->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            shown.insert(text->toPlainText().simplified(), text);
+    return shown;
 }
 
 // A phone-sized panel on screen.
@@ -116,6 +127,79 @@ private slots:
         QCOMPARE(taps[0][0].toInt(), 2);
         QVERIFY(Record::from(taps[0][1]).isSameObject(Record::from(rows[2])));
         Screenshot::save(&shown.panel, "ChartBuilder_pie");
+    }
+
+    void pieLabelsStayWholeInsideANarrowChart_data() {
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QVariantList>("totals");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("drawnWidth");
+        const QStringList ages{"0-1 years", "2-6 years", "7-10 years", "11+ years"};
+        const QStringList questions{"Price of a dental cleaning", "Are you open on Sundays?",
+                                    "Where do I park?", "Open late on Fridays?"};
+        QTest::newRow("age groups") << ages << QVariantList{86, 250, 190, 90} << 480 << 360;
+        QTest::newRow("long labels") << questions << QVariantList{3, 5, 2, 4} << 480 << 360;
+        QTest::newRow("one large share")
+            << QStringList{"Domestic shorthair", "Maine Coon", "Siamese", "Budgerigar"}
+            << QVariantList{40, 1, 1, 1} << 480 << 360;
+        QTest::newRow("many answers") << QStringList{"Excellent",
+                                                     "Good",
+                                                     "Somewhat",
+                                                     "Poor",
+                                                     "Shorter waiting time",
+                                                     "More parking",
+                                                     "Evening hours",
+                                                     "Friendly staff",
+                                                     "Other"}
+                                      << QVariantList{9, 7, 4, 2, 5, 3, 6, 8, 1} << 480 << 360;
+        QTest::newRow("a low chart") << questions << QVariantList{1, 1, 1, 1} << 300 << 360;
+        QTest::newRow("drawn wide, then narrowed")
+            << questions << QVariantList{3, 5, 2, 4} << 480 << 720;
+    }
+    void pieLabelsStayWholeInsideANarrowChart() {
+        QFETCH(QStringList, labels);
+        QFETCH(QVariantList, totals);
+        QFETCH(int, height);
+        QFETCH(int, drawnWidth);
+        ChartPanel panel;
+        panel.resize(drawnWidth, height);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVariantList rows;
+        for (int i = 0; i < labels.size(); ++i)
+            rows << row(labels[i], totals[i]);
+        ChartBuilder::drawPie(&panel, rows);
+        QCoreApplication::processEvents();
+        panel.resize(360, height);
+        QTRY_COMPARE(panel.chartView()->viewport()->width(), 360);
+        QCoreApplication::processEvents();
+
+        const QRectF plot = panel.chart()->mapRectToScene(panel.chart()->plotArea());
+        const QRectF view =
+            panel.chartView()->mapToScene(panel.chartView()->viewport()->rect()).boundingRect();
+        const QHash<QString, QGraphicsTextItem*> shown = shownSliceLabels(&panel);
+        const QList<QPieSlice*> slices = ChartTaps::pie(&panel)->slices();
+        for (QPieSlice* slice : slices) {
+            const QString words = ChartBuilder::sliceText(slice).simplified();
+            QGraphicsTextItem* text = shown.value(words);
+            QVERIFY2(text, qPrintable("no whole label \"" + words + "\" among " +
+                                      QStringList(shown.keys()).join(" | ")));
+            QVERIFY2(text->isVisible(), qPrintable(words));
+            const QRectF at = text->sceneBoundingRect();
+            QVERIFY2(plot.adjusted(-1, -1, 1, 1).contains(at) && view.contains(at),
+                     qPrintable(QString("%1 at %2,%3 %4x%5")
+                                    .arg(words)
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(at.width())
+                                    .arg(at.height())));
+            QCOMPARE(text->font().pixelSize(), slice->labelFont().pixelSize());
+        }
+        // The pie stays a pie beside its labels.
+        const double radius =
+            ChartTaps::pie(&panel)->pieSize() * qMin(plot.width(), plot.height()) / 2;
+        QVERIFY2(radius >= 50, qPrintable(QString::number(radius)));
+        Screenshot::save(&panel, QString("ChartBuilder_pieLabels_%1").arg(QTest::currentDataTag()));
     }
 
     void linesBridgeGapsAndTapsHandTheRow() {

@@ -4,14 +4,19 @@
 // whiteboardPagesReplaceEachOther whiteboardRowsOpenTheirRecords
 // aFailedPageClearsBusyAndRetriesThatPage aFittingPageWaitsForTheMember
 // goWhileLoadingDropsTheOlderAnswer aFaultedFirstLoadOffersRetry noDataStates
+// rowsShowPatientAndClientPictures recentlyViewedLinksByPetIdNotAnimalId
+// pullReleaseEmptiesAndAsksAgain aPullDuringADelayedPageKeepsPageOne
+// aSelectedWatchlistRowDrawsOnlyItsLine
 #include "../record/RecordTestApp.h"
 #include "DashboardTestSupport.h"
 #include "StandinExchange.h"
+#include "helper/PetPictureHelper.h"
 #include "helper/alert/Alert.h"
 #include "helper/component/DateSelectComponent.h"
 #include "helper/viewerbase/DateWindowBar.h"
 #include "helper/viewerbase/PagedListController.h"
 #include "helper/viewerbase/ScreenClock.h"
+#include "toolkit/AsyncImage.h"
 #include "toolkit/Density.h"
 #include "view/components/PullRefreshGroup.h"
 #include "view/dashboard/DashboardCatalog.h"
@@ -83,6 +88,27 @@ void pullTo(toolkit::ListView* list, double position, bool release) {
         emit list->released();
 }
 
+// Two calls' arguments alike, a paging record by its page and size.
+bool sameArguments(const QVariantList& a, const QVariantList& b) {
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        const QVariant page = field(a.at(i), "PageIndex");
+        const bool same = page.isValid()
+                              ? page == field(b.at(i), "PageIndex") &&
+                                    field(a.at(i), "PageSize") == field(b.at(i), "PageSize")
+                              : a.at(i) == b.at(i);
+        if (!same)
+            return false;
+    }
+    return true;
+}
+
+// Pulls the list past the release point and lifts the finger.
+void pullAndRelease(toolkit::ListView* list, PullRefreshGroup* pull) {
+    pullTo(list, -(pull->height() + 2 * PullRefreshGroup::threshold() + 1), true);
+}
+
 QVariant emptyPage() {
     return RecordTestApp::envelope(QVariantList(), true, QString(), 0);
 }
@@ -101,6 +127,18 @@ private:
         if (!QTest::qWaitFor([view] { return !view->paging()->isLoading(); }, 5000))
             return nullptr;
         QCoreApplication::processEvents();
+        return view;
+    }
+
+    // Opens a widget screen by its registered name and waits for its first page.
+    WidgetListScreen* openNamed(const QString& screen, const QString& operation) {
+        DashboardCatalog::registerScreens();
+        auto* view =
+            qobject_cast<WidgetListScreen*>(t->app->navigator()->pushView(screen, QVariant()));
+        if (!view || !t->waitForCalls(operation))
+            return nullptr;
+        if (!QTest::qWaitFor([view] { return !view->paging()->isLoading(); }, 5000))
+            return nullptr;
         return view;
     }
 
@@ -626,6 +664,150 @@ private slots:
         QVERIFY(view->findChild<QLabel*>("noData")->isVisible());
         QVERIFY(!view->list()->isVisible());
         t->app->screenshot(screen + "-no_data");
+    }
+
+    void rowsShowPatientAndClientPictures_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("felineRow");
+        QTest::addColumn<int>("noSpeciesRow");
+        QTest::newRow("watchlist") << "WatchlistView"
+                                   << "LoadWatchlist" << 3 << 2;
+        QTest::newRow("recently viewed") << "RecentlyViewedDashboard"
+                                         << "GetLogActivity" << 2 << 3;
+    }
+    void rowsShowPatientAndClientPictures() {
+        QFETCH(QString, screen);
+        QFETCH(QString, operation);
+        QFETCH(int, felineRow);
+        QFETCH(int, noSpeciesRow);
+        WidgetListScreen* view = openNamed(screen, operation);
+        QVERIFY(view);
+        const auto picture = [view](int index, const char* name) -> toolkit::AsyncImage* {
+            view->list()->ensureIndexIsVisible(index);
+            QCoreApplication::processEvents();
+            toolkit::ItemRenderer* row = view->list()->rendererAt(index);
+            return row ? row->findChild<toolkit::AsyncImage*>(name) : nullptr;
+        };
+        const QString dog = PetPictureHelper::getPicture("Canine", true);
+        const QString cat = PetPictureHelper::getPicture("Feline", true);
+        QVERIFY(dog != cat);
+        QCOMPARE(picture(0, "img")->source(), dog);
+        QCOMPARE(picture(felineRow, "img")->source(), cat);
+        // No species: the default drawing.
+        QCOMPARE(picture(noSpeciesRow, "img")->source(), PetPictureHelper::getPicture("", true));
+        // A reused row shows its new record's picture.
+        QCOMPARE(picture(felineRow, "img")->source(), cat);
+        for (int index : {0, felineRow}) {
+            for (const char* name : {"img", "imgC"}) {
+                toolkit::AsyncImage* shown = picture(index, name);
+                QVERIFY(shown->isVisible());
+                QVERIFY(!shown->pixmap().isNull());
+            }
+        }
+    }
+
+    void recentlyViewedLinksByPetIdNotAnimalId() {
+        auto* view = openWidget<RecentlyViewedDashboard>("GetLogActivity");
+        QVERIFY(view);
+        auto* first = row<RecentlyViewedComponent>(view->list(), 0);
+        const Record shown = Record::from(first->data());
+        // The sample row's AnimalId is not its PetId, so the wrong field would show.
+        QVERIFY(shown.value("AnimalId") != shown.value("PetId"));
+        QTest::mouseClick(first->findChild<QPushButton*>("lblPatient"), Qt::LeftButton);
+        QTRY_COMPARE(opened.size(), 1);
+        QCOMPARE(opened.last().name, "PetInfo");
+        QCOMPARE(linkField(opened.last().data, "petId").toInt(), 201);
+        QCOMPARE(linkField(opened.last().data, "hospitalId").toInt(), 54);
+    }
+
+    void pullReleaseEmptiesAndAsksAgain_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("pageOn");
+        // The task widget asks again for the window it shows; the alert log for page 1.
+        QTest::newRow("task") << "TaskDashbboardView"
+                              << "GetGlobalTask" << false;
+        QTest::newRow("alert history") << "AlertDashboardView"
+                                       << "GetAlertLog" << true;
+        QTest::newRow("watchlist") << "WatchlistView"
+                                   << "LoadWatchlist" << true;
+    }
+    void pullReleaseEmptiesAndAsksAgain() {
+        QFETCH(QString, screen);
+        QFETCH(QString, operation);
+        QFETCH(bool, pageOn);
+        WidgetListScreen* view = openNamed(screen, operation);
+        QVERIFY(view);
+        const int firstRows = view->paging()->rows()->length();
+        QVERIFY(firstRows > 0);
+        int calls = 1;
+        if (pageOn) {
+            scrollToEnd(view->list());
+            QVERIFY(t->waitForCalls(operation, ++calls));
+            QTRY_VERIFY(!view->paging()->isLoading());
+            QVERIFY(view->paging()->rows()->length() > firstRows);
+        }
+        t->fixture->server().injectFault("*", StandinFault::delay(400, 1));
+        pullAndRelease(view->list(), view->pullRefresh());
+        QVERIFY(!view->pullRefresh()->isVisible());
+        QVERIFY(t->waitForCalls(operation, ++calls));
+        // Emptied while the answer is on its way.
+        QCOMPARE(view->paging()->rows()->length(), 0);
+        QVERIFY(sameArguments(t->calls(operation).last().arguments,
+                              t->calls(operation).first().arguments));
+        QTRY_VERIFY_WITH_TIMEOUT(!view->paging()->isLoading(), 5000);
+        QCOMPARE(view->paging()->rows()->length(), firstRows);
+        QCOMPARE(view->paging()->currentPage(), 1);
+    }
+
+    void aPullDuringADelayedPageKeepsPageOne() {
+        auto* view = openWidget<AlertDashboardView>("GetAlertLog");
+        QVERIFY(view);
+        QCOMPARE(view->paging()->rows()->length(), 10);
+        // Page 2 is slow; the pull's page 1 answers first.
+        t->fixture->server().injectFault("*", StandinFault::delay(600, 1));
+        scrollToEnd(view->list());
+        QVERIFY(t->waitForCalls("GetAlertLog", 2));
+        QVERIFY(view->paging()->isLoading());
+        pullAndRelease(view->list(), view->pullRefresh());
+        QVERIFY(t->waitForCalls("GetAlertLog", 3));
+        QCOMPARE(field(t->calls("GetAlertLog").last().arguments.value(1), "PageIndex").toInt(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->paging()->isLoading(), 5000);
+        // The late page 2 is not appended to the new page 1.
+        QTest::qWait(800);
+        QCOMPARE(view->paging()->rows()->length(), 10);
+        QCOMPARE(view->paging()->currentPage(), 1);
+        QVERIFY(!view->paging()->isLoading());
+        // Paging goes on from page 1.
+        scrollToEnd(view->list());
+        QVERIFY(t->waitForCalls("GetAlertLog", 4));
+        QTRY_COMPARE(view->paging()->rows()->length(), 11);
+    }
+
+    void aSelectedWatchlistRowDrawsOnlyItsLine() {
+        auto* view = openWidget<WatchlistView>("LoadWatchlist");
+        QVERIFY(view);
+        toolkit::ListView* list = view->list();
+        list->ensureIndexIsVisible(0);
+        QCoreApplication::processEvents();
+        toolkit::ItemRenderer* first = list->rendererAt(0);
+        QVERIFY(qobject_cast<WatchlistItemRenderer*>(first));
+        const QRect area = first->geometry();
+        const QImage plain = list->viewport()->grab(area).toImage();
+        list->setSelectedIndex(0);
+        QCoreApplication::processEvents();
+        QVERIFY(first->isSelected());
+        const QImage selected = list->viewport()->grab(area).toImage();
+        // No highlight: the selected row looks as it did.
+        QCOMPARE(selected, plain);
+        // One black line on the last pixel row, across the full width, and only there.
+        const int scale = int(selected.devicePixelRatio());
+        const int last = selected.height() - 1;
+        for (int x = 0; x < selected.width(); ++x)
+            QCOMPARE(QColor(selected.pixel(x, last)), QColor(Qt::black));
+        QVERIFY(QColor(selected.pixel(1, last - scale)) != QColor(Qt::black));
+        QCOMPARE(selected.width(), area.width() * scale);
     }
 };
 

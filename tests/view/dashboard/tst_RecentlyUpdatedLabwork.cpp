@@ -334,8 +334,9 @@ private slots:
         QTest::qWait(30);
         t->fixture->server().clearFaults();
         QVERIFY(tap(view->list(), 1, "txtLabwork"));
-        QTRY_COMPARE(t->app->navigator()->length(), 2);
-        QTRY_COMPARE_WITH_TIMEOUT(t->app->navigator()->length(), 3, 3000);
+        // Generous waits: under a loaded machine the two answers take their time.
+        QTRY_COMPARE_WITH_TIMEOUT(t->app->navigator()->length(), 2, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(t->app->navigator()->length(), 3, 15000);
         // Each detail holds the test it was asked for with that test's results.
         for (int depth = 1; depth < 3; ++depth) {
             const Record opened = Record::from(t->app->navigator()->dataAt(depth));

@@ -72,7 +72,7 @@ private slots:
         const GatewayCall call = app->calls("GetAssociatedNotesByPet").first();
         QCOMPARE(call.arguments.mid(0, 4), (QVariantList{54, 201, false, false}));
         QCOMPARE(call.arguments.value(4).value<PaginationParam>(), (PaginationParam{1, 10}));
-        QTRY_COMPARE(view->paging()->rows()->length(), 2);
+        QTRY_COMPARE(view->paging()->rows()->length(), 10);
         QCOMPARE(Record::from(view->paging()->rows()->getItemAt(0)).value("NoteTypeString"),
                  QVariant("Patient"));
         app->screenshot("patient_notes");
@@ -90,7 +90,7 @@ private slots:
         auto* again = qobject_cast<PetNotesView*>(app->navigator()->activeView());
         QVERIFY(again);
         QVERIFY(app->waitForCalls("GetAssociatedNotesByPet", 2));
-        QTRY_COMPARE(again->paging()->rows()->length(), 2);
+        QTRY_COMPARE(again->paging()->rows()->length(), 10);
         tapListRow(again->list(), 1);
         QTRY_COMPARE(openedScreens().size(), 2);
         QCOMPARE(openedScreens().last().name, "NotesDetail");

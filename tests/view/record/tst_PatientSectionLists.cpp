@@ -17,6 +17,13 @@
 #include "vo/PaginationParam.h"
 
 #include <QLabel>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using patienttest::fieldOfRows;
 using patienttest::pageReply;
@@ -154,6 +161,38 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(app->calls("GetRadiologyExamByAssociatedPet").size(), 1);
         QCOMPARE(view->paging()->rows()->length(), 10);
+    }
+
+    // The note's markup may name a local file as a background: measuring the row reads nothing.
+    // The file is a pipe, so that a reader is seen: its writer gets through only when one opens it.
+    void measuringANoteReadsNoLocalFile() {
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath("background");
+        QVERIFY(mkfifo(pipe.toLocal8Bit().constData(), 0600) == 0);
+        std::atomic<bool> opened = false;
+        std::thread writer([&] {
+            const int fd = ::open(pipe.toLocal8Bit().constData(), O_WRONLY);
+            opened = true;
+            if (fd >= 0)
+                ::close(fd);
+        });
+        PetRadiologyDetailItemRendererComponent note;
+        note.setData(record({{"Author", "Dr. Hale"},
+                             {"Value", QString("<table><tr><td background=\"%1\">Joint spaces "
+                                               "normal.</td></tr></table>")
+                                           .arg(QUrl::fromLocalFile(pipe).toString())}}));
+        note.resize(300, 200);
+        QVERIFY(note.heightForWidth(300) > 0);
+        QTest::qWait(100);
+        const bool read = opened;
+        // Lets the writer go.
+        const int fd = ::open(pipe.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+        writer.join();
+        if (fd >= 0)
+            ::close(fd);
+        QVERIFY(!read);
+        QVERIFY(note.findChild<toolkit::RichTextField*>("txtNote")->toPlainText().contains(
+            "Joint spaces normal."));
     }
 
     void aStudyWithoutNotesShowsNoData() {

@@ -1,6 +1,7 @@
 #include "../ScreenTourOpenings.h"
 #include "../notes/NotesTestApp.h"
 #include "toolkit/ArrayCollection.h"
+#include "toolkit/ListView.h"
 #include "view/search/SearchCatalog.h"
 #include "view/search/labwork/LabworkDetail.h"
 
@@ -69,6 +70,18 @@ private slots:
         QVERIFY(
             list->rendererAt(3)->findChild<QLabel*>("lblRange")->text().startsWith("3.5 - 7.2"));
         app->screenshot("search_lab_detail");
+    }
+
+    // A search row carries no loaded tests and no patient: no picker, links or reviewed flag.
+    void aSearchRowShowsItsResultsAlone() {
+        LabworkDetail* screen = open();
+        QVERIFY(screen);
+        QTRY_COMPARE(listOf(screen)->dataProvider()->length(), 4);
+        QCOMPARE(screen->objectDetail()->length(), 0);
+        for (const char* name : {"cbTests", "lblPatient", "lblClient", "lblTelp", "lblReviewed"}) {
+            auto* widget = screen->findChild<QWidget*>(name);
+            QVERIFY2(widget && !widget->isVisibleTo(screen), name);
+        }
     }
 
     void poppingHandsBackNoload() {

@@ -77,7 +77,8 @@ private slots:
         QCOMPARE(back().value("type").toInt(), 1);
         QCOMPARE(back().value("isFolder"), QVariant(true));
         const Record node = Record::from(back().value("folder"));
-        QVERIFY(FolderNode::sameId(node.value("id"), 8)); // the stand-in's answer
+        QVERIFY(FolderNode::sameId(node.value("id"),
+                                   11)); // the stand-in's answer, the reloaded tree's id
         QVERIFY(FolderNode::sameId(node.value("parentID"), 2));
         QCOMPARE(node.value("name").toString(), QString("Vaccines"));
         QCOMPARE(node.value("Type").toString(), QString("Folder"));

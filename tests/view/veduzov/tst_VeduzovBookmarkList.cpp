@@ -93,6 +93,7 @@ private slots:
         QVERIFY(t->waitForCalls("LoadDeletedBookmarks"));
         QCOMPARE(t->calls("LoadDeletedBookmarks").value(0), QStringList{"8"});
         QVERIFY(names(view).contains("Outdated link"));
+        t->app->screenshot("veduzov_deleted_root");
     }
 
     void mainFolderRefusesEditAndDelete_data() {
@@ -133,6 +134,44 @@ private slots:
         for (QAction* action : view->viewMenuItems())
             names << action->objectName();
         QCOMPARE(names, items);
+    }
+
+    void restoringADeletedFolderRecoversThenMovesIt_data() {
+        QTest::addColumn<bool>("mainFolderKnown");
+        QTest::newRow("into the main folder") << true;
+        QTest::newRow("no main folder known") << false;
+    }
+    void restoringADeletedFolderRecoversThenMovesIt() {
+        QFETCH(bool, mainFolderKnown);
+        ModelLocator::getInstance()->VEDUZOV()->setMAINFOLDERID(1);
+        ModelLocator::getInstance()->VEDUZOV()->setMainFolderFound(mainFolderKnown);
+        auto* view = static_cast<VeduzovBookmarkList*>(t->open(
+            "VeduzovBookmarkList", QVariant::fromValue(Record::fromMap(
+                                       {{"id", 4}, {"name", "Old"}, {"Type", "DeletedFolder"}}))));
+        QVERIFY(QTest::qWaitFor([&] { return view->currentState() != "loading"; }, 10000));
+        if (mainFolderKnown)
+            t->app->screenshot("veduzov_deleted_folder");
+        t->chooseMenuItem("restoreFolderItem");
+        QCOMPARE(VeDuzovTestApp::shownAlert()->text(),
+                 QString("Are you sure you want to restore Old folder?"));
+        QTest::mouseClick(VeDuzovTestApp::shownAlert()->findChild<QPushButton*>("YES"),
+                          Qt::LeftButton);
+        if (!mainFolderKnown) {
+            QVERIFY(VeDuzovTestApp::shownAlert());
+            QCOMPARE(VeDuzovTestApp::shownAlert()->title(), QString("Information"));
+            QTest::qWait(200);
+            QVERIFY(t->calls("RecoverDeletedFolder").isEmpty());
+            return;
+        }
+        QVERIFY(QTest::qWaitFor(
+            [] {
+                return VeDuzovTestApp::shownAlert() && VeDuzovTestApp::shownAlert()->text() ==
+                                                           "Your folder was restored successfully";
+            },
+            10000));
+        QCOMPARE(t->calls("RecoverDeletedFolder").value(0), (QStringList{"8", "4"}));
+        QCOMPARE(t->calls("MoveFolder").value(0), (QStringList{"8", "4", "1"}));
+        QVERIFY(t->calls("MoveBookMark").isEmpty());
     }
 
     void deletingASubFolderKeepsTheScreenAndReportsNothingOfItsOwn() {

@@ -2,6 +2,7 @@
 
 #include "helper/Utility.h"
 #include "platform/amf/Record.h"
+#include "toolkit/AsyncImage.h"
 #include "view/dashboard/ReviewRowParts.h"
 #include "view/dashboard/WidgetRowParts.h"
 
@@ -12,15 +13,19 @@
 
 RecentlyViewedComponent::RecentlyViewedComponent(QWidget* parent)
     : QWidget(parent)
+    , m_img(WidgetRowParts::patientPicture(this))
+    , m_imgC(WidgetRowParts::clientPicture(this))
     , m_patient(ReviewRowParts::patientLink(this))
     , m_date(WidgetRowParts::rowText(QStringLiteral("lblDate"), this))
     , m_client(ReviewRowParts::rowLink(QStringLiteral("lblClient"), this))
     , m_lblTelp(WidgetRowParts::phoneLink(this)) {
     auto* upper = new QHBoxLayout;
+    upper->addWidget(m_img);
     upper->addWidget(m_patient);
     upper->addStretch(1);
     upper->addWidget(m_date);
     auto* lower = new QHBoxLayout;
+    lower->addWidget(m_imgC);
     lower->addWidget(m_client);
     lower->addStretch(1);
     lower->addWidget(m_lblTelp);
@@ -43,6 +48,7 @@ void RecentlyViewedComponent::setData(const QVariant& data) {
         return;
     record.set(QStringLiteral("date"), record.value(QStringLiteral("DateAdded")));
     m_patient->setText(record.value(QStringLiteral("PetName")).toString());
+    WidgetRowParts::showPatientPicture(m_img, data);
     m_date->setText(WidgetRowParts::dateText(record.value(QStringLiteral("date"))));
     m_client->setText(record.value(QStringLiteral("ClientName")).toString());
     WidgetRowParts::showPhone(m_lblTelp,

@@ -6,8 +6,12 @@
 class QLabel;
 class QPushButton;
 
-// The recently viewed row: the patient, when it was viewed, the client and the client's
-// phone. The patient and client names open their records.
+namespace toolkit {
+class AsyncImage;
+}
+
+// The recently viewed row: the patient's picture and name, when it was viewed, the client's
+// picture and name and the client's phone. The patient and client names open their records.
 class RecentlyViewedComponent : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QVariant data READ data WRITE setData)
@@ -21,6 +25,8 @@ public:
 
 private:
     QVariant m_data;
+    toolkit::AsyncImage* m_img;
+    toolkit::AsyncImage* m_imgC;
     QPushButton* m_patient;
     QLabel* m_date;
     QPushButton* m_client;

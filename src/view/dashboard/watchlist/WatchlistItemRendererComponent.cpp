@@ -2,6 +2,7 @@
 
 #include "helper/Utility.h"
 #include "platform/amf/Record.h"
+#include "toolkit/AsyncImage.h"
 #include "view/components/DottedLine.h"
 #include "view/dashboard/ReviewRowParts.h"
 #include "view/dashboard/WidgetRowParts.h"
@@ -23,6 +24,8 @@ QString statusNames(const QVariant& statuses) {
 
 WatchlistItemRendererComponent::WatchlistItemRendererComponent(QWidget* parent)
     : QWidget(parent)
+    , m_img(WidgetRowParts::patientPicture(this))
+    , m_imgC(WidgetRowParts::clientPicture(this))
     , m_patient(ReviewRowParts::patientLink(this))
     , m_statuses(WidgetRowParts::rowText(QStringLiteral("lblStatus"), this))
     , m_ownerCaption(WidgetRowParts::rowText(QStringLiteral("lblOwnerCaption"), this))
@@ -35,9 +38,11 @@ WatchlistItemRendererComponent::WatchlistItemRendererComponent(QWidget* parent)
     divider->setFixedHeight(3);
 
     auto* upper = new QHBoxLayout;
+    upper->addWidget(m_img);
     upper->addWidget(m_patient);
     upper->addWidget(m_statuses, 1);
     auto* lower = new QHBoxLayout;
+    lower->addWidget(m_imgC);
     lower->addWidget(m_ownerCaption);
     lower->addWidget(m_owner);
     lower->addStretch(1);
@@ -64,6 +69,7 @@ void WatchlistItemRendererComponent::setWatchlistData(const QVariant& data) {
     if (patient.isEmpty())
         patient = record.value(QStringLiteral("Name")).toString();
     m_patient->setText(patient);
+    WidgetRowParts::showPatientPicture(m_img, data);
     m_statuses->setText(statusNames(record.value(QStringLiteral("Status"))));
     m_owner->setText(record.value(QStringLiteral("OwnerName")).toString());
     WidgetRowParts::showPhone(m_lblTelp, m_phone);

@@ -6,8 +6,12 @@
 class QLabel;
 class QPushButton;
 
-// The watchlist row: the watched patient and its statuses above a dotted divider, the owner
-// and the owner's phone below it. The patient and owner names open their records.
+namespace toolkit {
+class AsyncImage;
+}
+
+// The watchlist row: the watched patient's picture, name and statuses above a dotted divider,
+// the owner's picture, name and phone below it. The patient and owner names open their records.
 class WatchlistItemRendererComponent : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QVariant watchlistData READ watchlistData WRITE setWatchlistData)
@@ -23,6 +27,8 @@ public:
 private:
     QVariant m_data;
     QString m_phone;
+    toolkit::AsyncImage* m_img;
+    toolkit::AsyncImage* m_imgC;
     QPushButton* m_patient;
     QLabel* m_statuses;
     QLabel* m_ownerCaption;

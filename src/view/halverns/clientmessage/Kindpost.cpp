@@ -87,7 +87,8 @@ Kindpost::Kindpost(QWidget* parent)
     m_paging->setRowShaper(PagedListController::untick(QStringLiteral("selected")));
     m_paging->useStates(loading, noData);
     PullRefreshGroup::attachTo(m_paging);
-    m_paging->followHospital();
+    // The folder id belongs to the hospital it was listed under.
+    m_paging->followHospital(HospitalSwitchGuard::OnSwitch::Close);
 
     m_marks = new ReviewMarker(this, m_paging->rows(), m_actionGroup, QStringLiteral("selected"));
     m_marks->watch(m_list, QStringLiteral("ItemChecked"));

@@ -1,5 +1,6 @@
 #include "view/halverns/clientmessage/KindpostDetailFolder.h"
 
+#include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ListView.h"
 #include "view/halverns/clientmessage/KindpostFolderRows.h"
@@ -10,6 +11,8 @@ KindpostDetailFolder::KindpostDetailFolder(QWidget* parent)
     : ViewBase(parent)
     , m_folders(new KindpostFolderRows(this)) {
     setKeptAlive(true);
+    new HospitalSwitchGuard(
+        this, [this] { m_folders->show({}); }, HospitalSwitchGuard::OnSwitch::Close);
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_folders->list(), 1);
 }

@@ -5,7 +5,8 @@
 class KindpostFolderRows;
 
 // The sub-folders of one mailbox folder, titled by the folder; a tap opens a sub-folder's
-// message list. It asks the server nothing: the rows are the folder's `children`.
+// message list. It asks the server nothing: the rows are the folder's `children`. The folder
+// belongs to one hospital: a hospital switch empties the rows and closes the screen.
 class KindpostDetailFolder : public ViewBase {
     Q_OBJECT
 

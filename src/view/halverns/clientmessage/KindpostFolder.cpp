@@ -5,6 +5,7 @@
 #include "helper/ServerAnswer.h"
 #include "helper/converter/ConverterRows.h"
 #include "helper/converter/KindpostConverter.h"
+#include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
@@ -31,17 +32,8 @@ KindpostFolder::KindpostFolder(QWidget* parent)
     });
     setNavigationContent({m_btnBack});
 
-    m_getMessageFolder = new strandkit::DelegateInvoker(
-        bindOperation(ServiceLocator::getInstance()->messageClient,
-                      &SurveyBackendMessageServices::GetMessageFolder),
-        this);
-    m_getMessageFolder->setResultConverter(&KindpostConverter::buildTreeFolder);
-    m_getMessageFolder->subscribe(&strandkit::Task::completed, this, "done",
-                                  [this](strandkit::Task* task) { folderArrived(task); });
-    m_getMessageFolder->subscribe(&strandkit::Task::faulted, this, "fault",
-                                  [this](strandkit::Task*, const Fault& fault) {
-                                      m_retry->failed(tr("Loading the folders"), fault);
-                                  });
+    m_getMessageFolder = folderCall();
+    m_hospital = new HospitalSwitchGuard(this, [this] { hospitalSwitched(); });
 
     addMenuItem(QStringLiteral("newMessageItem"), tr("New Message"),
                 [this] { openScreen(QStringLiteral("SentKindpost")); });
@@ -72,6 +64,33 @@ QVariantList KindpostFolder::folderRows(const QVariantList& folders) {
     return rows;
 }
 
+strandkit::DelegateInvoker* KindpostFolder::folderCall() {
+    auto* call = new strandkit::DelegateInvoker(
+        bindOperation(ServiceLocator::getInstance()->messageClient,
+                      &SurveyBackendMessageServices::GetMessageFolder),
+        this);
+    call->setResultConverter(&KindpostConverter::buildTreeFolder);
+    // Only the current call's answer counts: one sent before a hospital switch is dropped.
+    call->subscribe(&strandkit::Task::completed, this, "done", [this](strandkit::Task* task) {
+        if (task == m_getMessageFolder)
+            folderArrived(task);
+    });
+    call->subscribe(&strandkit::Task::faulted, this, "fault",
+                    [this](strandkit::Task* task, const Fault& fault) {
+                        if (task == m_getMessageFolder)
+                            m_retry->failed(tr("Loading the folders"), fault);
+                    });
+    return call;
+}
+
+void KindpostFolder::hospitalSwitched() {
+    // The folder ids belong to the hospital they were loaded under.
+    m_getMessageFolder->deleteLater();
+    m_getMessageFolder = folderCall();
+    m_folders->show({});
+    getMessageFolder();
+}
+
 void KindpostFolder::creationComplete() {
     getMessageFolder();
 }
@@ -89,6 +108,7 @@ void KindpostFolder::activate() {
 void KindpostFolder::getMessageFolder() {
     setCurrentState(QStringLiteral("loading"));
     m_retry->started();
+    m_hospital->stamp();
     m_getMessageFolder->setArguments(
         QVariantList{model()->HOSPITAL_KEY(), model()->HALVERN()->ownerID()});
     m_getMessageFolder->execute();

@@ -2,6 +2,7 @@
 
 #include "helper/viewerbase/MenuScreen.h"
 
+class HospitalSwitchGuard;
 class KindpostFolderRows;
 class RetryButton;
 class QPushButton;
@@ -14,7 +15,8 @@ class Task;
 // counts, the first folder's sub-folders listed right after it. A folder with sub-folders
 // opens the sub-folder screen, any other its message list. The view menu starts with a new
 // message. The screen stays as it was while covered, and loads the folders again when a
-// screen above hands back true (messages changed or a mail went out).
+// screen above hands back true (messages changed or a mail went out). A hospital switch
+// drops the folders at once and loads the new hospital's.
 class KindpostFolder : public MenuScreen {
     Q_OBJECT
 
@@ -31,10 +33,13 @@ protected:
     void activate() override;
 
 private:
+    strandkit::DelegateInvoker* folderCall();
     void getMessageFolder();
+    void hospitalSwitched();
     void folderArrived(strandkit::Task* task);
 
     strandkit::DelegateInvoker* m_getMessageFolder;
+    HospitalSwitchGuard* m_hospital;
     KindpostFolderRows* m_folders;
     QPushButton* m_btnBack;
     RetryButton* m_retry;

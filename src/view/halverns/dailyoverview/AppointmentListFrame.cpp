@@ -6,8 +6,8 @@
 #include "helper/alert/Alert.h"
 #include "helper/viewerbase/FilterEntries.h"
 #include "helper/viewerbase/FilterResult.h"
-#include "helper/viewerbase/RecordLinks.h"
 #include "helper/viewerbase/RetryButton.h"
+#include "helper/viewerbase/ShowSwitch.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
@@ -20,7 +20,6 @@
 #include "view/components/LoadingView.h"
 #include "vo/halverns/PaginationVo.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,14 +27,14 @@
 AppointmentListFrame::AppointmentListFrame(Setup setup, QWidget* parent)
     : MenuScreen(parent)
     , m_setup(std::move(setup))
-    , m_list(new toolkit::ListView(this))
+    , m_body(new ReviewListBody(
+          this,
+          [style = m_setup.rows] {
+              return static_cast<toolkit::ItemRenderer*>(new AppointmentRowHost(style));
+          },
+          new LoadingView(this)))
     , m_window(new DateWindowBar(this))
-    , m_btnShowAll(new QPushButton(tr("Show All"), this))
-    , m_loading(new LoadingView(this))
-    , m_noData(new QLabel(tr("No appointments"), this))
-    , m_markBar(new QWidget(this))
-    , m_btnMark(new QPushButton(tr("Mark Reviewed"), m_markBar))
-    , m_btnUnmark(new QPushButton(tr("Unmark Reviewed"), m_markBar))
+    , m_btnShowAll(new ShowSwitch(this, tr("Show All"), tr("Show Pending")))
     , m_diDoctors(new strandkit::DelegateInvoker(
           bindOperation(ServiceLocator::getInstance()->schedulerServices,
                         &SchedulerService::GetAllDoctor),
@@ -43,47 +42,26 @@ AppointmentListFrame::AppointmentListFrame(Setup setup, QWidget* parent)
     , m_doctorsRetry(new RetryButton(this, [this] { loadDoctors(); })) {
     setTitle(m_setup.title);
     setKeptAlive(true);
-    m_list->setObjectName(QStringLiteral("list"));
-    const AppointmentRowStyle style = m_setup.rows;
-    m_list->setItemRendererFactory(
-        [style] { return static_cast<toolkit::ItemRenderer*>(new AppointmentRowHost(style)); });
-    m_btnShowAll->setObjectName(QStringLiteral("btnShowAll"));
-    m_btnShowAll->setCheckable(true);
-    m_loading->setObjectName(QStringLiteral("loadingView"));
-    m_noData->setObjectName(QStringLiteral("noData"));
-    m_noData->setAlignment(Qt::AlignCenter);
-    m_markBar->setObjectName(QStringLiteral("markBar"));
-    m_btnMark->setObjectName(QStringLiteral("btnMark"));
-    m_btnUnmark->setObjectName(QStringLiteral("btnUnmark"));
+    m_body->noData()->setText(tr("No appointments"));
+    m_body->markButton()->setText(tr("Mark Reviewed"));
+    m_body->unmarkButton()->setText(tr("Unmark Reviewed"));
     m_doctorsRetry->setObjectName(QStringLiteral("btnRetryDoctors"));
     m_window->setDefaultSpan(m_setup.startDays, m_setup.endDays);
 
     setNavigationContent({BackButton::popping(this)});
 
-    m_paging = new PagedListController(this, m_list);
-    m_paging->useStates(m_loading, m_noData);
-    m_paging->setFailureText(tr("Loading the appointments"));
-    m_paging->followHospital();
-    m_paging->setRowShaper([this](const QVariantList& rows) {
+    PagedListController* paging = m_body->paging();
+    paging->setFailureText(tr("Loading the appointments"));
+    paging->setRowShaper([this](const QVariantList& rows) {
         AppointmentRowConverter::shape(rows, m_setup.timeText, m_setup.noPetName);
         for (const QVariant& row : rows)
             shapeMore(row);
         return rows;
     });
     connect(m_window, &DateWindowBar::windowChosen, this, &AppointmentListFrame::reloadPageOne);
-    connect(m_btnShowAll, &QPushButton::clicked, this, [this] {
-        m_showAll = !m_showAll;
-        m_btnShowAll->setChecked(m_showAll);
-        m_btnShowAll->setText(m_showAll ? tr("Show Pending") : tr("Show All"));
-        reloadPageOne();
-    });
-
-    m_marks = new ReviewMarker(this, m_paging->rows(), m_markBar);
-    m_marks->watch(m_list);
-    m_marks->setGuard(m_paging->hospitalGuard());
-    RecordLinks::attach(this, m_list);
+    connect(m_btnShowAll, &ShowSwitch::switched, this, &AppointmentListFrame::reloadPageOne);
     if (!m_setup.rows.actionEvent.isEmpty())
-        toolkit::Events::listen(m_list, m_setup.rows.actionEvent, [this](toolkit::Event& event) {
+        toolkit::Events::listen(list(), m_setup.rows.actionEvent, [this](toolkit::Event& event) {
             event.stopPropagation();
             rowAction(event.data);
         });
@@ -103,32 +81,28 @@ AppointmentListFrame::AppointmentListFrame(Setup setup, QWidget* parent)
                       [this] { openAbout(); },
                       m_setup.recordItems});
 
-    auto* bar = new QHBoxLayout(m_markBar);
-    bar->addWidget(m_btnMark);
-    bar->addWidget(m_btnUnmark);
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_window);
     column->addWidget(m_btnShowAll);
-    column->addWidget(m_loading);
-    column->addWidget(m_list, 1);
-    column->addWidget(m_noData, 1);
-    column->addWidget(m_paging->retryButton());
-    column->addWidget(m_doctorsRetry);
-    column->addWidget(m_markBar);
+    m_body->layOut(column, {m_doctorsRetry});
     setCurrentState(PagedListController::LOADING);
+}
+
+bool AppointmentListFrame::showAll() const {
+    return m_btnShowAll->isOn();
 }
 
 void AppointmentListFrame::setPageQuery(strandkit::DelegateInvoker::Operation operation,
                                         PageArguments arguments, const QString& cacheId) {
     m_hasCache = !cacheId.isEmpty();
-    m_paging->setOperation(
+    m_body->paging()->setOperation(
         std::move(operation),
         [this, arguments = std::move(arguments)](int page, int size) {
             PaginationVo paging;
             paging.PageIndex = page;
             paging.PageSize = size;
             return arguments(FilterEntries::selectedValues(m_doctors, QStringLiteral("idDoctor")),
-                             QVariant::fromValue(paging), m_showAll, m_window->window());
+                             QVariant::fromValue(paging), showAll(), m_window->window());
         },
         cacheId);
 }
@@ -157,7 +131,7 @@ void AppointmentListFrame::setMarkCall(strandkit::DelegateInvoker::Operation ope
                 arguments(ReviewMarker::idsOf(rows, QStringLiteral("Id")), reviewed)};
         };
         mark.accepted = [this](const QVariantList&) { reloadFromServer(); };
-        m_marks->addMark(reviewed ? m_btnMark : m_btnUnmark, mark);
+        marks()->addMark(reviewed ? m_body->markButton() : m_body->unmarkButton(), mark);
     }
 }
 
@@ -212,8 +186,8 @@ void AppointmentListFrame::rowAction(const QVariant&) {}
 
 void AppointmentListFrame::fullLoad() {
     setCurrentState(PagedListController::LOADING);
-    m_paging->abandon();
-    m_paging->rows()->removeAll();
+    paging()->abandon();
+    paging()->rows()->removeAll();
     setCurrentState(PagedListController::LOADING);
     loadDoctors();
 }
@@ -241,13 +215,12 @@ void AppointmentListFrame::doctorsArrived(strandkit::Task* task) {
 }
 
 void AppointmentListFrame::reloadPageOne() {
-    m_paging->reload();
-    m_marks->refreshBar();
+    m_body->reloadPageOne();
 }
 
 void AppointmentListFrame::reloadFromServer() {
     if (m_hasCache)
-        m_paging->clearCache();
+        paging()->clearCache();
     reloadPageOne();
 }
 

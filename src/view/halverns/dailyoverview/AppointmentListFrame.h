@@ -3,16 +3,13 @@
 #include "helper/viewerbase/DateWindowBar.h"
 #include "helper/viewerbase/MenuScreen.h"
 #include "helper/viewerbase/PagedListController.h"
+#include "helper/viewerbase/ReviewListBody.h"
 #include "helper/viewerbase/ReviewMarker.h"
 #include "view/halverns/dailyoverview/AppointmentRow.h"
 #include "view/halverns/dailyoverview/AppointmentRowConverter.h"
 
-class QLabel;
-class QPushButton;
 class RetryButton;
-namespace toolkit {
-class ListView;
-}
+class ShowSwitch;
 namespace strandkit {
 class DelegateInvoker;
 class Task;
@@ -58,13 +55,13 @@ public:
 
     explicit AppointmentListFrame(Setup setup, QWidget* parent = nullptr);
 
-    PagedListController* paging() const { return m_paging; }
-    ReviewMarker* marks() const { return m_marks; }
+    PagedListController* paging() const { return m_body->paging(); }
+    ReviewMarker* marks() const { return m_body->marks(); }
     DateWindowBar* windowBar() const { return m_window; }
-    toolkit::ListView* list() const { return m_list; }
+    toolkit::ListView* list() const { return m_body->list(); }
     QVariantList doctors() const { return m_doctors; }
     bool hasDoctorList() const { return m_hasDoctors; }
-    bool showAll() const { return m_showAll; }
+    bool showAll() const;
     QString answer() const { return m_answer; }
 
     static inline const QString FILTER = QStringLiteral("filter");
@@ -113,21 +110,13 @@ private:
     void actOnAnswer();
 
     Setup m_setup;
-    toolkit::ListView* m_list;
+    ReviewListBody* m_body;
     DateWindowBar* m_window;
-    QPushButton* m_btnShowAll;
-    QWidget* m_loading;
-    QLabel* m_noData;
-    QWidget* m_markBar;
-    QPushButton* m_btnMark;
-    QPushButton* m_btnUnmark;
-    PagedListController* m_paging;
-    ReviewMarker* m_marks;
+    ShowSwitch* m_btnShowAll;
     strandkit::DelegateInvoker* m_diDoctors;
     RetryButton* m_doctorsRetry;
     QVariantList m_doctors;
     bool m_hasDoctors = false;
-    bool m_showAll = false;
     bool m_hasCache = false;
     QString m_answer;
     int m_preparation = 0;

@@ -9,6 +9,7 @@
 #include "view/halverns/dailyoverview/apptwithoutemail/FilterDoctorWithoutEmail.h"
 #include "view/halverns/dailyoverview/apptwithoutphoto/ApptWithoutPotosView.h"
 #include "view/halverns/dailyoverview/apptwithoutphoto/ChangePhoto.h"
+#include "view/halverns/dailyoverview/apptwithoutphoto/UploadImageView.h"
 #include "view/halverns/dailyoverview/labwork/SearchAssociatedLabworkDetail.h"
 #include "view/halverns/dailyoverview/labwork/UnassociatedLabDetail.h"
 #include "view/halverns/dailyoverview/labwork/UnassociatedLabworkView.h"
@@ -28,6 +29,9 @@ void DailyOverviewCatalog::registerScreens() {
     ViewRegistry::add<NewClientView>(QStringLiteral("NewClientView"));
     ViewRegistry::add<ApptWithoutPotosView>(QStringLiteral("ApptWithoutPotosView"));
     ViewRegistry::add<ChangePhoto>(QStringLiteral("ChangePhoto"));
+    // The patient record has an UploadImageView of its own.
+    ViewRegistry::add<apptwithoutphoto::UploadImageView>(
+        QStringLiteral("apptwithoutphoto.UploadImageView"));
     // The lab list and the association also serve the dashboard and the maintenance menu.
     ViewRegistry::add<UnassociatedLabworkView>(QStringLiteral("UnassociatedLabworkView"));
     ViewRegistry::add<UnassociatedListLabworkView>(QStringLiteral("UnassociatedListLabworkView"));

@@ -4,6 +4,7 @@
 #include "bussiness/ServiceLocator.h"
 #include "helper/ServerAnswer.h"
 #include "helper/viewerbase/DetailPage.h"
+#include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
@@ -46,6 +47,10 @@ HealthLogDetail::HealthLogDetail(QWidget* parent)
     , m_btnStatus(new QPushButton(this)) {
     setTitle(QStringLiteral("Health Log Detail"));
     setReturnObject(NO_LOAD);
+    // Kept alive while a record lies above it, so that a switch made meanwhile is seen.
+    setKeptAlive(true);
+    m_hospital = new HospitalSwitchGuard(
+        this, [this] { m_hospitalLeft = true; }, HospitalSwitchGuard::OnSwitch::Close);
     m_updatedStatus = new strandkit::DelegateInvoker(
         bindOperation(ServiceLocator::getInstance()->healthLogService,
                       &HalvernsScheduleService::UpdateHealthLogStatus),
@@ -161,6 +166,12 @@ void HealthLogDetail::addPhoto(const QVariant& item) {
 }
 
 void HealthLogDetail::switchStatus() {
+    if (m_hospitalLeft)
+        return; // the screen is closing
+    if (!m_hospital->rowsAreCurrent()) {
+        m_hospital->hospitalChanged();
+        return;
+    }
     const Record entry = Record::from(data());
     m_updatedStatus->setArguments(QVariantList{
         ModelLocator::getInstance()->HOSPITAL_KEY(),

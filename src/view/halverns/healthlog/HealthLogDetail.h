@@ -2,6 +2,7 @@
 
 #include "toolkit/View.h"
 
+class HospitalSwitchGuard;
 class QFormLayout;
 class QLabel;
 class QPushButton;
@@ -15,7 +16,8 @@ class Task;
 // and the client (each opens its record), the date, the logged values and the photos; the
 // status button switches the entry between pending and reviewed, the copy button puts the
 // logged values on the clipboard. Only a change the server confirms counts: then the screen
-// pops with "load" (else it hands back "noLoad").
+// pops with "load" (else it hands back "noLoad"). The entry belongs to the hospital it was
+// listed under: a hospital switch closes the screen, and no status is sent for it after one.
 class HealthLogDetail : public toolkit::View {
     Q_OBJECT
 
@@ -36,6 +38,7 @@ private:
     void copyInfo();
 
     strandkit::DelegateInvoker* m_updatedStatus;
+    HospitalSwitchGuard* m_hospital;
     QLabel* m_lblDate;
     QPushButton* m_btnPatient;
     QPushButton* m_btnClient;
@@ -45,4 +48,5 @@ private:
     QPushButton* m_btnCopy;
     QPushButton* m_btnStatus;
     bool m_isStatusChange = false;
+    bool m_hospitalLeft = false;
 };

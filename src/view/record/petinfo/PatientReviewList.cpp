@@ -13,13 +13,12 @@ const QString Status = QStringLiteral("Status");
 PatientReviewList::PatientReviewList(const QString& title, const QString& noDataText,
                                      toolkit::ListView::RendererFactory rows, QWidget* parent)
     : PatientSectionList(title, noDataText, std::move(rows), parent)
-    , m_btShow(new QPushButton(tr("Show All"), this))
+    , m_btShow(new ShowSwitch(this, tr("Show All"), tr("Show Pending")))
     , m_btContainer(new QWidget(this))
     , m_btnMark(new QPushButton(tr("Mark as Reviewed"), m_btContainer))
     , m_btnUnmark(new QPushButton(tr("Unmark"), m_btContainer)) {
     setKeptAlive(true);
     m_btShow->setObjectName(QStringLiteral("btShow"));
-    m_btShow->setCheckable(true);
     m_btContainer->setObjectName(QStringLiteral("btContainer"));
     m_btnMark->setObjectName(QStringLiteral("btnMark"));
     m_btnUnmark->setObjectName(QStringLiteral("btnUnmark"));
@@ -28,14 +27,9 @@ PatientReviewList::PatientReviewList(const QString& title, const QString& noData
 
     paging()->followHospital();
     paging()->setRowFilter([this](const QVariant& row) {
-        return m_showAll || Record::from(row).value(Status).toString() == PENDING;
+        return showAll() || Record::from(row).value(Status).toString() == PENDING;
     });
-    connect(m_btShow, &QPushButton::clicked, this, [this] {
-        m_showAll = !m_showAll;
-        m_btShow->setChecked(m_showAll);
-        m_btShow->setText(m_showAll ? tr("Show Pending") : tr("Show All"));
-        paging()->rows()->refresh();
-    });
+    connect(m_btShow, &ShowSwitch::switched, this, [this] { paging()->rows()->refresh(); });
     m_marks = new ReviewMarker(this, paging()->rows(), m_btContainer, Selected);
     m_marks->watch(list());
     m_marks->setGuard(paging()->hospitalGuard());

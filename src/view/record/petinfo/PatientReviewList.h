@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helper/viewerbase/ReviewMarker.h"
+#include "helper/viewerbase/ShowSwitch.h"
 #include "view/record/petinfo/PatientSectionList.h"
 
 class QPushButton;
@@ -25,7 +26,7 @@ public:
                       toolkit::ListView::RendererFactory rows, QWidget* parent = nullptr);
 
     ReviewMarker* marks() const { return m_marks; }
-    bool showAll() const { return m_showAll; }
+    bool showAll() const { return m_btShow->isOn(); }
 
 protected:
     // The one status call for the ticked records, and the alert when none qualifies.
@@ -35,7 +36,7 @@ protected:
 private:
     ReviewMarker::Mark markAs(const QString& status, const QString& takenStatus) const;
 
-    QPushButton* m_btShow;
+    ShowSwitch* m_btShow;
     QWidget* m_btContainer;
     QPushButton* m_btnMark;
     QPushButton* m_btnUnmark;
@@ -43,5 +44,4 @@ private:
     strandkit::DelegateInvoker::Operation m_statusOperation;
     StatusItem m_statusItem;
     QString m_nothingTicked;
-    bool m_showAll = false;
 };

@@ -227,6 +227,29 @@ private slots:
         QVERIFY(!view->isRefresh()); // a composed message does not reload the list
     }
 
+    // The folder id is the old hospital's: the list closes instead of asking for it under
+    // the new key, at once when on top, else when a screen above it closes.
+    void aHospitalSwitchClosesTheFolder_data() {
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("on top") << false;
+        QTest::newRow("under a message") << true;
+    }
+    void aHospitalSwitchClosesTheFolder() {
+        QFETCH(bool, covered);
+        Kindpost* view = open();
+        if (covered) {
+            tapRow(view->list(), 0);
+            QCOMPARE(opened.value(0).name, QString("MessageDetail"));
+        }
+        app->gateway().clearCalls();
+        ModelLocator::getInstance()->setHOSPITAL_KEY(55);
+        if (covered)
+            popWith(app->navigator(), QVariant());
+        QTRY_COMPARE(app->navigator()->activeView(), below);
+        QTest::qWait(100);
+        QVERIFY(app->calls("GetMessagesByFolder").isEmpty());
+    }
+
     void anEmptyFolderShowsTheNoMessagesNotice() {
         app->gateway().addOperation(ServicesModule::sourceOf("SurveyBackendMessageServices"),
                                     "GetMessagesByFolder",

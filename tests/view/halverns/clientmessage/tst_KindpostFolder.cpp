@@ -1,4 +1,5 @@
 #include "../MailTestApp.h"
+#include "gateway/AmfGateway.h"
 #include "model/ModelLocator.h"
 #include "toolkit/ListView.h"
 #include "view/halverns/clientmessage/KindpostDetailFolder.h"
@@ -32,6 +33,19 @@ class TestKindpostFolder : public QObject {
         for (const QVariant& title : fieldOfRows(rows->rows(), "Title"))
             texts << title.toString();
         return texts;
+    }
+
+    // Hospital 55 has folders of its own; 54 keeps the sample's.
+    void answerHospital55() {
+        StandinServer* server = &app->fixture->server();
+        app->gateway().addOperation(
+            ServicesModule::sourceOf("SurveyBackendMessageServices"), "GetMessageFolder",
+            [=](const GatewayCall& call) {
+                if (call.arguments.value(0).toInt() == 55)
+                    return envelope(QVariantList{folder(91, "Front Desk"), folder(92, "Billing")});
+                return ServicesModule::answerAndKeepChanges(
+                    *server, "services/SurveyBackendMessageServices", {"GetMessageFolder"}, call);
+            });
     }
 
 private slots:
@@ -150,6 +164,47 @@ private slots:
         popWith(app->navigator(), true);
         QCOMPARE(view->folders()->list()->selectedIndex(), 1);
         QVERIFY(app->calls("GetMessageFolder").isEmpty());
+    }
+
+    // After a switch the list holds the new hospital's folders only, whatever screen of the
+    // mailbox was on top, and a tapped folder is one of them.
+    void aHospitalSwitchListsTheNewHospitalsFolders_data() {
+        QTest::addColumn<bool>("fromSubFolders");
+        QTest::newRow("folder list on top") << false;
+        QTest::newRow("sub-folder screen on top") << true;
+    }
+    void aHospitalSwitchListsTheNewHospitalsFolders() {
+        QFETCH(bool, fromSubFolders);
+        answerHospital55();
+        KindpostFolder* view = open();
+        QTRY_COMPARE(view->folders()->rows()->length(), 7);
+        if (fromSubFolders) {
+            tapRow(view->folders()->list(), 0);
+            QVERIFY(qobject_cast<KindpostDetailFolder*>(app->navigator()->activeView()));
+        }
+        app->gateway().clearCalls();
+        ModelLocator::getInstance()->setHOSPITAL_KEY(55);
+        QTRY_COMPARE(app->navigator()->activeView(), view);
+        QTRY_COMPARE(titles(view->folders()), (QStringList{"Front Desk", "Billing"}));
+        QCOMPARE(app->calls("GetMessageFolder").size(), 1);
+        QCOMPARE(app->calls("GetMessageFolder").first().arguments.value(0).toInt(), 55);
+        QCOMPARE(view->currentState(), QString("default"));
+        tapRow(view->folders()->list(), 1);
+        QCOMPARE(opened.value(0).name, QString("Kindpost"));
+        QCOMPARE(Record::from(opened.value(0).data).value("Id").toInt(), 92);
+    }
+
+    void anAnswerSentBeforeASwitchIsDropped() {
+        answerHospital55();
+        for (const QString& path : AmfGateway::paths())
+            app->fixture->server().injectFault(path, StandinFault::delay(500, 1));
+        auto* view = openOver<KindpostFolder>(*app, below, "KindpostFolder");
+        ModelLocator::getInstance()->setHOSPITAL_KEY(55);
+        QTRY_COMPARE(titles(view->folders()), (QStringList{"Front Desk", "Billing"}));
+        QTRY_COMPARE(app->calls("GetMessageFolder").size(), 2);
+        QTest::qWait(700); // the first hospital's late answer has come by now
+        QCOMPARE(titles(view->folders()), (QStringList{"Front Desk", "Billing"}));
+        QVERIFY(!Alert::alert);
     }
 
     void theMenuStartsWithANewMessageAndSendsTheBuiltInSurvey() {

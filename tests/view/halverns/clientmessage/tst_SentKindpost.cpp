@@ -1,4 +1,5 @@
 #include "../MailTestApp.h"
+#include "gateway/AmfGateway.h"
 #include "helper/alert/Alert.h"
 #include "helper/component/CustomTextArea.h"
 #include "helper/component/MultiSelectComponent.h"
@@ -376,6 +377,37 @@ private slots:
         QVERIFY(app->waitForCalls("SendKindpost", 2));
         QVERIFY(GalleryTestApp::waitForAlert());
         QCOMPARE(alertText(), QString("Message sent successfully"));
+    }
+
+    // While the mail is out both buttons are off: a second press of either sends nothing.
+    void aSlowSendTakesNoSecondPress_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("send") << "btnSend"
+                              << "Message sent successfully";
+        QTest::newRow("draft") << "btnDraft"
+                               << "Message saved successfully";
+    }
+    void aSlowSendTakesNoSecondPress() {
+        QFETCH(QString, button);
+        QFETCH(QString, notice);
+        SentKindpost* view = open(message(1));
+        QVERIFY(view);
+        auto* send = view->findChild<QPushButton*>("btnSend");
+        auto* draft = view->findChild<QPushButton*>("btnDraft");
+        for (const QString& path : AmfGateway::paths())
+            app->fixture->server().injectFault(path, StandinFault::delay(600, 1));
+        press(view, button.toLatin1().constData());
+        QVERIFY(!send->isEnabled());
+        QVERIFY(!draft->isEnabled());
+        QCOMPARE(view->currentState(), SentKindpost::LOADING);
+        press(view, "btnSend");
+        press(view, "btnDraft");
+        QVERIFY(GalleryTestApp::waitForAlert());
+        QCOMPARE(alertText(), notice);
+        QTest::qWait(100);
+        QCOMPARE(app->calls("SendKindpost").size(), 1);
+        QCOMPARE(mailOf(sent()).SaveAsDraft, button == "btnDraft");
     }
 
     void aTemplateFillsFromTheRecords() {

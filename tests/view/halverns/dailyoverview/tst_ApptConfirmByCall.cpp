@@ -132,6 +132,8 @@ private slots:
         QVERIFY(t->waitForCalls("GetAppointmentForPhoneConfirmation", 2));
         QTRY_VERIFY(!view->paging()->isLoading());
         QVERIFY(dashboardtest::tapPart<Row>(view->list(), 0, "chkSelected"));
+        QTRY_VERIFY(view->findChild<QWidget*>("markBar")->isVisible());
+        t->app->screenshot("ApptConfirmByCall-marking");
         QTest::mouseClick(view->findChild<QPushButton*>("btnUnmark"), Qt::LeftButton);
         QVERIFY(t->waitForCalls("UpdateReviewStatus"));
         const QVariantList mark = t->calls("UpdateReviewStatus").first().arguments;

@@ -167,6 +167,8 @@ private slots:
         QVERIFY(view);
         QVERIFY(dashboardtest::tapPart<Row>(view->list(), 0, "chkSelected"));
         QVERIFY(dashboardtest::tapPart<Row>(view->list(), 1, "chkSelected"));
+        QTRY_VERIFY(view->findChild<QWidget*>("markBar")->isVisible());
+        t->app->screenshot("ApptConfirmByEmailMsg-marking");
         const QVariantList ids{Record::from(view->paging()->rows()->getItemAt(0)).value("Id"),
                                Record::from(view->paging()->rows()->getItemAt(1)).value("Id")};
         QTest::mouseClick(view->findChild<QPushButton*>("btnMark"), Qt::LeftButton);

@@ -1,7 +1,7 @@
 // CTest cases: defaultWindowAndWireArguments rowShaping confirmationTexts
 // markReloadsPageOneFromTheServer pagingStopsAtTheLastPage doctorFilterRoundTrip
 // rowActionOpensTheComposerForTheRowTapped staleHospitalAnswerOfALeftScreenIsDropped
-// failedPageKeepsRowsAndOffersRetry
+// failedPageKeepsRowsAndOffersRetry laterPagesShowEveryKindOfRow
 #include "../../dashboard/DashboardTestSupport.h"
 #include "../../record/RecordTestApp.h"
 #include "AppointmentSamples.h"
@@ -230,16 +230,20 @@ private slots:
     void pagingStopsAtTheLastPage() {
         auto* view = openList();
         QVERIFY(view);
-        QCOMPARE(view->paging()->pageCount(), 2);
-        view->paging()->nextPage();
-        QVERIFY(t->waitForCalls("GetDailyAppointmentForSMS", 2));
-        QTRY_VERIFY(!view->paging()->isLoading());
-        QCOMPARE(field(t->calls("GetDailyAppointmentForSMS").last().arguments.value(6), "PageIndex")
-                     .toInt(),
-                 2);
+        QCOMPARE(view->paging()->pageCount(), 3);
+        for (int page = 2; page <= 3; ++page) {
+            view->paging()->nextPage();
+            QVERIFY(t->waitForCalls("GetDailyAppointmentForSMS", page));
+            QTRY_VERIFY(!view->paging()->isLoading());
+            QCOMPARE(
+                field(t->calls("GetDailyAppointmentForSMS").last().arguments.value(6), "PageIndex")
+                    .toInt(),
+                page);
+        }
+        QCOMPARE(view->paging()->rows()->length(), 14);
         view->paging()->nextPage();
         QTest::qWait(100);
-        QCOMPARE(t->calls("GetDailyAppointmentForSMS").size(), 2);
+        QCOMPARE(t->calls("GetDailyAppointmentForSMS").size(), 3);
     }
 
     void doctorFilterRoundTrip() {
@@ -322,6 +326,68 @@ private slots:
         QCOMPARE(view->paging()->rows()->length(), 3);
         QVERIFY(view->paging()->retryButton()->isVisibleTo(view));
         QVERIFY(view->currentState() != PagedListController::LOADING);
+    }
+
+    void laterPagesShowEveryKindOfRow_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("times"); // rows show their times, else their start date
+        QTest::newRow("by text message") << "ApptConfirmBySms"
+                                         << "GetDailyAppointmentForSMS" << true;
+        QTest::newRow("by phone") << "ApptConfirmByCall"
+                                  << "GetAppointmentForPhoneConfirmation" << true;
+        QTest::newRow("by e-mail") << "ApptConfirmByEmailMsg"
+                                   << "GetAppointmentForEmailConfirmation" << true;
+        QTest::newRow("confirmed") << "ConfirmedAppointmentView"
+                                   << "GetDailyConfirmedAppointment" << false;
+    }
+    void laterPagesShowEveryKindOfRow() {
+        QFETCH(QString, screen);
+        QFETCH(QString, operation);
+        QFETCH(bool, times);
+        t->app->navigator()->pushView<toolkit::View>();
+        auto* view =
+            qobject_cast<AppointmentListFrame*>(t->app->navigator()->pushView(screen, QVariant()));
+        QVERIFY(view);
+        QVERIFY(t->waitForCalls(operation));
+        QTRY_VERIFY(!view->paging()->isLoading());
+        QCOMPARE(view->paging()->pageCount(), 3);
+        for (int page = 2; page <= 3; ++page) {
+            view->paging()->nextPage();
+            QVERIFY(t->waitForCalls(operation, page));
+            QTRY_VERIFY(!view->paging()->isLoading());
+        }
+        QCOMPARE(view->paging()->rows()->length(), 14);
+        QHash<int, Record> byId;
+        QStringList types;
+        for (const QVariant& value : view->paging()->rows()->toList()) {
+            const Record row = Record::from(value);
+            byId.insert(row.value("Id").toInt(), row);
+            types << row.value("Type").toString();
+        }
+        for (const char* type : {"Boarding", "Drop Off", "Grooming", "Surgery", "Medical"})
+            QVERIFY2(types.contains(type), type);
+        QVERIFY(byId.value(2125).value("Type").isNull());
+        if (times) {
+            // Five minutes show the start alone; six the span.
+            QCOMPARE(byId.value(2126).value("TheDate").toString(), "2:00 PM");
+            QCOMPARE(byId.value(2127).value("TheDate").toString(), "2:10 PM - 2:16 PM");
+        } else {
+            QCOMPARE(byId.value(2127).value("TheDate").toString(),
+                     byId.value(2127).value("StartDate").toString());
+        }
+        QCOMPARE(byId.value(2128).value("OwnerName").toString(), "No Name");
+        QCOMPARE(byId.value(2129).value("PatientName").toString(), "No Pet");
+        // Every row draws, the nameless ones with their stand-in names.
+        for (int i = 0; i < 14; ++i) {
+            Row* shown = nullptr;
+            QTRY_VERIFY((shown = dashboardtest::rowComponent<Row>(view->list(), i)));
+            const int id = Record::from(shown->data()).value("Id").toInt();
+            if (id == 2128)
+                QCOMPARE(shown->findChild<QPushButton*>("btnOwner")->text(), "No Name");
+            if (id == 2129)
+                QCOMPARE(shown->findChild<QPushButton*>("btnPatient")->text(), "No Pet");
+        }
     }
 };
 

@@ -71,6 +71,8 @@ private slots:
         QTRY_VERIFY(!view->paging()->isLoading());
         QVERIFY(view->paging()->rows()->length() > 0);
         QVERIFY(dashboardtest::tapPart<Row>(view->list(), 0, "chkSelected"));
+        QTRY_VERIFY(view->findChild<QWidget*>("markBar")->isVisible());
+        t->app->screenshot("ConfirmedAppointmentView-marking");
         QTest::mouseClick(view->findChild<QPushButton*>("btnMark"), Qt::LeftButton);
         QVERIFY(t->waitForCalls("UpdateConfirmedAppointmentReviewStatus"));
         const QVariantList mark =

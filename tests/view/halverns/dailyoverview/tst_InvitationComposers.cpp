@@ -1,7 +1,7 @@
 // CTest cases: accessValue surveyLinksFormat listComposerSendsTheSurveyMail
 // listComposerRefusals listComposerReviewAndSignature globalComposerEmpty
 // globalComposerPreparedSendsForTheClient globalComposerWithoutAccessCloses
-// globalComposerPickRefillsTheForm viewMenuOpensTheComposer
+// globalComposerPickRefillsTheForm viewMenuOpensTheComposer aLateFirstPickLeavesTheSecondOwner
 #include "../../ScreenTourOpenings.h"
 #include "../../dashboard/DashboardTestSupport.h"
 #include "../../record/GalleryTestApp.h"
@@ -221,6 +221,8 @@ private slots:
             << "  " << false << "Please enter the client's e-mail address.";
         QTest::newRow("no text before @")
             << "@example.com" << false << "Please enter the client's e-mail address.";
+        QTest::newRow("nothing after @")
+            << "anna@" << false << "Please enter the client's e-mail address.";
         QTest::newRow("server refuses") << "anna@example.com" << true << "Mailbox full";
     }
     void listComposerRefusals() {
@@ -377,6 +379,30 @@ private slots:
         press(view, "btnSend");
         QVERIFY(t->waitForCalls("SendReviewInvitation"));
         QCOMPARE(t->calls("SendReviewInvitation").first().arguments.value(2).toInt(), 101);
+    }
+
+    void aLateFirstPickLeavesTheSecondOwner() {
+        auto* view = open<SendSurveyGlobal>(SurveyComposer::emptyAppointmentDaily(false));
+        QVERIFY(view);
+        // The first pick's client record comes after the second pick's records.
+        t->fixture->server().injectFault(
+            "*", StandinFault::delay(1500, 1).onBodyContaining("GetClientDetail"));
+        press(view, "btSelectPet");
+        QVERIFY(pickPatientInPicker("Rex", 201));
+        QVERIFY(t->waitForCalls("GetClientDetail"));
+        press(view, "btSelectPet");
+        QVERIFY(pickPatientInPicker("Bella", 203));
+        QVERIFY(t->waitForCalls("GetClientDetail", 2));
+        QCOMPARE(t->calls("GetClientDetail").last().arguments.value(2).toInt(), 102);
+        QTRY_COMPARE(field(view->data(), "OwnerId").toInt(), 102);
+        // Past the late answer: the second pick holds.
+        QTest::qWait(1700);
+        QCOMPARE(field(view->data(), "OwnerId").toInt(), 102);
+        QCOMPARE(view->findChild<QPushButton*>("btSelectPet")->text(), "Tom Keller - Bella");
+        QVERIFY(!message(view)->htmlText().contains("Anna Berg"));
+        press(view, "btnSend");
+        QVERIFY(t->waitForCalls("SendReviewInvitation"));
+        QCOMPARE(t->calls("SendReviewInvitation").first().arguments.value(2).toInt(), 102);
     }
 
     void viewMenuOpensTheComposer() {

@@ -101,6 +101,10 @@ private slots:
         QCOMPARE(t->calls(Page).last().arguments.value(5), QVariant(true));
         // A row shows its start time alone, however long the visit.
         QTRY_VERIFY(!view->paging()->isLoading());
+        // The reviewed appointments come too.
+        QCOMPARE(view->paging()->rows()->length(), 4);
+        QVERIFY(dashboardtest::fieldOfEach(view->paging()->rows()->toList(), "HasReviewed")
+                    .contains(QVariant(true)));
         const Record first = Record::from(view->paging()->rows()->getItemAt(0));
         QCOMPARE(first.value("TheDate").toString(), "9:00 AM");
         QVERIFY(first.value("EndDateObject").toDateTime() >
@@ -156,6 +160,8 @@ private slots:
         const QVariantList ids{Record::from(view->paging()->rows()->getItemAt(0)).value("Id"),
                                Record::from(view->paging()->rows()->getItemAt(2)).value("Id")};
         QTRY_VERIFY(!view->paging()->isLoading());
+        QTRY_VERIFY(view->findChild<QWidget*>("markBar")->isVisible());
+        t->app->screenshot("SendReviewView-marking");
         const int before = t->calls(Page).size();
         QTest::mouseClick(view->findChild<QPushButton*>("btnUnmark"), Qt::LeftButton);
         QVERIFY(t->waitForCalls(MarkOperation));

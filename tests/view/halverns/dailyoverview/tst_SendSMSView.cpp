@@ -166,13 +166,15 @@ private slots:
 
     void providerFailuresKeepTheForm_data() {
         QTest::addColumn<QString>("to");
-        QTest::addColumn<int>("fault"); // 0 none, 1 HTTP 500, 2 dropped connection
+        QTest::addColumn<int>("fault"); // 0 none, 1 HTTP 500, 2 dropped connection, 3 garbage
         QTest::addColumn<QString>("alert");
         QTest::newRow("no recipient") << "" << 0 << "A 'To' phone number is required.";
         QTest::newRow("a page that is no JSON")
             << "+12175550111" << 1 << "The text message service answered with status 500.";
         QTest::newRow("dropped connection")
             << "+12175550111" << 2 << "The text message service could not be reached";
+        QTest::newRow("a success that is no JSON")
+            << "+12175550111" << 3 << "The text message service gave no message id.";
     }
     void providerFailuresKeepTheForm() {
         QFETCH(QString, to);
@@ -184,13 +186,20 @@ private slots:
             t->fixture->server().injectFault("/sms/*", StandinFault::httpStatus(500));
         if (fault == 2)
             t->fixture->server().injectFault("/sms/*", StandinFault::drop());
+        if (fault == 3)
+            t->fixture->server().injectFault("/sms/*", StandinFault::garbageBody());
         part<QLineEdit>(view, "txtTo")->setText(to);
         part<CustomTextArea>(view, "txtMessage")->setPlainText("Typed text");
         QTest::mouseClick(part<QPushButton>(view, "btnSend"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(Alert::alert, 10000);
         QVERIFY(Alert::alert->text().startsWith(alert));
         QCOMPARE(Alert::alert->title(), "Information");
-        QVERIFY(!Alert::alert->text().contains(SmsProviderModule::AuthToken));
+        // The account and its token never show.
+        for (const QString& secret :
+             {SmsProviderModule::AccountSid, SmsProviderModule::AuthToken}) {
+            QVERIFY(!Alert::alert->text().contains(secret));
+            QVERIFY(!Alert::alert->title().contains(secret));
+        }
         QCOMPARE(t->calls("SendTwilioMessage").size(), 0);
         QVERIFY(part<QPushButton>(view, "btnSend")->isEnabled());
         QCOMPARE(part<CustomTextArea>(view, "txtMessage")->toPlainText(), "Typed text");

@@ -125,6 +125,38 @@ private slots:
         QCOMPARE(handedBack(), QVariant("load"));
     }
 
+    // The entry was listed under the hospital left: the screen closes with "noLoad" and
+    // sends no status for it, whether it was on top or under a record at the switch.
+    void aHospitalSwitchClosesTheScreenWithoutSending_data() {
+        QTest::addColumn<bool>("underRecord");
+        QTest::addColumn<bool>("pressAfterSwitch");
+        QTest::newRow("on top") << false << false;
+        QTest::newRow("on top, status pressed") << false << true;
+        QTest::newRow("under the client record") << true << false;
+    }
+    void aHospitalSwitchClosesTheScreenWithoutSending() {
+        QFETCH(bool, underRecord);
+        QFETCH(bool, pressAfterSwitch);
+        HealthLogDetail* view = open(entry("Pending", infoWith({})));
+        QVERIFY(view);
+        if (underRecord) {
+            QTest::mouseClick(view->findChild<QPushButton*>("btnClient"), Qt::LeftButton);
+            QTRY_COMPARE(opened.size(), 1);
+        }
+        ModelLocator::getInstance()->setHOSPITAL_KEY(55);
+        if (pressAfterSwitch)
+            QTest::mouseClick(view->findChild<QPushButton*>("btnStatus"), Qt::LeftButton);
+        if (underRecord) {
+            toolkit::View* record = app->navigator()->activeView();
+            QVERIFY(record != view && record != below);
+            app->navigator()->popView(); // the screen closes as soon as it is shown again
+        }
+        QTRY_COMPARE(app->navigator()->activeView(), below);
+        QCOMPARE(handedBack(), QVariant("noLoad"));
+        QTest::qWait(100);
+        QVERIFY(app->calls("UpdateHealthLogStatus").isEmpty());
+    }
+
     void photosWithIdZeroAreSkippedAndOnlyWebAddressesLoad() {
         const QString served = app->fixture->server().baseAddress() + "/avatar/photos/1.png";
         HealthLogDetail* view =

@@ -1,5 +1,6 @@
-// CTest cases: clientAccessSearchPhoneAndDetail accessKeyNeverShows sendIsDisabledWhileOut
-// refusedSendSaysWhy unlockPagesOfTwenty loginWindows failedLoginsMarkExactTimes
+// CTest cases: clientAccessSearchPhoneAndDetail phoneText pagesByThePageAsked searchFindingNothing
+// accessKeyNeverShows accessSentShowsOnReload sendIsDisabledWhileOut refusedSendSaysWhy
+// unlockPagesOfTwenty loginWindows failedLoginsMarkExactTimes failedLoginsShowAllAndTakeBack
 // successLoginsSearch staleAnswerIsDropped
 #include "SiteListTestSupport.h"
 #include "helper/viewerbase/DateWindowBar.h"
@@ -10,6 +11,7 @@
 #include "vo/halverns/ClientAccessDto.h"
 #include "vo/halverns/LoginAccessedReviewedParamDto.h"
 
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -30,6 +32,46 @@ class TestAccessAndLogins : public QObject {
         for (auto* button : screen->findChildren<QPushButton*>())
             shown << button->text();
         return shown;
+    }
+    // The value beside a caption of a detail screen.
+    static QString detailValue(QWidget* screen, const QString& caption) {
+        for (auto* label : screen->findChildren<QLabel*>()) {
+            if (!label->property("detailCaption").toBool() || label->text() != caption)
+                continue;
+            auto* form = qobject_cast<QFormLayout*>(label->parentWidget()->layout());
+            int row = -1;
+            QFormLayout::ItemRole role;
+            if (form)
+                form->getWidgetPosition(label, &row, &role);
+            if (QLayoutItem* item = row < 0 ? nullptr : form->itemAt(row, QFormLayout::FieldRole))
+                if (auto* value = qobject_cast<QLabel*>(item->widget()))
+                    return value->text();
+        }
+        return QStringLiteral("<no %1>").arg(caption);
+    }
+    // A login's identity: the client and the time as the server wrote it.
+    static QString loginOf(SiteListFrame* view, int index) {
+        return rowField(view, index, "Id").toString() + QLatin1Char('@') +
+               rowField(view, index, "AccessedDate").toString();
+    }
+    static QStringList loginsOf(SiteListFrame* view) {
+        QStringList logins;
+        for (int i = 0; i < view->paging()->rows()->length(); ++i)
+            logins << loginOf(view, i);
+        return logins;
+    }
+    // The list's position unchanged for a few turns in a row.
+    static bool still(SiteListFrame* view) {
+        double last = -1;
+        int quiet = 0;
+        return QTest::qWaitFor(
+            [&] {
+                const double now = view->list()->verticalScrollPosition();
+                quiet = now == last ? quiet + 1 : 0;
+                last = now;
+                return quiet >= 5;
+            },
+            5000);
     }
     void search(SiteListFrame* view, const QString& text) {
         auto* field = view->findChild<QLineEdit*>("txtSearch");
@@ -60,6 +102,7 @@ private slots:
         QCOMPARE(sent.value(1).toString(), QString());
         QCOMPARE(pagingOf(sent).PageIndex, 1);
         QCOMPARE(pagingOf(sent).PageSize, 10);
+        QCOMPARE(view->paging()->rows()->length(), 10);
         t->app->screenshot("ClientAccess");
 
         search(view, "berg");
@@ -125,6 +168,75 @@ private slots:
         QCOMPARE(ClientAccess::phoneOf(row), shown);
     }
 
+    void pagesByThePageAsked_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("pageSize");
+        QTest::addColumn<int>("total");
+        QTest::newRow("clients with access") << "ClientAccess"
+                                             << "SearchClientAccessByParam" << 10 << 25;
+        QTest::newRow("locked accounts") << "UnlockUserView"
+                                         << "SearchLockedClientAccessByParam" << 20 << 47;
+        QTest::newRow("failed logins") << "FailedLoginView"
+                                       << "GetUserAccessedReportingDetail" << 10 << 24;
+        QTest::newRow("successful logins") << "SuccessLoginView"
+                                           << "GetUserAccessedReportingDetail" << 10 << 26;
+    }
+    void pagesByThePageAsked() {
+        QFETCH(QString, screen);
+        QFETCH(QString, operation);
+        QFETCH(int, pageSize);
+        QFETCH(int, total);
+        SiteListFrame* view = open(*t, screen);
+        QVERIFY(t->waitForCalls(operation));
+        QVERIFY(settled(view));
+        QCOMPARE(view->paging()->rows()->length(), pageSize);
+        QVERIFY(pageIn(view, total));
+        QList<int> asked;
+        for (const GatewayCall& call : t->calls(operation)) {
+            asked << pagingOf(call.arguments).PageIndex;
+            QCOMPARE(pagingOf(call.arguments).PageSize, pageSize);
+        }
+        QCOMPARE(asked, QList<int>({1, 2, 3}));
+        // The last page is in: the end of the list asks nothing more.
+        view->list()->setVerticalScrollPosition(view->list()->maxScrollPosition());
+        QTest::qWait(200);
+        QCOMPARE(t->calls(operation).size(), 3);
+        QCOMPARE(view->paging()->rows()->length(), total);
+    }
+
+    void searchFindingNothing_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("noData");
+        QTest::newRow("clients with access") << "ClientAccess"
+                                             << "SearchClientAccessByParam"
+                                             << "No client found";
+        QTest::newRow("locked accounts") << "UnlockUserView"
+                                         << "SearchLockedClientAccessByParam"
+                                         << "No locked account";
+        QTest::newRow("successful logins") << "SuccessLoginView"
+                                           << "GetUserAccessedReportingDetail"
+                                           << "No login in this range";
+    }
+    void searchFindingNothing() {
+        QFETCH(QString, screen);
+        QFETCH(QString, operation);
+        QFETCH(QString, noData);
+        SiteListFrame* view = open(*t, screen);
+        QVERIFY(settled(view));
+        QVERIFY(view->paging()->rows()->length() > 0);
+        search(view, "nobody");
+        QVERIFY(t->waitForCalls(operation, 2));
+        QVERIFY(settled(view));
+        QCOMPARE(view->paging()->rows()->length(), 0);
+        auto* empty = view->findChild<QLabel*>("noData");
+        QVERIFY(empty);
+        QTRY_VERIFY(empty->isVisible());
+        QCOMPARE(empty->text(), noData);
+        QVERIFY(!view->list()->isVisible());
+    }
+
     void accessKeyNeverShows_data() {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("detail");
@@ -136,17 +248,90 @@ private slots:
     void accessKeyNeverShows() {
         QFETCH(QString, list);
         QFETCH(QString, detail);
+        static QStringList logged;
+        logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; });
         SiteListFrame* view = open(*t, list);
-        QVERIFY(QTest::qWaitFor([&] { return view->paging()->rows()->length() > 0; }, 10000));
+        const bool loaded = settled(view) && view->paging()->rows()->length() > 0;
+        QStringList keys;
+        for (int i = 0; i < view->paging()->rows()->length(); ++i)
+            keys << rowField(view, i, "AccessKey").toString();
+        QStringList shown = texts(view);
+        // The details of the first rows.
+        for (int i = 0; loaded && i < qMin(5, view->paging()->rows()->length()); ++i) {
+            toolkit::View* opened =
+                t->app->navigator()->pushView(detail, view->paging()->rows()->getItemAt(i));
+            QCoreApplication::processEvents();
+            shown << texts(opened);
+            t->app->navigator()->popView();
+            QCoreApplication::processEvents();
+            if (auto* again = qobject_cast<SiteListFrame*>(active()); again && again != view) {
+                view = again;
+                QVERIFY(settled(view));
+            }
+        }
+        qInstallMessageHandler(previous);
+        QVERIFY(loaded);
+        QVERIFY(!keys.isEmpty());
+        for (const QString& key : std::as_const(keys)) {
+            QVERIFY(!key.isEmpty());
+            for (const QString& text : std::as_const(shown))
+                QVERIFY2(!text.contains(key), qPrintable(text));
+            for (const QString& line : std::as_const(logged))
+                QVERIFY2(!line.contains(key), qPrintable(line));
+        }
+    }
+
+    void accessSentShowsOnReload_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("access detail") << "ClientAccess"
+                                       << "SendHalvernsAccess";
+        QTest::newRow("login detail") << "SuccessLoginView"
+                                      << "SendHalvernsAccessByID";
+    }
+    void accessSentShowsOnReload() {
+        QFETCH(QString, list);
+        QFETCH(QString, operation);
+        const auto openAnna = [&](const QString& screen) -> toolkit::View* {
+            SiteListFrame* view = open(*t, screen);
+            [&] { QVERIFY(settled(view)); }();
+            search(view, screen == "ClientAccess" ? "berg" : "anna");
+            [&] { QVERIFY(settled(view)); }();
+            if (view->paging()->rows()->length() == 0)
+                return nullptr;
+            view->list()->ensureIndexIsVisible(0);
+            QCoreApplication::processEvents();
+            if (screen == "ClientAccess")
+                QTest::mouseClick(view->list()->rendererAt(0)->findChild<QPushButton*>("btnDetail"),
+                                  Qt::LeftButton);
+            else
+                FrameTestApp::tapRow(view->list(), 0);
+            QCoreApplication::processEvents();
+            return active() == view ? nullptr : active();
+        };
+        toolkit::View* before = openAnna("ClientAccess");
+        QVERIFY(before);
+        QCOMPARE(detailValue(before, "Access sent"), "No");
+        t->app->navigator()->popView();
+        t->app->navigator()->popView();
         QCoreApplication::processEvents();
-        for (const QString& text : texts(view))
-            QVERIFY2(!text.contains("k07"), qPrintable(text));
-        const QVariant row = view->paging()->rows()->getItemAt(0);
-        QVERIFY(!Record::from(row).value("AccessKey").toString().isEmpty());
-        toolkit::View* shown = t->app->navigator()->pushView(detail, row);
+
+        toolkit::View* detail = openAnna(list);
+        QVERIFY(detail);
+        QTest::mouseClick(button(detail, "btnAction"), Qt::LeftButton);
+        QVERIFY(t->waitForCalls(operation));
+        QTRY_VERIFY(Alert::alert);
+        FrameTestApp::answerAlert();
+        t->app->navigator()->popView();
+        t->app->navigator()->popView();
         QCoreApplication::processEvents();
-        for (const QString& text : texts(shown))
-            QVERIFY2(!text.contains("k07"), qPrintable(text));
+
+        // The list asked again shows the access as sent.
+        toolkit::View* after = openAnna("ClientAccess");
+        QVERIFY(after);
+        QCOMPARE(detailValue(after, "Access sent"), "Yes");
     }
 
     void sendIsDisabledWhileOut() {
@@ -201,27 +386,33 @@ private slots:
     }
 
     void unlockPagesOfTwenty() {
-        t->script("HalvernClientService", "SearchLockedClientAccessByParam",
-                  pages("Id", 500, 3, 20));
         SiteListFrame* view = open(*t, "UnlockUserView");
         QVERIFY(t->waitForCalls("SearchLockedClientAccessByParam"));
         QVERIFY(settled(view));
         QVariantList sent = t->calls("SearchLockedClientAccessByParam").first().arguments;
+        QCOMPARE(sent.value(0), QVariant(54));
+        QCOMPARE(sent.value(1).typeId(), QMetaType::QString);
         QCOMPARE(sent.value(1).toString(), QString());
+        QCOMPARE(pagingOf(sent).PageIndex, 1);
         QCOMPARE(pagingOf(sent).PageSize, 20);
         QCOMPARE(view->paging()->rows()->length(), 20);
+        QCOMPARE(rowField(view, 0, "AccessName"), QVariant("reyes104"));
         QVERIFY(pageIn(view, 40));
         QCOMPARE(pagingOf(t->calls("SearchLockedClientAccessByParam").last().arguments).PageIndex,
                  2);
-        // The first row of the new page, the 21st, is in view.
+        // Page 2 follows page 1, and its first row, the 21st, is in view.
+        QCOMPARE(rowField(view, 19, "Id"), QVariant(148));
+        QCOMPARE(rowField(view, 20, "Id"), QVariant(149));
         QCoreApplication::processEvents();
         QVERIFY(view->list()->rendererAt(20));
         QVERIFY(view->list()->rendererAt(20)->isVisible());
+        QVERIFY(view->list()->rendererAt(20)->visibleRegion().boundingRect().height() > 0);
         t->app->screenshot("UnlockUserView");
 
-        // A tap opens the detail; coming back builds the list anew from page 1.
-        search(view, "x");
+        // A tap opens the detail; the unlock sends the account's name.
+        search(view, "reyes");
         QVERIFY(settled(view));
+        QCOMPARE(view->paging()->rows()->length(), 1);
         FrameTestApp::tapRow(view->list(), 0);
         QCoreApplication::processEvents();
         QCOMPARE(active()->title(), "Unlock User Detail");
@@ -230,8 +421,10 @@ private slots:
         QTRY_VERIFY(Alert::alert &&
                     Alert::alert->text() == "You has been successfully unlock user");
         QCOMPARE(t->calls("UnlockedClientAccess").first().arguments,
-                 QVariantList({54, QVariantList{"access500"}}));
+                 QVariantList({54, QVariantList{"reyes104"}}));
         FrameTestApp::answerAlert();
+
+        // Back builds the list anew from page 1, without the unlocked account.
         const int loads = t->calls("SearchLockedClientAccessByParam").size();
         t->app->navigator()->popView();
         QCoreApplication::processEvents();
@@ -242,6 +435,12 @@ private slots:
         QCOMPARE(sent.value(1).toString(), QString());
         QCOMPARE(pagingOf(sent).PageIndex, 1);
         QCOMPARE(again->findChild<QLineEdit*>("txtSearch")->text(), QString());
+        QVERIFY(settled(again));
+        QCOMPARE(again->paging()->rows()->length(), 19);
+        QCOMPARE(rowField(again, 0, "AccessName"), QVariant("lindqvist105"));
+        search(again, "reyes");
+        QVERIFY(settled(again));
+        QCOMPARE(again->paging()->rows()->length(), 0);
     }
 
     void loginWindows_data() {
@@ -280,43 +479,106 @@ private slots:
 
     void failedLoginsMarkExactTimes() {
         SiteListFrame* view = open(*t, "FailedLoginView");
-        QVERIFY(QTest::qWaitFor([&] { return view->paging()->rows()->length() > 0; }, 10000));
+        QVERIFY(t->waitForCalls("GetUserAccessedReportingDetail"));
         QVERIFY(settled(view));
-        const QVariant accessed = rowField(view, 0, "AccessedDate");
-        QVERIFY(!accessed.toString().isEmpty());
+        QCOMPARE(view->paging()->rows()->length(), 10);
+        QCOMPARE(rowField(view, 0, "AccessedStatus"), QVariant("Failed"));
+        QVERIFY(!rowField(view, 0, "AccessedDate").toString().isEmpty());
         QVERIFY(!rowField(view, 0, "LoggedDate").toString().isEmpty());
         QCOMPARE(rowField(view, 0, "ClientId"), rowField(view, 0, "Id"));
+
+        // A tick on page 1 survives the pages that follow.
         tick(view, 0);
         QVERIFY(markBarShown(view));
         t->app->screenshot("FailedLoginView");
+        QVERIFY(pageIn(view, 24));
+        QCOMPARE(rowField(view, 0, "Selected"), QVariant(true));
+        QVERIFY(markBarShown(view));
+        // The list brings the page just in into view: let it come to rest first.
+        QVERIFY(still(view));
+        tick(view, 22);
+        const QStringList marked{loginOf(view, 0), loginOf(view, 22)};
+
+        const int loads = t->calls("GetUserAccessedReportingDetail").size();
         QTest::mouseClick(button(view, "btnMark"), Qt::LeftButton);
         QVERIFY(t->waitForCalls("UpdateUserAccessedReviewStatus"));
         const QVariantList sent = t->calls("UpdateUserAccessedReviewStatus").first().arguments;
         QCOMPARE(sent.value(0), QVariant(54));
-        const QVariantList items = sent.value(1).toList();
-        QCOMPARE(items.size(), 1);
-        const auto item = items.first().value<LoginAccessedReviewedParamDto>();
-        QCOMPARE(item.Id, rowField(view, 0, "Id").toInt());
-        QCOMPARE(item.AccessedDate, accessed.toString());
+        QStringList items;
+        for (const QVariant& value : sent.value(1).toList()) {
+            const auto item = value.value<LoginAccessedReviewedParamDto>();
+            items << QString::number(item.Id) + QLatin1Char('@') + item.AccessedDate;
+        }
+        // The ticked logins in list order, with their times exactly as received.
+        QCOMPARE(items, marked);
         QCOMPARE(sent.value(2), QVariant("Failed"));
         QCOMPARE(sent.value(3), QVariant(true));
-        QVERIFY(t->waitForCalls("GetUserAccessedReportingDetail", 2));
 
-        // Show all flips the one flag in second place.
+        // Page 1 again, without the logins marked, and no tick left.
+        QVERIFY(t->waitForCalls("GetUserAccessedReportingDetail", loads + 1));
         QVERIFY(settled(view));
-        QTest::mouseClick(button(view, "btnShowAll"), Qt::LeftButton);
-        QVERIFY(t->waitForCalls("GetUserAccessedReportingDetail", 3));
-        const QVariantList all = t->calls("GetUserAccessedReportingDetail").last().arguments;
-        QCOMPARE(all.value(5), QVariant(false));
-        QCOMPARE(all.value(6), QVariant(true));
+        QCOMPARE(t->calls("GetUserAccessedReportingDetail").size(), loads + 1);
+        QCOMPARE(pagingOf(t->calls("GetUserAccessedReportingDetail").last().arguments).PageIndex,
+                 1);
+        QCOMPARE(view->paging()->rows()->length(), 9);
+        QVERIFY(!markBarShown(view));
+        QVERIFY(!loginsOf(view).contains(marked.first()));
+        QVERIFY(pageIn(view, 22));
+        QVERIFY(!loginsOf(view).contains(marked.last()));
 
         // The arrow opens the detail of the login.
-        QVERIFY(settled(view));
+        QVERIFY(still(view));
+        view->list()->ensureIndexIsVisible(0);
+        QTRY_VERIFY(view->list()->rendererAt(0));
         QTest::mouseClick(view->list()->rendererAt(0)->findChild<QPushButton*>("btnDetail"),
                           Qt::LeftButton);
         QCoreApplication::processEvents();
         QCOMPARE(active()->title(), "Failed Login Detail");
         t->app->screenshot("FailedLoginDetail");
+        t->app->navigator()->popView();
+        QCoreApplication::processEvents();
+        QCOMPARE(active(), view);
+        QCOMPARE(view->paging()->rows()->length(), 22);
+    }
+
+    void failedLoginsShowAllAndTakeBack() {
+        SiteListFrame* view = open(*t, "FailedLoginView");
+        QVERIFY(settled(view));
+        tick(view, 1);
+        const QString login = loginOf(view, 1);
+        QTest::mouseClick(button(view, "btnMark"), Qt::LeftButton);
+        QVERIFY(t->waitForCalls("GetUserAccessedReportingDetail", 2));
+        QVERIFY(settled(view));
+        QVERIFY(!loginsOf(view).contains(login));
+
+        // Show all flips the one flag in second place, and lists the reviewed login too.
+        QTest::mouseClick(button(view, "btnShowAll"), Qt::LeftButton);
+        QVERIFY(t->waitForCalls("GetUserAccessedReportingDetail", 3));
+        const QVariantList all = t->calls("GetUserAccessedReportingDetail").last().arguments;
+        QCOMPARE(all.value(2), QVariant("Failed"));
+        QCOMPARE(all.value(5), QVariant(false));
+        QCOMPARE(all.value(6), QVariant(true));
+        QVERIFY(settled(view));
+        int at = loginsOf(view).indexOf(login);
+        QCOMPARE(at, 1);
+        QCOMPARE(rowField(view, at, "IsReviewed"), QVariant(true));
+        QVERIFY(pageIn(view, 29));
+
+        // Taken back, the login shows as pending again.
+        tick(view, at);
+        QTest::mouseClick(button(view, "btnUnmark"), Qt::LeftButton);
+        QVERIFY(t->waitForCalls("UpdateUserAccessedReviewStatus", 2));
+        const QVariantList back = t->calls("UpdateUserAccessedReviewStatus").last().arguments;
+        QCOMPARE(back.value(1).toList().size(), 1);
+        QCOMPARE(back.value(3), QVariant(false));
+        QVERIFY(t->waitForCalls("GetUserAccessedReportingDetail", 6));
+        QVERIFY(settled(view));
+        QCOMPARE(view->paging()->rows()->length(), 10);
+        QCOMPARE(t->calls("GetUserAccessedReportingDetail").last().arguments.value(6),
+                 QVariant(true));
+        at = loginsOf(view).indexOf(login);
+        QVERIFY(at >= 0);
+        QCOMPARE(rowField(view, at, "IsReviewed"), QVariant(false));
     }
 
     void successLoginsSearch() {
@@ -329,30 +591,57 @@ private slots:
         const QVariantList sent = t->calls("GetUserAccessedReportingDetail").last().arguments;
         QCOMPARE(sent.value(1), QVariant("anna"));
         QCOMPARE(sent.value(2), QVariant("Success"));
+        QCOMPARE(sent.value(5), QVariant(false));
         QCOMPARE(sent.value(6), QVariant(false));
+        QCOMPARE(pagingOf(sent).PageIndex, 1);
         QVERIFY(settled(view));
         t->app->screenshot("SuccessLoginView");
-        if (view->paging()->rows()->length() > 0) {
-            // The logged time is the server's text as sent.
-            QCOMPARE(rowField(view, 0, "LoggedDate"), rowField(view, 0, "AccessedDate"));
-            FrameTestApp::tapRow(view->list(), 0);
-            QCoreApplication::processEvents();
-            QCOMPARE(active()->title(), "Successful Login Detail");
-            t->app->screenshot("SuccessfulLoginDetail");
+        QCOMPARE(view->paging()->rows()->length(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(rowField(view, i, "ClientName"), QVariant("Anna Berg"));
+            QCOMPARE(rowField(view, i, "AccessedStatus"), QVariant("Success"));
         }
+        // The logged time is the server's text as sent.
+        QCOMPARE(rowField(view, 0, "LoggedDate"), rowField(view, 0, "AccessedDate"));
+        FrameTestApp::tapRow(view->list(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(active()->title(), "Successful Login Detail");
+        t->app->screenshot("SuccessfulLoginDetail");
     }
 
+    void staleAnswerIsDropped_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("clients with access") << "ClientAccess"
+                                             << "SearchClientAccessByParam"
+                                             << "berg" << QStringList{"Anna Berg"};
+        QTest::newRow("locked accounts") << "UnlockUserView"
+                                         << "SearchLockedClientAccessByParam"
+                                         << "reyes" << QStringList{"Omar Reyes"};
+        QTest::newRow("successful logins")
+            << "SuccessLoginView"
+            << "GetUserAccessedReportingDetail"
+            << "anna" << QStringList{"Anna Berg", "Anna Berg", "Anna Berg"};
+    }
     void staleAnswerIsDropped() {
+        QFETCH(QString, screen);
+        QFETCH(QString, operation);
+        QFETCH(QString, text);
+        QFETCH(QStringList, names);
         // The first page comes late; a search meanwhile has the list.
         t->fixture->server().injectFault("*", StandinFault::delay(600, 1));
-        SiteListFrame* view = open(*t, "ClientAccess");
+        SiteListFrame* view = open(*t, screen);
         QVERIFY(view->paging()->isLoading());
-        search(view, "berg");
-        QVERIFY(t->waitForCalls("SearchClientAccessByParam", 2));
+        search(view, text);
+        QVERIFY(t->waitForCalls(operation, 2));
         QTest::qWait(900);
         QVERIFY(settled(view));
-        QCOMPARE(view->paging()->rows()->length(), 1);
-        QCOMPARE(rowField(view, 0, "AccessName"), QVariant("berg101"));
+        QStringList shown;
+        for (int i = 0; i < view->paging()->rows()->length(); ++i)
+            shown << rowField(view, i, "ClientName").toString();
+        QCOMPARE(shown, names);
     }
 };
 

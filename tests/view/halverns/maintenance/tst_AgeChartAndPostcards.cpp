@@ -16,13 +16,6 @@ using namespace sitelist;
 
 namespace {
 
-QVariant slices(const QList<QPair<QString, int>>& totals) {
-    QVariantList rows;
-    for (const auto& [label, total] : totals)
-        rows << RecordTestApp::record({{"Label", label}, {"Total", total}});
-    return RecordTestApp::envelope(rows);
-}
-
 QStringList sliceTexts(ChartPanel* panel) {
     QStringList texts;
     if (QPieSeries* pie = ChartTaps::pie(panel))
@@ -113,7 +106,8 @@ private slots:
         QCOMPARE(first.Level, 1);
         QCOMPARE(first.Filter, QVariantList{"Unknown"});
         QTRY_COMPARE(sliceTexts(chart->chartPanel()).size(), 4);
-        QCOMPARE(sliceTexts(chart->chartPanel()).first(), "0-1 years\n86 (14%)");
+        const QStringList ageGroups = sliceTexts(chart->chartPanel());
+        QCOMPARE(ageGroups.first(), "0-1 years\n125 (13%)");
         t->app->screenshot("ActivePatientByAge_ageGroups");
 
         ChartTaps::tap(chart->chartPanel(), ChartTaps::sliceAt(chart->chartPanel(), 0));
@@ -122,8 +116,21 @@ private slots:
         QCOMPARE(second.Level, 2);
         QCOMPARE(second.Filter, QVariantList{"0-1 years"});
         QTRY_COMPARE(chart->level(), 2);
-        QTRY_VERIFY(sliceTexts(chart->chartPanel()).value(0).startsWith("Canine"));
+        QTRY_COMPARE(sliceTexts(chart->chartPanel()),
+                     QStringList({"Canine\n70 (56%)", "Feline\n40 (32%)", "Avian\n10 (8%)",
+                                  "Unknown\n5 (4%)"}));
         t->app->screenshot("ActivePatientByAge_species");
+
+        // Another screen over the chart leaves its level and slices as they were.
+        const int beforeVisit = t->calls("GetPatientStatisticByAge").size();
+        t->app->navigator()->pushView<toolkit::View>();
+        QCoreApplication::processEvents();
+        t->app->navigator()->popView();
+        QCoreApplication::processEvents();
+        QCOMPARE(active(), chart);
+        QCOMPARE(chart->level(), 2);
+        QCOMPARE(sliceTexts(chart->chartPanel()).first(), "Canine\n70 (56%)");
+        QCOMPARE(t->calls("GetPatientStatisticByAge").size(), beforeVisit);
 
         ChartTaps::tap(chart->chartPanel(), ChartTaps::sliceAt(chart->chartPanel(), 1));
         QCoreApplication::processEvents();
@@ -139,6 +146,7 @@ private slots:
         sent.removeLast();
         QCOMPARE(sent, QVariantList({54, "Feline", "", "0-1 years"}));
         QVERIFY(settled(detail));
+        QCOMPARE(detail->paging()->rows()->length(), 15);
         t->app->screenshot("ActivePatientByAgeDetail");
         // One page only: the end of the list asks nothing more.
         detail->list()->setVerticalScrollPosition(detail->list()->maxScrollPosition());
@@ -152,7 +160,7 @@ private slots:
         const int asked = t->calls("GetPatientStatisticByAge").size();
         QTest::mouseClick(chart->btnBack(), Qt::LeftButton);
         QCOMPARE(chart->level(), 1);
-        QCOMPARE(sliceTexts(chart->chartPanel()).first(), "0-1 years\n86 (14%)");
+        QCOMPARE(sliceTexts(chart->chartPanel()), ageGroups);
         QCOMPARE(t->calls("GetPatientStatisticByAge").size(), asked);
         QTest::mouseClick(chart->btnBack(), Qt::LeftButton);
         QCoreApplication::processEvents();
@@ -160,22 +168,26 @@ private slots:
     }
 
     void slicePercentages_data() {
-        QTest::addColumn<int>("part");
-        QTest::addColumn<int>("rest");
+        QTest::addColumn<int>("ageGroup");
+        QTest::addColumn<int>("slice");
         QTest::addColumn<QString>("label");
-        QTest::newRow("12.5 goes up") << 1 << 7 << "A\n1 (13%)";
-        QTest::newRow("12.4 goes down") << 124 << 876 << "A\n124 (12%)";
+        // -1: the age groups themselves.
+        QTest::newRow("12.5 goes up") << -1 << 0 << "0-1 years\n125 (13%)";
+        QTest::newRow("29.5 goes up") << -1 << 2 << "7-10 years\n295 (30%)";
+        QTest::newRow("12.4 goes down") << 3 << 2 << "Avian\n31 (12%)";
     }
     void slicePercentages() {
-        QFETCH(int, part);
-        QFETCH(int, rest);
+        QFETCH(int, ageGroup);
+        QFETCH(int, slice);
         QFETCH(QString, label);
-        t->script("ReportService", "GetPatientStatisticByAge", [=](const GatewayCall&) {
-            return slices({{"A", part}, {"B", rest}});
-        });
         ActivePatientByAge* chart = openChart();
-        QTRY_COMPARE(sliceTexts(chart->chartPanel()).size(), 2);
-        QCOMPARE(sliceTexts(chart->chartPanel()).first(), label);
+        QTRY_COMPARE(sliceTexts(chart->chartPanel()).size(), 4);
+        if (ageGroup >= 0) {
+            ChartTaps::tap(chart->chartPanel(), ChartTaps::sliceAt(chart->chartPanel(), ageGroup));
+            QTRY_COMPARE(chart->level(), 2);
+            QTRY_VERIFY(sliceTexts(chart->chartPanel()).value(0).startsWith("Canine"));
+        }
+        QCOMPARE(sliceTexts(chart->chartPanel()).value(slice), label);
     }
 
     void tapsWhileALevelLoads() {

@@ -47,15 +47,19 @@ void Labwork::creationComplete() {
 void Labwork::activate() {
     m_parts.shown(this);
     const QVariant handedBack = returnedObject();
+    const bool fromResult = m_resultOpen || handedBack.toString() == NO_LOAD;
+    m_resultOpen = false;
     if (!m_started) {
         m_started = true;
         paging()->reload();
         return;
     }
-    // The lab result screen's return loads nothing, whatever it handed back.
-    const bool fromResult = m_resultOpen || handedBack.toString() == NO_LOAD;
-    m_resultOpen = false;
-    if (!fromResult)
+    // After the lab result screen nothing loads until another screen hands something back.
+    if (fromResult)
+        m_noLoad = true;
+    else if (handedBack.isValid())
+        m_noLoad = false;
+    if (!m_noLoad)
         paging()->reload();
 }
 

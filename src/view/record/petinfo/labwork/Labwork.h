@@ -5,8 +5,9 @@
 
 // The patient's lab tests, ten a page, the whole list newest first by the day the order was
 // received. It keeps showing the patient it was opened for: what a screen opened from it hands
-// back never replaces that patient, the lab result screen's return loads nothing, and every
-// other return asks page 1 afresh, so no test is ever listed twice.
+// back never replaces that patient. The lab result screen's return loads nothing, nor does any
+// later activation until another screen hands back something else; such a return asks page 1
+// afresh, so no test is ever listed twice.
 class Labwork : public toolkit::View {
     Q_OBJECT
 
@@ -38,4 +39,5 @@ private:
     QVariant m_pet;
     bool m_started = false;
     bool m_resultOpen = false;
+    bool m_noLoad = false;
 };

@@ -2,11 +2,11 @@
 
 #include "helper/Utility.h"
 #include "platform/amf/Record.h"
+#include "toolkit/ResourcelessDocument.h"
 #include "toolkit/RichTextField.h"
 #include "view/record/RecordText.h"
 
 #include <QLabel>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 PetRadiologyDetailItemRendererComponent::PetRadiologyDetailItemRendererComponent(QWidget* parent)
@@ -40,7 +40,8 @@ QString PetRadiologyDetailItemRendererComponent::noteHtml(const QVariant& note) 
 }
 
 int PetRadiologyDetailItemRendererComponent::heightForWidth(int width) const {
-    QTextDocument document;
+    // Measured as shown: the note's markup may name pictures or local files, read by neither.
+    toolkit::ResourcelessDocument document;
     document.setDefaultFont(m_text->font());
     document.setHtml(m_text->toHtml());
     document.setTextWidth(width - 2 * m_text->frameWidth());
