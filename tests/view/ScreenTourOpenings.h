@@ -510,7 +510,7 @@ inline QList<ScreenTourOpening> openings() {
                                                 {"EndDate", "02/01/2027"},
                                                 {"IsOverdue", false}})}}}),
          {}},
-        {"PostcardRecipientDetailView", record({{"BatchId", "B-2026-12"}, {"Count", 24}}), {}},
+        {"PostcardRecipientDetailView", record({{"BatchId", 4101}, {"Count", 6}}), {}},
         {"UpdatedMailingAddressDetail",
          record({{"Id", 2801},
                  {"ClientName", "Tom Keller"},

@@ -3,6 +3,7 @@
 #include "ChartTaps.h"
 #include "SiteListTestSupport.h"
 #include "helper/chart/ChartBuilder.h"
+#include "view/halverns/SiteSubMenu.h"
 #include "view/halverns/dailyoverview/activeage/ActivePatientByAge.h"
 #include "view/halverns/maintenance/SiteMaintenanceCatalog.h"
 #include "vo/halverns/ReportParamVo.h"
@@ -34,6 +35,32 @@ QStringList listedTexts(QWidget* row) {
     return texts;
 }
 
+// A day from today as the stand-in writes its sample dates.
+QString day(int days) {
+    return QDate::currentDate().addDays(days).toString("MM/dd/yyyy");
+}
+
+bool drawnRedBold(QLabel* label) {
+    label->ensurePolished();
+    return label->palette().color(label->foregroundRole()) == QColor(0xFF0000) &&
+           label->font().bold();
+}
+
+QStringList blankReminders() {
+    QStringList lines;
+    for (int n = 1; n <= 8; ++n)
+        lines << QString("Due Date R %1: - | Descr R %1: -").arg(n);
+    return lines;
+}
+
+// The counts of a menu's rows as it holds them.
+QStringList badges(SiteSubMenu* menu) {
+    QStringList counts;
+    for (int i = 0; i < menu->listMenu()->length(); ++i)
+        counts << Record::from(menu->listMenu()->getItemAt(i)).value("Count").toString();
+    return counts;
+}
+
 } // namespace
 
 // The age chart, the postcard data and recipients and the changed addresses, driven through
@@ -47,6 +74,22 @@ class TestAgeChartAndPostcards : public QObject {
     ActivePatientByAge* openChart() {
         t->app->navigator()->pushView<toolkit::View>();
         return t->openNamed<ActivePatientByAge>("ActivePatientByAge");
+    }
+
+    // "Postcard Management" with counts that the stand-in's record replaces.
+    SiteSubMenu* openPostcardMenu() {
+        ModelLocator::getInstance()->USER_DATA()->setisSuperUser(true);
+        ModelLocator::getInstance()->HALVERN()->setdashboardInfoCount(QVariant::fromValue(
+            Record::fromMap({{"PostcardOnReviewedCount", 90}, {"NCOAReportCount", 80}})));
+        return t->openNamed<SiteSubMenu>("PostcardManagementView");
+    }
+    // A counter of the record the stand-in serves.
+    QString servedCount(const char* field) {
+        return QString::number(
+            t->fixture->server()
+                .data("services/ApplicationToolService")["operations"]["GetDashboardInfoStats"]
+                                                        ["result"]["Result"][field]
+                .toInt());
     }
 
 private slots:
@@ -162,60 +205,72 @@ private slots:
     }
 
     void postcardEntries() {
-        t->script("PostCardServices", "GetEntryPostcard", [](const GatewayCall& call) {
-            const int page = pagingOf(call.arguments).PageIndex;
-            QVariantList rows;
-            for (int i = 0; i < 10; ++i) {
-                QVariantList dates;
-                for (int d = 0; d < (i == 0 ? 3 : 1); ++d)
-                    dates << RecordTestApp::record(
-                        {{"StartDate", QString("01/0%1/2027").arg(d + 1)},
-                         {"EndDate", QString("02/0%1/2027").arg(d + 1)},
-                         {"IsOverdue", d == 1}});
-                rows << RecordTestApp::record({{"Id", page * 100 + i},
-                                               {"HospitalId", 54},
-                                               {"Dates", dates},
-                                               {"selected", true}});
-            }
-            return RecordTestApp::envelope(rows, true, {}, 3);
-        });
+        // The postcard menu lies below, counting from an older record.
+        SiteSubMenu* menu = openPostcardMenu();
+        QVERIFY(menu);
+        QCOMPARE(badges(menu), QStringList({"90", "80", "0"}));
         SiteListFrame* view = open(*t, "PostCardClientView");
         QVERIFY(t->waitForCalls("GetEntryPostcard"));
         QVERIFY(settled(view));
         QVariantList sent = t->calls("GetEntryPostcard").first().arguments;
         sent.removeLast();
         QCOMPARE(sent, QVariantList({54, false, false}));
-        // Rows arrive unticked whatever the server says.
+        QCOMPARE(view->paging()->rows()->length(), 10);
+        // Rows arrive unticked.
         QCOMPARE(rowField(view, 0, "selected"), QVariant(false));
-        view->list()->ensureIndexIsVisible(1);
+        view->list()->ensureIndexIsVisible(2);
         QCoreApplication::processEvents();
         QCOMPARE(listedTexts(view->list()->rendererAt(0)),
-                 QStringList({"Date Range 1 : 01/01/2027 - 02/01/2027",
-                              "Date Range 2 : 01/02/2027 - 02/02/2027 [flagged]",
-                              "Date Range 3 : 01/03/2027 - 02/03/2027"}));
-        QCOMPARE(listedTexts(view->list()->rendererAt(1)),
-                 QStringList{"Date Range 1 : 01/01/2027 - 02/01/2027"});
+                 QStringList{"Date Range 1 : " + day(-40) + " - " + day(-30) + " [flagged]"});
+        // Numbered from 1 within each row; only the ranges already over are flagged.
+        QWidget* three = view->list()->rendererAt(1);
+        QCOMPARE(listedTexts(three),
+                 QStringList({"Date Range 1 : " + day(-34) + " - " + day(-24) + " [flagged]",
+                              "Date Range 2 : " + day(-20) + " - " + day(-10) + " [flagged]",
+                              "Date Range 3 : " + day(-6) + " - " + day(4)}));
+        const QList<QLabel*> ranges = three->findChildren<QLabel*>("lblListed");
+        QVERIFY(drawnRedBold(ranges.at(0)));
+        QVERIFY(!drawnRedBold(ranges.at(2)));
+        QCOMPARE(listedTexts(view->list()->rendererAt(2)).first(),
+                 "Date Range 1 : " + day(-28) + " - " + day(-18) + " [flagged]");
 
+        // Ticks on pages 1 and 3 are approved together.
         tick(view, 0);
         QVERIFY(markBarShown(view));
         t->app->screenshot("PostCardClientView");
-        QVERIFY(pageIn(view, 30));
-        tick(view, 25);
+        QVERIFY(pageIn(view, 25));
+        QCOMPARE(pagingOf(t->calls("GetEntryPostcard").last().arguments).PageIndex, 3);
+        tick(view, 22);
         const int countersBefore = t->calls("GetDashboardInfoStats").size();
         QTest::mouseClick(button(view, "btnMark"), Qt::LeftButton);
         QVERIFY(t->waitForCalls("SetEntryPostcardStatus"));
         QCOMPARE(t->calls("SetEntryPostcardStatus").first().arguments,
-                 QVariantList({QVariantList{100, 305}, true}));
-        // Page 1 again, then the counters, so the menu's badge follows.
+                 QVariantList({QVariantList{2601, 2623}, true}));
+        // Page 1 again without the approved entry, then the counters, so the menu's badge
+        // follows.
         QVERIFY(t->waitForCalls("GetDashboardInfoStats", countersBefore + 1));
         QVERIFY(settled(view));
-        QCOMPARE(view->paging()->rows()->length(), 10);
         QCOMPARE(pagingOf(t->calls("GetEntryPostcard").last().arguments).PageIndex, 1);
+        QCOMPARE(view->paging()->rows()->length(), 9);
+        QCOMPARE(rowField(view, 0, "Id"), QVariant(2602));
+        QVERIFY(!markBarShown(view));
 
-        // The switch asks for the approved entries.
+        // The switch asks for the approved entries; taking an approval back reloads them.
         QTest::mouseClick(button(view, "btnShowAll"), Qt::LeftButton);
         QVERIFY(settled(view));
         QCOMPARE(t->calls("GetEntryPostcard").last().arguments.value(1), QVariant(true));
+        QCOMPARE(rowField(view, 0, "Id"), QVariant(2626));
+        tick(view, 0);
+        const int loads = t->calls("GetEntryPostcard").size();
+        QTest::mouseClick(button(view, "btnUnmark"), Qt::LeftButton);
+        QVERIFY(t->waitForCalls("SetEntryPostcardStatus", 2));
+        QCOMPARE(t->calls("SetEntryPostcardStatus").last().arguments,
+                 QVariantList({QVariantList{2626}, false}));
+        QVERIFY(t->waitForCalls("GetEntryPostcard", loads + 1));
+        QVERIFY(settled(view));
+        QCOMPARE(t->calls("GetEntryPostcard").last().arguments.value(1), QVariant(true));
+        QCOMPARE(rowField(view, 0, "Id"), QVariant(2627));
+        QVERIFY(t->waitForCalls("GetDashboardInfoStats", countersBefore + 2));
 
         // The arrow opens the entry; coming back shows page 1 awaiting approval.
         QTest::mouseClick(view->list()->rendererAt(0)->findChild<QPushButton*>("btnDetail"),
@@ -225,74 +280,115 @@ private slots:
         QVERIFY(t->waitForCalls("GetPostcardDetail"));
         QVariantList detail = t->calls("GetPostcardDetail").first().arguments;
         QCOMPARE(detail.value(0), QVariant(54));
-        QCOMPARE(detail.value(1), QVariant(100));
+        QCOMPARE(detail.value(1), QVariant(2627));
         t->app->navigator()->popView();
         QCoreApplication::processEvents();
         auto* again = qobject_cast<SiteListFrame*>(active());
         QVERIFY(again && again->switchOn());
         QVERIFY(settled(again));
         QCOMPARE(t->calls("GetEntryPostcard").last().arguments.value(1), QVariant(false));
+        QCOMPARE(Record::from(again->paging()->rows()->getItemAt(0)).value("Id"), QVariant(2602));
+
+        // The menu below counts from the record the refresh brought.
+        t->app->navigator()->popView();
+        QCoreApplication::processEvents();
+        menu = qobject_cast<SiteSubMenu*>(active());
+        QVERIFY(menu);
+        QCOMPARE(badges(menu).first(), servedCount("PostcardOnReviewedCount"));
     }
 
     void postcardDetailReminderLines() {
-        t->script("PostCardServices", "GetPostcardDetail", [](const GatewayCall&) {
-            QVariantList rows;
-            for (int count : {3, 10}) {
-                QVariantList items;
-                for (int i = 1; i <= count; ++i)
-                    items << RecordTestApp::record(
-                        {{"DueDate", QString("03/%1/2027").arg(i, 2, 10, QChar('0'))},
-                         {"Description", QString("Item %1").arg(i)}});
-                rows << RecordTestApp::record({{"ClientName", "Client"},
-                                               {"Email", count == 3 ? "" : "a@b.c"},
-                                               {"Items", items}});
-            }
-            return RecordTestApp::envelope(rows);
-        });
-        open(*t, "PostcardDetailView",
-             RecordTestApp::record(
-                 {{"Id", 2601},
-                  {"HospitalId", 54},
-                  {"Dates", QVariantList{RecordTestApp::record({{"StartDate", "01/01/2027"},
-                                                                {"EndDate", "02/01/2027"},
-                                                                {"IsOverdue", true}})}}}));
+        SiteListFrame* entries = open(*t, "PostCardClientView");
+        QVERIFY(settled(entries));
+        entries->list()->ensureIndexIsVisible(1);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(entries->list()->rendererAt(1)->findChild<QPushButton*>("btnDetail"),
+                          Qt::LeftButton);
+        QCoreApplication::processEvents();
         auto* view = qobject_cast<SiteListFrame*>(active());
+        QVERIFY(view && view != entries);
         QVERIFY(settled(view));
-        QCOMPARE(view->findChild<QLabel*>("lblDateRanges")->text(), "01/01/2027 - 02/01/2027");
-        view->list()->ensureIndexIsVisible(1);
+        QCOMPARE(t->calls("GetPostcardDetail").first().arguments.value(1), QVariant(2602));
+        // The header lists the ranges, unnumbered and uncoloured.
+        QCOMPARE(view->findChild<QLabel*>("lblDateRanges")->text(),
+                 QStringList({day(-34) + " - " + day(-24), day(-20) + " - " + day(-10),
+                              day(-6) + " - " + day(4)})
+                     .join('\n'));
+        QCOMPARE(view->paging()->rows()->length(), 10);
+
+        // Three reminders, none (and no address), ten, and a recipient without its list.
+        const QStringList reminders{"Rabies booster", "DHPP booster", "Annual exam"};
+        view->list()->ensureIndexIsVisible(0);
         QCoreApplication::processEvents();
         QWidget* three = view->list()->rendererAt(0);
-        const QStringList lines = listedTexts(three);
+        QStringList lines = listedTexts(three);
         QCOMPARE(lines.size(), 8);
-        QCOMPARE(lines.at(0), "Due Date R 1: 03/01/2027 | Descr R 1: Item 1");
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(lines.at(n - 1), QString("Due Date R %1: %2 | Descr R %1: %3")
+                                          .arg(n)
+                                          .arg(day(7 + 3 * n), reminders.at(n - 1)));
         QCOMPARE(lines.at(3), "Due Date R 4: - | Descr R 4: -");
         QCOMPARE(lines.at(7), "Due Date R 8: - | Descr R 8: -");
-        QCOMPARE(three->findChild<QLabel*>("lblEmail")->text(), "-");
+        t->app->screenshot("PostcardDetailView");
         view->list()->ensureIndexIsVisible(1);
         QCoreApplication::processEvents();
-        const QStringList ten = listedTexts(view->list()->rendererAt(1));
-        QCOMPARE(ten.size(), 8);
-        QCOMPARE(ten.last(), "Due Date R 8: 03/08/2027 | Descr R 8: Item 8");
-        t->app->screenshot("PostcardDetailView");
+        QWidget* none = view->list()->rendererAt(1);
+        QCOMPARE(none->findChild<QLabel*>("lblEmail")->text(), "-");
+        lines = listedTexts(none);
+        QCOMPARE(lines.size(), 8);
+        QCOMPARE(lines.first(), "Due Date R 1: - | Descr R 1: -");
+        view->list()->ensureIndexIsVisible(2);
+        QCoreApplication::processEvents();
+        lines = listedTexts(view->list()->rendererAt(2));
+        QCOMPARE(lines.size(), 8);
+        QCOMPARE(lines.last(), "Due Date R 8: " + day(33) + " | Descr R 8: Senior blood panel");
+        view->list()->ensureIndexIsVisible(7);
+        QCoreApplication::processEvents();
+        QCOMPARE(listedTexts(view->list()->rendererAt(7)), blankReminders());
+        // The next page of recipients comes on scrolling.
+        QVERIFY(pageIn(view, 14));
+        QCOMPARE(pagingOf(t->calls("GetPostcardDetail").last().arguments).PageIndex, 2);
     }
 
     void recipientBatches() {
-        t->script("PostCardServices", "GetPostcardRecipientGroups", pages("BatchId", 1200, 2));
         SiteListFrame* view = open(*t, "PostcardRevipientView");
         QVERIFY(settled(view));
         QVariantList sent = t->calls("GetPostcardRecipientGroups").first().arguments;
         sent.removeLast();
         QCOMPARE(sent, QVariantList({54, false, false}));
-        tick(view, 1);
+        QCOMPARE(rowField(view, 0, "BatchId"), QVariant(4101));
+        tick(view, 0);
         t->app->screenshot("PostcardRevipientView");
+        QVERIFY(pageIn(view, 20));
+        // Back to the top first: the rows between have not been drawn yet.
+        view->list()->setVerticalScrollPosition(0);
+        QCoreApplication::processEvents();
+        tick(view, 12);
         const int countersBefore = t->calls("GetDashboardInfoStats").size();
-        QTest::mouseClick(button(view, "btnUnmark"), Qt::LeftButton);
+        QTest::mouseClick(button(view, "btnMark"), Qt::LeftButton);
         QVERIFY(t->waitForCalls("UpdateRecipientStatusReviewByBatchID"));
         QCOMPARE(t->calls("UpdateRecipientStatusReviewByBatchID").first().arguments,
-                 QVariantList({QVariantList{54}, QVariantList{1201}, false}));
+                 QVariantList({QVariantList{54}, QVariantList{4101, 4113}, true}));
         QVERIFY(settled(view));
+        QCOMPARE(pagingOf(t->calls("GetPostcardRecipientGroups").last().arguments).PageIndex, 1);
+        QCOMPARE(rowField(view, 0, "BatchId"), QVariant(4102));
         QTest::qWait(100);
         QCOMPARE(t->calls("GetDashboardInfoStats").size(), countersBefore);
+
+        // The reviewed batches, and a mark taken back there.
+        QTest::mouseClick(button(view, "btnShowAll"), Qt::LeftButton);
+        QVERIFY(settled(view));
+        sent = t->calls("GetPostcardRecipientGroups").last().arguments;
+        sent.removeLast();
+        QCOMPARE(sent, QVariantList({54, true, true}));
+        QCOMPARE(rowField(view, 0, "BatchId"), QVariant(4125));
+        tick(view, 0);
+        QTest::mouseClick(button(view, "btnUnmark"), Qt::LeftButton);
+        QVERIFY(t->waitForCalls("UpdateRecipientStatusReviewByBatchID", 2));
+        QCOMPARE(t->calls("UpdateRecipientStatusReviewByBatchID").last().arguments,
+                 QVariantList({QVariantList{54}, QVariantList{4125}, false}));
+        QVERIFY(settled(view));
+        QCOMPARE(rowField(view, 0, "BatchId"), QVariant(4126));
 
         // A batch's arrow opens its recipients by the batch id as text.
         QTest::mouseClick(view->list()->rendererAt(0)->findChild<QPushButton*>("btnDetail"),
@@ -304,24 +400,53 @@ private slots:
         QVERIFY(t->waitForCalls("GetPostcardRecipientListByBatch"));
         sent = t->calls("GetPostcardRecipientListByBatch").first().arguments;
         sent.removeLast();
-        QCOMPARE(sent, QVariantList({54, "1200", false, false}));
+        QCOMPARE(sent, QVariantList({54, "4126", false, false}));
         QVERIFY(settled(detail));
-        t->app->screenshot("PostcardRecipientDetailView");
-        if (detail->paging()->rows()->length() > 0) {
-            tick(detail, 0);
-            QTest::mouseClick(button(detail, "btnMark"), Qt::LeftButton);
-            QVERIFY(t->waitForCalls("UpdateRecipientStatusReview"));
-            QCOMPARE(t->calls("UpdateRecipientStatusReview").first().arguments,
-                     QVariantList({QVariantList{rowField(detail, 0, "RecipientId")}, true}));
+        QCOMPARE(detail->paging()->rows()->length(), 10);
+        // Every reminder of a recipient is listed: three, none and ten.
+        for (const auto& [row, reminders] : QList<QPair<int, int>>{{0, 3}, {1, 0}, {2, 10}}) {
+            detail->list()->ensureIndexIsVisible(row);
+            QCoreApplication::processEvents();
+            QCOMPARE(listedTexts(detail->list()->rendererAt(row)).size(), reminders);
         }
+        QCOMPARE(listedTexts(detail->list()->rendererAt(0)).first(), day(10) + ": Rabies booster");
+        t->app->screenshot("PostcardRecipientDetailView");
+        tick(detail, 0);
+        QVERIFY(pageIn(detail, 20));
+        tick(detail, 15);
+        QTest::mouseClick(button(detail, "btnMark"), Qt::LeftButton);
+        QVERIFY(t->waitForCalls("UpdateRecipientStatusReview"));
+        QCOMPARE(t->calls("UpdateRecipientStatusReview").first().arguments,
+                 QVariantList({QVariantList{6001, 6016}, true}));
+        QVERIFY(settled(detail));
+        QCOMPARE(rowField(detail, 0, "RecipientId"), QVariant(6002));
         QTest::mouseClick(button(detail, "btnShowAll"), Qt::LeftButton);
         QVERIFY(settled(detail));
         QCOMPARE(t->calls("GetPostcardRecipientListByBatch").last().arguments.value(2),
                  QVariant(true));
+        QCOMPARE(rowField(detail, 0, "RecipientId"), QVariant(6031));
+
+        // Coming back shows page 1 of the pending batches.
+        t->app->navigator()->popView();
+        QCoreApplication::processEvents();
+        auto* again = qobject_cast<SiteListFrame*>(active());
+        QVERIFY(again && again != detail && again->switchOn());
+        QVERIFY(settled(again));
+        QCOMPARE(t->calls("GetPostcardRecipientGroups").last().arguments.value(1), QVariant(false));
+
+        // A numeric batch id from the row goes out in its decimal text form.
+        open(*t, "PostcardRecipientDetailView", RecordTestApp::record({{"BatchId", 4124}}));
+        auto* shortBatch = qobject_cast<SiteListFrame*>(active());
+        QVERIFY(settled(shortBatch));
+        QCOMPARE(t->calls("GetPostcardRecipientListByBatch").last().arguments.value(1),
+                 QVariant("4124"));
+        QCOMPARE(shortBatch->paging()->rows()->length(), 2);
     }
 
     void mailingAddressesRefreshCounters() {
-        t->script("MailingAddressServices", "GetNCOAReport", pages("Id", 2800));
+        SiteSubMenu* menu = openPostcardMenu();
+        QVERIFY(menu);
+        QCOMPARE(badges(menu), QStringList({"90", "80", "0"}));
         SiteListFrame* view = open(*t, "UpdatedMailingAddressView");
         QVERIFY(settled(view));
         QVariantList sent = t->calls("GetNCOAReport").first().arguments;
@@ -329,22 +454,33 @@ private slots:
         QCOMPARE(sent, QVariantList({54, false, false}));
         QVERIFY(pageIn(view, 20));
         tick(view, 12);
-        t->app->screenshot("UpdatedMailingAddressView");
+        const QVariant marked = rowField(view, 12, "Id");
         const int countersBefore = t->calls("GetDashboardInfoStats").size();
         QTest::mouseClick(button(view, "btnMark"), Qt::LeftButton);
         QVERIFY(t->waitForCalls("UpdateNCOAReportStatus"));
         QCOMPARE(t->calls("UpdateNCOAReportStatus").first().arguments,
-                 QVariantList({54, QVariantList{2902}, true}));
+                 QVariantList({54, QVariantList{marked}, true}));
         QVERIFY(t->waitForCalls("GetDashboardInfoStats", countersBefore + 1));
         QVERIFY(settled(view));
         QCOMPARE(view->paging()->rows()->length(), 10);
+        QCOMPARE(pagingOf(t->calls("GetNCOAReport").last().arguments).PageIndex, 1);
+        // The marked row has left the pending rows.
+        QVERIFY(pageIn(view, 19));
+        for (int i = 0; i < view->paging()->rows()->length(); ++i)
+            QVERIFY(rowField(view, i, "Id") != marked);
 
         // The detail leaves the list as it was.
         tick(view, 0);
+        t->app->screenshot("UpdatedMailingAddressView");
         QTest::mouseClick(view->list()->rendererAt(0)->findChild<QPushButton*>("btnDetail"),
                           Qt::LeftButton);
         QCoreApplication::processEvents();
         QCOMPARE(active()->title(), "Detail Updated Mailing Address");
+        QStringList shown;
+        for (auto* label : active()->findChildren<QLabel*>())
+            shown << label->text();
+        for (const char* field : {"ClientName", "OldAddress", "NewAddress", "City", "MoveDate"})
+            QVERIFY2(shown.contains(rowField(view, 0, field).toString()), field);
         t->app->screenshot("UpdatedMailingAddressDetail");
         const int loads = t->calls("GetNCOAReport").size();
         t->app->navigator()->popView();
@@ -353,6 +489,13 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(t->calls("GetNCOAReport").size(), loads);
         QCOMPARE(rowField(view, 0, "Selected"), QVariant(true));
+
+        // The menu below counts from the record the refresh brought.
+        t->app->navigator()->popView();
+        QCoreApplication::processEvents();
+        menu = qobject_cast<SiteSubMenu*>(active());
+        QVERIFY(menu);
+        QCOMPARE(badges(menu).at(1), servedCount("NCOAReportCount"));
     }
 };
 

@@ -22,7 +22,8 @@ private slots:
     }
     void cleanup() { t.reset(); }
 
-    // Where each list sends show-all and the page in its load; -1: a constant false there.
+    // Where each list sends show-all and the page in its load, against the stand-in's three
+    // pages of pending rows and its show-all view with the reviewed rows.
     void loadsSwitchAndMarking_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("load");
@@ -31,26 +32,31 @@ private slots:
         QTest::addColumn<QString>("review");
         QTest::addColumn<bool>("takesBack");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("reviewedField");
         QTest::newRow("deceased date")
             << "ActivePatientView"
             << "GetActivePatientWithDeacesedDate" << QVariantList{54, false, false}
             << QVariantList{54, false, true} << "UpdateActivePatientWithDeacesedDateReviewStatus"
-            << true << "Active Patient w/ Deceased Date";
+            << true << "Active Patient w/ Deceased Date"
+            << "IsReviewed";
         QTest::newRow("address line 2")
             << "AddressLineView"
             << "GetClientWithAddressLine2" << QVariantList{54, false, false}
             << QVariantList{54, true, true} << "UpdateAddressLine2ReviewStatus" << true
-            << "Address Line 2";
+            << "Address Line 2"
+            << "IsReviewed";
         QTest::newRow("bounces, no dates")
             << "EmaiBounceReport"
             << "GetDailyBouncedEmail" << QVariantList{54, "", "", false, false}
             << QVariantList{54, "", "", true, true} << "UpdateBounceReviewStatus" << false
-            << "Email Bounce Report";
+            << "Email Bounce Report"
+            << "HasReviewed";
         QTest::newRow("incorrect e-mail")
             << "IncorrectEmailView"
             << "GetClientWithInvalidEmailFormat" << QVariantList{54, false, false}
             << QVariantList{54, true, true} << "UpdateInvalidEmailFormatReviewStatus" << true
-            << "Incorrect Email Format";
+            << "Incorrect Email Format"
+            << "IsReviewed";
     }
     void loadsSwitchAndMarking() {
         QFETCH(QString, screen);
@@ -60,31 +66,30 @@ private slots:
         QFETCH(QString, review);
         QFETCH(bool, takesBack);
         QFETCH(QString, title);
-        t->script("DailyOverviewService", load, pages("Id", 3000));
+        QFETCH(QString, reviewedField);
+        const QByteArray reviewed = reviewedField.toLatin1();
         SiteListFrame* view = open(*t, screen);
         QVERIFY(view);
         QCOMPARE(view->title(), title);
         QVERIFY(t->waitForCalls(load));
         QVERIFY(settled(view));
-        const int firstPage = view->paging()->rows()->length();
-        QCOMPARE(firstPage, 10);
+        QCOMPARE(view->paging()->rows()->length(), 10);
         QVariantList sent = t->calls(load).first().arguments;
         QCOMPARE(pageOf(sent.takeLast()), 1);
         QCOMPARE(sent, pageOne);
-        QVERIFY(!view->findChild<QWidget*>("markBar")->isVisible());
+        QVERIFY(!markBarShown(view));
 
         // Ticks on two pages go out together, in list order.
         tick(view, 0);
-        QVERIFY(view->findChild<QWidget*>("markBar")->isVisible());
+        QVERIFY(markBarShown(view));
         QCOMPARE(button(view, "btnUnmark")->isVisibleTo(view), takesBack);
         t->app->screenshot(screen);
         QVERIFY(pageIn(view, 20));
         QCOMPARE(pageOf(t->calls(load).last().arguments.last()), 2);
         QVERIFY(markBarShown(view));
-        const int all = view->paging()->rows()->length();
-        tick(view, all - 1);
-        QVariantList ids{Record::from(view->paging()->rows()->getItemAt(0)).value("Id"),
-                         Record::from(view->paging()->rows()->getItemAt(all - 1)).value("Id")};
+        tick(view, 19);
+        const QVariant first = rowField(view, 0, "Id");
+        const QVariantList ids{first, rowField(view, 19, "Id")};
         const int loadsBefore = t->calls(load).size();
         QTest::mouseClick(button(view, "btnMark"), Qt::LeftButton);
         QVERIFY(t->waitForCalls(review));
@@ -92,14 +97,30 @@ private slots:
         QCOMPARE(marked.value(0), QVariant(54));
         QCOMPARE(marked.value(1).toList(), ids);
         QCOMPARE(marked.value(2), QVariant(true));
-        // Accepted: page 1 again, and the bar goes with the ticks.
+        // Accepted: page 1 again without the marked row, and the bar goes with the ticks.
         QVERIFY(t->waitForCalls(load, loadsBefore + 1));
-        QVERIFY(QTest::qWaitFor([&] { return view->paging()->rows()->length() == 10; }, 10000));
-        QCOMPARE(pageOf(t->calls(load).last().arguments.last()), 1);
-        QVERIFY(!view->findChild<QWidget*>("markBar")->isVisible());
-
-        // The switch empties the list and asks page 1 of the other view.
         QVERIFY(settled(view));
+        QCOMPARE(pageOf(t->calls(load).last().arguments.last()), 1);
+        QCOMPARE(view->paging()->rows()->length(), 9);
+        QVERIFY(rowField(view, 0, "Id") != first);
+        QVERIFY(!markBarShown(view));
+
+        // The later pages come back one at a time, the second without its marked row, and
+        // nothing is asked past the last page.
+        QVERIFY(pageIn(view, 18));
+        QCOMPARE(view->paging()->rows()->length(), 18);
+        QCOMPARE(pageOf(t->calls(load).last().arguments.last()), 2);
+        for (int i = 0; i < view->paging()->rows()->length(); ++i)
+            QVERIFY(!ids.contains(rowField(view, i, "Id")));
+        QVERIFY(pageIn(view, 19));
+        QCOMPARE(pageOf(t->calls(load).last().arguments.last()), 3);
+        const int lastPage = t->calls(load).size();
+        view->list()->setVerticalScrollPosition(view->list()->maxScrollPosition());
+        QTest::qWait(100);
+        QCOMPARE(t->calls(load).size(), lastPage);
+
+        // The switch empties the list and asks page 1 of the other view, where the marked
+        // row shows reviewed.
         tick(view, 0);
         const int beforeSwitch = t->calls(load).size();
         QTest::mouseClick(button(view, "btnShowAll"), Qt::LeftButton);
@@ -109,6 +130,24 @@ private slots:
         QCOMPARE(sent, showingAll);
         QVERIFY(settled(view));
         QVERIFY(!markBarShown(view));
+        QCOMPARE(rowField(view, 0, "Id"), first);
+        QCOMPARE(rowField(view, 0, reviewed.constData()), QVariant(true));
+        if (!takesBack)
+            return;
+
+        // Taking the mark back reloads page 1 of the same view with the row pending again.
+        tick(view, 0);
+        const int beforeTakeBack = t->calls(load).size();
+        QTest::mouseClick(button(view, "btnUnmark"), Qt::LeftButton);
+        QVERIFY(t->waitForCalls(review, 2));
+        QCOMPARE(t->calls(review).last().arguments, QVariantList({54, QVariantList{first}, false}));
+        QVERIFY(t->waitForCalls(load, beforeTakeBack + 1));
+        QVERIFY(settled(view));
+        sent = t->calls(load).last().arguments;
+        QCOMPARE(pageOf(sent.takeLast()), 1);
+        QCOMPARE(sent, showingAll);
+        QCOMPARE(rowField(view, 0, "Id"), first);
+        QCOMPARE(rowField(view, 0, reviewed.constData()), QVariant(false));
     }
 
     void aRefusedMarkKeepsTheTicksAndSaysSo() {

@@ -1,5 +1,6 @@
 #include "../../record/RecordTestApp.h"
 #include "helper/viewerbase/MenuScreen.h"
+#include "helper/wrapper/StartupWrapper.h"
 #include "toolkit/ArrayCollection.h"
 #include "view/apptools/MenuRows.h"
 #include "view/halverns/SiteSubMenu.h"
@@ -179,6 +180,40 @@ private slots:
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first().name, opens);
         QVERIFY(!opened.first().data.isValid() || opened.first().data.isNull());
+    }
+
+    // The record the stand-in serves, loaded by the count refresh: every counter the menus
+    // read is there, and each badge shows its counter or the sum of its two.
+    void theCountsOfTheServedCounterRecord() {
+        HalvernsModel* halvern = ModelLocator::getInstance()->HALVERN();
+        halvern->setcountUnassociatedLab(2);
+        StartupWrapper counters;
+        counters.refreshCountAlert();
+        QVERIFY(QTest::qWaitFor([&] { return halvern->dashboardInfoCount().isValid(); }, 10000));
+        const Record record = Record::from(halvern->dashboardInfoCount());
+        QMap<QString, int> count;
+        for (auto it = Counters.begin(); it != Counters.end(); ++it) {
+            count[it.key()] = record.value(it.key()).toInt();
+            QVERIFY2(count[it.key()] > 0, qPrintable(it.key()));
+        }
+        const auto text = [](int value) { return QString::number(value); };
+        const QList<QPair<QString, QStringList>> menus{
+            {"ClientAccessView", {"0", text(count["LockedUser"]), text(count["LoginFailed"]), "0"}},
+            {"MaintenanceTaskView",
+             {"2", text(count["ActiveWithDeceasedDateCount"] + count["AddressLine2Count"]),
+              text(count["InvalidEmailFormatCount"] + count["EmailBounceCount"])}},
+            {"PostcardManagementView",
+             {text(count["PostcardOnReviewedCount"]), text(count["NCOAReportCount"]), "0"}},
+            {"DataCleanUpMainView",
+             {text(count["AddressLine2Count"]), text(count["ActiveWithDeceasedDateCount"]), "0"}},
+            {"EmailCleanUpMainView",
+             {text(count["EmailBounceCount"]), text(count["InvalidEmailFormatCount"])}}};
+        for (const auto& [menu, expected] : menus) {
+            SiteSubMenu* view = open(menu);
+            QVERIFY(view);
+            QCOMPARE(counts(view), expected);
+            t->app->screenshot(menu + "_served");
+        }
     }
 
     void theCountsFollowTheModelWhereTheMenuWatchesIt() {
