@@ -112,18 +112,26 @@ double ListView::distanceToEnd() const {
 void ListView::ensureIndexIsVisible(int index) {
     if (index < 0 || index >= itemCount())
         return;
-    recomputeOffsets();
-    const QRect rect = rowRect(index);
-    const bool vertical = m_layout != Layout::HorizontalPaged;
-    const double start = vertical ? rect.top() : rect.left();
-    const double extent = vertical ? rect.height() : rect.width();
-    double target = m_position;
-    if (start < m_position)
-        target = start;
-    else if (start + extent > m_position + viewportExtent())
-        target = start + extent - viewportExtent();
     m_motion.stop();
-    setPosition(std::clamp(target, 0.0, maxScrollPosition()));
+    const bool vertical = m_layout != Layout::HorizontalPaged;
+    // Where the row lies is known once the rows on the way to it are measured, and they are
+    // measured as they come into sight: aim, lay out, and aim again until the row stays put.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        recomputeOffsets();
+        const QRect rect = rowRect(index);
+        const double start = vertical ? rect.top() : rect.left();
+        const double extent = vertical ? rect.height() : rect.width();
+        double target = m_position;
+        if (start < m_position)
+            target = start;
+        else if (start + extent > m_position + viewportExtent())
+            target = start + extent - viewportExtent();
+        target = std::clamp(target, 0.0, maxScrollPosition());
+        if (attempt > 0 && target == m_position)
+            return;
+        setPosition(target);
+        layoutRows(); // the offsets may have moved while the position stayed
+    }
 }
 
 int ListView::currentPage() const {
@@ -215,8 +223,10 @@ bool ListView::viewportEvent(QEvent* event) {
 
 void ListView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    if (m_layout == Layout::Vertical && m_rowHeight == 0)
+    if (m_layout == Layout::Vertical && m_rowHeight == 0) {
+        m_lastAverage = estimatedRowHeight();
         m_heights.fill(-1); // rows wrap differently at another width
+    }
     m_offsetsDirty = true;
     layoutRows();
 }
@@ -281,6 +291,9 @@ void ListView::onCollectionChange(const CollectionChange& change) {
 
 void ListView::resetRows() {
     releaseAll();
+    // The rows are measured anew; until then they count as tall as they were on average, so
+    // that the position still points at about the same rows.
+    m_lastAverage = estimatedRowHeight();
     m_heights = QVector<int>(itemCount(), -1);
     m_offsetsDirty = true;
     layoutRows();
@@ -328,18 +341,29 @@ int ListView::estimatedRowHeight() const {
             ++measured;
         }
     }
-    return measured ? int(total / measured) : kDefaultRowHeight;
+    return measured ? int(total / measured) : m_lastAverage > 0 ? m_lastAverage : kDefaultRowHeight;
 }
 
 void ListView::recomputeOffsets() const {
-    if (!m_offsetsDirty || m_layout != Layout::Vertical)
+    if (m_layout != Layout::Vertical)
         return;
-    const int estimate = const_cast<ListView*>(this)->estimatedRowHeight();
+    // Rows not measured yet count as tall as the measured ones on average. The guess holds
+    // still while a layout pass measures rows: were it to change there, the rows above the
+    // first one in sight would move and leave gaps between the rows already placed.
+    if (!m_inLayout) {
+        const int estimate = estimatedRowHeight();
+        if (estimate != m_estimate) {
+            m_estimate = estimate;
+            m_offsetsDirty = true;
+        }
+    }
+    if (!m_offsetsDirty)
+        return;
     m_offsets.resize(m_heights.size() + 1);
     qint64 y = 0;
     for (int i = 0; i < m_heights.size(); ++i) {
         m_offsets[i] = y;
-        y += m_rowHeight > 0 ? m_rowHeight : (m_heights[i] >= 0 ? m_heights[i] : estimate);
+        y += m_rowHeight > 0 ? m_rowHeight : (m_heights[i] >= 0 ? m_heights[i] : m_estimate);
     }
     m_offsets[m_heights.size()] = y;
     m_offsetsDirty = false;
@@ -402,6 +426,7 @@ int ListView::rowAt(double contentPos) const {
 void ListView::layoutRows() {
     if (m_inLayout)
         return;
+    recomputeOffsets();
     m_inLayout = true;
     const int n = itemCount();
     if (n == 0 || !m_provider) {
@@ -454,11 +479,15 @@ void ListView::layoutRows() {
         if (measuring && m_heights[i] < 0) {
             // A row is never lower than its minimum, the skin's touch-target height.
             renderer->ensurePolished();
+            const int guessed = rect.height();
             m_heights[i] = std::max(
                 {1, renderer->measuredHeight(viewport()->width()), renderer->minimumHeight()});
             m_offsetsDirty = true;
             recomputeOffsets();
             rect = rowRect(i);
+            // A row reaching in from above grows upwards, so that the rows below stay put.
+            if (rect.top() < m_position)
+                shiftPosition(rect.height() - guessed);
         }
         const QPoint shift = vertical ? QPoint(0, -int(std::floor(m_position)))
                                       : QPoint(-int(std::floor(m_position)), 0);
@@ -469,6 +498,37 @@ void ListView::layoutRows() {
     }
     releaseOutside(first, last);
     m_inLayout = false;
+    if (measuring)
+        keepInPlace(first);
+}
+
+void ListView::keepInPlace(int anchor) {
+    // The rows just measured change the guess for those not measured yet, and with it where
+    // the rows above start. The position moves with them, so nothing moves on screen.
+    const int estimate = estimatedRowHeight();
+    if (estimate == m_estimate || anchor < 0 || anchor >= m_offsets.size())
+        return;
+    const qint64 before = m_offsets[anchor];
+    m_estimate = estimate;
+    m_offsetsDirty = true;
+    recomputeOffsets();
+    shiftPosition(double(m_offsets[anchor] - before));
+    // Rows shorter than guessed can leave the position past the end: back to the end.
+    if (!m_pressed && m_motion.state() != QAbstractAnimation::Running &&
+        m_position > maxScrollPosition())
+        setPosition(maxScrollPosition());
+}
+
+void ListView::shiftPosition(double shift) {
+    if (shift == 0)
+        return;
+    // The content moved under the position: a drag or a motion in progress moves with it.
+    m_position += shift;
+    m_pressPosition += shift;
+    if (m_motion.state() == QAbstractAnimation::Running) {
+        m_motion.setStartValue(m_motion.startValue().toDouble() + shift);
+        m_motion.setEndValue(m_motion.endValue().toDouble() + shift);
+    }
 }
 
 void ListView::setPosition(double position) {

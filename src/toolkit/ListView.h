@@ -104,6 +104,8 @@ private:
     void onCollectionChange(const CollectionChange& change);
     void resetRows();
     void layoutRows();
+    void keepInPlace(int anchor);
+    void shiftPosition(double shift);
     void releaseAll();
     ItemRenderer* obtainRenderer();
     QRect rowRect(int index) const; // in content coordinates
@@ -134,6 +136,8 @@ private:
     mutable QVector<int> m_heights; // -1 while not measured
     mutable QVector<qint64> m_offsets;
     mutable bool m_offsetsDirty = true;
+    mutable int m_estimate = 0; // the height the offsets give an unmeasured row
+    int m_lastAverage = 0;      // the measured rows' average before they were all reset
 
     QHash<int, ItemRenderer*> m_inUse;
     QList<ItemRenderer*> m_pool;

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace toolkit;
 
 namespace {
@@ -67,6 +69,49 @@ void drag(QWidget* viewport, QPoint from, QPoint to, bool release = true) {
     }
     if (release)
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+}
+
+// A row as tall as its data's "height", measured like a laid-out renderer.
+class SizedRow : public ItemRenderer {
+public:
+    int measuredHeight(int) const override { return Record::from(data()).value("height").toInt(); }
+};
+
+// `count` rows from `first` on, with heights cycling through `heights`.
+QVariantList sizedRows(int first, int count, const QList<int>& heights) {
+    QVariantList rows;
+    for (int i = first; i < first + count; ++i) {
+        Record r;
+        r.set("label", QString("Row %1").arg(i));
+        r.set("height", heights[i % heights.size()]);
+        rows.append(QVariant::fromValue(r));
+    }
+    return rows;
+}
+
+// Where the rows in sight leave the viewport uncovered: the first gap, or an empty text.
+QString uncovered(const ListView& list) {
+    QList<int> shown;
+    for (ItemRenderer* renderer : list.visibleRenderers())
+        if (renderer->isVisible() && renderer->geometry().bottom() >= 0 &&
+            renderer->geometry().top() < list.viewport()->height())
+            shown << renderer->itemIndex();
+    std::sort(shown.begin(), shown.end());
+    if (shown.isEmpty())
+        return QStringLiteral("no row in sight");
+    const int end = int(
+        qMin(double(list.viewport()->height()),
+             list.maxScrollPosition() + list.viewport()->height() - list.verticalScrollPosition()));
+    int covered = 0;
+    for (int index : shown) {
+        const QRect at = list.rendererAt(index)->geometry();
+        if (at.top() > covered)
+            return QString("nothing at %1..%2 above row %3").arg(covered).arg(at.top()).arg(index);
+        covered = qMax(covered, at.bottom() + 1);
+    }
+    return covered < end
+               ? QString("nothing at %1..%2 below row %3").arg(covered).arg(end).arg(shown.last())
+               : QString();
 }
 
 } // namespace
@@ -205,6 +250,62 @@ private slots:
         QCOMPARE(Record::from(rows.getItemAt(3)).value("label").toString(), QString("Row 0"));
         QCOMPARE(Record::from(rows.getItemAt(0)).value("label").toString(), QString("Row 1"));
         QVERIFY(!list.isReordering());
+    }
+
+    void appendedPagesScrollTheirFirstRowIntoSight_data() {
+        QTest::addColumn<QList<int>>("heights");
+        QTest::addColumn<int>("viewportHeight");
+        QTest::newRow("short rows") << QList<int>{24} << 400;
+        QTest::newRow("short rows of mixed heights") << QList<int>{18, 30, 22, 26} << 400;
+        QTest::newRow("short and tall rows") << QList<int>{20, 20, 20, 90} << 400;
+        QTest::newRow("rows taller than the guess") << QList<int>{60, 70} << 400;
+        QTest::newRow("a low list") << QList<int>{16, 28} << 120;
+    }
+    void appendedPagesScrollTheirFirstRowIntoSight() {
+        QFETCH(QList<int>, heights);
+        QFETCH(int, viewportHeight);
+        ArrayCollection rows(sizedRows(0, 10, heights));
+        ListView list;
+        list.resize(300, viewportHeight);
+        list.setItemRenderer<SizedRow>();
+        list.setDataProvider(&rows);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        // As a paged list grows: the reader stands at the end, a page is appended in one
+        // notice, and on the next turn its first row is brought into sight.
+        for (int page = 1; page < 12; ++page) {
+            list.setVerticalScrollPosition(list.maxScrollPosition());
+            const int firstRow = rows.length();
+            rows.addAll(sizedRows(firstRow, 10, heights));
+            QCoreApplication::processEvents();
+            list.ensureIndexIsVisible(firstRow);
+            const QString where = QString("page %1: ").arg(page + 1);
+            ItemRenderer* first = list.rendererAt(firstRow);
+            QVERIFY2(first && first->isVisible(), qPrintable(where + "no first row"));
+            QVERIFY2(list.viewport()->rect().contains(first->geometry()),
+                     qPrintable(where + QString("first row at %1..%2")
+                                            .arg(first->geometry().top())
+                                            .arg(first->geometry().bottom())));
+            QCOMPARE(first->geometry().height(), heights[firstRow % heights.size()]);
+            const QString gap = uncovered(list);
+            QVERIFY2(gap.isEmpty(), qPrintable(where + gap));
+            QVERIFY(list.verticalScrollPosition() >= 0);
+            QVERIFY(list.verticalScrollPosition() <= list.maxScrollPosition());
+            // A nudge of the finger moves the rows by as much, no more.
+            const int top = first->geometry().top();
+            const int nudge = list.verticalScrollPosition() >= 2 ? -2 : 2;
+            if (list.verticalScrollPosition() + nudge > list.maxScrollPosition())
+                continue;
+            list.setVerticalScrollPosition(list.verticalScrollPosition() + nudge);
+            QVERIFY2(list.rendererAt(firstRow) &&
+                         std::abs(list.rendererAt(firstRow)->geometry().top() - top + nudge) <= 1,
+                     qPrintable(where + "the rows jumped"));
+            QVERIFY2(uncovered(list).isEmpty(), qPrintable(where + uncovered(list)));
+        }
+        // Back at the top, every row lies right under the one before it.
+        list.setVerticalScrollPosition(0);
+        QCOMPARE(list.rendererAt(0)->geometry().top(), 0);
+        QVERIFY(uncovered(list).isEmpty());
     }
 
     void measuredRowsStackByTheirOwnHeights() {
