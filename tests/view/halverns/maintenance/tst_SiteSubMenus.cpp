@@ -264,8 +264,6 @@ private slots:
         QVERIFY(view);
         QCOMPARE(view->menuButton()->isVisible(), menu);
         QCOMPARE(!view->viewMenuItems().isEmpty(), menu);
-        if (screen == "UpdatedMailingAddressDetail")
-            t->app->screenshot(screen);
     }
 };
 
