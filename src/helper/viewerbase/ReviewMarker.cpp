@@ -3,6 +3,7 @@
 #include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"
+#include "helper/viewerbase/ConfirmedChange.h"
 #include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "helper/viewerbase/PagedListController.h"
 #include "platform/amf/Record.h"
@@ -159,6 +160,9 @@ void ReviewMarker::finish(const Mark& mark, QAbstractButton* button, const QVari
     LoaderMessage::hide();
     if (button)
         button->setProperty("markRunning", false);
+    // Rows the server took are changed, also when some calls of the mark failed.
+    if (failed < calls)
+        ConfirmedChange::note(m_screen);
     if (failed == 0) {
         emit marked(rows);
         if (mark.accepted)
