@@ -45,6 +45,16 @@ class TestWebService : public QObject {
     StandinServer& server() { return fixture->server(); }
     QUrl wsdlUrl() const { return fixture->server().url(kPath + QStringLiteral("?WSDL")); }
 
+    // The service's description with its address replaced.
+    QString descriptionNaming(const QString& address) {
+        HttpRequest wsdl;
+        QSignalSpy fetched(&wsdl, &HttpRequest::finished);
+        wsdl.get(wsdlUrl());
+        if (!waitForCount(fetched))
+            return {};
+        return wsdl.text().replace(server().url(kPath).toString(), address);
+    }
+
     void addClinicService(const QString& path = kPath, const QList<int>& versions = {11, 12}) {
         SoapServiceDescription service;
         service.path = path;
@@ -568,15 +578,10 @@ private Q_SLOTS:
     }
 
     void aServiceOffThisMachineIsCalledOverHttpsOnly() {
-        HttpRequest wsdl;
-        QSignalSpy fetched(&wsdl, &HttpRequest::finished);
-        wsdl.get(wsdlUrl());
-        QVERIFY(waitForCount(fetched));
         WebService service;
         // A description (or a deployment) naming a plain http service on another host.
         service.loadWsdlText(
-            wsdl.text().replace(server().url(kPath).toString(),
-                                QStringLiteral("http://services.example.invalid/c.asmx")));
+            descriptionNaming(QStringLiteral("http://services.example.invalid/c.asmx")));
         QVERIFY(service.isReady());
         QStringList schemes;
         const QMetaObject::Connection watch = connect(
@@ -588,13 +593,8 @@ private Q_SLOTS:
     }
 
     void aDescriptionWithoutAUsableAddressFaults() {
-        HttpRequest wsdl;
-        QSignalSpy fetched(&wsdl, &HttpRequest::finished);
-        wsdl.get(wsdlUrl());
-        QVERIFY(waitForCount(fetched));
         WebService service;
-        service.loadWsdlText(
-            wsdl.text().replace(server().url(kPath).toString(), QStringLiteral("{WS_LOGIN_URL}")));
+        service.loadWsdlText(descriptionNaming(QStringLiteral("{WS_LOGIN_URL}")));
         QVERIFY(service.isReady());
         const CallOutcome outcome = awaitToken(service.send(QStringLiteral("IsOpen")));
         QVERIFY(outcome.faulted);
