@@ -1,4 +1,5 @@
 #include <QJsonArray>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -564,6 +565,26 @@ private Q_SLOTS:
         service.loadWsdl(wsdlUrl());
         QCOMPARE(awaitToken(service.send(QStringLiteral("WhoIsThere"))).result.toString(),
                  QStringLiteral("v-42"));
+    }
+
+    void aServiceOffThisMachineIsCalledOverHttpsOnly() {
+        HttpRequest wsdl;
+        QSignalSpy fetched(&wsdl, &HttpRequest::finished);
+        wsdl.get(wsdlUrl());
+        QVERIFY(waitForCount(fetched));
+        WebService service;
+        // A description (or a deployment) naming a plain http service on another host.
+        service.loadWsdlText(
+            wsdl.text().replace(server().url(kPath).toString(),
+                                QStringLiteral("http://services.example.invalid/c.asmx")));
+        QVERIFY(service.isReady());
+        QStringList schemes;
+        const QMetaObject::Connection watch = connect(
+            NetworkAccess::manager(), &QNetworkAccessManager::finished, this,
+            [&schemes](QNetworkReply* reply) { schemes << reply->request().url().scheme(); });
+        QVERIFY(awaitToken(service.send(QStringLiteral("IsOpen"))).faulted);
+        disconnect(watch);
+        QCOMPARE(schemes, QStringList{QStringLiteral("https")});
     }
 
     void aDescriptionWithoutAUsableAddressFaults() {
