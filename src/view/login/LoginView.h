@@ -36,6 +36,7 @@ private:
     void login_clicked();
     void secondary_clicked();
     void reload_clicked();
+    void cancel_clicked();
     void backToDefault_click();
     void onInvalidLogin();
     void onSecondaryLogin(const QString& question);
@@ -64,6 +65,7 @@ private:
     QPushButton* btnSecondary;
     QLabel* lblStatus;
     QPushButton* btnReload;
+    QPushButton* btnCancel;
     QPushButton* btnBack;
     QString m_secondaryCaption;
     bool m_isLoginLoading = false;
