@@ -3,6 +3,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include "platform/net/AddressScheme.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/soap/MemberSiteAddress.h"
 #include "platform/soap/SoapAnswerReader.h"
@@ -44,7 +45,10 @@ void WebService::setUseProxy(bool useProxy) {
 }
 
 QUrl WebService::placed(const QUrl& address) const {
-    return m_destination == DefaultHttps ? MemberSiteAddress::secureForm(address) : address;
+    const QUrl site =
+        m_destination == DefaultHttps ? MemberSiteAddress::secureForm(address) : address;
+    // Every service here carries member data: never plain http off this machine.
+    return QUrl(AddressScheme::secureForm(site.toString()));
 }
 
 void WebService::stopLoad() {

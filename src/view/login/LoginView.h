@@ -33,6 +33,7 @@ protected:
     void backKey(toolkit::Event& event) override;
 
 private:
+    void signInRemembered(const QString& name, const QString& password);
     void login_clicked();
     void secondary_clicked();
     void reload_clicked();
