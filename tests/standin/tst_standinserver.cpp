@@ -28,7 +28,7 @@ private Q_SLOTS:
         fixture = std::make_unique<StandinFixture>();
         QVERIFY(fixture->isRunning());
         standin = &fixture->server();
-        NetworkAccess::setTransferTimeoutMs(0);
+        NetworkAccess::setRequestTimeoutMs(0);
         standin->route(QStringLiteral("POST"), QStringLiteral("/things/*"),
                        [](const StandinRequest& request) {
                            return StandinReply::text("prefix " + request.path.toUtf8());

@@ -171,6 +171,12 @@ void StartupWrapper::login(const QString& userName, const QString& password, boo
     services->telumaReportServices->connectAhead();
 }
 
+void StartupWrapper::cancelLogin() {
+    hLogin->cancel();
+    hospitals->abort();
+    dummyHospital->abort();
+}
+
 void StartupWrapper::secondaryQuestion(const QString& answer) {
     hLogin->secondary(answer);
 }
@@ -309,6 +315,8 @@ bool StartupWrapper::parseHospitalList(const QByteArray& xml, QVariantList* hosp
 }
 
 void StartupWrapper::onHospitalFile(HttpRequest* request, bool noHospitalRoad) {
+    if (request->aborted())
+        return; // the sign-in was cancelled
     QVariantList entries;
     if (!request->succeeded() || !parseHospitalList(request->body(), &entries)) {
         Q_EMIT signInFailed(kHospitalListMissing);

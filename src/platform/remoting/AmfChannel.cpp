@@ -175,6 +175,10 @@ void AmfChannel::finish(quint64 callId, HttpRequest* request) {
     auto fault = [&call](const QString& code, const QString& text, const QString& detail) {
         call.onFault(Fault::make(code, text, detail));
     };
+    if (request->tooLarge()) {
+        fault(InvalidAnswer, request->errorString(), QString());
+        return;
+    }
     if (!request->succeeded()) {
         const QString detail = request->statusCode() > 0
                                    ? QStringLiteral("HTTP status %1").arg(request->statusCode())

@@ -102,8 +102,12 @@ LoginView::LoginView(QWidget* parent)
     btnReload = new QPushButton(tr("Reload"), status);
     btnReload->setObjectName(QStringLiteral("btnReload"));
     btnReload->setVisible(false);
+    // The sign-in may wait long on a slow server: the user can stop it and use the form.
+    btnCancel = new QPushButton(tr("Cancel"), status);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
     statusLayout->addWidget(lblStatus);
     statusLayout->addWidget(btnReload);
+    statusLayout->addWidget(btnCancel);
     layout->addWidget(status);
     layout->addStretch(1);
 
@@ -115,6 +119,7 @@ LoginView::LoginView(QWidget* parent)
     states()->includeIn(form, {kDefault});
     states()->includeIn(question, {kSecondary});
     states()->includeIn(status, {kLoading, kStartup});
+    states()->includeIn(btnCancel, {kStartup});
     states()->onEnter(kDefault, [this] {
         setActionBarVisible(true);
         setNavigationContent({});
@@ -138,6 +143,7 @@ LoginView::LoginView(QWidget* parent)
     connect(btnSecondary, &QPushButton::clicked, this, &LoginView::secondary_clicked);
     connect(txSecondary, &QLineEdit::returnPressed, this, &LoginView::secondary_clicked);
     connect(btnReload, &QPushButton::clicked, this, &LoginView::reload_clicked);
+    connect(btnCancel, &QPushButton::clicked, this, &LoginView::cancel_clicked);
     connect(btnBack, &QPushButton::clicked, this, &LoginView::backToDefault_click);
 
     connect(wpStartup, &StartupWrapper::invalidLogin, this, &LoginView::onInvalidLogin);
@@ -223,6 +229,12 @@ void LoginView::secondary_clicked() {
 
 void LoginView::reload_clicked() {
     wpStartup->initiateData();
+}
+
+void LoginView::cancel_clicked() {
+    wpStartup->cancelLogin();
+    setLoginLoading(false);
+    setCurrentState(kDefault);
 }
 
 void LoginView::backToDefault_click() {

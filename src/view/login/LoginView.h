@@ -37,6 +37,7 @@ private:
     void login_clicked();
     void secondary_clicked();
     void reload_clicked();
+    void cancel_clicked();
     void backToDefault_click();
     void onInvalidLogin();
     void onSecondaryLogin(const QString& question);
@@ -65,6 +66,7 @@ private:
     QPushButton* btnSecondary;
     QLabel* lblStatus;
     QPushButton* btnReload;
+    QPushButton* btnCancel;
     QPushButton* btnBack;
     QString m_secondaryCaption;
     bool m_isLoginLoading = false;

@@ -47,7 +47,7 @@ class tst_RemoteObject : public QObject {
 private Q_SLOTS:
     void init() {
         qRegisterMetaType<Fault>();
-        NetworkAccess::setTransferTimeoutMs(5000);
+        NetworkAccess::setRequestTimeoutMs(5000);
         AmfChannel::resetAll();
         m_server = std::make_unique<StandinServer>();
         m_server->installDefaultModules();
@@ -156,7 +156,7 @@ private Q_SLOTS:
         QFETCH(StandinFault, fault);
         QFETCH(QString, code);
         QFETCH(QString, text);
-        NetworkAccess::setTransferTimeoutMs(300);
+        NetworkAccess::setRequestTimeoutMs(300);
         // Past the ping, so the call itself meets the fault.
         RemoteObject service(endpoint(), QStringLiteral("practice"), QStringLiteral("Orv.Rows"));
         Outcome warmUp(service.send(QStringLiteral("GetRows"), {}));

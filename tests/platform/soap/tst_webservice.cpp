@@ -152,13 +152,13 @@ private Q_SLOTS:
         fixture = std::make_unique<StandinFixture>();
         QVERIFY(fixture->isRunning());
         NetworkAccess::clearCookies();
-        NetworkAccess::setTransferTimeoutMs(3000);
+        NetworkAccess::setRequestTimeoutMs(3000);
         addClinicService();
         addClinicService(kPath12, {12});
     }
     void cleanup() {
         fixture.reset();
-        NetworkAccess::setTransferTimeoutMs(0);
+        NetworkAccess::setRequestTimeoutMs(0);
     }
 
     void loadsTheDescriptionFromItsAddress() {

@@ -130,7 +130,7 @@ private Q_SLOTS:
         MemoryKeychain::entries().clear();
         MemoryKeychain::install();
         NetworkAccess::clearCookies();
-        NetworkAccess::setTransferTimeoutMs(0);
+        NetworkAccess::setRequestTimeoutMs(0);
         strandkit::GlobalTaskCache::clearAll();
         UserPermissionWrapper::clearPermissions();
         ModelLocator::resetInstance();
@@ -308,6 +308,34 @@ private Q_SLOTS:
         // No form, no pop-up: straight to the remembered hospital.
         QVERIFY(landedOnMenu());
         QCOMPARE(model()->HOSPITAL_KEY(), chosen);
+    }
+
+    // A slow server holds the automatic sign-in on "Connecting to": the user can cancel it and
+    // use the form; the cancelled attempt says nothing later and signs nobody in.
+    void connectingCanBeCancelled() {
+        typeCredentials(QStringLiteral("demo"), QStringLiteral("demo1234"), true);
+        confirmHospital();
+        QVERIFY(landedOnMenu());
+        fixture->server().injectFault(QStringLiteral("*"), StandinFault::delay(2500));
+
+        restartApp();
+        LoginView* view = loginView();
+        QVERIFY(view);
+        QCOMPARE(view->currentState(), QStringLiteral("startup"));
+        QCOMPARE(view->findChild<QLabel*>(QStringLiteral("lblStatus"))->text(),
+                 QStringLiteral("Connecting to Orvx..."));
+        auto* cancel = view->findChild<QPushButton*>(QStringLiteral("btnCancel"));
+        QVERIFY(cancel);
+        QTRY_VERIFY(cancel->isVisible());
+        Screenshot::save(app.get(), QStringLiteral("login-connecting"));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QCOMPARE(view->currentState(), QStringLiteral("default"));
+        QVERIFY(!cancel->isVisible());
+        QVERIFY(view->findChild<QPushButton*>(QStringLiteral("btnLogin"))->isEnabled());
+        QTest::qWait(3000);
+        QVERIFY(!Alert::alert || !Alert::alert->isOpen());
+        QCOMPARE(loginView(), view);
+        QCOMPARE(view->currentState(), QStringLiteral("default"));
     }
 
     void withoutAKeychainOnlyTheUserNameIsRemembered() {
