@@ -12,7 +12,11 @@ class ConfirmedChange {
 public:
     ConfirmedChange() = delete;
 
+    // How the screens below learn the new state: by reloading, or from the rows they share
+    // with the asker, which the asker changed in place (the cache is emptied either way).
+    enum class Shown { ByReload, InSharedRows };
+
     // `asker` is the screen, or any object inside it, that asked for the change; it may be
     // gone by the time the answer comes.
-    static void note(QObject* asker);
+    static void note(QObject* asker, Shown shown = Shown::ByReload);
 };

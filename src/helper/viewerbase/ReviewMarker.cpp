@@ -168,7 +168,9 @@ void ReviewMarker::finish(const Mark& mark, QAbstractButton* button, const QVari
         button->setProperty("markRunning", false);
     // Rows the server took are changed, also when some calls of the mark failed.
     if (failed < calls)
-        ConfirmedChange::note(m_screen);
+        ConfirmedChange::note(m_screen, failed == 0 && mark.changesSharedRows
+                                            ? ConfirmedChange::Shown::InSharedRows
+                                            : ConfirmedChange::Shown::ByReload);
     if (failed == 0) {
         emit marked(rows);
         if (mark.accepted)

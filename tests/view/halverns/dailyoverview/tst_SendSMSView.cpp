@@ -1,6 +1,7 @@
 // CTest cases: opensWithTheListMessageAndTheRecords templatesFillEveryPlaceholder
 // sendsThroughTheProviderThenRecords providerFailuresKeepTheForm
-// sentButNotRecordedRetriesOnlyTheRecording aSenderThatIsNoNumberSendsNothing phoneNumbers
+// sentButNotRecordedRetriesOnlyTheRecording aSenderThatIsNoNumberSendsNothing
+// theSenderSettingMustBeANumber phoneNumbers
 // missingSettingsSendNothing bodyLayout
 // providerRequestParts
 #include "../../record/GalleryTestApp.h"
@@ -11,6 +12,7 @@
 #include "helper/alert/Alert.h"
 #include "helper/component/CustomTextArea.h"
 #include "helper/component/MultiSelectComponent.h"
+#include "helper/wrapper/StartupWrapper.h"
 #include "platform/config/DeploymentSettings.h"
 #include "sms/SmsProviderModule.h"
 #include "strandkit/task/cache/GlobalTaskCache.h"
@@ -21,6 +23,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QUrlQuery>
 
 namespace {
@@ -266,6 +269,40 @@ private slots:
         QTest::mouseClick(part<QPushButton>(view, "btnSend"), Qt::LeftButton);
         QVERIFY(t->waitForCalls("SendTwilioMessage"));
         QCOMPARE(providerRequests().size(), 1);
+    }
+
+    // The hospital's sender setting becomes the composer's From only when it is a number.
+    void theSenderSettingMustBeANumber_data() {
+        QTest::addColumn<QVariant>("setting");
+        QTest::addColumn<QString>("from");
+        QTest::newRow("an on/off value") << QVariant("ON") << "+15550000009";
+        QTest::newRow("a flag") << QVariant(true) << "+15550000009";
+        QTest::newRow("empty") << QVariant("") << "+15550000009";
+        QTest::newRow("a number") << QVariant("+12175550199") << "+12175550199";
+    }
+    void theSenderSettingMustBeANumber() {
+        QFETCH(QVariant, setting);
+        QFETCH(QString, from);
+        DeploymentSettings::instance().setText(DeploymentSettings::SmsDefaultNumber,
+                                               "+15550000009");
+        t->script(
+            "ApplicationToolService", "GetSpecificSiteConfiguration",
+            [setting](const GatewayCall&) {
+                return RecordTestApp::envelope(QVariantList{
+                    RecordTestApp::record(
+                        {{"Id", 1}, {"Key", "HOSPITAL_TWILIO_PHONE"}, {"Value", "+12175550100"}}),
+                    RecordTestApp::record(
+                        {{"Id", 2}, {"Key", "HOSPITAL_TWILIO_SMS"}, {"Value", setting}})});
+            });
+        ModelLocator::getInstance()->setTwilioSMSNumber("unset");
+        StartupWrapper startup;
+        QSignalSpy done(&startup, &StartupWrapper::initiatingCompleted);
+        startup.initiateData();
+        QVERIFY(done.wait(10000));
+        QCOMPARE(ModelLocator::getInstance()->TwilioSMSNumber(), from);
+        auto* view = openComposer();
+        QVERIFY(view);
+        QCOMPARE(part<QLineEdit>(view, "txtFrom")->text(), from);
     }
 
     void phoneNumbers_data() {
