@@ -124,7 +124,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("review")
             << false << "Review"
-            << "<p>Dear Anna Berg, please review Northside Animal Hospital: &lt;review site "
+            << "<p>Dear Anna Berg, please review Riverside Animal Hospital: &lt;review site "
                "links&gt; Anna Berg.</p>";
         QTest::newRow("survey") << true << "Survey"
                                 << "<p>Dear Anna Berg, how was Rex's visit to Northside Animal "
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(handed == Record::from(listed));
         QCOMPARE(handed.value("Message").toString(), message);
         QCOMPARE(handed.value("subject").toString(),
-                 "Northside Animal Hospital needs your feedback!");
+                 "Riverside Animal Hospital needs your feedback!");
         QCOMPARE(handed.value("isSendSurvey").toBool(), survey);
         QVERIFY(handed.value("EndDateObject").toDateTime().isValid());
     }
