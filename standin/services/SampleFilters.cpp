@@ -1,6 +1,7 @@
 #include "services/SampleFilters.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include "StandinServer.h"
@@ -66,8 +67,13 @@ bool keeps(const QJsonObject& row, const QJsonObject& filter, const QVariantList
     const QJsonObject within = filter.value(QLatin1String("within")).toObject();
     for (auto it = within.begin(); it != within.end(); ++it) {
         const QJsonArray bounds = it.value().toArray();
-        const QVariantList first = narrowing(arguments, bounds.at(0).toString(), all);
-        const QVariantList last = narrowing(arguments, bounds.at(1).toString(), all);
+        // A bound is an argument path or a date marker ({"$today": 0}).
+        const auto bound = [&](const QJsonValue& given) {
+            return given.isObject() ? QVariantList{standinJsonToVariant(given)}
+                                    : narrowing(arguments, given.toString(), all);
+        };
+        const QVariantList first = bound(bounds.at(0));
+        const QVariantList last = bound(bounds.at(1));
         const QDate day = dayOf(standinJsonToVariant(row.value(it.key())));
         if (!first.isEmpty() && dayOf(first.first()).isValid() && day < dayOf(first.first()))
             return false;
@@ -90,8 +96,33 @@ bool keeps(const QJsonObject& row, const QJsonObject& filter, const QVariantList
     return true;
 }
 
+// The value with what the path reaches replaced.
+QJsonValue replaced(const QJsonValue& node, const QStringList& steps, int at,
+                    const QJsonValue& value) {
+    if (at == steps.size())
+        return value;
+    if (!node.isObject())
+        return node;
+    QJsonObject object = node.toObject();
+    object[steps.at(at)] = replaced(object.value(steps.at(at)), steps, at + 1, value);
+    return object;
+}
+
 QJsonValue filtered(const QJsonValue& answer, const QJsonObject& filter,
                     const QVariantList& arguments) {
+    if (filter.value(QLatin1String("single")).toBool()) {
+        // One record out of a table: the first row that stays, else the answer for none.
+        const QString rows = filter.value(QLatin1String("rows")).toString(QStringLiteral("Result"));
+        const QStringList steps = rows.isEmpty() ? QStringList() : rows.split(QLatin1Char('.'));
+        QJsonValue table = answer;
+        for (const QString& step : steps)
+            table = table.toObject().value(step);
+        for (const QJsonValue& row : table.toArray())
+            if (row.isObject() && keeps(row.toObject(), filter, arguments))
+                return replaced(answer, steps, 0, row);
+        return filter.contains(QLatin1String("none")) ? filter.value(QLatin1String("none"))
+                                                      : replaced(answer, steps, 0, QJsonValue());
+    }
     int kept = 0;
     QJsonValue result = SampleChanges::editLists(
         answer, filter.value(QLatin1String("rows")).toString(QStringLiteral("Result")),
@@ -108,6 +139,11 @@ QJsonValue filtered(const QJsonValue& answer, const QJsonObject& filter,
         for (const QJsonValue& field : filter.value(QLatin1String("count")).toArray())
             if (object.contains(field.toString()))
                 object[field.toString()] = kept;
+        // An answer left without rows has no pages to offer.
+        if (kept == 0)
+            for (const QLatin1String field : {QLatin1String("PageCount"), QLatin1String("RecordCount")})
+                if (object.contains(field))
+                    object[field] = 0;
         result = object;
     }
     return result;
@@ -134,14 +170,151 @@ int countOf(const QJsonObject& count, const StandinServer& server, const QString
         }
         return lines;
     };
-    SampleChanges::editLists(entry.value(QLatin1String("result")), rows, tally);
+    if (count.value(QLatin1String("own")).toBool(true))
+        SampleChanges::editLists(entry.value(QLatin1String("result")), rows, tally);
     const QJsonArray cases = entry.value(QLatin1String("cases")).toArray();
     for (const QJsonValue& index : count.value(QLatin1String("cases")).toArray())
         SampleChanges::editLists(cases.at(index.toInt()).toObject().value(QLatin1String("result")),
                                  rows, tally);
     return total;
 }
+// The calendar rows of an answer: a year's months, a month's days.
+struct Period {
+    QDate first;
+    QDate last;
+    int index = 0; // of the row among its period's rows, from 0
+};
+
+int argumentNumber(const QVariantList& arguments, const QJsonValue& path, int fallback) {
+    if (!path.isString())
+        return fallback;
+    const QVariantList found = SampleArguments::resolve(arguments, path.toString());
+    bool ok = false;
+    const int number = found.isEmpty() ? 0 : found.first().toInt(&ok);
+    return ok && number > 0 ? number : fallback;
+}
+
+QJsonValue expandedIn(const QJsonValue& value, const QVariantList& arguments, const Period* period);
+
+// "$at": the period's first day as text; "$perDay": so many for each of its days up to today.
+QJsonValue periodValue(const QString& marker, const QJsonValue& inner, const Period& period) {
+    if (marker == QLatin1String("$at"))
+        return QLocale::c().toString(period.first, inner.toString());
+    if (marker == QLatin1String("$weekLabel"))
+        return inner.toString() + QString::number(period.index + 1);
+    if (marker == QLatin1String("$cycle")) {
+        const QJsonArray values = inner.toArray();
+        return values.isEmpty() ? QJsonValue() : values.at(period.index % values.size());
+    }
+    const QDate today = QDate::currentDate();
+    const QDate end = period.last < today ? period.last : today;
+    const qint64 days = end < period.first ? 0 : period.first.daysTo(end) + 1;
+    return qint64(inner.toDouble() * double(days));
+}
+
+QJsonArray calendarRows(const QString& marker, const QJsonObject& spec,
+                        const QVariantList& arguments) {
+    const QDate today = QDate::currentDate();
+    const int year = argumentNumber(arguments, spec.value(QLatin1String("year")), today.year());
+    QJsonArray rows;
+    const QJsonValue row = spec.value(QLatin1String("row"));
+    if (marker == QLatin1String("$eachMonth")) {
+        for (int month = 1; month <= 12; ++month) {
+            const QDate first(year, month, 1);
+            const Period period{first, first.addMonths(1).addDays(-1), month - 1};
+            rows.append(expandedIn(row, arguments, &period));
+        }
+        return rows;
+    }
+    const int month =
+        qBound(1, argumentNumber(arguments, spec.value(QLatin1String("month")), today.month()), 12);
+    const QDate first(year, month, 1);
+    const int days = first.daysInMonth();
+    // Week N of a month is its days 7N-6 to 7N.
+    if (marker == QLatin1String("$eachWeek")) {
+        for (int week = 0; week * 7 < days; ++week) {
+            const Period period{first.addDays(week * 7),
+                                first.addDays(qMin(week * 7 + 6, days - 1)), week};
+            rows.append(expandedIn(row, arguments, &period));
+        }
+        return rows;
+    }
+    int from = 0;
+    int to = days - 1;
+    if (spec.contains(QLatin1String("week"))) {
+        const int week = argumentNumber(arguments, spec.value(QLatin1String("week")), 1);
+        from = qMin((week - 1) * 7, days - 1);
+        to = qMin(from + 6, days - 1);
+    }
+    for (int day = from; day <= to; ++day) {
+        const Period period{first.addDays(day), first.addDays(day), day - from};
+        rows.append(expandedIn(row, arguments, &period));
+    }
+    return rows;
+}
+
+// "$asked": the moment the arguments name, as text in a format (C locale) or as a date.
+QJsonValue askedMoment(const QJsonObject& spec, const QVariantList& arguments) {
+    const QDate today = QDate::currentDate();
+    const int year = argumentNumber(arguments, spec.value(QLatin1String("year")), today.year());
+    const int month = argumentNumber(arguments, spec.value(QLatin1String("month")), today.month());
+    const int day = argumentNumber(arguments, spec.value(QLatin1String("day")), today.day());
+    const QDate date(year, qBound(1, month, 12), 1);
+    const QDateTime moment =
+        date.addDays(qMin(day, date.daysInMonth()) - 1)
+            .startOfDay()
+            .addSecs(qint64(spec.value(QLatin1String("hours")).toDouble() * 3600 +
+                            spec.value(QLatin1String("minutes")).toDouble() * 60));
+    const QString format = spec.value(QLatin1String("format")).toString();
+    if (!format.isEmpty())
+        return QLocale::c().toString(moment, format);
+    return SampleArguments::toJson(moment.toUTC());
+}
+
+QJsonValue expandedIn(const QJsonValue& value, const QVariantList& arguments,
+                      const Period* period) {
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue& item : value.toArray()) {
+            const QJsonValue expanded = expandedIn(item, arguments, period);
+            // Calendar rows take the place of their marker in the list.
+            const QJsonObject object = item.toObject();
+            if (object.size() == 1 && (object.contains(QLatin1String("$eachMonth")) ||
+                                       object.contains(QLatin1String("$eachWeek")) ||
+                                       object.contains(QLatin1String("$eachDay")))) {
+                for (const QJsonValue& row : expanded.toArray())
+                    array.append(row);
+                continue;
+            }
+            array.append(expanded);
+        }
+        return array;
+    }
+    if (!value.isObject())
+        return value;
+    const QJsonObject object = value.toObject();
+    if (object.size() == 1) {
+        const QString marker = object.begin().key();
+        const QJsonValue inner = object.begin().value();
+        if (marker == QLatin1String("$eachMonth") || marker == QLatin1String("$eachWeek") ||
+            marker == QLatin1String("$eachDay"))
+            return calendarRows(marker, inner.toObject(), arguments);
+        if (marker == QLatin1String("$asked"))
+            return askedMoment(inner.toObject(), arguments);
+        if (period && (marker == QLatin1String("$at") || marker == QLatin1String("$perDay") ||
+                       marker == QLatin1String("$weekLabel") || marker == QLatin1String("$cycle")))
+            return periodValue(marker, inner, *period);
+    }
+    QJsonObject result;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        result.insert(it.key(), expandedIn(it.value(), arguments, period));
+    return result;
+}
 } // namespace
+
+QJsonValue SampleFilters::expanded(const QJsonValue& answer, const QVariantList& arguments) {
+    return expandedIn(answer, arguments, nullptr);
+}
 
 QJsonValue SampleFilters::apply(const QJsonValue& answer, const QJsonValue& filters,
                                 const QVariantList& arguments) {

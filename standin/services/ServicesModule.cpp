@@ -65,7 +65,9 @@ QVariant answerOf(const QJsonObject& entry, const StandinServer& server, const Q
                         fault.value(QLatin1String("faultString")).toString(),
                         fault.value(QLatin1String("faultDetail")).toString()));
     }
-    QJsonValue result = SampleFilters::counted(entry.value(QLatin1String("result")), server, file);
+    QJsonValue result = SampleFilters::counted(
+        SampleFilters::expanded(entry.value(QLatin1String("result")), call.arguments), server,
+        file);
     if (entry.contains(QLatin1String("filter")))
         result = SampleFilters::apply(result, entry.value(QLatin1String("filter")), call.arguments);
     return standinJsonToVariant(result);

@@ -109,8 +109,9 @@ StandinReply answerCall(const SoapServiceDescription& service, const StandinRequ
         call.arguments.append({argument.name(), argument.text()});
     if (service.authorize && !service.authorize(request, &call.member))
         return faultReply(version, QStringLiteral("soap:Server"), service.unauthorizedText);
-    // A value-typed argument that is missing, nil or no value of its type cannot be read into
-    // the operation's parameters, so the call fails before the operation runs.
+    // A value-typed argument that is nil or no value of its type cannot be read into the
+    // operation's parameters, so the call fails before the operation runs (a missing one
+    // takes its type's default, as .NET reads it).
     for (const SoapField& input : operation->inputs) {
         if (!input.required())
             continue;
@@ -123,7 +124,9 @@ StandinReply answerCall(const SoapServiceDescription& service, const StandinRequ
         const bool nil =
             argument && argument->attributeNs(SoapNamespaces::XmlSchemaInstance,
                                               QStringLiteral("nil")) == QLatin1String("true");
-        if (!argument || nil || !input.accepts(argument->text()))
+        if (!argument)
+            continue;
+        if (nil || !input.accepts(argument->text()))
             return faultReply(version, QStringLiteral("soap:Client"),
                               QStringLiteral("Server was unable to read request. ---> The "
                                              "argument %1 of %2 is required: a value of type %3.")

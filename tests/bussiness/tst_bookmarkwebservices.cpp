@@ -57,7 +57,35 @@ private Q_SLOTS:
              {static_cast<ServiceWrapperBase*>(services()->veDuzovService),
               static_cast<ServiceWrapperBase*>(services()->veDuzovNotesWebService)}) {
             for (const QString& method : wrapper->operationNames()) {
-                const CallOutcome outcome = awaitToken(wrapper->invoke(method, {}));
+                // A value of each parameter's type: the services refuse a nil number.
+                const OperationTable::Operation* operation = wrapper->operationTable().find(method);
+                // A record's fields that travel, each a number (texts take it as "0").
+                Record record;
+                for (const OperationTable::Value& value : operation->wire)
+                    if (value.kind == OperationTable::Value::Kind::Field)
+                        record.set(value.field, 0);
+                QVariantList arguments;
+                for (const OperationTable::Param& param : operation->params) {
+                    switch (param.type) {
+                    case ArgType::Int:
+                    case ArgType::UInt:
+                    case ArgType::Real:
+                        arguments << 0;
+                        break;
+                    case ArgType::Bool:
+                        arguments << false;
+                        break;
+                    case ArgType::Text:
+                        arguments << QString(0, QChar());
+                        break;
+                    case ArgType::Any:
+                        arguments << QVariant::fromValue(record);
+                        break;
+                    default:
+                        arguments << QVariant();
+                    }
+                }
+                const CallOutcome outcome = awaitToken(wrapper->invoke(method, arguments));
                 QVERIFY2(outcome.done, qPrintable(method));
                 QVERIFY2(!outcome.faulted,
                          qPrintable(method + QLatin1String(": ") + outcome.fault.message()));

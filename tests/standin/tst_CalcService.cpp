@@ -94,13 +94,12 @@ private slots:
                  qPrintable(answer.join(',')));
     }
 
-    void requiredValueMissingOrNilIsTheSendersFault_data() {
+    void aNilOrUnreadableValueIsTheSendersFault_data() {
         QTest::addColumn<QVariantList>("arguments");
         QTest::newRow("nil weight") << QVariantList{"dog", QVariant()};
-        QTest::newRow("no weight") << QVariantList{"dog"};
         QTest::newRow("weight that is no number") << QVariantList{"dog", "heavy"};
     }
-    void requiredValueMissingOrNilIsTheSendersFault() {
+    void aNilOrUnreadableValueIsTheSendersFault() {
         QFETCH(QVariantList, arguments);
         const CallOutcome outcome = awaitToken(service->send(QStringLiteral("GetBSA"), arguments));
         QVERIFY2(outcome.faulted, qPrintable(outcome.result.toString()));

@@ -167,7 +167,7 @@ private Q_SLOTS:
         QTest::newRow("one owner")
             << byOwner << QVariantList{54, 102, today} << QStringList{"3"} << 3;
         QTest::newRow("unknown owner")
-            << byOwner << QVariantList{54, 999, today} << QStringList{} << 3;
+            << byOwner << QVariantList{54, 999, today} << QStringList{} << 0;
         QTest::newRow("every owner")
             << byOwner << QVariantList{54, -1, today} << QStringList{"1", "2", "3"} << 3;
         const QByteArray byDoctors = R"({"match": {"DoctorId": "1.*"}})";
@@ -181,7 +181,7 @@ private Q_SLOTS:
         QTest::newRow("words of two fields")
             << byWords << QVariantList{54, "Rex anna", today} << QStringList{"1"} << 3;
         QTest::newRow("no such word")
-            << byWords << QVariantList{54, "zzz", today} << QStringList{} << 3;
+            << byWords << QVariantList{54, "zzz", today} << QStringList{} << 0;
     }
     void rowsNarrowedByWhatTheCallAsks() {
         QFETCH(QByteArray, filter);

@@ -127,7 +127,7 @@ private slots:
             << "<p>Dear Anna Berg, please review Riverside Animal Hospital: &lt;review site "
                "links&gt; Anna Berg.</p>";
         QTest::newRow("survey") << true << "Survey"
-                                << "<p>Dear Anna Berg, how was Rex's visit to Northside Animal "
+                                << "<p>Dear Anna Berg, how was Rex's visit to Riverside Animal "
                                    "Hospital?</p><p>&lt;survey links&gt;</p><p>Rex thanks "
                                    "you.</p>";
     }
