@@ -57,33 +57,19 @@ private Q_SLOTS:
              {static_cast<ServiceWrapperBase*>(services()->veDuzovService),
               static_cast<ServiceWrapperBase*>(services()->veDuzovNotesWebService)}) {
             for (const QString& method : wrapper->operationNames()) {
-                // A value of each parameter's type: the services refuse a nil number.
-                const OperationTable::Operation* operation = wrapper->operationTable().find(method);
-                // A record's fields that travel, each a number (texts take it as "0").
-                Record record;
-                for (const OperationTable::Value& value : operation->wire)
-                    if (value.kind == OperationTable::Value::Kind::Field)
-                        record.set(value.field, 0);
+                // A note to save has every field its service requires (a call without a
+                // required value is refused before it is sent); the rest take their defaults.
                 QVariantList arguments;
-                for (const OperationTable::Param& param : operation->params) {
-                    switch (param.type) {
-                    case ArgType::Int:
-                    case ArgType::UInt:
-                    case ArgType::Real:
-                        arguments << 0;
-                        break;
-                    case ArgType::Bool:
-                        arguments << false;
-                        break;
-                    case ArgType::Text:
-                        arguments << QString(0, QChar());
-                        break;
-                    case ArgType::Any:
-                        arguments << QVariant::fromValue(record);
-                        break;
-                    default:
-                        arguments << QVariant();
-                    }
+                if (method.startsWith(QLatin1String("SaveNote"))) {
+                    Record note;
+                    note.set(QStringLiteral("noteId"), 0);
+                    note.set(QStringLiteral("title"), QStringLiteral("Title"));
+                    note.set(QStringLiteral("category"), QStringLiteral("VeDuzov"));
+                    note.set(QStringLiteral("content"), QStringLiteral("Text"));
+                    note.set(QStringLiteral("expiredDate"), QDateTime::currentDateTimeUtc());
+                    note.set(QStringLiteral("encrypted"), false);
+                    note.set(QStringLiteral("searchText"), QStringLiteral("Text"));
+                    arguments.append(QVariant::fromValue(note));
                 }
                 const CallOutcome outcome = awaitToken(wrapper->invoke(method, arguments));
                 QVERIFY2(outcome.done, qPrintable(method));
