@@ -139,7 +139,7 @@ private slots:
         auto* results = qobject_cast<SearchResultView*>(app->navigator()->activeView());
         QVERIFY(!Alert::alert);
         // Every row travels; only the deceased or inactive patients show.
-        QCOMPARE(results->result()->sourceRows().size(), 8);
+        QCOMPARE(results->result()->sourceRows().size(), 10);
         QCOMPARE(results->result()->length(), 1);
         QCOMPARE(Record::from(results->result()->getItemAt(0)).value("Name").toString(),
                  QString("Oscar"));
