@@ -19,7 +19,7 @@ class ActionBar;
 // A stack of views under an action bar: one tab of the application frame.
 //
 //   navigator->pushView<ClientRecord>(QVariant::fromValue(record));
-//   navigator->popView();             // the view below reads returnedObject()
+//   navigator->popView();             // the view below reads returnedObject(), returnedChange()
 //
 // Covered views are destroyed and rebuilt from their factory and data unless they keep
 // themselves alive (View::setKeptAlive). Every change happens at once; transitions only
@@ -88,10 +88,10 @@ private:
         QVariant data;
         QPointer<View> view;
     };
-    View* build(Entry& entry, const QVariant& returned);
+    View* build(Entry& entry, const QVariant& returned, bool changed = false);
     void cover(Entry& entry);
     void discard(View* view);
-    void show(View* view, const QVariant& returned, bool rebuilt);
+    void show(View* view, const QVariant& returned, bool rebuilt, bool changed = false);
     void refreshChrome();
     void animate(const QPixmap& leaving, Transition transition, bool forward);
 

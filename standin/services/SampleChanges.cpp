@@ -61,6 +61,15 @@ QJsonValue filled(const QJsonValue& value, const QVariant& item, const QJsonArra
             const QVariantList found = SampleArguments::resolve(item, object.begin()->toString());
             return found.isEmpty() ? QJsonValue() : SampleArguments::toJson(found.first());
         }
+        if (marker == QLatin1String("$pick")) {
+            // A value chosen by an argument: the name of the client whose id was sent.
+            const QJsonObject pick = object.begin()->toObject();
+            const QVariantList found =
+                SampleArguments::resolve(item, pick.value(QLatin1String("arg")).toString());
+            const QString key = found.isEmpty() ? QString() : found.first().toString();
+            const QJsonObject values = pick.value(QLatin1String("values")).toObject();
+            return values.contains(key) ? values.value(key) : pick.value(QLatin1String("else"));
+        }
         if (marker == QLatin1String("$serial")) {
             const QString field = object.begin()->toString();
             double largest = 0;

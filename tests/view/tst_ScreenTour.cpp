@@ -7,6 +7,7 @@
 
 #include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "platform/config/DeploymentSettings.h"
 #include "platform/net/NetworkAccess.h"
 #include "platform/remoting/AmfChannel.h"
@@ -120,14 +121,33 @@ QStringList shownData(QWidget* screen) {
     return shown;
 }
 
-// The screen's own error state: its retry button shown.
-QAbstractButton* visibleRetry(QWidget* screen) {
+// Whether the user sees `widget`: shown, of some size, not covered or clipped away, and
+// inside the application's window where the frame is.
+bool seenIn(QWidget* widget, QWidget* frame) {
+    if (!widget || !widget->isVisible() || widget->window() != frame->window() ||
+        widget->width() <= 0 || widget->height() <= 0 || widget->visibleRegion().isEmpty())
+        return false;
+    const QRect shown(widget->mapTo(frame->window(), QPoint()), widget->size());
+    const QRect area(frame->mapTo(frame->window(), QPoint()), frame->size());
+    return shown.intersects(area);
+}
+
+// The screen's own error state: its "Try again" shown where the user can press it.
+QAbstractButton* visibleRetry(QWidget* screen, QWidget* frame) {
     if (!screen)
         return nullptr;
-    for (auto* button : screen->findChildren<QAbstractButton*>(QStringLiteral("btnRetry")))
-        if (button->isVisible())
+    for (auto* button : screen->findChildren<RetryButton*>())
+        if (seenIn(button, frame))
             return button;
     return nullptr;
+}
+
+// An alert the user sees over the application, saying something.
+bool seenAlert(QWidget* frame) {
+    for (QWidget* widget : visibleAlerts())
+        if (!static_cast<Alert*>(widget)->text().trimmed().isEmpty() && seenIn(widget, frame))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -278,19 +298,21 @@ class TestScreenTour : public QObject {
         if (mode == Mode::Sample) {
             QVERIFY2(visibleErrorAlerts().isEmpty(),
                      qPrintable(screen + ": error with sample data: " + alertTexts()));
-            QVERIFY2(!visibleRetry(view), qPrintable(screen + ": retry shown with sample data"));
+            QVERIFY2(!visibleRetry(view, &t->app->frame),
+                     qPrintable(screen + ": retry shown with sample data"));
             return;
         }
         if (!faulted)
             return; // the screen asked the server nothing the fault applies to
-        QVERIFY2(!visibleAlerts().isEmpty() || visibleRetry(view),
+        // What the user sees: an alert over the screen, or its "Try again".
+        QVERIFY2(seenAlert(&t->app->frame) || visibleRetry(view, &t->app->frame),
                  qPrintable(screen + ": a failed call showed no message"));
         verifyTypedTextStays(view, opening);
 
         // Usable again: the server is healthy, the screen retries or opens anew.
         server.clearFaults();
         closeAlerts();
-        if (QAbstractButton* retry = visibleRetry(view)) {
+        if (QAbstractButton* retry = visibleRetry(view, &t->app->frame)) {
             QTest::mouseClick(retry, Qt::LeftButton);
         } else {
             if (view && t->app->navigator()->activeView() == view)
@@ -304,7 +326,7 @@ class TestScreenTour : public QObject {
         QVERIFY2(settle(), qPrintable(screen + ": busy after the fault cleared: " + busyReport()));
         QVERIFY2(visibleErrorAlerts().isEmpty(),
                  qPrintable(screen + ": error after the fault cleared: " + alertTexts()));
-        QVERIFY2(!visibleRetry(view), qPrintable(screen + ": retry still shown"));
+        QVERIFY2(!visibleRetry(view, &t->app->frame), qPrintable(screen + ": retry still shown"));
         const QStringList shown = shownData(view);
         QVERIFY2(shown == expected, qPrintable(screen + ": after the fault cleared it shows [" +
                                                shown.join(QStringLiteral("; ")) + "] instead of [" +

@@ -2,14 +2,17 @@
 
 #include "helper/viewerbase/ViewBase.h"
 
+class QLabel;
+class RetryButton;
 namespace toolkit {
 class ArrayCollection;
 class ListView;
 } // namespace toolkit
 
 // A top-level menu screen: rows {label, id, Count, permission} filtered by the member's keys
-// when the screen is made, the More button, and the notice for members without a hospital.
-// A tap opens the row's screen (openRow).
+// when the screen is made and when they are loaded anew, the More button, and the notice for
+// members without a hospital. When the keys could not be loaded, the screen says so and
+// offers "Try again" instead of an empty list. A tap opens the row's screen (openRow).
 class MenuListView : public ViewBase {
     Q_OBJECT
 
@@ -36,5 +39,8 @@ protected:
 private:
     toolkit::ArrayCollection* m_listMenu;
     toolkit::ListView* m_list;
+    // Shown when the member's permissions could not be loaded: why, and "Try again".
+    QLabel* m_permissionFailure;
+    RetryButton* m_permissionRetry;
     QVariantList m_rows;
 };

@@ -426,9 +426,10 @@ private slots:
                  qPrintable(text));
         QVERIFY(text.contains("Rex (Male Neutered Canine, Labrador Retriever, born 03/14/2020)"));
         QVERIFY(text.contains("Riverside Animal Hospital, 100 Main Street, Springfield, IL"));
-        // Of the hospital's placeholders the template fills the first of each only.
-        QVERIFY(text.contains("Thank you, Anna Berg. <hospital name>"));
-        QVERIFY(text.contains("<hospital website> <hospital email>"));
+        // Every placeholder of the hospital, each time it stands, its site and address too.
+        QVERIFY2(text.contains("Thank you, Anna Berg. Riverside Animal Hospital"),
+                 qPrintable(text));
+        QVERIFY(text.contains("http://riverside.example.com front@riverside.example.com"));
         QVERIFY(text.endsWith("<client name> http://riverside.example.com"));
         QCOMPARE(templates(view)->dataProvider()->length(), 2);
         app->screenshot("sent_kindpost_template");

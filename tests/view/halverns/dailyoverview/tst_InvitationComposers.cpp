@@ -333,7 +333,11 @@ private slots:
         QCOMPARE(sent.value(2).toInt(), 101);
         const QString mail = sent.value(4).toString();
         QVERIFY2(mail.contains("surveyId=2901\">Visit satisfaction</a></br>"), qPrintable(mail));
-        QVERIFY(mail.contains("&lt;pet breed&gt;"));
+        // A placeholder the prepared text left is filled from the record loaded since.
+        const QString breed =
+            Record::from(Record::from(row).value("pet")).value("Breed").toString();
+        QVERIFY(!breed.isEmpty());
+        QVERIFY2(!mail.contains("pet breed") && mail.contains(breed), qPrintable(mail));
         QTRY_VERIFY(Alert::alert);
         QCOMPARE(Alert::alert->text(), SendSurveyGlobal::SENT_TEXT);
         QVERIFY(closeAlert());
