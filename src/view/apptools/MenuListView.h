@@ -2,6 +2,8 @@
 
 #include "helper/viewerbase/ViewBase.h"
 
+class QLabel;
+
 namespace toolkit {
 class ArrayCollection;
 class ListView;
@@ -9,7 +11,8 @@ class ListView;
 
 // A top-level menu screen: rows {label, id, Count, permission} filtered by the member's keys
 // when the screen is made, the More button, and the notice for members without a hospital.
-// A tap opens the row's screen (openRow).
+// A tap opens the row's screen (openRow). When the member's keys leave no row, the notice
+// "noPermittedRows" says so in place of a blank list.
 class MenuListView : public ViewBase {
     Q_OBJECT
 
@@ -18,6 +21,11 @@ public:
 
     toolkit::ArrayCollection* listMenu() const { return m_listMenu; }
     toolkit::ListView* list() const { return m_list; }
+    QLabel* noPermittedRows() const { return m_noPermittedRows; }
+
+    static QString noPermittedRowsText() {
+        return tr("Nothing here is available to you at this hospital.");
+    }
 
 protected:
     // The screen's full row table, before the permission filter.
@@ -36,5 +44,6 @@ protected:
 private:
     toolkit::ArrayCollection* m_listMenu;
     toolkit::ListView* m_list;
+    QLabel* m_noPermittedRows;
     QVariantList m_rows;
 };
