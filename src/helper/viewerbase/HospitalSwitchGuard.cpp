@@ -2,6 +2,7 @@
 
 #include "bussiness/ServiceWrapperBase.h"
 #include "model/ModelLocator.h"
+#include "platform/amf/Record.h"
 #include "strandkit/task/InvokerBase.h"
 #include "toolkit/ApplicationFrame.h"
 #include "toolkit/CallLater.h"
@@ -21,16 +22,26 @@ void popLater(toolkit::View* view) {
 }
 
 // The screen a call belongs to: the one owning the invoker that sends it, else the screen in
-// front (a call a screen sends straight through a wrapper).
+// front (a call sent straight through a wrapper, or by a helper the screen holds unparented).
 toolkit::View* screenSending() {
     for (QObject* object = strandkit::InvokerBase::sending(); object; object = object->parent())
         if (auto* view = qobject_cast<toolkit::View*>(object))
             return view;
-    if (strandkit::InvokerBase::sending())
-        return nullptr; // a helper's own call, not a screen's
     toolkit::ApplicationFrame* frame = toolkit::ApplicationFrame::current();
     toolkit::ViewNavigator* navigator = frame ? frame->activeNavigator() : nullptr;
     return navigator ? navigator->activeView() : nullptr;
+}
+
+// A record that names a hospital, itself or in a record it holds (a patient section's pet).
+bool namesHospital(const QVariant& data, int depth = 0) {
+    if (depth > 1 || !Record::isRecord(data))
+        return false;
+    const Record record = Record::from(data);
+    for (const QString& key : record.keys())
+        if (key.contains(QLatin1String("hospital"), Qt::CaseInsensitive) ||
+            namesHospital(record.value(key), depth + 1))
+            return true;
+    return false;
 }
 
 bool sameHospital(double a, double b) {
@@ -118,9 +129,13 @@ void HospitalSwitchGuard::hospitalChanged() {
     stamp();
     if (m_onSwitch == OnSwitch::Stay)
         return;
-    if (m_reload)
+    // A screen opened with a record of the hospital left would only ask for that record
+    // again: it closes instead of reloading.
+    const bool close =
+        m_onSwitch == OnSwitch::Close || (m_screen && namesHospital(m_screen->data()));
+    if (m_reload && (!close || m_onSwitch == OnSwitch::Close))
         m_reload();
-    if (m_onSwitch != OnSwitch::Close || !m_screen)
+    if (!close || !m_screen)
         return;
     toolkit::View* view = m_screen;
     if (view->isActive())

@@ -36,7 +36,8 @@ public:
 
     // `reload` empties and reloads the screen's rows (with OnSwitch::Close it only empties
     // them); with OnSwitch::Close the screen then pops itself, at once when it is on top,
-    // else as soon as it is shown again.
+    // else as soon as it is shown again. A screen opened with a record that names a hospital
+    // closes like that without reloading: that record is the hospital's left.
     HospitalSwitchGuard(toolkit::View* screen, std::function<void()> reload,
                         OnSwitch onSwitch = OnSwitch::Reload);
 
