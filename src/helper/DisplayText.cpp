@@ -124,6 +124,8 @@ QString DisplayText::of(const QVariant& serverText, Breaks breaks) {
     const QString text = serverText.toString();
     const qsizetype n = text.size();
     const QChar lineBreak = breaks == Breaks::Lines ? QLatin1Char('\n') : QLatin1Char(' ');
+    const QChar lineFeed(QChar::LineSeparator);
+    bool markup = false;
 
     // Tags out, breaks in.
     QString plain;
@@ -131,7 +133,9 @@ QString DisplayText::of(const QVariant& serverText, Breaks breaks) {
     for (qsizetype i = 0; i < n;) {
         const QChar c = text.at(i);
         if (c != QLatin1Char('<')) {
-            plain += c == QLatin1Char('\r') || c == QLatin1Char('\n') ? lineBreak : c;
+            // A line feed breaks the line of a plain text; in markup it is a blank. Which of
+            // the two the text is shows only once a tag is found: marked for now.
+            plain += c == QLatin1Char('\r') || c == QLatin1Char('\n') ? lineFeed : c;
             ++i;
             continue;
         }
@@ -153,6 +157,7 @@ QString DisplayText::of(const QVariant& serverText, Breaks breaks) {
             continue;
         }
         i = tag.end;
+        markup = true;
         if (!tag.closing && dropsContent(tag.name)) {
             i = afterElement(text, i, tag.name);
             continue;
@@ -160,6 +165,8 @@ QString DisplayText::of(const QVariant& serverText, Breaks breaks) {
         if (HtmlWordGaps::isBlock(QLatin1Char('<') + tag.name + QLatin1Char('>')))
             plain += lineBreak;
     }
+
+    plain.replace(lineFeed, markup ? QLatin1Char(' ') : lineBreak);
 
     // Entities once, then blanks: a decoded "&lt;b&gt;" is text, not a tag.
     QString decoded;

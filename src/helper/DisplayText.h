@@ -15,7 +15,8 @@ public:
     enum class Breaks { Lines, Blanks };
 
     // Tags go (script, style and comments with their content); a block or line-break tag
-    // becomes a break; entities are decoded once; runs of blanks become one and each line is
-    // trimmed. A "<" that opens no tag is text. A null or invalid value gives "".
+    // becomes a break, and so does a line feed of a text without tags (in markup it is a
+    // blank); entities are decoded once; runs of blanks become one and each line is trimmed.
+    // A "<" that opens no tag is text. A null or invalid value gives "".
     static QString of(const QVariant& serverText, Breaks breaks = Breaks::Lines);
 };

@@ -30,9 +30,12 @@ private slots:
             << "  a \t b&nbsp;&nbsp;c <br>  <br> d  "
             << "a b c\nd"
             << "a b c d";
-        QTest::newRow("server line feeds") << "one\r\ntwo\n\nthree"
-                                           << "one\ntwo\nthree"
-                                           << "one two three";
+        QTest::newRow("a line feed in markup is a blank") << "<p>Call <b>back</b>\nsoon</p>"
+                                                          << "Call back soon"
+                                                          << "Call back soon";
+        QTest::newRow("line feeds of a plain text") << "one\r\ntwo\n\nthree"
+                                                    << "one\ntwo\nthree"
+                                                    << "one two three";
         QTest::newRow("entities decode once") << "&amp;lt;b&amp;gt; &lt;i&gt; &#39;x&#39;"
                                               << "&lt;b&gt; <i> 'x'"
                                               << "&lt;b&gt; <i> 'x'";
