@@ -3,6 +3,7 @@
 #include "../standin/MemberSignIn.h"
 #include "ScreenTourOpenings.h"
 #include "TourSwitchChecks.h"
+#include "TourTextChecks.h"
 #include "helper/viewerbase/ScreenClock.h"
 #include "model/UserDataVo.h"
 #include "record/RecordTestApp.h"
@@ -240,6 +241,29 @@ class TestScreenTour : public QObject {
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
+    // Taps the first row of the screen's first shown list; the screen the tap opened, once
+    // it settled, or null when it opened none.
+    toolkit::View* openFirstRow(QPointer<toolkit::View> view) {
+        if (!view || t->app->navigator()->activeView() != view)
+            return nullptr;
+        for (auto* list : view->findChildren<toolkit::ListView*>()) {
+            if (!list->isVisible() || !list->dataProvider() || list->dataProvider()->length() == 0)
+                continue;
+            list->ensureIndexIsVisible(0);
+            QCoreApplication::processEvents();
+            toolkit::ItemRenderer* row = list->rendererAt(0);
+            if (!row || !row->isVisible())
+                continue;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row->geometry().center());
+            QCoreApplication::processEvents();
+            if (t->app->navigator()->activeView() == view)
+                return nullptr;
+            settle();
+            return t->app->navigator()->activeView();
+        }
+        return nullptr;
+    }
+
     // What the user typed is still there.
     static void verifyTypedTextStays(QPointer<toolkit::View> view,
                                      const ScreenTourOpening& opening) {
@@ -302,6 +326,16 @@ class TestScreenTour : public QObject {
                      qPrintable(screen + ": error with sample data: " + alertTexts()));
             QVERIFY2(!visibleRetry(view, &t->app->frame),
                      qPrintable(screen + ": retry shown with sample data"));
+            const QStringList texts = tourtext::textFaultsAtSizes(&t->app->frame);
+            QVERIFY2(texts.isEmpty(), qPrintable(screen + ": " + texts.join(QStringLiteral("\n"))));
+            if (toolkit::View* opened = openFirstRow(view)) {
+                const QString name = screen + QStringLiteral(" > ") +
+                                     QString::fromLatin1(opened->metaObject()->className());
+                t->app->screenshot(QStringLiteral("tour_%1_firstRow").arg(screen));
+                const QStringList rowTexts = tourtext::textFaultsAtSizes(&t->app->frame);
+                QVERIFY2(rowTexts.isEmpty(),
+                         qPrintable(name + ": " + rowTexts.join(QStringLiteral("\n"))));
+            }
             return;
         }
         if (!faulted)

@@ -1,3 +1,4 @@
+#include "../../TourTextChecks.h"
 #include "SurveyTestSupport.h"
 #include "helper/viewerbase/PagedListController.h"
 #include "view/halverns/report/linktracker/LinkTrackerRendererComponent.h"
@@ -113,6 +114,18 @@ private slots:
         scrollToEnd(screen->list());
         QTest::qWait(200);
         QCOMPARE(t->calls("GetTrackerList").size(), 3);
+    }
+
+    // The whole address shows, wrapped after its separators, and nothing of the row is cut.
+    void theWholeAddressShows() {
+        LinkTrackerView* screen = openTracker();
+        LinkTrackerRendererComponent* row = linkRow(screen, 0);
+        QVERIFY(row);
+        QString shown = row->lines().at(2)->text();
+        QCOMPARE(shown.remove(QChar(0x200B)), row->urlLink());
+        QCoreApplication::processEvents();
+        const QStringList cut = tourtext::cutTexts(&t->app->frame);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void aSinglePageIsFinal_data() {
