@@ -85,6 +85,37 @@ bool convertForProperty(const QMetaProperty& property, const QVariant& value, QV
 }
 } // namespace
 
+Amf3Decoder::Member Amf3Decoder::memberOf(const QMetaObject* meta, const QString& name) {
+    Member member;
+    const int index = writableProperty(meta, name);
+    if (index < 0)
+        return member;
+    member.property = meta->property(index);
+    member.type = member.property.metaType();
+    member.takesAnyValue = member.type.id() == QMetaType::QVariant;
+    member.valid = true;
+    return member;
+}
+
+// Writes a value of the property's own type (or any value to a QVariant property) straight
+// through the class's generated accessors, as QMetaProperty::writeOnGadget would after its
+// checks and copy.
+void Amf3Decoder::writeOnGadget(const Member& member, void* gadget, const QVariant& value) {
+    const QMetaObject* owner = member.property.enclosingMetaObject();
+    int status = -1;
+    int flags = 0;
+    // The accessor only reads the value.
+    QVariant& any = const_cast<QVariant&>(value);
+    void* argv[] = {member.takesAnyValue ? static_cast<void*>(&any)
+                                         : const_cast<void*>(value.constData()),
+                    &any, &status, &flags};
+    if (owner && owner->d.static_metacall)
+        owner->d.static_metacall(reinterpret_cast<QObject*>(gadget), QMetaObject::WriteProperty,
+                                 member.property.relativePropertyIndex(), argv);
+    else
+        member.property.writeOnGadget(gadget, value);
+}
+
 bool Amf3Decoder::decode(const QByteArray& bytes, QVariant* out, QString* error) {
     Amf3Decoder decoder(bytes);
     QVariant value;
@@ -500,9 +531,9 @@ bool Amf3Decoder::readTraits(quint32 header, const Traits** out) {
     if (!traits.externalizable && !traits.alias.isEmpty()) {
         if (const ClassAliasRegistry::Entry* entry = ClassAliasRegistry::find(traits.alias)) {
             traits.entry = std::make_shared<const ClassAliasRegistry::Entry>(*entry);
-            traits.properties.reserve(count);
+            traits.members.reserve(count);
             for (const QString& name : std::as_const(traits.sealed))
-                traits.properties.push_back(writableProperty(entry->metaObject, name));
+                traits.members.push_back(memberOf(entry->metaObject, name));
         }
     }
     m_traits.push_back(std::move(traits));
@@ -571,34 +602,37 @@ bool Amf3Decoder::readTypedObject(const Traits& traits, int index, QVariant* out
     // are left out; the property keeps its default.
     const QMetaObject* meta = entry.metaObject;
     void* gadget = qobject ? nullptr : object.data();
-    auto assign = [&](int propertyIndex, const QVariant& value) {
-        if (propertyIndex < 0)
+    auto assign = [&](const Member& member, const QVariant& value) {
+        if (!member.valid)
             return;
-        const QMetaProperty property = meta->property(propertyIndex);
-        const bool asIs = value.metaType() == property.metaType() ||
-                          property.metaType().id() == QMetaType::QVariant;
         QVariant converted;
-        if (!asIs && !convertForProperty(property, value, &converted))
-            return;
-        const QVariant& written = asIs ? value : converted;
+        const QVariant* written = &value;
+        if (!member.takesAnyValue && value.metaType() != member.type) {
+            // The servers send whole numbers as integers to number fields.
+            if (member.type.id() == QMetaType::Double && value.metaType().id() == QMetaType::Int)
+                converted = double(*static_cast<const int*>(value.constData()));
+            else if (!convertForProperty(member.property, value, &converted))
+                return;
+            written = &converted;
+        }
         if (qobject)
-            property.write(qobject, written);
+            member.property.write(qobject, *written);
         else
-            property.writeOnGadget(gadget, written);
+            writeOnGadget(member, gadget, *written);
     };
     const qsizetype sealedCount = traits.sealed.size();
     for (qsizetype i = 0; i < sealedCount; ++i) {
         QVariant value;
         if (!readValue(&value, depth + 1))
             return false;
-        assign(traits.properties[size_t(i)], value);
+        assign(traits.members[size_t(i)], value);
     }
     if (traits.dynamic) {
         QList<QPair<QString, QVariant>> members;
         if (!readNamedValues(&members, depth))
             return false;
         for (const auto& member : std::as_const(members))
-            assign(writableProperty(meta, member.first), member.second);
+            assign(memberOf(meta, member.first), member.second);
     }
     if (!qobject)
         completeObject(index, object);

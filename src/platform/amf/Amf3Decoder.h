@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaProperty>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -65,6 +66,13 @@ public:
     static void releaseUnreached(const QVariantList& produced, const QVariant* result);
 
 private:
+    // A sealed member of a registered class: the writable property it sets, if any.
+    struct Member {
+        QMetaProperty property;
+        QMetaType type;
+        bool valid = false;
+        bool takesAnyValue = false; // a QVariant property
+    };
     struct Traits {
         QString alias;
         QStringList sealed;
@@ -74,8 +82,11 @@ private:
         // A registered class: its entry, and per sealed member the index of the writable
         // property it sets (-1 for none), looked up once per traits.
         std::shared_ptr<const ClassAliasRegistry::Entry> entry;
-        std::vector<int> properties;
+        std::vector<Member> members;
     };
+
+    static Member memberOf(const QMetaObject* meta, const QString& name);
+    static void writeOnGadget(const Member& member, void* gadget, const QVariant& value);
 
     bool fail(const QString& message);
     qsizetype remaining() const { return m_size - m_pos; }

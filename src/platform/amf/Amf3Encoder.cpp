@@ -56,6 +56,9 @@ Amf3Encoder::Amf3Encoder(QByteArray* out)
 
 void Amf3Encoder::reset() {
     m_strings.clear();
+    m_stringsByIdentity.clear();
+    m_keptStrings.clear();
+    m_traitsByIdentity.clear();
     m_objects.clear();
     m_keptRecords.clear();
     m_traits.clear();
@@ -120,9 +123,23 @@ void Amf3Encoder::writeStringData(const QString& text) {
         writeByte(0x01); // the empty string is never a reference
         return;
     }
+    // Raw text (literals, fromRawData) has no owner that keeps it unchanged: by text only.
+    const bool owned = text.data_ptr().d_ptr() != nullptr;
+    const Identity identity{text.constData(), text.size()};
+    if (owned) {
+        auto known = m_stringsByIdentity.constFind(identity);
+        if (known != m_stringsByIdentity.cend()) {
+            writeU29(quint32(known.value()) << 1);
+            return;
+        }
+    }
     auto it = m_strings.constFind(text);
     if (it != m_strings.cend()) {
         writeU29(quint32(it.value()) << 1);
+        if (owned) {
+            m_keptStrings.append(text);
+            m_stringsByIdentity.insert(identity, it.value());
+        }
         return;
     }
     QByteArray utf8 = text.toUtf8();
@@ -130,7 +147,10 @@ void Amf3Encoder::writeStringData(const QString& text) {
         writeByte(0x01);
         return;
     }
-    m_strings.insert(text, int(m_strings.size()));
+    const int index = int(m_strings.size());
+    m_strings.insert(text, index); // the key shares the text's data and keeps it alive
+    if (owned)
+        m_stringsByIdentity.insert(identity, index);
     writeUtf8Data(utf8);
 }
 
@@ -209,6 +229,15 @@ void Amf3Encoder::writeMixedArray(const QVariant& value, int depth) {
 
 void Amf3Encoder::writeTraits(const QString& alias, bool dynamic, const QStringList& sealed,
                               bool externalizable) {
+    // Records decoded from one traits share its alias and names: found by identity first.
+    const TraitsIdentity identity{{alias.constData(), alias.size()},
+                                  {sealed.constData(), sealed.size()},
+                                  dynamic,
+                                  externalizable};
+    if (auto known = m_traitsByIdentity.constFind(identity); known != m_traitsByIdentity.cend()) {
+        writeU29((quint32(known.value()) << 2) | 0x1);
+        return;
+    }
     const auto range = m_traits.equal_range(alias);
     for (auto it = range.first; it != range.second; ++it) {
         if (it->dynamic == dynamic && it->externalizable == externalizable &&
@@ -218,6 +247,11 @@ void Amf3Encoder::writeTraits(const QString& alias, bool dynamic, const QStringL
         }
     }
     Traits traits{alias, dynamic, externalizable, sealed, m_traitCount++};
+    // Kept in the table with the data the identity names, so that it stays valid.
+    const bool owned = (alias.isNull() || alias.data_ptr().d_ptr()) &&
+                       (sealed.isEmpty() || sealed.data_ptr().d_ptr());
+    if (owned)
+        m_traitsByIdentity.insert(identity, traits.index);
     m_traits.insert(alias, traits);
     if (externalizable) {
         writeU29(0x7);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <utility>
 
 #include "platform/amf/Record.h"
 
@@ -85,13 +86,30 @@ private:
         int index = 0;
     };
 
+    // Identity of a string or traits already written: the address and size of data that
+    // the tables below keep alive, so no other text can take that address meanwhile.
+    using Identity = std::pair<const void*, qsizetype>;
+    struct TraitsIdentity {
+        Identity alias, sealed;
+        bool dynamic, externalizable;
+        bool operator==(const TraitsIdentity&) const = default;
+    };
+    friend size_t qHash(const TraitsIdentity& key, size_t seed) {
+        return qHashMulti(seed, key.alias, key.sealed, key.dynamic, key.externalizable);
+    }
+
     QByteArray* m_out;
     QHash<QString, int> m_strings;
+    // The same strings by identity: most repeats share the data of their first occurrence,
+    // which finds them without hashing their text.
+    QHash<Identity, int> m_stringsByIdentity;
+    QList<QString> m_keptStrings;
     QHash<const void*, int> m_objects;
     // Written records stay alive, so no later temporary can reuse an address in the table.
     QList<Record> m_keptRecords;
     // Traits by alias; the names are compared on lookup.
     QMultiHash<QString, Traits> m_traits;
+    QHash<TraitsIdentity, int> m_traitsByIdentity;
     int m_traitCount = 0;
     int m_objectCount = 0;
 };
