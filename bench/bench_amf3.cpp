@@ -1,7 +1,8 @@
 // The AMF 3 codec on a list answer as the servers send it: an acknowledgement whose body is
 // the usual result record (IsSuccess, Result, PageCount, RecordCount, Message) holding
 // appointment rows under their class alias, each with strings, numbers, dates, a list of
-// overdue records and nested pet, client and hospital records.
+// overdue records and nested pet, client and hospital records (the hospital's class is one
+// the app registers too).
 //
 // Decoded two ways from the same bytes, side by side:
 //  - plain: the rows' alias not registered, every object a Record;
@@ -33,9 +34,11 @@
 #include "platform/amf/Record.h"
 #include "vo/ValueObjectAliases.h"
 #include "vo/halverns/AppointmentDaily.h"
+#include "vo/halverns/HospitalVo.h"
 
 namespace {
 const QString kRowAlias = ValueObjectAliases::prefix() + QStringLiteral("AppointmentDaily");
+const QString kHospitalAlias = ValueObjectAliases::prefix() + QStringLiteral("HospitalVo");
 
 const QStringList kFirstNames = {"Anna", "Tom", "Lisa", "Omar", "Zoe", "Pedro", "Hana", "Ivan"};
 const QStringList kLastNames = {"Berg", "Keller", "Moreau", "Reyes", "Adams", "Alves", "Sato"};
@@ -53,10 +56,6 @@ struct Payload {
     QByteArray amf;  // the acknowledgement carrying the answer
     QByteArray json; // the same rows as JSON
 };
-
-QString twoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
 
 Record makeRow(int i, const QDateTime& day) {
     const QString owner = kFirstNames[i % kFirstNames.size()] + QLatin1Char(' ') +
@@ -82,9 +81,10 @@ Record makeRow(int i, const QDateTime& day) {
     client.set("Name", owner);
     client.set("Email", email);
     client.set("Phone", phone);
-    Record hospital(QStringLiteral("Orv.Dto.HospitalVo"));
-    hospital.set("Id", 54);
-    hospital.set("Name", QStringLiteral("Riverside Animal Hospital"));
+    Record hospital(kHospitalAlias);
+    hospital.set("HospitalName", QStringLiteral("Riverside Animal Hospital"));
+    hospital.set("HospitalCity", QStringLiteral("Springfield"));
+    hospital.set("HospitalPhone", QStringLiteral("217-555-0100"));
     QVariantList overdue;
     if (i % 5 == 0) {
         Record due(QStringLiteral("Orv.Dto.OverdueVo"));
@@ -188,14 +188,17 @@ const Payload& payload(int rows) {
     return cache.emplace(rows, std::move(data)).first->second;
 }
 
-// Typed: the app's registrations, as at start-up. Plain: the rows' alias left out.
+// Typed: the app's registrations, as at start-up. Plain: the answer's classes left out.
 void registerAppAliases(bool typed) {
     ValueObjectAliases::registerAll();
     ModelClassAliases::registerAll();
-    if (typed)
+    if (typed) {
         ClassAliasRegistry::registerClass<AppointmentDaily>(kRowAlias);
-    else
+        ClassAliasRegistry::registerClass<HospitalVo>(kHospitalAlias);
+    } else {
         ClassAliasRegistry::unregisterClass(kRowAlias);
+        ClassAliasRegistry::unregisterClass(kHospitalAlias);
+    }
 }
 
 QVariantList resultRows(const QVariant& answer) {
@@ -245,9 +248,9 @@ double parseJsonOnce(const QByteArray& json) {
 
 void report(benchmark::State& state, const Payload& data, qsizetype bytes) {
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
-    state.counters["us_per_row"] = benchmark::Counter(
-        double(state.iterations()) * data.rows / 1e6,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_row"] =
+        benchmark::Counter(double(state.iterations()) * data.rows / 1e6,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["input_kB"] = double(bytes) / 1024.0;
 }
 
@@ -335,7 +338,7 @@ bool sameRows(const QVariant& plainAnswer, const QVariant& typedAnswer) {
 
 // Medians of interleaved rounds, so that every figure sees the same state of the machine.
 void BM_Amf3Figures(benchmark::State& state) {
-    constexpr int kRounds = 15;
+    constexpr int kRounds = 9;
     const std::vector<int> sizes = {10000, 100000};
     std::map<int, std::vector<double>> plain, typed, encode, json;
     std::vector<double> heap;

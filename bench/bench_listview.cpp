@@ -1,6 +1,7 @@
 // A list of 10,000 rows filled and scrolled from top to bottom, a screen at a time.
-// Reports the fill time (rows handed over and painted), the time per scrolled screen, the renderer widgets made (they stay
-// within the rows in sight plus a few) and the resident memory before and after (flat).
+// Reports the fill time (rows handed over and painted), the time per scrolled screen, the renderer
+// widgets made (they stay within the rows in sight plus a few) and the resident memory before and
+// after (flat).
 #include "helper/component/GenericItemRenderer.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"

@@ -1,11 +1,11 @@
 // Start-up and sign-in times against the stand-in, on loopback and with every route answering
-// late as a network would. Start-up is a fresh process each time, beside a bare window's. Waits run the event loop and wake on the app's own signals, so the
-// figures hold no polling.
+// late as a network would. Start-up is a fresh process each time, beside a bare window's. Waits run
+// the event loop and wake on the app's own signals, so the figures hold no polling.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,8 +116,8 @@ double startProbe(const QString& kind, bool* ok) {
     probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
-    probe.start(g_probeProgram, {QStringLiteral("--probe=") + kind,
-                                 QStringLiteral("--config"), g_deploymentFile});
+    probe.start(g_probeProgram,
+                {QStringLiteral("--probe=") + kind, QStringLiteral("--config"), g_deploymentFile});
     QByteArray output;
     while (!output.contains('\n') && probe.waitForReadyRead(10000))
         output += probe.readAllStandardOutput();

@@ -124,7 +124,7 @@ void Amf3Encoder::writeStringData(const QString& text) {
         return;
     }
     // Raw text (literals, fromRawData) has no owner that keeps it unchanged: by text only.
-    const bool owned = text.data_ptr().d_ptr() != nullptr;
+    const bool owned = text.data_ptr().isMutable();
     const Identity identity{text.constData(), text.size()};
     if (owned) {
         auto known = m_stringsByIdentity.constFind(identity);
@@ -247,10 +247,9 @@ void Amf3Encoder::writeTraits(const QString& alias, bool dynamic, const QStringL
         }
     }
     Traits traits{alias, dynamic, externalizable, sealed, m_traitCount++};
-    // Kept in the table with the data the identity names, so that it stays valid.
-    const bool owned = (alias.isNull() || alias.data_ptr().d_ptr()) &&
-                       (sealed.isEmpty() || sealed.data_ptr().d_ptr());
-    if (owned)
+    // Kept in the table with the data the identity names, so that it stays valid (a list
+    // always owns its data; a literal alias is looked up by its text).
+    if (alias.isNull() || alias.data_ptr().isMutable())
         m_traitsByIdentity.insert(identity, traits.index);
     m_traits.insert(alias, traits);
     if (externalizable) {

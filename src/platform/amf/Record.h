@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <atomic>
+#include <vector>
 
 class QObject;
 
@@ -93,13 +94,42 @@ public:
     static Record from(const QVariant& value);
 
 private:
+    // One field's value, in 16 bytes: numbers, flags and UTC dates inline, text as its shared
+    // string data, records as their object; any other value in a QVariant of its own. Rows
+    // of many fields hold half what a list of QVariants would.
+    struct Slot {
+        enum Kind : quint8 {
+            Invalid,
+            Bool,
+            Int,
+            Double,
+            NullText,
+            Text,
+            UtcDate,
+            Owner,
+            Back,
+            Boxed
+        };
+        union {
+            qint64 number;
+            double real;
+            void* pointer;
+        };
+        qint32 size;
+        Kind kind;
+    };
+    static Slot toSlot(const QVariant& value);
+    static QVariant fromSlot(const Slot& slot);
+    static void destroy(Slot& slot);
+    static void destroyAll(std::vector<Slot>& fields);
+
     struct Data {
         std::atomic<int> owners{1};
         // Back-references, plus one for all the owners together.
         std::atomic<int> handles{1};
         QString className;
         QStringList keys;
-        QVariantList values; // parallel to keys
+        std::vector<Slot> values; // parallel to keys
         // Built on demand for larger objects; small ones are searched in order.
         mutable QHash<QString, int> index;
         mutable bool indexValid = false;

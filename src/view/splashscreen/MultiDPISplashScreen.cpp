@@ -13,8 +13,7 @@ QPixmap splashPicture(int width) {
     static QHash<int, QPixmap> rendered;
     QPixmap& picture = rendered[width];
     if (picture.isNull())
-        picture =
-            QIcon(QStringLiteral(":/splash/splash.svg")).pixmap(QSize(width, width * 16 / 9));
+        picture = QIcon(QStringLiteral(":/splash/splash.svg")).pixmap(QSize(width, width * 16 / 9));
     return picture;
 }
 
