@@ -276,6 +276,14 @@ bool Amf3Decoder::readDoubleBits(double* out) {
 }
 
 bool Amf3Decoder::readStringData(QString* out) {
+    const QString* text;
+    if (!readSharedString(&text))
+        return false;
+    *out = text ? *text : QString();
+    return true;
+}
+
+bool Amf3Decoder::readSharedString(const QString** out) {
     quint32 header;
     if (!readU29(&header))
         return false;
@@ -284,19 +292,19 @@ bool Amf3Decoder::readStringData(QString* out) {
         if (value >= quint32(m_strings.size()))
             return fail(
                 QStringLiteral("string reference %1 of %2").arg(value).arg(m_strings.size()));
-        *out = m_strings.at(value);
+        *out = &m_strings.at(value);
         return true;
     }
     if (value > quint64(remaining()))
         return fail(
             QStringLiteral("a string of %1 bytes with %2 left").arg(value).arg(remaining()));
     if (value == 0) {
-        *out = QString();
+        *out = nullptr;
         return true;
     }
-    *out = QString::fromUtf8(m_data + m_pos, qsizetype(value));
+    m_strings.append(QString::fromUtf8(m_data + m_pos, qsizetype(value)));
     m_pos += value;
-    m_strings.append(*out);
+    *out = &m_strings.constLast();
     return true;
 }
 
@@ -418,6 +426,67 @@ bool Amf3Decoder::readValue(QVariant* out, int depth) {
         --m_pos;
         return fail(
             QStringLiteral("unknown type marker 0x%1").arg(marker, 2, 16, QLatin1Char('0')));
+    }
+}
+
+bool Amf3Decoder::readField(Record::Slot* out, int depth) {
+    using Slot = Record::Slot;
+    const quint8 marker = m_pos < m_size ? quint8(m_data[m_pos]) : 0xFF;
+    switch (marker) {
+    case Amf3Marker::Undefined:
+    case Amf3Marker::Null:
+    case Amf3Marker::False:
+    case Amf3Marker::True:
+    case Amf3Marker::Integer:
+    case Amf3Marker::Double:
+    case Amf3Marker::String:
+        break;
+    default: {
+        QVariant value;
+        if (!readValue(&value, depth))
+            return false;
+        *out = Record::toSlot(value);
+        return true;
+    }
+    }
+    // The same checks as readValue's.
+    if (depth > kMaxDepth)
+        return fail(QStringLiteral("values nested deeper than %1 levels").arg(kMaxDepth));
+    if (++m_expanded > kMaxValues)
+        return fail(QStringLiteral("more than %1 values").arg(kMaxValues));
+    ++m_pos;
+    switch (marker) {
+    case Amf3Marker::False:
+    case Amf3Marker::True:
+        *out = Record::scalarSlot(Slot::Bool, marker == Amf3Marker::True);
+        return true;
+    case Amf3Marker::Integer: {
+        quint32 value;
+        if (!readU29(&value))
+            return false;
+        const int number = (value & 0x10000000) ? int(value | 0xE0000000) : int(value);
+        *out = Record::scalarSlot(Slot::Int, number);
+        return true;
+    }
+    case Amf3Marker::Double: {
+        double value;
+        if (!readDoubleBits(&value))
+            return false;
+        *out = Record::realSlot(value);
+        return true;
+    }
+    case Amf3Marker::String: {
+        const QString* text;
+        if (!readSharedString(&text))
+            return false;
+        *out = text ? Record::textSlot(*text) : Record::scalarSlot(Slot::NullText, 0);
+        if (out->kind == Slot::Boxed)
+            *out = Record::toSlot(QVariant(*text));
+        return true;
+    }
+    default: // undefined, null
+        *out = Record::scalarSlot(Slot::Invalid, 0);
+        return true;
     }
 }
 
@@ -558,17 +627,27 @@ bool Amf3Decoder::readObject(QVariant* out, int depth) {
     const int index = addObject(QVariant::fromValue(record), true);
     m_complete[size_t(index)] = kBeingRead;
     const qsizetype sealedCount = traits.sealed.size();
-    QVariantList values;
-    values.reserve(sealedCount);
-    for (qsizetype i = 0; i < sealedCount; ++i) {
-        QVariant value;
-        if (!readValue(&value, depth + 1))
-            return false;
-        values.append(std::move(value));
-    }
     if (traits.uniqueNames) {
-        record.assign(traits.sealed, std::move(values));
+        std::vector<Record::Slot> fields;
+        fields.reserve(size_t(sealedCount));
+        for (qsizetype i = 0; i < sealedCount; ++i) {
+            Record::Slot field;
+            if (!readField(&field, depth + 1)) {
+                Record::destroyAll(fields);
+                return false;
+            }
+            fields.push_back(field);
+        }
+        record.adoptFields(traits.sealed, std::move(fields));
     } else {
+        QVariantList values;
+        values.reserve(sealedCount);
+        for (qsizetype i = 0; i < sealedCount; ++i) {
+            QVariant value;
+            if (!readValue(&value, depth + 1))
+                return false;
+            values.append(std::move(value));
+        }
         for (qsizetype i = 0; i < sealedCount; ++i)
             record.set(traits.sealed.at(i), values.at(i));
     }

@@ -94,8 +94,12 @@ private:
     bool readU29(quint32* out);
     bool readDoubleBits(double* out);
     bool readStringData(QString* out);
+    // The string read, in the string table (valid until the table grows); null when empty.
+    bool readSharedString(const QString** out);
     bool readInlineBytes(quint32 header, QByteArray* out, const char* what);
     bool readValue(QVariant* out, int depth);
+    // A member of a record: numbers, flags and strings straight into its slot.
+    bool readField(Record::Slot* out, int depth);
     bool readObjectReference(quint32 header, QVariant* out);
     // The header of a value kept in the object table: a reference resolves at once.
     enum class Header { Inline, Resolved, Failed };

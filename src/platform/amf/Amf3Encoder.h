@@ -66,6 +66,7 @@ private:
     void writeMixedArray(const QVariant& value, int depth);
     void writeMap(const QVariant& value, int depth);
     void writeRecord(const Record& record, int depth);
+    void writeField(const Record::Slot& field, int depth);
     void writeGadget(const QVariant& value, int depth);
     void writeQObject(const QObject* object, int depth);
     void writeExternal(const QString& alias, const QVariant& inner, int depth);
@@ -86,8 +87,8 @@ private:
         int index = 0;
     };
 
-    // Identity of a string or traits already written: the address and size of data that
-    // the tables below keep alive, so no other text can take that address meanwhile.
+    // Identity of traits already written: the address and size of their alias and names,
+    // whose data the traits table keeps alive, so nothing else can take those addresses.
     using Identity = std::pair<const void*, qsizetype>;
     struct TraitsIdentity {
         Identity alias, sealed;
@@ -100,10 +101,6 @@ private:
 
     QByteArray* m_out;
     QHash<QString, int> m_strings;
-    // The same strings by identity: most repeats share the data of their first occurrence,
-    // which finds them without hashing their text.
-    QHash<Identity, int> m_stringsByIdentity;
-    QList<QString> m_keptStrings;
     QHash<const void*, int> m_objects;
     // Written records stay alive, so no later temporary can reuse an address in the table.
     QList<Record> m_keptRecords;

@@ -167,23 +167,9 @@ Record::Slot Record::toSlot(const QVariant& value) {
         slot.real = *static_cast<const double*>(value.constData());
         return slot;
     case QMetaType::QString: {
-        QString& text = *static_cast<QString*>(const_cast<void*>(value.constData()));
-        if (text.isNull()) {
-            slot.kind = Slot::NullText;
+        slot = textSlot(*static_cast<const QString*>(value.constData()));
+        if (slot.kind != Slot::Boxed)
             return slot;
-        }
-        // Kept as its data when the text starts its block, as a decoded string does.
-        QString::DataPointer& data = text.data_ptr();
-        QArrayData* block = data.d_ptr();
-        if (block && text.size() <= std::numeric_limits<qint32>::max() &&
-            data.data() == QTypedArrayData<char16_t>::dataStart(
-                               block, alignof(QTypedArrayData<char16_t>::AlignmentDummy))) {
-            block->ref();
-            slot.kind = Slot::Text;
-            slot.pointer = block;
-            slot.size = qint32(text.size());
-            return slot;
-        }
         break;
     }
     case QMetaType::QDateTime: {
@@ -212,6 +198,54 @@ Record::Slot Record::toSlot(const QVariant& value) {
     return slot;
 }
 
+Record::Slot Record::textSlot(const QString& value) {
+    Slot slot = scalarSlot(Slot::NullText, 0);
+    if (value.isNull())
+        return slot;
+    // Kept as its data when the text starts its block, as a decoded string does.
+    QString& text = const_cast<QString&>(value); // only its data pointer is read
+    QString::DataPointer& data = text.data_ptr();
+    QArrayData* block = data.d_ptr();
+    if (block && text.size() <= std::numeric_limits<qint32>::max() &&
+        data.data() == QTypedArrayData<char16_t>::dataStart(
+                           block, alignof(QTypedArrayData<char16_t>::AlignmentDummy))) {
+        block->ref();
+        slot.kind = Slot::Text;
+        slot.pointer = block;
+        slot.size = qint32(text.size());
+        return slot;
+    }
+    slot.kind = Slot::Boxed; // the caller boxes it
+    return slot;
+}
+
+QString Record::slotText(const Slot& slot) {
+    auto* block = static_cast<QTypedArrayData<char16_t>*>(slot.pointer);
+    block->ref();
+    return QString(
+        QString::DataPointer(block,
+                             QTypedArrayData<char16_t>::dataStart(
+                                 block, alignof(QTypedArrayData<char16_t>::AlignmentDummy)),
+                             slot.size));
+}
+
+void Record::adoptFields(const QStringList& keys, std::vector<Slot>&& fields) {
+    const WriteGuard guard(*this);
+    std::vector<Slot> taken = std::move(fields);
+    if (!guard) {
+        destroyAll(taken);
+        return;
+    }
+    for (size_t i = size_t(keys.size()); i < taken.size(); ++i)
+        destroy(taken[i]);
+    taken.resize(size_t(keys.size()), scalarSlot(Slot::Invalid, 0));
+    d->keys = keys;
+    std::swap(taken, d->values);
+    d->indexValid = false;
+    d->sealedCount = qBound(0, d->sealedCount, int(keys.size()));
+    destroyAll(taken);
+}
+
 QVariant Record::fromSlot(const Slot& slot) {
     switch (slot.kind) {
     case Slot::Invalid:
@@ -224,15 +258,8 @@ QVariant Record::fromSlot(const Slot& slot) {
         return QVariant(slot.real);
     case Slot::NullText:
         return QVariant(QString());
-    case Slot::Text: {
-        auto* block = static_cast<QTypedArrayData<char16_t>*>(slot.pointer);
-        block->ref();
-        return QVariant(QString(
-            QString::DataPointer(block,
-                                 QTypedArrayData<char16_t>::dataStart(
-                                     block, alignof(QTypedArrayData<char16_t>::AlignmentDummy)),
-                                 slot.size)));
-    }
+    case Slot::Text:
+        return QVariant(slotText(slot));
     case Slot::UtcDate:
         return QVariant(QDateTime::fromMSecsSinceEpoch(slot.number, Qt::UTC));
     case Slot::Owner:

@@ -118,7 +118,29 @@ private:
         qint32 size;
         Kind kind;
     };
+    friend class Amf3Decoder; // fills decoded objects' slots directly
+    friend class Amf3Encoder; // writes them without a QVariant each
     static Slot toSlot(const QVariant& value);
+    // A slot holding (sharing) the text; a null text gives a null-text slot.
+    static Slot textSlot(const QString& text);
+    static Slot scalarSlot(Slot::Kind kind, qint64 number) {
+        Slot slot;
+        slot.number = number;
+        slot.size = 0;
+        slot.kind = kind;
+        return slot;
+    }
+    static Slot realSlot(double real) {
+        Slot slot;
+        slot.real = real;
+        slot.size = 0;
+        slot.kind = Slot::Double;
+        return slot;
+    }
+    // The text of a text slot, sharing its data.
+    static QString slotText(const Slot& slot);
+    // Replaces every field at once by the keys (unique) and their slots, taken over.
+    void adoptFields(const QStringList& keys, std::vector<Slot>&& fields);
     static QVariant fromSlot(const Slot& slot);
     static void destroy(Slot& slot);
     static void destroyAll(std::vector<Slot>& fields);
