@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the app, starts the stand-in server with its sample data on a free loopback
-# port, points the app at it and runs the app; the stand-in stops when the app exits.
+# Builds the app and the stand-in (not the tests), starts the stand-in server with its sample
+# data on a free loopback port, points the app at it and runs the app; the stand-in stops when
+# the app exits.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${TELUMA_BUILD_DIR:-$here/build}"
@@ -11,7 +12,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exit 1
 fi
 
-"$here/scripts/build.sh"
+"$here/scripts/build.sh" -- TelumaMobile teluma-standin
 
 run_dir="$(mktemp -d)"
 config="$run_dir/deployment.ini"

@@ -14,6 +14,7 @@
 #include "model/ServiceURLModel.h"
 #include "model/UserConfigurationModel.h"
 #include "platform/amf/Record.h"
+#include "platform/store/PasswordVault.h"
 #include "strandkit/task/cache/GlobalTaskCache.h"
 #include "strandkit/utils/SimpleConfigration.h"
 #include "toolkit/Event.h"
@@ -185,6 +186,7 @@ void TelumaMobile::logoutHandler(quint32 answer) {
         return;
     ConfigurationModel* configuration = model->CONFIGURATION();
     configuration->setisRememberLogin(false);
+    PasswordVault::remove(configuration->lastUsername());
     configuration->setlastUsername(QString());
     configuration->setlastPasswordEncrypted(QString());
     strandkit::SimpleConfigration::saveConfiguration(configuration);

@@ -119,11 +119,21 @@ void StandinServer::clearFaults() {
     m_faults.clear();
 }
 
+qint64 StandinServer::recordedWeight(const StandinRequest& request) {
+    // Everything the record keeps counts, not the body alone: a long path, query or header
+    // weighs as much as a body of the same size.
+    qint64 bytes = request.body.size() + request.method.size() + request.path.toUtf8().size() +
+                   request.query.toString(QUrl::FullyEncoded).size();
+    for (const auto& [name, value] : request.headers)
+        bytes += name.size() + value.size();
+    return bytes;
+}
+
 void StandinServer::record(const StandinRequest& request) {
     StandinRequest recorded = request;
     if (recorded.body.size() > m_requests.maxBytes())
         recorded.body = recorded.body.left(m_requests.maxBytes());
-    const qint64 bytes = recorded.body.size();
+    const qint64 bytes = recordedWeight(recorded);
     m_requests.append(std::move(recorded), bytes);
 }
 

@@ -64,13 +64,15 @@ public:
     int faultedRequests() const { return m_faultedRequests; }
 
     // The record of received requests, newest last. It is bounded: the newest requests up
-    // to a count and a total of body bytes (a larger body is recorded cut to that size).
+    // to a count and a total of bytes (method, path, query, headers and body; a larger body
+    // is recorded cut to that size).
     QList<StandinRequest> requests() const { return m_requests.entries(); }
     QList<StandinRequest> requestsTo(const QString& path) const;
     void clearRequests();
-    void setRecordLimits(int requests, qint64 bodyBytes) {
-        m_requests.setLimits(requests, bodyBytes);
-    }
+    // What the record holds now, weighed as it is limited.
+    qint64 recordedBytes() const { return m_requests.bytes(); }
+    static qint64 recordedWeight(const StandinRequest& request);
+    void setRecordLimits(int requests, qint64 bytes) { m_requests.setLimits(requests, bytes); }
     // How many sequential round trips the recorded requests took. Meaningful while every
     // route answers late (a delay fault on "*"): requests sent together then arrive before
     // any of them is answered and share a round trip, and each request sent on an answer

@@ -58,10 +58,8 @@ HttpRequest* LoginHelper::newRequest() {
 }
 
 bool LoginHelper::isTransportFault(const Fault& fault) {
-    // The SOAP client names its own failures "Client.*" and failed transports
-    // "Server.Error.Request"; a fault the service itself answered has the service's code.
-    return fault.faultCode.startsWith(QLatin1String("Client.")) ||
-           fault.faultCode == QLatin1String("Server.Error.Request");
+    // A fault the service itself answered has the service's code.
+    return WebService::isLocalFault(fault);
 }
 
 void LoginHelper::loginAlternate(const QString& userName, const QString& password) {
@@ -220,6 +218,14 @@ void LoginHelper::secondary(const QString& answer) {
                      getInputValue(m_secondaryHtml, QStringLiteral("__EVENTVALIDATION"))},
                     {QStringLiteral("txtAnswer"), answer},
                     {QStringLiteral("btnAnswer"), QStringLiteral("Log In")}});
+}
+
+void LoginHelper::cancel() {
+    // Called from the user's press, never from inside one of these objects' own signals, so
+    // they can go at once (a running request ends quietly with its owner).
+    m_page.reset();
+    m_loginService.reset();
+    m_memberService.reset();
 }
 
 void LoginHelper::logout() {

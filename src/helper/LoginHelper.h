@@ -58,6 +58,8 @@ public:
     void secondary(const QString& answer);
     // Loads the logout page, then raises "logout" whatever the outcome.
     void logout();
+    // Drops the attempt under way: its requests end and none of its signals follow.
+    void cancel();
     // Signs out of the member site through one shared helper; the callback runs once, for this
     // sign-out.
     static void logout(const QString& baseAddress, std::function<void()> onLoggedOut);

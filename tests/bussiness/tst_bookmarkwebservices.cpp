@@ -57,7 +57,21 @@ private Q_SLOTS:
              {static_cast<ServiceWrapperBase*>(services()->veDuzovService),
               static_cast<ServiceWrapperBase*>(services()->veDuzovNotesWebService)}) {
             for (const QString& method : wrapper->operationNames()) {
-                const CallOutcome outcome = awaitToken(wrapper->invoke(method, {}));
+                // A note to save has every field its service requires (a call without a
+                // required value is refused before it is sent); the rest take their defaults.
+                QVariantList arguments;
+                if (method.startsWith(QLatin1String("SaveNote"))) {
+                    Record note;
+                    note.set(QStringLiteral("noteId"), 0);
+                    note.set(QStringLiteral("title"), QStringLiteral("Title"));
+                    note.set(QStringLiteral("category"), QStringLiteral("VeDuzov"));
+                    note.set(QStringLiteral("content"), QStringLiteral("Text"));
+                    note.set(QStringLiteral("expiredDate"), QDateTime::currentDateTimeUtc());
+                    note.set(QStringLiteral("encrypted"), false);
+                    note.set(QStringLiteral("searchText"), QStringLiteral("Text"));
+                    arguments.append(QVariant::fromValue(note));
+                }
+                const CallOutcome outcome = awaitToken(wrapper->invoke(method, arguments));
                 QVERIFY2(outcome.done, qPrintable(method));
                 QVERIFY2(!outcome.faulted,
                          qPrintable(method + QLatin1String(": ") + outcome.fault.message()));

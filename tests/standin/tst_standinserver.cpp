@@ -28,7 +28,7 @@ private Q_SLOTS:
         fixture = std::make_unique<StandinFixture>();
         QVERIFY(fixture->isRunning());
         standin = &fixture->server();
-        NetworkAccess::setTransferTimeoutMs(0);
+        NetworkAccess::setRequestTimeoutMs(0);
         standin->route(QStringLiteral("POST"), QStringLiteral("/things/*"),
                        [](const StandinRequest& request) {
                            return StandinReply::text("prefix " + request.path.toUtf8());
@@ -176,23 +176,41 @@ private Q_SLOTS:
             request.post(standin->url(QStringLiteral("/upload")), body, "text/plain");
             return waitForCount(finished) && request.succeeded();
         };
-        standin->setRecordLimits(5, 1000);
+        standin->setRecordLimits(5, 10000);
         for (int i = 0; i < 8; ++i)
             QVERIFY(post(QByteArray::number(i)));
         QCOMPARE(standin->requests().size(), 5);
         QCOMPARE(standin->requests().last().body, QByteArray("7"));
         // Bodies count against the byte limit: only the newest that fit stay.
         for (char c : {'a', 'b', 'c', 'd'})
-            QVERIFY(post(QByteArray(300, c)));
+            QVERIFY(post(QByteArray(2500, c)));
         QCOMPARE(standin->requests().size(), 3);
-        QCOMPARE(standin->requests().first().body, QByteArray(300, 'b'));
+        QCOMPARE(standin->requests().first().body, QByteArray(2500, 'b'));
+        QVERIFY(standin->recordedBytes() <= 10000);
         // A body larger than the whole record is handled whole and recorded cut.
-        QVERIFY(post(QByteArray(5000, 'x')));
-        QCOMPARE(handledBytes, 5000);
+        QVERIFY(post(QByteArray(50000, 'x')));
+        QCOMPARE(handledBytes, 50000);
         const QList<StandinRequest> recorded = standin->requests();
         QCOMPARE(recorded.size(), 1);
-        QCOMPARE(recorded.last().body, QByteArray(1000, 'x'));
-        QCOMPARE(recorded.last().bodySize, 5000);
+        QCOMPARE(recorded.last().body, QByteArray(10000, 'x'));
+        QCOMPARE(recorded.last().bodySize, 50000);
+    }
+
+    void longAddressesCountAgainstTheRecord() {
+        standin->route(QStringLiteral("GET"), QStringLiteral("/upload"),
+                       [](const StandinRequest&) { return StandinReply::text("ok"); });
+        standin->setRecordLimits(100, 10000);
+        const QString longQuery = QStringLiteral("?q=") + QString(2500, QLatin1Char('p'));
+        for (int i = 0; i < 8; ++i) {
+            HttpRequest request;
+            QSignalSpy finished(&request, &HttpRequest::finished);
+            request.get(standin->url(QStringLiteral("/upload") + longQuery));
+            QVERIFY(waitForCount(finished) && request.succeeded());
+        }
+        // Bodiless requests with long queries: the query's bytes weigh, so few stay.
+        QCOMPARE(standin->requests().size(), 3);
+        QVERIFY(standin->recordedBytes() <= 10000);
+        QVERIFY(StandinServer::recordedWeight(standin->requests().last()) > 2500);
     }
 
     void articleSearchPagesWithoutOverflow_data() {

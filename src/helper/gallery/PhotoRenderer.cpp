@@ -4,6 +4,7 @@
 #include "helper/alert/Alert.h"
 #include "helper/gallery/PhotoItemRenderer.h"
 #include "toolkit/Density.h"
+#include "toolkit/ListView.h"
 #include "toolkit/Picture.h"
 #include "toolkit/PopUpCloseEvent.h"
 
@@ -46,6 +47,22 @@ int PhotoRenderer::tileSide() {
 
 int PhotoRenderer::placedInset() {
     return int(inset());
+}
+
+toolkit::ListView* PhotoRenderer::tileList(toolkit::ArrayCollection* photos, bool deletable,
+                                           QWidget* parent) {
+    auto* list = new toolkit::ListView(parent);
+    list->setObjectName(QStringLiteral("listThumbnail"));
+    list->setLayoutMode(toolkit::ListView::Layout::Tile);
+    list->setTileSize(QSize(tileSide(), tileSide()));
+    list->setItemRendererFactory([deletable] {
+        auto* tile = new PhotoRenderer;
+        if (!deletable)
+            tile->setDeletable(false);
+        return static_cast<toolkit::ItemRenderer*>(tile);
+    });
+    list->setDataProvider(photos);
+    return list;
 }
 
 void PhotoRenderer::setData(const QVariant& data) {

@@ -4,6 +4,10 @@
 
 class PhotoItemRenderer;
 class QToolButton;
+namespace toolkit {
+class ArrayCollection;
+class ListView;
+} // namespace toolkit
 
 // A square thumbnail tile of the gallery's grid: 90, 135 or 180 pixels by density, with an
 // inset of 5 x dpi / 160 on every side. Its delete control asks first and then bubbles
@@ -23,6 +27,10 @@ public:
     static double inset();
     static int tileSide();
     static int placedInset();
+    // The thumbnail grid of a photo screen ("listThumbnail") over `photos`; tiles of photos
+    // not yet on the server are not `deletable`.
+    static toolkit::ListView* tileList(toolkit::ArrayCollection* photos, bool deletable,
+                                       QWidget* parent);
 
     PhotoItemRenderer* content() const { return m_content; }
     // Lists of photos not yet on the server show no delete control.

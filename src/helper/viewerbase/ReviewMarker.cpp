@@ -5,6 +5,8 @@
 #include "helper/alert/LoaderMessage.h"
 #include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "helper/viewerbase/PagedListController.h"
+#include "model/ModelLocator.h"
+#include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/Events.h"
@@ -54,6 +56,10 @@ QVariantList ReviewMarker::idsOf(const QVariantList& rows, const QString& field)
     for (const QVariant& row : rows)
         ids << Record::from(row).value(field);
     return ids;
+}
+
+QString ReviewMarker::signedInUserName() {
+    return ModelLocator::getInstance()->USER_DATA()->Username();
 }
 
 std::function<void(const QVariantList&)> ReviewMarker::reloadPageOne(PagedListController* list) {

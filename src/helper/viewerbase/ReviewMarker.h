@@ -2,12 +2,15 @@
 
 #include "helper/viewerbase/HandledCalls.h"
 #include "helper/viewerbase/HospitalSwitchGuard.h"
+#include "platform/amf/Record.h"
 #include "strandkit/task/DelegateInvoker.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QAbstractButton;
 class QWidget;
@@ -81,6 +84,14 @@ public:
 
     // The ids of rows, in row order: `field` of each.
     static QVariantList idsOf(const QVariantList& rows, const QString& field);
+    // The records a status call sends for `rows`, in row order: one `Item` each (a value
+    // object with a `Status` field), its ids copied from the row's fields
+    // (`{&Item::TestId, "Id"}`), the signed-in member's user name in `user` and `status`.
+    template <typename Item>
+    static QVariantList statusItems(const QVariantList& rows, const QString& status,
+                                    std::initializer_list<std::pair<int Item::*, const char*>> ids,
+                                    QString Item::*user);
+    static QString signedInUserName();
     // The common "accepted" steps.
     static std::function<void(const QVariantList&)> reloadPageOne(class PagedListController* list);
     static std::function<void(const QVariantList&)> goBack(toolkit::View* screen,
@@ -104,3 +115,22 @@ private:
     int m_running = 0;
     bool m_followsRows = true;
 };
+
+template <typename Item>
+QVariantList
+ReviewMarker::statusItems(const QVariantList& rows, const QString& status,
+                          std::initializer_list<std::pair<int Item::*, const char*>> ids,
+                          QString Item::*user) {
+    const QString name = signedInUserName();
+    QVariantList items;
+    for (const QVariant& value : rows) {
+        const Record row = Record::from(value);
+        Item item;
+        for (const auto& [member, field] : ids)
+            item.*member = row.value(QString::fromLatin1(field)).toInt();
+        item.*user = name;
+        item.Status = status;
+        items << QVariant::fromValue(item);
+    }
+    return items;
+}

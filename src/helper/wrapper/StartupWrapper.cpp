@@ -6,9 +6,9 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
-#include "helper/EncryptionUtil.h"
 #include "helper/LoginHelper.h"
 #include "helper/Utility.h"
+#include "helper/alert/Alert.h"
 #include "helper/wrapper/ConfigurationWrapper.h"
 #include "model/ConfigurationModel.h"
 #include "model/HalvernsModel.h"
@@ -19,6 +19,7 @@
 #include "platform/amf/Record.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/soap/XmlReading.h"
+#include "platform/store/PasswordVault.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "strandkit/task/SequenceTask.h"
 #include "strandkit/utils/SimpleConfigration.h"
@@ -28,6 +29,10 @@ namespace {
 const QString kHospitalListMissing =
     QStringLiteral("Your hospital list don't exist, please contact your administrator");
 constexpr double kFallbackHospitalKey = 54;
+const QString kPasswordNotKept =
+    QStringLiteral("This device has no keychain to keep your password in, so it is not kept: "
+                   "your user name is remembered, and the password is asked at the next "
+                   "sign-in.");
 
 Record resultRecord(const QVariant& answer) {
     return Record::from(answer);
@@ -166,6 +171,12 @@ void StartupWrapper::login(const QString& userName, const QString& password, boo
     services->telumaReportServices->connectAhead();
 }
 
+void StartupWrapper::cancelLogin() {
+    hLogin->cancel();
+    hospitals->abort();
+    dummyHospital->abort();
+}
+
 void StartupWrapper::secondaryQuestion(const QString& answer) {
     hLogin->secondary(answer);
 }
@@ -244,12 +255,23 @@ void StartupWrapper::persistInfoForAutoLogin() {
         return;
     ConfigurationModel* configuration = model->CONFIGURATION();
     configuration->setlastUsername(userName);
-    // Without a usable cipher key the password is not kept, and no automatic sign-in is due.
-    const QString stored =
-        EncryptionUtil::hasUsableKey() ? EncryptionUtil::encrypt(password) : QString();
-    configuration->setlastPasswordEncrypted(stored);
-    configuration->setisRememberLogin(!stored.isEmpty() && isRemember);
+    // The password goes to the platform's keychain; the settings never hold it, not even
+    // enciphered (a cipher text kept by an older version goes with this sign-in).
+    configuration->setlastPasswordEncrypted(QString());
+    configuration->setisRememberLogin(false);
     strandkit::SimpleConfigration::saveConfiguration(configuration);
+    const QString account = userName;
+    PasswordVault::write(account, password, [account](PasswordVault::Outcome outcome) {
+        ConfigurationModel* settings = ModelLocator::getInstance()->CONFIGURATION();
+        // Another member may have signed in or out meanwhile.
+        if (settings->lastUsername() != account)
+            return;
+        const bool kept = outcome == PasswordVault::Outcome::Done;
+        settings->setisRememberLogin(kept);
+        strandkit::SimpleConfigration::saveConfiguration(settings);
+        if (!kept)
+            Alert::show(kPasswordNotKept, QStringLiteral("Information"));
+    });
 }
 
 void StartupWrapper::getDummyHospitals() {
@@ -293,6 +315,8 @@ bool StartupWrapper::parseHospitalList(const QByteArray& xml, QVariantList* hosp
 }
 
 void StartupWrapper::onHospitalFile(HttpRequest* request, bool noHospitalRoad) {
+    if (request->aborted())
+        return; // the sign-in was cancelled
     QVariantList entries;
     if (!request->succeeded() || !parseHospitalList(request->body(), &entries)) {
         Q_EMIT signInFailed(kHospitalListMissing);

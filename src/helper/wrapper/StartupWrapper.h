@@ -31,6 +31,8 @@ public:
     void getDummyHospitals();
     void initiateData();
     void refreshCountAlert();
+    // Stops the sign-in where it is (the user's Cancel): no signal of the attempt follows.
+    void cancelLogin();
 
     // Address of a file beside the practice gateway.
     static QString fileBesidePracticeGateway(const QString& fileName);

@@ -30,6 +30,13 @@ bool Amf0Decoder::fail(const QString& message) {
     return false;
 }
 
+bool Amf0Decoder::count(quint64 values) {
+    m_expanded += values;
+    if (m_expanded > m_maxValues)
+        return fail(QStringLiteral("more than %1 values, counting repeats").arg(m_maxValues));
+    return true;
+}
+
 bool Amf0Decoder::readU8(quint8* out) {
     if (remaining() < 1)
         return fail(QStringLiteral("the data ends too early"));
@@ -71,6 +78,7 @@ bool Amf0Decoder::readValue(QVariant* out) {
         return false;
     m_objects.clear();
     m_beingRead.clear();
+    m_weights.clear();
     m_produced.clear();
     m_dropped = false;
     m_amf3.reset();
@@ -81,6 +89,7 @@ bool Amf0Decoder::readValue(QVariant* out) {
         Amf3Decoder::releaseUnreached(m_produced, ok ? out : nullptr);
     m_objects.clear();
     m_beingRead.clear();
+    m_weights.clear();
     m_produced.clear();
     if (!ok)
         *out = QVariant();
@@ -113,6 +122,9 @@ bool Amf0Decoder::readObjectMembers(Record& record, int depth) {
 bool Amf0Decoder::readValue(QVariant* out, int depth) {
     if (depth > kMaxDepth)
         return fail(QStringLiteral("values nested deeper than %1 levels").arg(kMaxDepth));
+    if (!count(1))
+        return false;
+    const quint64 start = m_expanded;
     quint8 marker;
     if (!readU8(&marker))
         return false;
@@ -168,6 +180,7 @@ bool Amf0Decoder::readValue(QVariant* out, int depth) {
         const qsizetype index = m_objects.size();
         m_objects.append(QVariant::fromValue(record));
         m_beingRead.push_back(true);
+        m_weights.push_back(0); // shared, not copied
         if (!readObjectMembers(record, depth))
             return false;
         m_beingRead[size_t(index)] = false;
@@ -181,6 +194,7 @@ bool Amf0Decoder::readValue(QVariant* out, int depth) {
         const qsizetype index = m_objects.size();
         m_objects.append(QVariant());
         m_beingRead.push_back(false);
+        m_weights.push_back(0);
         Record named;
         if (!readObjectMembers(named, depth))
             return false;
@@ -189,6 +203,7 @@ bool Amf0Decoder::readValue(QVariant* out, int depth) {
             array.named.append({named.keys().at(i), named.valueAt(i)});
         *out = QVariant::fromValue(array);
         m_objects[index] = *out;
+        m_weights[size_t(index)] = m_expanded - start + 1;
         return true;
     }
     case Amf0Marker::StrictArray: {
@@ -202,6 +217,7 @@ bool Amf0Decoder::readValue(QVariant* out, int depth) {
         const qsizetype index = m_objects.size();
         m_objects.append(QVariant());
         m_beingRead.push_back(false);
+        m_weights.push_back(0);
         QVariantList list;
         list.reserve(count);
         for (quint32 i = 0; i < count; ++i) {
@@ -212,6 +228,7 @@ bool Amf0Decoder::readValue(QVariant* out, int depth) {
         }
         *out = list;
         m_objects[index] = *out;
+        m_weights[size_t(index)] = m_expanded - start + 1;
         return true;
     }
     case Amf0Marker::Reference: {
@@ -225,7 +242,8 @@ bool Amf0Decoder::readValue(QVariant* out, int depth) {
             *out = QVariant::fromValue(m_objects.at(index).value<Record>().backReference());
         else
             *out = m_objects.at(index);
-        return true;
+        // Arrays are copies: a reference counts with everything the array holds.
+        return count(m_weights[index]);
     }
     case Amf0Marker::Date: {
         if (remaining() < 10)
@@ -245,8 +263,10 @@ bool Amf0Decoder::readValue(QVariant* out, int depth) {
             m_amf3 = std::make_unique<Amf3Decoder>(m_bytes, m_pos);
         else
             m_amf3->seek(m_pos);
+        m_amf3->setMaxValues(m_maxValues - m_expanded);
         const bool ok = m_amf3->readValue(out);
         m_pos = m_amf3->position();
+        m_expanded += m_amf3->valuesRead();
         if (ok)
             m_produced.append(*out);
         if (!ok) {

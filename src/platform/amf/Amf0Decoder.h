@@ -17,6 +17,9 @@
 //   reference -> the same Record or the list read before
 //   0x11 -> the AMF 3 value that follows (see Amf3Decoder)
 // Lengths, counts and references are checked as in Amf3Decoder; malformed input fails.
+// Everything one decoder reads (every top-level value, with the AMF 3 values inside) shares
+// one bound on the values it may hold, a referenced list counting with all it holds each
+// time, so that doubling references cannot build a value too large to walk.
 class Amf0Decoder {
 public:
     Amf0Decoder(const QByteArray& bytes, qsizetype position = 0);
@@ -31,6 +34,9 @@ public:
     bool readU32(quint32* out);
     bool readShortString(QString* out);
 
+    void setMaxValues(quint64 count) { m_maxValues = count; }
+    quint64 valuesRead() const { return m_expanded; }
+
     qsizetype position() const { return m_pos; }
     bool atEnd() const { return m_pos >= m_size; }
     QString errorString() const { return m_error; }
@@ -41,6 +47,7 @@ private:
     bool readValue(QVariant* out, int depth);
     bool readUtf8(quint32 length, QString* out);
     bool readObjectMembers(Record& record, int depth);
+    bool count(quint64 values);
 
     const QByteArray& m_bytes;
     const char* m_data;
@@ -49,7 +56,10 @@ private:
     QString m_error;
     bool m_failed = false;
     QVariantList m_objects;
-    std::vector<bool> m_beingRead; // per object: a record whose members are being read
+    std::vector<bool> m_beingRead;  // per object: a record whose members are being read
+    std::vector<quint64> m_weights; // per object: the values a reference to it stands for
+    quint64 m_expanded = 0;
+    quint64 m_maxValues = Amf3Decoder::kMaxValues;
     // The embedded AMF 3 values of the current top-level read.
     QVariantList m_produced;
     bool m_dropped = false;

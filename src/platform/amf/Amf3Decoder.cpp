@@ -350,9 +350,9 @@ bool Amf3Decoder::readObjectReference(quint32 header, QVariant* out) {
     const bool shared =
         Record::isRecord(*out) || (out->metaType().flags() & QMetaType::PointerToQObject);
     m_expanded += shared ? 1 : m_weights[index];
-    if (m_expanded > kMaxValues)
+    if (m_expanded > m_maxValues)
         return fail(
-            QStringLiteral("the data repeats its values more than %1 times over").arg(kMaxValues));
+            QStringLiteral("the data repeats its values more than %1 times over").arg(m_maxValues));
     return true;
 }
 
@@ -367,8 +367,8 @@ Amf3Decoder::Header Amf3Decoder::readHeader(QVariant* out, quint32* header) {
 bool Amf3Decoder::readValue(QVariant* out, int depth) {
     if (depth > kMaxDepth)
         return fail(QStringLiteral("values nested deeper than %1 levels").arg(kMaxDepth));
-    if (++m_expanded > kMaxValues)
-        return fail(QStringLiteral("more than %1 values").arg(kMaxValues));
+    if (++m_expanded > m_maxValues)
+        return fail(QStringLiteral("more than %1 values").arg(m_maxValues));
     quint8 marker;
     if (!readByte(&marker))
         return false;

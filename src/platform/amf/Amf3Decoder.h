@@ -60,6 +60,10 @@ public:
     // How many values one top-level value may hold, counting a referenced list (a copy,
     // unlike a record) with all it holds each time.
     static constexpr quint64 kMaxValues = 8'000'000;
+    // A lower bound for the values of one top-level value (a reader that bounds a whole
+    // answer hands over what is left of its own), and the count of the last one read.
+    void setMaxValues(quint64 count) { m_maxValues = qMin(count, kMaxValues); }
+    quint64 valuesRead() const { return m_expanded; }
 
     // Deletes the QObjects without parent that the decoded values reach and result does
     // not (records free themselves once nobody holds them).
@@ -131,6 +135,7 @@ private:
     std::vector<char> m_complete;
     std::vector<quint64> m_weights; // the values each table entry stands for
     quint64 m_expanded = 0;
+    quint64 m_maxValues = kMaxValues;
     // Objects created for registered QObject types while reading the current value.
     QList<QPointer<QObject>> m_createdObjects;
     bool m_failed = false;

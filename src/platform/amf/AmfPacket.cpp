@@ -34,6 +34,7 @@ QByteArray AmfPacket::encode() const {
 
 bool AmfPacket::decode(const QByteArray& bytes, AmfPacket* out, QString* error) {
     Amf0Decoder reader(bytes);
+    reader.setMaxValues(kMaxValues);
     AmfPacket packet;
     auto failed = [&](const QString& message) {
         if (error)

@@ -26,7 +26,10 @@ public:
     QList<Message> messages;
 
     QByteArray encode() const;
-    // Reads the whole packet: every header and every message.
+    // Reads the whole packet: every header and every message. What one packet may expand to
+    // is bounded (a value costs some 40 bytes decoded, so a few megabytes of nulls would
+    // otherwise become hundreds).
+    static constexpr quint64 kMaxValues = 2'000'000;
     static bool decode(const QByteArray& bytes, AmfPacket* out, QString* error = nullptr);
 
     static constexpr const char* kContentType = "application/x-amf";

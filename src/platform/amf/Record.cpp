@@ -493,24 +493,38 @@ Record Record::shallowCopy() const {
 }
 
 QList<Record> Record::reachableFrom(const QVariant& root, QList<const QObject*>* objects) {
-    // Walks with an explicit stack: graphs from the wire may be deep.
+    // Walks with an explicit stack: graphs from the wire may be deep. Lists share their data
+    // between copies, and a decoded graph may hold one list many times over (references
+    // double it at each level): each is walked once, by the identity of its data.
     QList<QVariant> pending{root};
     QSet<const void*> seen;
+    // What the walk read out of properties lives only here; kept, so that a freed list's
+    // address cannot come back as another list's.
+    QVariantList held;
+    const auto firstTime = [&seen](const void* identity) {
+        if (!identity || seen.contains(identity))
+            return false;
+        seen.insert(identity);
+        return true;
+    };
     QList<Record> reached;
     while (!pending.isEmpty()) {
         const QVariant value = pending.takeLast();
         const QMetaType type = value.metaType();
         if (type == QMetaType::fromType<Record>()) {
             const Record record = value.value<Record>();
-            if (seen.contains(record.identity()))
+            if (!firstTime(record.identity()))
                 continue;
-            seen.insert(record.identity());
             reached.append(record);
             for (const Slot& slot : record.d->values)
                 if (slot.kind >= Slot::Owner) // records and other held values
                     pending.append(fromSlot(slot));
         } else if (type.id() == QMetaType::QVariantList) {
-            pending.append(value.toList());
+            const QVariantList list = value.toList();
+            if (!firstTime(list.constData()))
+                continue;
+            held.append(value);
+            pending.append(list);
         } else if (type.id() == QMetaType::QVariantMap) {
             for (const QVariant& item : value.toMap())
                 pending.append(item);
@@ -519,19 +533,25 @@ QList<Record> Record::reachableFrom(const QVariant& root, QList<const QObject*>*
                 pending.append(item);
         } else if (type == QMetaType::fromType<AmfMixedArray>()) {
             const AmfMixedArray array = value.value<AmfMixedArray>();
-            for (const auto& entry : array.named)
-                pending.append(entry.second);
-            pending.append(array.dense);
+            if (firstTime(array.named.constData())) {
+                held.append(value);
+                for (const auto& entry : array.named)
+                    pending.append(entry.second);
+            }
+            pending.append(QVariant::fromValue(array.dense));
         } else if (type == QMetaType::fromType<AmfVector>()) {
-            pending.append(value.value<AmfVector>().items);
+            pending.append(QVariant::fromValue(value.value<AmfVector>().items));
         } else if (type == QMetaType::fromType<AmfDictionary>()) {
-            for (const auto& entry : value.value<AmfDictionary>().entries)
+            const AmfDictionary dictionary = value.value<AmfDictionary>();
+            if (!firstTime(dictionary.entries.constData()))
+                continue;
+            held.append(value);
+            for (const auto& entry : dictionary.entries)
                 pending << entry.first << entry.second;
         } else if (type.flags() & QMetaType::PointerToQObject) {
             const QObject* object = *static_cast<QObject* const*>(value.constData());
-            if (!object || seen.contains(object))
+            if (!firstTime(object))
                 continue;
-            seen.insert(object);
             if (objects)
                 objects->append(object);
             const QMetaObject* meta = object->metaObject();

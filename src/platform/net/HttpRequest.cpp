@@ -1,6 +1,7 @@
 #include "platform/net/HttpRequest.h"
 
 #include <QNetworkReply>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include "platform/net/NetworkAccess.h"
@@ -42,7 +43,16 @@ QString describeError(QNetworkReply* reply, int status) {
 } // namespace
 
 HttpRequest::HttpRequest(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent)
+    , m_maxAnswerBytes(NetworkAccess::DefaultMaxAnswerBytes) {}
+
+QString HttpRequest::tooLargeMessage(qint64 limit) {
+    constexpr qint64 kKilo = 1024, kMega = kKilo * kKilo;
+    const QString size = limit % kMega == 0   ? QStringLiteral("%1 MB").arg(limit / kMega)
+                         : limit % kKilo == 0 ? QStringLiteral("%1 KB").arg(limit / kKilo)
+                                              : QStringLiteral("%1 bytes").arg(limit);
+    return QStringLiteral("The server's answer is larger than %1.").arg(size);
+}
 
 HttpRequest::~HttpRequest() {
     if (m_reply) {
@@ -59,8 +69,12 @@ void HttpRequest::reset() {
         m_reply->deleteLater();
         m_reply = nullptr;
     }
+    if (m_deadline)
+        m_deadline->stop();
     m_succeeded = false;
     m_aborted = false;
+    m_timedOut = false;
+    m_tooLarge = false;
     m_status = 0;
     m_body.clear();
     m_finalUrl.clear();
@@ -108,6 +122,42 @@ void HttpRequest::start(QNetworkReply* reply) {
     m_reply = reply;
     m_finalUrl = reply->url();
     connect(reply, &QNetworkReply::finished, this, &HttpRequest::onFinished);
+    // Read as it arrives, so that the cap holds while the answer comes in.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (!m_reply)
+            return;
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > m_maxAnswerBytes)
+            refuseTooLarge();
+    });
+    connect(reply, &QNetworkReply::readyRead, this, &HttpRequest::onData);
+    // The whole exchange has one deadline: Qt's own timeout starts again with every byte,
+    // so a server that drips its answer would hold the call for ever.
+    if (!m_deadline) {
+        m_deadline = new QTimer(this);
+        m_deadline->setSingleShot(true);
+        connect(m_deadline, &QTimer::timeout, this, [this] {
+            if (!m_reply)
+                return;
+            m_timedOut = true;
+            m_reply->abort(); // emits finished synchronously
+        });
+    }
+    m_deadline->start(NetworkAccess::requestTimeoutMs());
+}
+
+void HttpRequest::onData() {
+    if (!m_reply)
+        return;
+    m_body += m_reply->readAll();
+    if (m_body.size() > m_maxAnswerBytes)
+        refuseTooLarge();
+}
+
+void HttpRequest::refuseTooLarge() {
+    m_tooLarge = true;
+    m_body = QByteArray();
+    m_reply->abort(); // emits finished synchronously
 }
 
 void HttpRequest::abort() {
@@ -129,12 +179,21 @@ void HttpRequest::onFinished() {
     if (!reply)
         return;
     m_reply = nullptr;
+    m_deadline->stop();
     m_status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     m_finalUrl = reply->url();
     m_responseHeaders = reply->rawHeaderPairs();
-    if (reply->isOpen())
-        m_body = reply->readAll();
-    if (m_aborted) {
+    if (reply->isOpen() && !m_tooLarge)
+        m_body += reply->readAll();
+    if (!m_tooLarge && m_body.size() > m_maxAnswerBytes) {
+        m_tooLarge = true;
+        m_body = QByteArray();
+    }
+    if (m_tooLarge) {
+        m_error = tooLargeMessage(m_maxAnswerBytes);
+    } else if (m_timedOut) {
+        m_error = QStringLiteral("The server did not answer in time.");
+    } else if (m_aborted) {
         m_error = QStringLiteral("The request was cancelled.");
     } else if (reply->error() != QNetworkReply::NoError || m_status >= 400) {
         m_error = describeError(reply, m_status);

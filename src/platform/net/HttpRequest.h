@@ -8,9 +8,14 @@
 #include <QPointer>
 #include <QUrl>
 
+class QTimer;
+
 // One HTTP exchange on the shared manager: GET, form POST or raw POST, with the final
 // address after redirects, the status and the body. Ends with exactly one finished()
 // (also after abort(), with aborted() true); a failure carries a readable message.
+// Every exchange has an overall deadline (NetworkAccess::requestTimeoutMs, however slowly
+// the bytes come), and an answer is refused as soon as its announced length or the bytes
+// read pass the size cap.
 class HttpRequest : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +30,14 @@ public:
     void post(const QUrl& url, const QByteArray& body, const QByteArray& contentType,
               const Headers& headers = {});
     void abort();
+
+    // The size cap of the answer; set before the exchange starts.
+    qint64 maxAnswerBytes() const { return m_maxAnswerBytes; }
+    void setMaxAnswerBytes(qint64 bytes) { m_maxAnswerBytes = bytes; }
+    // Why a failed exchange ended early: its deadline, or an answer past the cap.
+    bool timedOut() const { return m_timedOut; }
+    bool tooLarge() const { return m_tooLarge; }
+    static QString tooLargeMessage(qint64 limit);
 
     bool isRunning() const { return m_reply != nullptr; }
     bool succeeded() const { return m_succeeded; }
@@ -44,11 +57,17 @@ Q_SIGNALS:
 private:
     void start(QNetworkReply* reply);
     void onFinished();
+    void onData();
+    void refuseTooLarge();
     void reset();
 
     QPointer<QNetworkReply> m_reply;
     bool m_succeeded = false;
     bool m_aborted = false;
+    bool m_timedOut = false;
+    bool m_tooLarge = false;
+    qint64 m_maxAnswerBytes;
+    QTimer* m_deadline = nullptr;
     int m_status = 0;
     QByteArray m_body;
     QUrl m_finalUrl;

@@ -22,7 +22,6 @@ QNetworkAccessManager* NetworkAccess::manager() {
         g_manager = new QNetworkAccessManager(QCoreApplication::instance());
         g_manager->setCookieJar(new SharedCookieJar(g_manager));
         g_manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-        g_manager->setTransferTimeout(transferTimeoutMs());
         // The manager dies with the application object; forget it then.
         QObject::connect(g_manager, &QObject::destroyed, [] { g_manager = nullptr; });
     }
@@ -33,14 +32,12 @@ QNetworkCookieJar* NetworkAccess::cookieJar() {
     return manager()->cookieJar();
 }
 
-int NetworkAccess::transferTimeoutMs() {
+int NetworkAccess::requestTimeoutMs() {
     return g_timeoutMs > 0 ? g_timeoutMs : DeploymentSettings::instance().requestTimeoutMs();
 }
 
-void NetworkAccess::setTransferTimeoutMs(int milliseconds) {
+void NetworkAccess::setRequestTimeoutMs(int milliseconds) {
     g_timeoutMs = milliseconds;
-    if (g_manager)
-        g_manager->setTransferTimeout(transferTimeoutMs());
 }
 
 void NetworkAccess::clearCookies() {
@@ -51,6 +48,5 @@ QNetworkRequest NetworkAccess::request(const QUrl& url) {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(transferTimeoutMs());
     return request;
 }

@@ -12,14 +12,17 @@ public:
     static QNetworkAccessManager* manager();
     static QNetworkCookieJar* cookieJar();
 
-    // Milliseconds without progress after which a request fails instead of hanging.
-    static int transferTimeoutMs();
-    static void setTransferTimeoutMs(int milliseconds);
+    // Milliseconds after which a request fails, however much of the answer has come: the
+    // setting network/requestTimeoutMs unless set here (0 goes back to the setting).
+    static int requestTimeoutMs();
+    static void setRequestTimeoutMs(int milliseconds);
+    // The size cap of an answer unless its caller sets another.
+    static constexpr qint64 DefaultMaxAnswerBytes = 32 * 1024 * 1024;
 
     // Forgets every cookie (sign-out, tests).
     static void clearCookies();
 
     // A request with the shared policies: redirects followed (never to a less safe
-    // scheme), the transfer timeout, TLS verification as Qt does it by default.
+    // scheme), TLS verification as Qt does it by default.
     static QNetworkRequest request(const QUrl& url);
 };

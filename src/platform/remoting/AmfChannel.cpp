@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "platform/amf/AmfPacket.h"
+#include "platform/net/AddressScheme.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/remoting/FlexMessage.h"
 
@@ -129,7 +130,9 @@ void AmfChannel::post(Call& call) {
 }
 
 QUrl AmfChannel::gatewayUrl() const {
-    return QUrl(m_replacedEndpoint.isEmpty() ? m_endpoint + m_urlSuffix : m_replacedEndpoint);
+    // Gateways carry member data: never plain http off this machine, whatever a setting says.
+    return QUrl(AddressScheme::secureForm(m_replacedEndpoint.isEmpty() ? m_endpoint + m_urlSuffix
+                                                                       : m_replacedEndpoint));
 }
 
 // Headers by which a gateway steers its clients: a text to append to the gateway address
@@ -172,6 +175,10 @@ void AmfChannel::finish(quint64 callId, HttpRequest* request) {
     auto fault = [&call](const QString& code, const QString& text, const QString& detail) {
         call.onFault(Fault::make(code, text, detail));
     };
+    if (request->tooLarge()) {
+        fault(InvalidAnswer, request->errorString(), QString());
+        return;
+    }
     if (!request->succeeded()) {
         const QString detail = request->statusCode() > 0
                                    ? QStringLiteral("HTTP status %1").arg(request->statusCode())

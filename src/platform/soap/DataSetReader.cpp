@@ -1,5 +1,7 @@
 #include "platform/soap/DataSetReader.h"
 
+#include <QHash>
+
 #include "platform/amf/Record.h"
 #include "platform/soap/SoapNamespaces.h"
 #include "platform/soap/SoapValues.h"
@@ -14,6 +16,7 @@ struct Table {
     QString name;
     QList<Column> columns;
     QVariantList rows;
+    QHash<QString, QString> typeOf; // column name -> type; the last column of a name wins
 };
 
 bool isSchema(const XmlElement& element, const char* name) {
@@ -67,18 +70,15 @@ QList<Table> tablesOf(const XmlElement& schema) {
     for (const XmlElement& group : complex->children())
         for (const XmlElement& table : group.children())
             if (isSchema(table, "element"))
-                tables.append({table.attribute(QStringLiteral("name")), columnsOf(table), {}});
+                tables.append({table.attribute(QStringLiteral("name")), columnsOf(table), {}, {}});
     return tables;
 }
 
 QVariant rowOf(const XmlElement& rowElement, const Table* table) {
     Record row;
     for (const XmlElement& cell : rowElement.children()) {
-        QString type = QStringLiteral("string");
-        if (table)
-            for (const Column& column : table->columns)
-                if (column.name == cell.name())
-                    type = column.type;
+        const QString type = table ? table->typeOf.value(cell.name(), QStringLiteral("string"))
+                                   : QStringLiteral("string");
         if (cell.attributeNs(SoapNamespaces::XmlSchemaInstance, QStringLiteral("nil")) ==
             QLatin1String("true"))
             row.set(cell.name(), QVariant());
@@ -106,16 +106,21 @@ QVariant DataSetReader::read(const XmlElement& element) {
         for (const XmlElement& dataSet : diffgram->children()) {
             if (dataSet.ns() == SoapNamespaces::DiffGram)
                 continue;
+            // Looked up by name: an answer may hold many rows, and many tables.
+            QHash<QString, qsizetype> byName;
+            for (qsizetype i = 0; i < tables.size(); ++i) {
+                byName.insert(tables.at(i).name, i); // the last table of a name wins
+                for (const Column& column : std::as_const(tables.at(i).columns))
+                    tables[i].typeOf.insert(column.name, column.type);
+            }
             for (const XmlElement& rowElement : dataSet.children()) {
-                Table* table = nullptr;
-                for (Table& candidate : tables)
-                    if (candidate.name == rowElement.name())
-                        table = &candidate;
-                if (!table) {
-                    tables.append({rowElement.name(), {}, {}});
-                    table = &tables.last();
+                auto found = byName.constFind(rowElement.name());
+                if (found == byName.constEnd()) {
+                    tables.append({rowElement.name(), {}, {}, {}});
+                    found = byName.insert(rowElement.name(), tables.size() - 1);
                 }
-                table->rows.append(rowOf(rowElement, table));
+                Table& table = tables[found.value()];
+                table.rows.append(rowOf(rowElement, &table));
             }
             break;
         }

@@ -1,6 +1,6 @@
 #include "platform/soap/SoapAnswerReader.h"
 
-#include <QSet>
+#include <QHash>
 
 #include "platform/amf/Record.h"
 #include "platform/soap/DataSetReader.h"
@@ -24,19 +24,66 @@ bool isNil(const XmlElement& element) {
     return nil == QLatin1String("true") || nil == QLatin1String("1");
 }
 
-// The text of a fault part, SOAP 1.1 (unqualified) or 1.2 (qualified, nested).
-QString faultText(const XmlElement& fault, const char* name11, const char* name12) {
-    if (const XmlElement* part = fault.child(QString(), QString::fromLatin1(name11)))
-        return part->text().trimmed();
-    if (const XmlElement* part =
-            fault.child(SoapNamespaces::Envelope12, QString::fromLatin1(name12))) {
-        if (part->hasChildren()) {
-            const XmlElement* inner = part->firstChild();
-            return inner->text().trimmed();
-        }
-        return part->text().trimmed();
+// A server's fault code as written, always qualified: an unprefixed one takes the SOAP
+// prefix, so that no code of a server reads like one of the client's own, which carry none.
+QString serverCode(const XmlElement& element) {
+    const QString code = element.text().trimmed();
+    if (code.isEmpty() || code.contains(QLatin1Char(':')))
+        return code;
+    return QStringLiteral("soap:") + code;
+}
+
+// SOAP 1.2: the code's value, each subcode after a dot as SOAP 1.1 writes finer codes.
+QString code12(const XmlElement& code) {
+    QString text;
+    const XmlElement* level = &code;
+    for (int depth = 0; level && depth < 8; ++depth) {
+        const XmlElement* value = level->child(SoapNamespaces::Envelope12, QStringLiteral("Value"));
+        if (!value)
+            break;
+        const QString part = serverCode(*value);
+        text += text.isEmpty() ? part : QLatin1Char('.') + part;
+        level = level->child(SoapNamespaces::Envelope12, QStringLiteral("Subcode"));
     }
-    return {};
+    return text;
+}
+
+// SOAP 1.2: the reason in English when the server gives several languages, else the first.
+QString reason12(const XmlElement& reason) {
+    const QString xmlNs = QStringLiteral("http://www.w3.org/XML/1998/namespace");
+    const XmlElement* chosen = nullptr;
+    for (const XmlElement* text :
+         reason.childrenNamed(SoapNamespaces::Envelope12, QStringLiteral("Text"))) {
+        const QString language = text->attributeNs(xmlNs, QStringLiteral("lang")).toLower();
+        if (language == QLatin1String("en") || language.startsWith(QLatin1String("en-"))) {
+            chosen = text;
+            break;
+        }
+        if (!chosen)
+            chosen = text;
+    }
+    return chosen ? chosen->text().trimmed() : reason.text().trimmed();
+}
+
+QString versionName(const QString& envelopeNs) {
+    return envelopeNs == SoapNamespaces::Envelope12 ? QStringLiteral("1.2") : QStringLiteral("1.1");
+}
+
+const QString& expectedEnvelope(int soapVersion) {
+    return soapVersion == 12 ? SoapNamespaces::Envelope12 : SoapNamespaces::Envelope11;
+}
+
+// An answer in the other SOAP version than the call: whatever it says (a server that does
+// not speak the call's version answers with a fault in its own), the versions do not match.
+Fault versionMismatch(const XmlElement& envelope, int soapVersion) {
+    Fault fault = Fault::make(
+        QStringLiteral("Client.VersionMismatch"),
+        QStringLiteral("The server answered in SOAP %1 to a SOAP %2 call.")
+            .arg(versionName(envelope.ns()), versionName(expectedEnvelope(soapVersion))));
+    Fault inner;
+    if (SoapAnswerReader::faultOf(envelope, &inner))
+        fault.faultDetail = inner.faultString;
+    return fault;
 }
 
 QString detailText(const XmlElement& element, int depth = 0) {
@@ -65,6 +112,17 @@ bool SoapAnswerReader::readFault(const QByteArray& body, Fault* fault) {
     return XmlElement::parse(body, &envelope, nullptr) && faultOf(envelope, fault);
 }
 
+bool SoapAnswerReader::readFault(const QByteArray& body, int soapVersion, Fault* fault) {
+    XmlElement envelope;
+    if (!XmlElement::parse(body, &envelope, nullptr) || !bodyOf(envelope))
+        return false;
+    if (envelope.ns() != expectedEnvelope(soapVersion)) {
+        *fault = versionMismatch(envelope, soapVersion);
+        return true;
+    }
+    return faultOf(envelope, fault);
+}
+
 bool SoapAnswerReader::faultOf(const XmlElement& envelope, Fault* fault) {
     const XmlElement* soapBody = bodyOf(envelope);
     if (!soapBody)
@@ -73,8 +131,18 @@ bool SoapAnswerReader::faultOf(const XmlElement& envelope, Fault* fault) {
         const XmlElement* element = soapBody->child(ns, QStringLiteral("Fault"));
         if (!element)
             continue;
-        fault->faultCode = faultText(*element, "faultcode", "Code");
-        fault->faultString = faultText(*element, "faultstring", "Reason");
+        *fault = Fault();
+        if (ns == SoapNamespaces::Envelope11) {
+            if (const XmlElement* code = element->child(QString(), QStringLiteral("faultcode")))
+                fault->faultCode = serverCode(*code);
+            if (const XmlElement* text = element->child(QString(), QStringLiteral("faultstring")))
+                fault->faultString = text->text().trimmed();
+        } else {
+            if (const XmlElement* code = element->child(ns, QStringLiteral("Code")))
+                fault->faultCode = code12(*code);
+            if (const XmlElement* reason = element->child(ns, QStringLiteral("Reason")))
+                fault->faultString = reason12(*reason);
+        }
         const XmlElement* detail = element->child(QString(), QStringLiteral("detail"));
         if (!detail)
             detail = element->child(SoapNamespaces::Envelope12, QStringLiteral("Detail"));
@@ -98,6 +166,10 @@ bool SoapAnswerReader::read(const QByteArray& body, const WsdlDocument::Operatio
     const XmlElement* soapBody = bodyOf(envelope);
     if (!soapBody) {
         *fault = decodingFault(QStringLiteral("it is not a SOAP envelope."));
+        return false;
+    }
+    if (envelope.ns() != expectedEnvelope(operation.soapVersion)) {
+        *fault = versionMismatch(envelope, operation.soapVersion);
         return false;
     }
     if (faultOf(envelope, fault))
@@ -167,45 +239,50 @@ QVariant SoapAnswerReader::decodeComplex(const XmlElement& element, const WsdlDo
                 items.append(decode(child, &item, depth + 1));
         return items;
     }
+    // Repeated elements gather in lists of their own, set into the record once at the end:
+    // appending to a list the record holds would copy it for every element.
     Record record;
-    for (const WsdlDocument::Element& child : children)
-        if (child.repeated())
-            record.set(m_document.resolve(child).name.name, QVariantList());
-    for (const XmlElement& child : element.children()) {
-        const WsdlDocument::Element* declaration = nullptr;
-        for (const WsdlDocument::Element& candidate : children)
-            if (m_document.resolve(candidate).name.name == child.name())
-                declaration = &candidate;
-        const QVariant value = decode(child, declaration, depth + 1);
-        if (declaration && declaration->repeated()) {
-            QVariantList list = record.value(child.name()).toList();
-            list.append(value);
-            record.set(child.name(), list);
-        } else {
-            record.set(child.name(), value);
+    QHash<QString, QVariantList> lists;
+    QHash<QString, const WsdlDocument::Element*> declarations;
+    for (const WsdlDocument::Element& child : children) {
+        const QString name = m_document.resolve(child).name.name;
+        declarations.insert(name, &child); // the last declaration of a name wins
+        if (child.repeated()) {
+            record.set(name, QVariantList());
+            lists.insert(name, QVariantList());
         }
     }
+    for (const XmlElement& child : element.children()) {
+        const WsdlDocument::Element* declaration = declarations.value(child.name());
+        const QVariant value = decode(child, declaration, depth + 1);
+        if (declaration && declaration->repeated())
+            lists[child.name()].append(value);
+        else
+            record.set(child.name(), value);
+    }
+    for (auto it = lists.begin(); it != lists.end(); ++it)
+        record.set(it.key(), std::move(it.value()));
     return QVariant::fromValue(record);
 }
 
 QVariant SoapAnswerReader::decodeByShape(const XmlElement& element, int depth) const {
     if (!element.hasChildren())
         return element.text();
+    // A second element of one name makes the field a list, gathered apart and set once.
     Record record;
-    QSet<QString> listed;
+    QHash<QString, QVariantList> lists;
     for (const XmlElement& child : element.children()) {
-        const QVariant value = decode(child, nullptr, depth + 1);
+        QVariant value = decode(child, nullptr, depth + 1);
         if (!record.contains(child.name())) {
             record.set(child.name(), value);
-        } else {
-            // A second element of one name: the field becomes a list.
-            QVariantList list = listed.contains(child.name())
-                                    ? record.value(child.name()).toList()
-                                    : QVariantList{record.value(child.name())};
-            list.append(value);
-            listed.insert(child.name());
-            record.set(child.name(), list);
+            continue;
         }
+        auto list = lists.find(child.name());
+        if (list == lists.end())
+            list = lists.insert(child.name(), QVariantList{record.value(child.name())});
+        list->append(std::move(value));
     }
+    for (auto it = lists.begin(); it != lists.end(); ++it)
+        record.set(it.key(), std::move(it.value()));
     return QVariant::fromValue(record);
 }

@@ -21,8 +21,13 @@ public:
     bool read(const QByteArray& body, const WsdlDocument::Operation& operation, QVariant* result,
               Fault* fault) const;
 
-    // A SOAP Fault in a body, if there is one.
+    // A SOAP Fault in a body, if there is one. A server's fault code is always qualified
+    // (an unprefixed one takes "soap:"); a SOAP 1.2 code keeps its subcodes after dots
+    // ("soap:Sender.app:Expired"), and its reason is the English text of several.
     static bool readFault(const QByteArray& body, Fault* fault);
+    // The same for the answer of a call in SOAP soapVersion (11 or 12): an answer in the
+    // other version is a version mismatch ("Client.VersionMismatch").
+    static bool readFault(const QByteArray& body, int soapVersion, Fault* fault);
     static bool faultOf(const XmlElement& envelope, Fault* fault);
 
     // One element's value; a null declaration decodes by the element's own shape.

@@ -37,7 +37,10 @@ const QString& SoapRequestWriter::envelopeNamespace(const WsdlDocument::Operatio
 QByteArray SoapRequestWriter::contentType(const WsdlDocument::Operation& operation) {
     if (operation.soapVersion != 12)
         return "text/xml; charset=utf-8";
-    // SOAP 1.2 carries the action as a parameter of the media type.
+    // SOAP 1.2 carries the action as a parameter of the media type; without one, it is left
+    // out rather than sent empty.
+    if (quotedAction(operation) == "\"\"")
+        return "application/soap+xml; charset=utf-8";
     return "application/soap+xml; charset=utf-8; action=" + quotedAction(operation);
 }
 
@@ -83,7 +86,8 @@ QString SoapRequestWriter::simpleText(const QVariant& value) {
 }
 
 QByteArray SoapRequestWriter::write(const WsdlDocument::Operation& operation,
-                                    const QVariantList& arguments) {
+                                    const QVariantList& arguments, QString* error) {
+    m_error.clear();
     QByteArray body;
     QXmlStreamWriter xml(&body);
     const QString& envelopeNs = envelopeNamespace(operation);
@@ -104,6 +108,7 @@ QByteArray SoapRequestWriter::write(const WsdlDocument::Operation& operation,
         xml.writeStartElement(wrapper.name.ns, wrapper.name.name);
         if (type && type->complex) {
             const QList<WsdlDocument::Element> children = m_document.childrenOf(type);
+            // Arguments past the end of the list are left out, as servers take them.
             for (qsizetype i = 0; i < children.size() && i < arguments.size(); ++i)
                 writeElement(xml, children.at(i), arguments.at(i), 1);
         } else if (!arguments.isEmpty()) {
@@ -117,6 +122,13 @@ QByteArray SoapRequestWriter::write(const WsdlDocument::Operation& operation,
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
+    if (!m_error.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The call %1 was not sent: %2").arg(operation.name, m_error);
+        return {};
+    }
+    if (error)
+        error->clear();
     return body;
 }
 
@@ -126,9 +138,15 @@ void SoapRequestWriter::writeElement(QXmlStreamWriter& xml, const WsdlDocument::
     const QString ns = element.ref.isEmpty() ? element.name.ns : declaration.name.ns;
     const QString name = element.ref.isEmpty() ? element.name.name : declaration.name.name;
     if (isNone(value)) {
-        // An optional element is left out; a required one is sent as nil.
+        // An optional element is left out, a nillable one sent as nil; a required one that
+        // may not be nil cannot be sent at all.
         if (element.minOccurs == 0)
             return;
+        if (!element.nillable && !declaration.nillable) {
+            if (m_error.isEmpty())
+                m_error = QStringLiteral("\"%1\" needs a value.").arg(name);
+            return;
+        }
         xml.writeStartElement(ns, name);
         xml.writeAttribute(SoapNamespaces::XmlSchemaInstance, QStringLiteral("nil"),
                            QStringLiteral("true"));

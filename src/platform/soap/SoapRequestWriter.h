@@ -14,12 +14,19 @@ class QXmlStreamWriter;
 // binding (1.1 or 1.2), with the media type and headers of that version: positional
 // arguments bind to the
 // input element's children in the description's order; records fill complex children by
-// field name, lists repeat a repeated element or fill an array type.
+// field name, lists repeat a repeated element or fill an array type. An element without a
+// value is left out when optional and sent as nil when nillable. SOAP 1.2 names the action
+// in the media type, unless the operation has none.
 class SoapRequestWriter {
 public:
     explicit SoapRequestWriter(const WsdlDocument& document);
 
-    QByteArray write(const WsdlDocument::Operation& operation, const QVariantList& arguments);
+    // Empty, with a readable message in error, when a required element that is not nillable
+    // has no value (a null argument, or a record without the field): nil is not a value such
+    // an element takes, so a server could only refuse the call. Arguments past the end of the
+    // list are left out.
+    QByteArray write(const WsdlDocument::Operation& operation, const QVariantList& arguments,
+                     QString* error = nullptr);
 
     static const QString& envelopeNamespace(const WsdlDocument::Operation& operation);
     static QByteArray contentType(const WsdlDocument::Operation& operation);
@@ -36,4 +43,5 @@ private:
                       int depth);
 
     const WsdlDocument& m_document;
+    QString m_error;
 };

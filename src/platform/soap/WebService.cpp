@@ -3,6 +3,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include "platform/net/AddressScheme.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/soap/MemberSiteAddress.h"
 #include "platform/soap/SoapAnswerReader.h"
@@ -14,10 +15,17 @@ Fault clientFault(const QString& code, const QString& text) {
 }
 
 Fault tooLargeFault(qint64 limit) {
-    return clientFault(QStringLiteral("Decoding"),
-                       QStringLiteral("The server's answer is larger than %1 bytes.").arg(limit));
+    return clientFault(QStringLiteral("Decoding"), HttpRequest::tooLargeMessage(limit));
 }
 } // namespace
+
+bool WebService::isLocalFault(const Fault& fault) {
+    const QString& code = fault.faultCode;
+    if (code.contains(QLatin1Char(':')))
+        return false;
+    return code.startsWith(QLatin1String("Client.")) ||
+           code == QLatin1String("Server.Error.Request");
+}
 
 WebService::WebService(QObject* parent)
     : QObject(parent) {}
@@ -37,7 +45,10 @@ void WebService::setUseProxy(bool useProxy) {
 }
 
 QUrl WebService::placed(const QUrl& address) const {
-    return m_destination == DefaultHttps ? MemberSiteAddress::secureForm(address) : address;
+    const QUrl site =
+        m_destination == DefaultHttps ? MemberSiteAddress::secureForm(address) : address;
+    // Every service here carries member data: never plain http off this machine.
+    return QUrl(AddressScheme::secureForm(site.toString()));
 }
 
 void WebService::stopLoad() {
@@ -64,11 +75,10 @@ void WebService::loadWsdl(const QUrl& address) {
         request->deleteLater();
         if (!request->succeeded())
             failLoad(request->errorString());
-        else if (request->body().size() > m_maxAnswerBytes)
-            failLoad(tooLargeFault(m_maxAnswerBytes).faultString);
         else
             installDocument(request->body(), request->finalUrl());
     });
+    request->setMaxAnswerBytes(m_maxAnswerBytes);
     request->get(target);
 }
 
@@ -166,11 +176,19 @@ void WebService::dispatch(Call* call) {
         finish(call, nullptr, &fault);
         return;
     }
-    const QByteArray body = SoapRequestWriter(m_document).write(operation, call->arguments);
+    QString refusal;
+    const QByteArray body =
+        SoapRequestWriter(m_document).write(operation, call->arguments, &refusal);
+    if (!refusal.isEmpty()) {
+        const Fault fault = clientFault(QStringLiteral("Argument"), refusal);
+        finish(call, nullptr, &fault);
+        return;
+    }
     auto* request = new HttpRequest(this);
     call->request = request;
     const quint64 id = call->id;
     connect(request, &HttpRequest::finished, this, [this, id] { onCallFinished(id); });
+    request->setMaxAnswerBytes(m_maxAnswerBytes);
     request->post(endpoint, body, SoapRequestWriter::contentType(operation),
                   SoapRequestWriter::headers(operation));
 }
@@ -182,21 +200,21 @@ void WebService::onCallFinished(quint64 id) {
     HttpRequest* request = call->request;
     const QByteArray body = request->body();
     Fault fault;
-    if (body.size() > m_maxAnswerBytes) {
+    if (request->tooLarge()) {
         fault = tooLargeFault(m_maxAnswerBytes);
-        finish(call, nullptr, &fault);
-        return;
-    }
-    if (!request->succeeded()) {
-        // A SOAP fault comes with status 500; anything else is the transport's failure.
-        if (!SoapAnswerReader::readFault(body, &fault))
-            fault = Fault::make(QStringLiteral("Server.Error.Request"), request->errorString());
         finish(call, nullptr, &fault);
         return;
     }
     WsdlDocument::Operation operation;
     QString error;
     m_document.findOperation(call->operation, &operation, &error);
+    if (!request->succeeded()) {
+        // A SOAP fault comes with status 500; anything else is the transport's failure.
+        if (!SoapAnswerReader::readFault(body, operation.soapVersion, &fault))
+            fault = Fault::make(QStringLiteral("Server.Error.Request"), request->errorString());
+        finish(call, nullptr, &fault);
+        return;
+    }
     QVariant result;
     if (SoapAnswerReader(m_document).read(body, operation, &result, &fault))
         finish(call, &result, nullptr);

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QVariantList>
 
+#include "platform/net/NetworkAccess.h"
 #include "platform/remoting/AsyncToken.h"
 #include "platform/soap/WsdlDocument.h"
 
@@ -19,7 +20,6 @@ class WebService : public QObject {
 public:
     // The destination under which a member-site service is reached by its secure address.
     static inline const QString DefaultHttps = QStringLiteral("DefaultHTTPS");
-    static constexpr qint64 DefaultMaxAnswerBytes = 32 * 1024 * 1024;
 
     explicit WebService(QObject* parent = nullptr);
     ~WebService() override;
@@ -42,7 +42,7 @@ public:
     bool useProxy() const { return m_useProxy; }
     void setUseProxy(bool useProxy);
 
-    // Answers larger than this fault instead of being decoded.
+    // Answers larger than this fault as soon as they pass it, instead of being decoded.
     qint64 maxAnswerBytes() const { return m_maxAnswerBytes; }
     void setMaxAnswerBytes(qint64 bytes) { m_maxAnswerBytes = bytes; }
 
@@ -51,6 +51,12 @@ public:
     // Cancels the latest pending call of the operation: it reports neither result nor fault.
     void cancel(const QString& operation);
     int pendingCalls() const { return int(m_calls.size()); }
+
+    // Whether a fault arose on this side (the description, the arguments, an answer that
+    // could not be read) or in the transport, rather than being the server's own answer:
+    // the client's codes ("Client.*", "Server.Error.Request") carry no prefix, and every
+    // code a server sends is read with one.
+    static bool isLocalFault(const Fault& fault);
 
 Q_SIGNALS:
     void wsdlLoaded();
@@ -83,7 +89,7 @@ private:
     bool m_useProxy = true;
     bool m_ready = false;
     bool m_loading = false;
-    qint64 m_maxAnswerBytes = DefaultMaxAnswerBytes;
+    qint64 m_maxAnswerBytes = NetworkAccess::DefaultMaxAnswerBytes;
     QString m_loadError;
     QUrl m_documentAddress;
     WsdlDocument m_document;

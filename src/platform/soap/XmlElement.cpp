@@ -12,7 +12,7 @@ public:
             return false;
         std::vector<XmlElement*> stack;
         bool haveRoot = false;
-        auto scope = std::make_shared<const QHash<QString, QString>>();
+        const std::shared_ptr<const XmlElement::PrefixScope> scope;
         for (auto token = reader.tokenType(); !reader.atEnd(); token = reader.readNext()) {
             switch (token) {
             case QXmlStreamReader::StartElement: {
@@ -38,11 +38,12 @@ public:
                 if (declarations.isEmpty()) {
                     element->m_prefixes = parentScope;
                 } else {
-                    auto own = std::make_shared<QHash<QString, QString>>(*parentScope);
+                    auto own = std::make_shared<XmlElement::PrefixScope>();
+                    own->outer = parentScope;
                     for (const QXmlStreamNamespaceDeclaration& declaration : declarations)
-                        own->insert(declaration.prefix().toString(),
-                                    declaration.namespaceUri().toString());
-                    element->m_prefixes = own;
+                        own->declared.insert(declaration.prefix().toString(),
+                                             declaration.namespaceUri().toString());
+                    element->m_prefixes = std::move(own);
                 }
                 element->m_ns = reader.namespaceUri().toString();
                 element->m_name = reader.name().toString();
@@ -122,7 +123,12 @@ QList<const XmlElement*> XmlElement::childrenNamed(const QString& ns, const QStr
 QString XmlElement::namespaceForPrefix(const QString& prefix) const {
     if (prefix == QLatin1String("xml"))
         return QStringLiteral("http://www.w3.org/XML/1998/namespace");
-    return m_prefixes ? m_prefixes->value(prefix) : QString();
+    for (const PrefixScope* scope = m_prefixes.get(); scope; scope = scope->outer.get()) {
+        const auto found = scope->declared.constFind(prefix);
+        if (found != scope->declared.constEnd())
+            return found.value();
+    }
+    return {};
 }
 
 QPair<QString, QString> XmlElement::resolveQName(const QString& qualifiedName) const {

@@ -57,5 +57,11 @@ private:
     QString m_text;
     QList<Attribute> m_attributes;
     std::vector<XmlElement> m_children;
-    std::shared_ptr<const QHash<QString, QString>> m_prefixes;
+    // The prefixes an element declares, over those of the elements around it: a chain shared
+    // by every element of one scope, so that declarations deep down cost no copies.
+    struct PrefixScope {
+        QHash<QString, QString> declared;
+        std::shared_ptr<const PrefixScope> outer;
+    };
+    std::shared_ptr<const PrefixScope> m_prefixes;
 };

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -90,9 +91,15 @@ bool KeyValueStore::write(const Record& entries, QString* error) const {
     const QString dirPath = directory();
     QDir dir(dirPath);
     if (!dir.exists()) {
+        // Every folder made here is the user's only, the parent ("…/Teluma") as well.
+        QStringList made;
+        for (QString missing = QDir::cleanPath(dir.absolutePath());
+             !missing.isEmpty() && !QFileInfo::exists(missing); missing = QFileInfo(missing).path())
+            made.prepend(missing);
         if (!dir.mkpath(QStringLiteral(".")))
             return fail(error, QStringLiteral("cannot create the folder of the stores"));
-        QFile::setPermissions(dirPath, kOwnerOnly | QFileDevice::ExeOwner);
+        for (const QString& path : std::as_const(made))
+            QFile::setPermissions(path, kOwnerOnly | QFileDevice::ExeOwner);
     }
     // The entries go as one anonymous object, whatever alias the caller's record had.
     Record stored = entries.shallowCopy();

@@ -24,7 +24,7 @@ void CRICalcResult::readData(const QVariantMap& data) {
     const auto number = [&data](const char* key) {
         return data.value(QLatin1String(key)).toDouble();
     };
-    m_kgWeight = number("bodyWeight") * conversion.weight(value("weightUnits"), kg);
+    m_kgWeight = kgWeight(data);
     m_ugKgMinTargetDose = number("targetDose") *
                           conversion.weight(value("doseQuantityUnits"), QStringLiteral("ug")) /
                           conversion.weight(value("doseWeightUnits"), kg) /
@@ -48,9 +48,8 @@ void CRICalcResult::show(const QStringList& positions) {
         return CalcNumber::text(m_data.value(QLatin1String(key)).toDouble());
     };
     const QChar slash = QLatin1Char('/');
-    m_inputs[0]->setText(QStringLiteral("Species: ") + value("species"));
-    m_inputs[1]->setText(QStringLiteral("Body weight: ") + number("bodyWeight") + QLatin1Char(' ') +
-                         value("weightUnits"));
+    m_inputs[0]->setText(speciesLine(m_data));
+    m_inputs[1]->setText(weightLine(m_data));
     m_inputs[2]->setText(QStringLiteral("Target dose: ") + number("targetDose") + QLatin1Char(' ') +
                          value("doseQuantityUnits") + slash + value("doseWeightUnits") + slash +
                          value("doseTimeUnits"));

@@ -1,5 +1,7 @@
 #include "view/choctoxcalc/CalcResultScreen.h"
 
+#include "helper/CalcNumber.h"
+#include "helper/Conversion.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "platform/remoting/Fault.h"
@@ -74,6 +76,22 @@ QLabel* CalcResultScreen::addLine(const QString& objectName) {
     line->setProperty("styleName", QStringLiteral("calcLine"));
     m_content->addWidget(line);
     return line;
+}
+
+double CalcResultScreen::kgWeight(const QVariantMap& data) {
+    return data.value(QStringLiteral("bodyWeight")).toDouble() *
+           Conversion().weight(data.value(QStringLiteral("weightUnits")).toString(),
+                               QStringLiteral("kg"));
+}
+
+QString CalcResultScreen::speciesLine(const QVariantMap& data) {
+    return QStringLiteral("Species: ") + data.value(QStringLiteral("species")).toString();
+}
+
+QString CalcResultScreen::weightLine(const QVariantMap& data) {
+    return QStringLiteral("Body weight: ") +
+           CalcNumber::text(data.value(QStringLiteral("bodyWeight")).toDouble()) +
+           QLatin1Char(' ') + data.value(QStringLiteral("weightUnits")).toString();
 }
 
 void CalcResultScreen::call(const QString& operation, const QVariantList& arguments,

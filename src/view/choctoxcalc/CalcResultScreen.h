@@ -42,6 +42,11 @@ protected:
 
     // A line of the result, plain text, in content order.
     QLabel* addLine(const QString& objectName);
+    // The data object's "bodyWeight", in its "weightUnits", as kilograms.
+    static double kgWeight(const QVariantMap& data);
+    // The input lines most results begin with: "Species: Dog", "Body weight: 12 lb".
+    static QString speciesLine(const QVariantMap& data);
+    static QString weightLine(const QVariantMap& data);
     QVBoxLayout* content() const { return m_content; }
     toolkit::BusyIndicator* busy() const { return m_busy; }
 

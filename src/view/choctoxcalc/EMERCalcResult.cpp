@@ -1,7 +1,6 @@
 #include "view/choctoxcalc/EMERCalcResult.h"
 
 #include "helper/CalcNumber.h"
-#include "helper/Conversion.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,9 +24,7 @@ EMERCalcResult::EMERCalcResult(QWidget* parent)
 
 void EMERCalcResult::readData(const QVariantMap& data) {
     m_data = data;
-    m_kgWeight = data.value(QStringLiteral("bodyWeight")).toDouble() *
-                 Conversion().weight(data.value(QStringLiteral("weightUnits")).toString(),
-                                     QStringLiteral("kg"));
+    m_kgWeight = kgWeight(data);
     m_conc = data.value(QStringLiteral("conc")).toList();
     m_dose = data.value(QStringLiteral("dose")).toList();
     for (const QVariant& name : data.value(QStringLiteral("names")).toList())
@@ -51,12 +48,8 @@ void EMERCalcResult::send() {
 }
 
 void EMERCalcResult::displayResults() {
-    m_inputSpecies->setText(QStringLiteral("Species: ") +
-                            m_data.value(QStringLiteral("species")).toString());
-    m_inputWeight->setText(QStringLiteral("Body weight: ") +
-                           CalcNumber::text(m_data.value(QStringLiteral("bodyWeight")).toDouble()) +
-                           QLatin1Char(' ') +
-                           m_data.value(QStringLiteral("weightUnits")).toString());
+    m_inputSpecies->setText(speciesLine(m_data));
+    m_inputWeight->setText(weightLine(m_data));
     QString drugs = QStringLiteral("DRUG \n"), conc = QStringLiteral("CONC (mg/ml) \n"),
             dose = QStringLiteral("DOSAGE (mg/kg) \n"), volumes;
     for (int i = 0; i < m_names.size(); ++i) {

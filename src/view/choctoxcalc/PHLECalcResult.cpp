@@ -1,7 +1,6 @@
 #include "view/choctoxcalc/PHLECalcResult.h"
 
 #include "helper/CalcNumber.h"
-#include "helper/Conversion.h"
 
 #include <QLabel>
 
@@ -14,9 +13,7 @@ PHLECalcResult::PHLECalcResult(QWidget* parent)
 
 void PHLECalcResult::readData(const QVariantMap& data) {
     m_data = data;
-    m_kgWeight = data.value(QStringLiteral("bodyWeight")).toDouble() *
-                 Conversion().weight(data.value(QStringLiteral("weightUnits")).toString(),
-                                     QStringLiteral("kg"));
+    m_kgWeight = kgWeight(data);
 }
 
 void PHLECalcResult::send() {
@@ -31,10 +28,8 @@ void PHLECalcResult::show(const QStringList& positions) {
     const auto number = [this](const char* key) {
         return CalcNumber::text(m_data.value(QLatin1String(key)).toDouble());
     };
-    m_inputs[0]->setText(QStringLiteral("Species: ") +
-                         m_data.value(QStringLiteral("species")).toString());
-    m_inputs[1]->setText(QStringLiteral("Body weight: ") + number("bodyWeight") + QLatin1Char(' ') +
-                         m_data.value(QStringLiteral("weightUnits")).toString());
+    m_inputs[0]->setText(speciesLine(m_data));
+    m_inputs[1]->setText(weightLine(m_data));
     m_inputs[2]->setText(QStringLiteral("Current hematocrit (HCTa): ") + number("HCTa") +
                          QStringLiteral(" %"));
     m_inputs[3]->setText(QStringLiteral("Desired hematocrit (HCTd): ") + number("HCTd") +

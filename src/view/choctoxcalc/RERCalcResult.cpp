@@ -14,9 +14,7 @@ RERCalcResult::RERCalcResult(QWidget* parent)
 
 void RERCalcResult::readData(const QVariantMap& data) {
     m_data = data;
-    m_kgWeight = data.value(QStringLiteral("bodyWeight")).toDouble() *
-                 Conversion().weight(data.value(QStringLiteral("weightUnits")).toString(),
-                                     QStringLiteral("kg"));
+    m_kgWeight = kgWeight(data);
 }
 
 void RERCalcResult::send() {
@@ -27,12 +25,8 @@ void RERCalcResult::send() {
 
 void RERCalcResult::show(const QStringList& positions) {
     const QString units = m_data.value(QStringLiteral("energyUnits")).toString();
-    m_inputSpecies->setText(QStringLiteral("Species: ") +
-                            m_data.value(QStringLiteral("species")).toString());
-    m_inputWeight->setText(QStringLiteral("Body weight: ") +
-                           CalcNumber::text(m_data.value(QStringLiteral("bodyWeight")).toDouble()) +
-                           QLatin1Char(' ') +
-                           m_data.value(QStringLiteral("weightUnits")).toString());
+    m_inputSpecies->setText(speciesLine(m_data));
+    m_inputWeight->setText(weightLine(m_data));
     m_inputCondition->setText(QStringLiteral("Condition: ") +
                               m_data.value(QStringLiteral("condition")).toString());
     double rer = CalcNumber::answerAt(positions, 0);

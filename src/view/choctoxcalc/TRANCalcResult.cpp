@@ -1,7 +1,6 @@
 #include "view/choctoxcalc/TRANCalcResult.h"
 
 #include "helper/CalcNumber.h"
-#include "helper/Conversion.h"
 #include "helper/alert/Alert.h"
 #include "toolkit/PopUpCloseEvent.h"
 #include "toolkit/ViewNavigator.h"
@@ -31,9 +30,7 @@ QString TRANCalcResult::catVolumeText(double transfer) {
 
 void TRANCalcResult::readData(const QVariantMap& data) {
     m_data = data;
-    m_kgWeight = data.value(QStringLiteral("bodyWeight")).toDouble() *
-                 Conversion().weight(data.value(QStringLiteral("weightUnits")).toString(),
-                                     QStringLiteral("kg"));
+    m_kgWeight = kgWeight(data);
 }
 
 void TRANCalcResult::send() {
@@ -50,9 +47,8 @@ void TRANCalcResult::show(const QStringList& positions) {
         return CalcNumber::text(m_data.value(QLatin1String(key)).toDouble());
     };
     const QString species = m_data.value(QStringLiteral("species")).toString();
-    m_inputs[0]->setText(QStringLiteral("Species: ") + species);
-    m_inputs[1]->setText(QStringLiteral("Body weight: ") + number("bodyWeight") + QLatin1Char(' ') +
-                         m_data.value(QStringLiteral("weightUnits")).toString());
+    m_inputs[0]->setText(speciesLine(m_data));
+    m_inputs[1]->setText(weightLine(m_data));
     m_inputs[2]->setText(QStringLiteral("Current hematocrit (HCTa): ") + number("HCTa") +
                          QStringLiteral(" %"));
     m_inputs[3]->setText(QStringLiteral("Desired (target) hematocrit (HCTt): ") + number("HCTt") +

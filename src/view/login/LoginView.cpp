@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@
 #include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/store/PasswordVault.h"
 #include "strandkit/utils/SimpleConfigration.h"
 #include "toolkit/Event.h"
 #include "toolkit/ViewNavigator.h"
@@ -100,8 +102,12 @@ LoginView::LoginView(QWidget* parent)
     btnReload = new QPushButton(tr("Reload"), status);
     btnReload->setObjectName(QStringLiteral("btnReload"));
     btnReload->setVisible(false);
+    // The sign-in may wait long on a slow server: the user can stop it and use the form.
+    btnCancel = new QPushButton(tr("Cancel"), status);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
     statusLayout->addWidget(lblStatus);
     statusLayout->addWidget(btnReload);
+    statusLayout->addWidget(btnCancel);
     layout->addWidget(status);
     layout->addStretch(1);
 
@@ -113,6 +119,7 @@ LoginView::LoginView(QWidget* parent)
     states()->includeIn(form, {kDefault});
     states()->includeIn(question, {kSecondary});
     states()->includeIn(status, {kLoading, kStartup});
+    states()->includeIn(btnCancel, {kStartup});
     states()->onEnter(kDefault, [this] {
         setActionBarVisible(true);
         setNavigationContent({});
@@ -136,6 +143,7 @@ LoginView::LoginView(QWidget* parent)
     connect(btnSecondary, &QPushButton::clicked, this, &LoginView::secondary_clicked);
     connect(txSecondary, &QLineEdit::returnPressed, this, &LoginView::secondary_clicked);
     connect(btnReload, &QPushButton::clicked, this, &LoginView::reload_clicked);
+    connect(btnCancel, &QPushButton::clicked, this, &LoginView::cancel_clicked);
     connect(btnBack, &QPushButton::clicked, this, &LoginView::backToDefault_click);
 
     connect(wpStartup, &StartupWrapper::invalidLogin, this, &LoginView::onInvalidLogin);
@@ -167,18 +175,35 @@ void LoginView::creationComplete() {
     model->setnonHospitalMessageView(QString());
     ConfigurationModel* configuration = model->CONFIGURATION();
     const QString rememberedName = configuration->lastUsername();
-    const QString rememberedPassword =
-        configuration->isRememberLogin() && !rememberedName.isEmpty()
-            ? EncryptionUtil::decrypt(configuration->lastPasswordEncrypted())
-            : QString();
     txtEmail->setText(rememberedName);
-    // A password that no longer deciphers cannot sign in: show the form instead.
-    if (!rememberedPassword.isEmpty()) {
-        checkRemember->setChecked(true);
-        wpStartup->login(rememberedName, rememberedPassword, true);
-    } else {
+    if (!configuration->isRememberLogin() || rememberedName.isEmpty()) {
         setCurrentState(kDefault);
+        return;
     }
+    // A password enciphered by an older version is read once; the sign-in moves it to the
+    // keychain.
+    const QString older = configuration->lastPasswordEncrypted();
+    if (!older.isEmpty()) {
+        signInRemembered(rememberedName, EncryptionUtil::decrypt(older));
+        return;
+    }
+    QPointer<LoginView> self(this);
+    PasswordVault::read(rememberedName, [self, rememberedName](PasswordVault::Outcome outcome,
+                                                               const QString& password) {
+        if (self)
+            self->signInRemembered(rememberedName,
+                                   outcome == PasswordVault::Outcome::Done ? password : QString());
+    });
+}
+
+void LoginView::signInRemembered(const QString& name, const QString& password) {
+    // A password that is gone or no longer deciphers cannot sign in: show the form instead.
+    if (password.isEmpty()) {
+        setCurrentState(kDefault);
+        return;
+    }
+    checkRemember->setChecked(true);
+    wpStartup->login(name, password, true);
 }
 
 void LoginView::login_clicked() {
@@ -206,11 +231,18 @@ void LoginView::reload_clicked() {
     wpStartup->initiateData();
 }
 
+void LoginView::cancel_clicked() {
+    wpStartup->cancelLogin();
+    setLoginLoading(false);
+    setCurrentState(kDefault);
+}
+
 void LoginView::backToDefault_click() {
     txSecondary->clear();
     txtEmail->clear();
     txtPassword->clear();
     ConfigurationModel* configuration = model->CONFIGURATION();
+    PasswordVault::remove(configuration->lastUsername());
     configuration->setlastUsername(QString());
     configuration->setlastPasswordEncrypted(QString());
     configuration->setisRememberLogin(false);

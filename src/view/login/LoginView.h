@@ -33,9 +33,11 @@ protected:
     void backKey(toolkit::Event& event) override;
 
 private:
+    void signInRemembered(const QString& name, const QString& password);
     void login_clicked();
     void secondary_clicked();
     void reload_clicked();
+    void cancel_clicked();
     void backToDefault_click();
     void onInvalidLogin();
     void onSecondaryLogin(const QString& question);
@@ -64,6 +66,7 @@ private:
     QPushButton* btnSecondary;
     QLabel* lblStatus;
     QPushButton* btnReload;
+    QPushButton* btnCancel;
     QPushButton* btnBack;
     QString m_secondaryCaption;
     bool m_isLoginLoading = false;

@@ -106,12 +106,7 @@ PhotoGallery::PhotoGallery(QWidget* parent)
     connect(&m_photoGalery, &toolkit::ArrayCollection::collectionChanged, m_skin,
             &PagedListSkin::updateIndicator);
 
-    m_listThumbnail = new toolkit::ListView(this);
-    m_listThumbnail->setObjectName(QStringLiteral("listThumbnail"));
-    m_listThumbnail->setLayoutMode(toolkit::ListView::Layout::Tile);
-    m_listThumbnail->setTileSize(QSize(PhotoRenderer::tileSide(), PhotoRenderer::tileSide()));
-    m_listThumbnail->setItemRenderer<PhotoRenderer>();
-    m_listThumbnail->setDataProvider(&m_photoGalery);
+    m_listThumbnail = PhotoRenderer::tileList(&m_photoGalery, true, this);
     m_listThumbnail->viewport()->installEventFilter(this);
 
     m_lblNoPhoto = new QLabel(tr("No photos yet"), this);

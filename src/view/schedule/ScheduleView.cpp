@@ -406,7 +406,8 @@ void ScheduleView::loadDoctorsAndRooms() {
         {bindOperation(services->schedulerServices, &SchedulerService::GetAllDoctor),
          &m_doctorAnswer},
         {bindOperation(services->schedulerServices, &SchedulerService::GetAllRoom), &m_roomAnswer}};
-    for (const auto& [operation, answer] : calls) {
+    for (const auto& [operation, target] : calls) {
+        QVariant* answer = target; // a plain variable: older clang cannot capture a binding
         auto* call = new strandkit::DelegateInvoker(operation, this);
         call->subscribe(&strandkit::Task::completed, this, "done",
                         [this, call, load, answer](strandkit::Task*) {

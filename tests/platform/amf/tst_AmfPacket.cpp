@@ -1,4 +1,5 @@
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "platform/amf/Amf0Decoder.h"
@@ -10,6 +11,52 @@
 namespace {
 QByteArray hex(const char* text) {
     return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+QByteArray bytesOf(std::initializer_list<int> values) {
+    QByteArray bytes;
+    for (int value : values)
+        bytes.append(char(value));
+    return bytes;
+}
+
+QByteArray u16(int value) {
+    return bytesOf({value >> 8, value & 0xFF});
+}
+
+QByteArray u32(quint32 value) {
+    return u16(int(value >> 16)) + u16(int(value & 0xFFFF));
+}
+
+// An answer packet of one message whose body is the given AMF 0 value.
+QByteArray answerPacket(const QByteArray& body) {
+    return hex("00 03 00 00 00 01 00 0B") + "/1/onResult" + hex("00 04") + "null" +
+           hex("FF FF FF FF") + body;
+}
+
+// A strict array of `levels` elements where element k is a strict array of two references to
+// element k-1: a few hundred bytes that stand for 2^levels values.
+QByteArray doublingArray(int levels) {
+    QByteArray body = hex("0A") + u32(quint32(levels)) + hex("0A 00 00 00 02 05 05");
+    for (int k = 1; k < levels; ++k) // element k-1 is object k (the outer array is 0)
+        body += hex("0A 00 00 00 02 07") + u16(k) + hex("07") + u16(k);
+    return body;
+}
+
+// A strict array of nulls, in AMF 0 or as one AMF 3 value.
+QByteArray nulls(int count, bool amf3) {
+    if (!amf3)
+        return hex("0A") + u32(quint32(count)) + QByteArray(count, char(0x05));
+    QByteArray header = hex("11 09");
+    const int u29 = (count << 1) | 1;
+    if (u29 < 0x4000)
+        header += bytesOf({0x80 | (u29 >> 7), u29 & 0x7F});
+    else if (u29 < 0x200000)
+        header += bytesOf({0x80 | (u29 >> 14), 0x80 | ((u29 >> 7) & 0x7F), u29 & 0x7F});
+    else
+        header += bytesOf({0x80 | (u29 >> 22), 0x80 | ((u29 >> 15) & 0x7F),
+                           0x80 | ((u29 >> 8) & 0x7F), u29 & 0xFF});
+    return header + hex("01") + QByteArray(count, char(0x01));
 }
 
 QVariant amf0(const QByteArray& bytes, bool* ok = nullptr) {
@@ -136,6 +183,42 @@ private Q_SLOTS:
         QTest::newRow("truncated header") << hex("00 03 00 01 00 05 68");
         QTest::newRow("missing message") << hex("00 03 00 00 00 01 00 01 61");
         QTest::newRow("trailing bytes") << hex("00 03 00 00 00 00 00");
+    }
+
+    // What one answer may expand to is bounded, whether by references that copy arrays or by
+    // plain bulk, and a refused answer is let go without walking its copies.
+    void expansionIsBounded_data() {
+        QTest::addColumn<QByteArray>("packet");
+        QTest::addColumn<bool>("decodes");
+        QTest::newRow("AMF 0 references doubling 40 times")
+            << answerPacket(doublingArray(40)) << false;
+        QTest::newRow("AMF 0 references doubling 12 times")
+            << answerPacket(doublingArray(12)) << true;
+        QTest::newRow("AMF 0 nulls past the bound")
+            << answerPacket(nulls(int(AmfPacket::kMaxValues), false)) << false;
+        QTest::newRow("AMF 3 nulls past the bound")
+            << answerPacket(nulls(int(AmfPacket::kMaxValues), true)) << false;
+        QTest::newRow("AMF 3 nulls within the bound")
+            << answerPacket(nulls(int(AmfPacket::kMaxValues / 2), true)) << true;
+        // Two messages share the bound of their packet.
+        QByteArray twice = answerPacket(nulls(int(AmfPacket::kMaxValues / 2) + 8, true));
+        twice[5] = 2;
+        twice += hex("00 0B") + "/2/onResult" + hex("00 04") + "null" + hex("FF FF FF FF") +
+                 nulls(int(AmfPacket::kMaxValues / 2) + 8, true);
+        QTest::newRow("two halves past the bound") << twice << false;
+    }
+
+    void expansionIsBounded() {
+        QFETCH(QByteArray, packet);
+        QFETCH(bool, decodes);
+        QElapsedTimer clock;
+        clock.start();
+        AmfPacket decoded;
+        QString error;
+        QCOMPARE(AmfPacket::decode(packet, &decoded, &error), decodes);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        if (!decodes)
+            QVERIFY2(error.contains(QStringLiteral("values")), qPrintable(error));
     }
 
     void malformedPackets() {

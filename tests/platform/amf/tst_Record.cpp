@@ -1,5 +1,9 @@
+#include <QElapsedTimer>
 #include <QTest>
 
+#include "platform/amf/AmfDictionary.h"
+#include "platform/amf/AmfMixedArray.h"
+#include "platform/amf/AmfVector.h"
 #include "platform/amf/Record.h"
 
 // Records hold their fields in order; lookups of larger records go through an index that
@@ -80,6 +84,47 @@ private Q_SLOTS:
         Record::clearGraph(QVariant::fromValue(parent));
         QVERIFY(parent.isEmpty());
         QVERIFY(child.isEmpty());
+    }
+
+    // A decoded graph may hold one list many times over (references double it at every
+    // level): a walk visits each shared list once, and each record once.
+    void walksVisitSharedListsOnce_data() {
+        QTest::addColumn<QString>("container");
+        QTest::newRow("list") << "list";
+        QTest::newRow("mixed array") << "mixed";
+        QTest::newRow("vector") << "vector";
+        QTest::newRow("dictionary") << "dictionary";
+    }
+
+    void walksVisitSharedListsOnce() {
+        QFETCH(QString, container);
+        Record leaf(QStringLiteral("Leaf"));
+        QVariant level = QVariant::fromValue(leaf);
+        for (int i = 0; i < 64; ++i) {
+            if (container == QLatin1String("list")) {
+                level = QVariantList{level, level};
+            } else if (container == QLatin1String("mixed")) {
+                AmfMixedArray array;
+                array.named = {{QStringLiteral("a"), level}, {QStringLiteral("b"), level}};
+                array.dense = {level, level};
+                level = QVariant::fromValue(array);
+            } else if (container == QLatin1String("vector")) {
+                AmfVector vector;
+                vector.items = {level, level};
+                level = QVariant::fromValue(vector);
+            } else {
+                AmfDictionary dictionary;
+                dictionary.entries = {{level, level}, {QVariant(i), level}};
+                level = QVariant::fromValue(dictionary);
+            }
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const QList<Record> reached = Record::reachableFrom(level);
+        QCOMPARE(reached.size(), 1);
+        QVERIFY(reached.first().isSameObject(leaf));
+        Record::clearGraph(level);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     }
 };
 

@@ -1,8 +1,10 @@
+#include <QElapsedTimer>
 #include <QNetworkCookieJar>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 
+#include "HostileProxy.h"
 #include "SignalWaiter.h"
 #include "StandinFixture.h"
 #include "platform/net/HttpRequest.h"
@@ -24,7 +26,7 @@ private Q_SLOTS:
         QVERIFY(fixture->isRunning());
         standin = &fixture->server();
         NetworkAccess::clearCookies();
-        NetworkAccess::setTransferTimeoutMs(0);
+        NetworkAccess::setRequestTimeoutMs(0);
         auto& server = *standin;
         server.route(QStringLiteral("GET"), QStringLiteral("/start"), [](const StandinRequest&) {
             return StandinReply::redirect(QStringLiteral("/landing"));
@@ -103,7 +105,7 @@ private Q_SLOTS:
         else if (kind == 1)
             standin->injectFault(QStringLiteral("/landing"), StandinFault::drop());
         else {
-            NetworkAccess::setTransferTimeoutMs(300);
+            NetworkAccess::setRequestTimeoutMs(300);
             standin->injectFault(QStringLiteral("/landing"), StandinFault::delay(3000));
         }
         HttpRequest request;
@@ -111,6 +113,47 @@ private Q_SLOTS:
         QVERIFY(run(request));
         QVERIFY(!request.succeeded());
         QVERIFY2(request.errorString().contains(expected), qPrintable(request.errorString()));
+    }
+
+    // The deadline is for the whole exchange, however the bytes come; the size cap holds as
+    // the answer comes in, whether its length is announced or not.
+    void slowAndOversizedAnswersEndEarly_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("timedOut");
+        QTest::addColumn<bool>("tooLarge");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a byte at a time") << int(HostileProxy::Mode::Drip) << true << false
+                                          << "The server did not answer in time.";
+        QTest::newRow("no answer") << int(HostileProxy::Mode::Hold) << true << false
+                                   << "The server did not answer in time.";
+        QTest::newRow("announced past the cap") << int(HostileProxy::Mode::Inflate) << false << true
+                                                << "The server's answer is larger than 1 MB.";
+        QTest::newRow("read past the cap") << int(HostileProxy::Mode::InflateUnannounced) << false
+                                           << true << "The server's answer is larger than 1 MB.";
+    }
+    void slowAndOversizedAnswersEndEarly() {
+        QFETCH(int, mode);
+        QFETCH(bool, timedOut);
+        QFETCH(bool, tooLarge);
+        QFETCH(QString, expected);
+        HostileProxy proxy(QUrl(standin->baseAddress()));
+        QVERIFY(proxy.start());
+        proxy.setMode(HostileProxy::Mode(mode), QStringLiteral("/landing"));
+        proxy.setDripIntervalMs(250); // "landed" would take 1.5 s
+        proxy.setInflateBytes(64LL * 1024 * 1024);
+        NetworkAccess::setRequestTimeoutMs(700);
+        QElapsedTimer clock;
+        clock.start();
+        HttpRequest request;
+        request.setMaxAnswerBytes(1024 * 1024);
+        request.get(QUrl(proxy.baseAddress() + QStringLiteral("/landing")));
+        QVERIFY(run(request));
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!request.succeeded());
+        QCOMPARE(request.timedOut(), timedOut);
+        QCOMPARE(request.tooLarge(), tooLarge);
+        QCOMPARE(request.errorString(), expected);
+        QVERIFY(request.body().isEmpty() || !tooLarge);
     }
 
     void postIsSentOnceWhenTheConnectionDropsAfterTheServerActed_data() {

@@ -1,3 +1,4 @@
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -46,7 +47,7 @@ class tst_RemoteObject : public QObject {
 private Q_SLOTS:
     void init() {
         qRegisterMetaType<Fault>();
-        NetworkAccess::setTransferTimeoutMs(5000);
+        NetworkAccess::setRequestTimeoutMs(5000);
         AmfChannel::resetAll();
         m_server = std::make_unique<StandinServer>();
         m_server->installDefaultModules();
@@ -155,7 +156,7 @@ private Q_SLOTS:
         QFETCH(StandinFault, fault);
         QFETCH(QString, code);
         QFETCH(QString, text);
-        NetworkAccess::setTransferTimeoutMs(300);
+        NetworkAccess::setRequestTimeoutMs(300);
         // Past the ping, so the call itself meets the fault.
         RemoteObject service(endpoint(), QStringLiteral("practice"), QStringLiteral("Orv.Rows"));
         Outcome warmUp(service.send(QStringLiteral("GetRows"), {}));
@@ -183,6 +184,22 @@ private Q_SLOTS:
         QCOMPARE(outcome.faults.value(0).faultCode, AmfChannel::TransportFailed);
         QCOMPARE(outcome.faults.value(0).faultString,
                  QStringLiteral("The server refused the connection."));
+    }
+
+    void gatewayOffThisMachineIsReachedOverHttpsOnly() {
+        // A deployment that names a plain http gateway on another host still gets https.
+        RemoteObject service(
+            QStringLiteral("http://gateway.example.invalid/telumapractice/gateway.aspx"),
+            QStringLiteral("practice"), QStringLiteral("Orv.Rows"));
+        QStringList schemes;
+        const QMetaObject::Connection watch = connect(
+            NetworkAccess::manager(), &QNetworkAccessManager::finished, this,
+            [&schemes](QNetworkReply* reply) { schemes << reply->request().url().scheme(); });
+        Outcome outcome(service.send(QStringLiteral("GetRows"), {}));
+        QTRY_VERIFY(outcome.ended());
+        disconnect(watch);
+        QVERIFY(!schemes.isEmpty());
+        QCOMPARE(schemes.filter(QStringLiteral("https")).size(), schemes.size());
     }
 
     void failedPingFailsWaitingCallsAndIsRetried() {

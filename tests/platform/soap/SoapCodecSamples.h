@@ -25,7 +25,7 @@ inline const QByteArray kSample0 = R"(<?xml version="1.0" encoding="utf-8"?>
         <xs:complexType><xs:sequence>
           <xs:element name="dog" type="c:Dog"/>
           <xs:element name="weight" type="c:Weight"/>
-          <xs:element name="note" type="xs:string"/>
+          <xs:element name="note" type="xs:string" nillable="true"/>
           <xs:element ref="c:owner" minOccurs="0"/>
         </xs:sequence></xs:complexType>
       </xs:element>

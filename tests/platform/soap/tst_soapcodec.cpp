@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "SoapCodecSamples.h"
@@ -8,6 +9,7 @@
 #include "platform/soap/MemberSiteAddress.h"
 #include "platform/soap/SoapAnswerReader.h"
 #include "platform/soap/SoapRequestWriter.h"
+#include "platform/soap/WebService.h"
 #include "platform/soap/WsdlDocument.h"
 #include "platform/soap/XmlElement.h"
 
@@ -80,12 +82,76 @@ private Q_SLOTS:
             childNames(call.children().at(0)),
             (QStringList{"|Name=Rex", "|Tags=a", "|Tags=b", "|Born=2020-05-01T08:00:00.000Z"}));
         QCOMPARE(childNames(call).at(1), QStringLiteral("|weight=12.5"));
-        // A required element without a value goes as nil.
+        // A required nillable element without a value goes as nil.
         QCOMPARE(
             call.children().at(2).attributeNs(
                 QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"), QStringLiteral("nil")),
             QStringLiteral("true"));
         QCOMPARE(childNames(call).at(3), QStringLiteral("urn:clinic|owner=Ann"));
+    }
+
+    // A required element that may not be nil has no form a server accepts: the call is
+    // refused before it is sent, naming the element.
+    void requiredValuesThatCannotBeNilAreRefused_data() {
+        Record nameless;
+        nameless.set(QStringLiteral("Breed"), QStringLiteral("Pug"));
+        Record named;
+        named.set(QStringLiteral("Name"), QStringLiteral("Rex"));
+        QTest::addColumn<QVariantList>("arguments");
+        QTest::addColumn<QString>("refused"); // the element named, or empty when sent
+        QTest::newRow("all given")
+            << QVariantList{QVariant::fromValue(named), 2.5, QVariant()} << QString();
+        QTest::newRow("nil argument")
+            << QVariantList{QVariant::fromValue(named), QVariant(), QStringLiteral("n")}
+            << "weight";
+        QTest::newRow("arguments past the end left out")
+            << QVariantList{QVariant::fromValue(named)} << QString();
+        QTest::newRow("nested field missing")
+            << QVariantList{QVariant::fromValue(nameless), 2.5, QStringLiteral("n")} << "Name";
+    }
+    void requiredValuesThatCannotBeNilAreRefused() {
+        QFETCH(QVariantList, arguments);
+        QFETCH(QString, refused);
+        WsdlDocument::Operation register_;
+        QString error;
+        QVERIFY(document.findOperation(QStringLiteral("Register"), &register_, &error));
+        const QByteArray body = SoapRequestWriter(document).write(register_, arguments, &error);
+        if (refused.isEmpty()) {
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            // Only the nillable note goes as nil, when given as null.
+            QCOMPARE(body.contains("nil=\"true\""), arguments.size() > 2);
+            return;
+        }
+        QVERIFY(body.isEmpty());
+        QVERIFY2(error.contains(QLatin1Char('"') + refused + QLatin1Char('"')), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("Register")), qPrintable(error));
+    }
+
+    void soap12NamesTheActionOnlyWhenThereIsOne_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("soapActionHeader"); // empty: none
+        QTest::newRow("1.2 with an action")
+            << 12 << "urn:a#Go"
+            << QByteArray("application/soap+xml; charset=utf-8; action=\"urn:a#Go\"")
+            << QByteArray();
+        QTest::newRow("1.2 without one")
+            << 12 << "" << QByteArray("application/soap+xml; charset=utf-8") << QByteArray();
+        QTest::newRow("1.1 without one") // SOAP 1.1 requires the header, empty or not
+            << 11 << "" << QByteArray("text/xml; charset=utf-8") << QByteArray("\"\"");
+    }
+    void soap12NamesTheActionOnlyWhenThereIsOne() {
+        QFETCH(int, version);
+        QFETCH(QString, action);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, soapActionHeader);
+        WsdlDocument::Operation call;
+        call.soapVersion = version;
+        call.soapAction = action;
+        QCOMPARE(SoapRequestWriter::contentType(call), contentType);
+        const auto headers = SoapRequestWriter::headers(call);
+        QCOMPARE(headers.isEmpty() ? QByteArray() : headers.first().second, soapActionHeader);
     }
 
     void simpleTexts_data() {
@@ -166,6 +232,154 @@ private Q_SLOTS:
         QCOMPARE(fault.faultCode, QStringLiteral("e:Sender"));
         QCOMPARE(fault.faultString, QStringLiteral("Bad input"));
         QCOMPARE(fault.faultDetail, QStringLiteral("no"));
+    }
+
+    // A server's code is always read qualified, so that none reads like the client's own
+    // unprefixed codes; SOAP 1.2 keeps its subcodes and picks the English reason.
+    void faultCodesAndReasons_data() {
+        const QByteArray env11 =
+            R"(<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Body><s:Fault>)";
+        const QByteArray end11 = "</s:Fault></s:Body></s:Envelope>";
+        const QByteArray env12 =
+            R"(<e:Envelope xmlns:e="http://www.w3.org/2003/05/soap-envelope" xmlns:app="urn:app"><e:Body><e:Fault>)";
+        const QByteArray end12 = "</e:Fault></e:Body></e:Envelope>";
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("1.1 prefixed")
+            << env11 + "<faultcode>s:Client</faultcode><faultstring>No</faultstring>" + end11
+            << "s:Client"
+            << "No";
+        QTest::newRow("1.1 unprefixed, like a local code")
+            << env11 + "<faultcode>Client.Decoding</faultcode><faultstring>No</faultstring>" + end11
+            << "soap:Client.Decoding"
+            << "No";
+        QTest::newRow("1.1 unprefixed transport-like")
+            << env11 +
+                   "<faultcode> Server.Error.Request </faultcode><faultstring>No</faultstring>" +
+                   end11
+            << "soap:Server.Error.Request"
+            << "No";
+        QTest::newRow("1.2 with subcodes")
+            << env12 +
+                   "<e:Code><e:Value>e:Sender</e:Value><e:Subcode><e:Value>app:Expired</e:Value>"
+                   "<e:Subcode><e:Value>app:Token</e:Value></e:Subcode></e:Subcode></e:Code>"
+                   "<e:Reason><e:Text xml:lang=\"en\">Expired</e:Text></e:Reason>" +
+                   end12
+            << "e:Sender.app:Expired.app:Token"
+            << "Expired";
+        QTest::newRow("1.2 reasons in two languages")
+            << env12 +
+                   "<e:Code><e:Value>e:Receiver</e:Value></e:Code><e:Reason>"
+                   "<e:Text xml:lang=\"de\">Geschlossen</e:Text>"
+                   "<e:Text xml:lang=\"en-US\">Closed</e:Text></e:Reason>" +
+                   end12
+            << "e:Receiver"
+            << "Closed";
+        QTest::newRow("1.2 no English reason")
+            << env12 +
+                   "<e:Code><e:Value>Receiver</e:Value></e:Code><e:Reason>"
+                   "<e:Text xml:lang=\"fr\">Ferme</e:Text><e:Text xml:lang=\"de\">Zu</e:Text>"
+                   "</e:Reason>" +
+                   end12
+            << "soap:Receiver"
+            << "Ferme";
+    }
+    void faultCodesAndReasons() {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, code);
+        QFETCH(QString, reason);
+        Fault fault;
+        QVERIFY(SoapAnswerReader::readFault(body, &fault));
+        QCOMPARE(fault.faultCode, code);
+        QCOMPARE(fault.faultString, reason);
+        QVERIFY(!WebService::isLocalFault(fault));
+        QVERIFY(WebService::isLocalFault(Fault::make(QStringLiteral("Client.Decoding"), reason)));
+        QVERIFY(
+            WebService::isLocalFault(Fault::make(QStringLiteral("Server.Error.Request"), reason)));
+    }
+
+    // An answer in the other SOAP version than the call is a version mismatch, whatever it
+    // holds; the server's own words go into the detail.
+    void anAnswerInTheOtherVersionIsAMismatch_data() {
+        QTest::addColumn<int>("callVersion");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("1.2 fault to a 1.1 call")
+            << 11 << kSample2 << "The server answered in SOAP 1.2 to a SOAP 1.1 call."
+            << "Bad input";
+        QTest::newRow("1.1 fault to a 1.2 call")
+            << 12
+            << QByteArray(
+                   R"(<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Body><s:Fault>)"
+                   "<faultcode>s:VersionMismatch</faultcode><faultstring>Only 1.1</faultstring>"
+                   "</s:Fault></s:Body></s:Envelope>")
+            << "The server answered in SOAP 1.1 to a SOAP 1.2 call."
+            << "Only 1.1";
+        QTest::newRow("1.2 result to a 1.1 call")
+            << 11
+            << QByteArray(
+                   R"(<e:Envelope xmlns:e="http://www.w3.org/2003/05/soap-envelope"><e:Body>)"
+                   R"(<RegisterResponse xmlns="urn:clinic"><id>1</id></RegisterResponse>)"
+                   "</e:Body></e:Envelope>")
+            << "The server answered in SOAP 1.2 to a SOAP 1.1 call."
+            << "";
+    }
+    void anAnswerInTheOtherVersionIsAMismatch() {
+        QFETCH(int, callVersion);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, text);
+        QFETCH(QString, detail);
+        WsdlDocument::Operation register_;
+        QString error;
+        QVERIFY(document.findOperation(QStringLiteral("Register"), &register_, &error));
+        register_.soapVersion = callVersion;
+        QVariant result;
+        Fault fault;
+        QVERIFY(!SoapAnswerReader(document).read(body, register_, &result, &fault));
+        QCOMPARE(fault.faultCode, QStringLiteral("Client.VersionMismatch"));
+        QCOMPARE(fault.faultString, text);
+        QCOMPARE(fault.faultDetail, detail);
+        Fault read;
+        QVERIFY(SoapAnswerReader::readFault(body, callVersion, &read));
+        QCOMPARE(read.faultCode, fault.faultCode);
+    }
+
+    // Repeated elements are gathered in one pass, whether the schema declares them or the
+    // answer's shape alone shows them.
+    void manyRepeatedElementsReadInLinearTime_data() {
+        QTest::addColumn<bool>("declared");
+        QTest::newRow("declared in the schema") << true;
+        QTest::newRow("by shape") << false;
+    }
+    void manyRepeatedElementsReadInLinearTime() {
+        QFETCH(bool, declared);
+        constexpr int kRepeats = 20000;
+        QByteArray tags;
+        for (int i = 0; i < kRepeats; ++i)
+            tags += "<Tags>t" + QByteArray::number(i) + "</Tags>";
+        const QByteArray body =
+            R"(<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Body>)"
+            R"(<c:RegisterResponse xmlns:c="urn:clinic"><id>7</id><dog><Name>Rex</Name>)" +
+            tags + "</dog></c:RegisterResponse></s:Body></s:Envelope>";
+        WsdlDocument::Operation register_;
+        QString error;
+        QVERIFY(document.findOperation(QStringLiteral("Register"), &register_, &error));
+        if (!declared)
+            register_.hasOutput = false;
+        QElapsedTimer clock;
+        clock.start();
+        QVariant result;
+        Fault fault;
+        QVERIFY2(SoapAnswerReader(document).read(body, register_, &result, &fault),
+                 qPrintable(fault.message()));
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        const Record dog = Record::from(Record::from(result).value(QStringLiteral("dog")));
+        const QVariantList read = dog.value(QStringLiteral("Tags")).toList();
+        QCOMPARE(read.size(), kRepeats);
+        QCOMPARE(read.first().toString(), QStringLiteral("t0"));
+        QCOMPARE(read.last().toString(), QStringLiteral("t19999"));
     }
 
     void readsADataSetAsTheServersSendIt() {

@@ -1,4 +1,5 @@
 #include <QJsonArray>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -43,6 +44,16 @@ class TestWebService : public QObject {
 
     StandinServer& server() { return fixture->server(); }
     QUrl wsdlUrl() const { return fixture->server().url(kPath + QStringLiteral("?WSDL")); }
+
+    // The service's description with its address replaced.
+    QString descriptionNaming(const QString& address) {
+        HttpRequest wsdl;
+        QSignalSpy fetched(&wsdl, &HttpRequest::finished);
+        wsdl.get(wsdlUrl());
+        if (!waitForCount(fetched))
+            return {};
+        return wsdl.text().replace(server().url(kPath).toString(), address);
+    }
 
     void addClinicService(const QString& path = kPath, const QList<int>& versions = {11, 12}) {
         SoapServiceDescription service;
@@ -141,13 +152,13 @@ private Q_SLOTS:
         fixture = std::make_unique<StandinFixture>();
         QVERIFY(fixture->isRunning());
         NetworkAccess::clearCookies();
-        NetworkAccess::setTransferTimeoutMs(3000);
+        NetworkAccess::setRequestTimeoutMs(3000);
         addClinicService();
         addClinicService(kPath12, {12});
     }
     void cleanup() {
         fixture.reset();
-        NetworkAccess::setTransferTimeoutMs(0);
+        NetworkAccess::setRequestTimeoutMs(0);
     }
 
     void loadsTheDescriptionFromItsAddress() {
@@ -566,14 +577,24 @@ private Q_SLOTS:
                  QStringLiteral("v-42"));
     }
 
-    void aDescriptionWithoutAUsableAddressFaults() {
-        HttpRequest wsdl;
-        QSignalSpy fetched(&wsdl, &HttpRequest::finished);
-        wsdl.get(wsdlUrl());
-        QVERIFY(waitForCount(fetched));
+    void aServiceOffThisMachineIsCalledOverHttpsOnly() {
         WebService service;
+        // A description (or a deployment) naming a plain http service on another host.
         service.loadWsdlText(
-            wsdl.text().replace(server().url(kPath).toString(), QStringLiteral("{WS_LOGIN_URL}")));
+            descriptionNaming(QStringLiteral("http://services.example.invalid/c.asmx")));
+        QVERIFY(service.isReady());
+        QStringList schemes;
+        const QMetaObject::Connection watch = connect(
+            NetworkAccess::manager(), &QNetworkAccessManager::finished, this,
+            [&schemes](QNetworkReply* reply) { schemes << reply->request().url().scheme(); });
+        QVERIFY(awaitToken(service.send(QStringLiteral("IsOpen"))).faulted);
+        disconnect(watch);
+        QCOMPARE(schemes, QStringList{QStringLiteral("https")});
+    }
+
+    void aDescriptionWithoutAUsableAddressFaults() {
+        WebService service;
+        service.loadWsdlText(descriptionNaming(QStringLiteral("{WS_LOGIN_URL}")));
         QVERIFY(service.isReady());
         const CallOutcome outcome = awaitToken(service.send(QStringLiteral("IsOpen")));
         QVERIFY(outcome.faulted);

@@ -1,6 +1,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include "ProcessMemory.h"
 #include "helper/wrapper/StartupWrapper.h"
 #include "platform/soap/XmlElement.h"
 #include "platform/soap/XmlReading.h"
@@ -80,6 +81,41 @@ private Q_SLOTS:
             QCOMPARE(reader.name().toString(), root);
         QVERIFY2(error.isEmpty() ? message.isEmpty() : message.startsWith(error),
                  qPrintable(message));
+    }
+
+    // Nested elements that each declare many prefixes: the tree keeps each declaration once,
+    // not a copy of every prefix in scope per element, and names still resolve by scope.
+    void manyPrefixesAtEveryLevelStayLinear() {
+        constexpr int kDepth = 200;
+        constexpr int kPrefixes = 100;
+        QByteArray document;
+        for (int level = 0; level < kDepth; ++level) {
+            document += "<e";
+            for (int p = 0; p < kPrefixes; ++p)
+                document += " xmlns:p" + QByteArray::number(p) +
+                            "=\"urn:" + QByteArray::number(level) + ':' + QByteArray::number(p) +
+                            '"';
+            if (level == 0)
+                document += " xmlns:root=\"urn:root\"";
+            document += '>';
+        }
+        for (int level = 0; level < kDepth; ++level)
+            document += "</e>";
+        const qint64 start = ProcessMemory::startMeasure();
+        XmlElement root;
+        QString error;
+        QVERIFY2(XmlElement::parse(document, &root, &error), qPrintable(error));
+        const qint64 growth = ProcessMemory::peakGrowth(start);
+        const XmlElement* inner = &root;
+        while (inner->hasChildren())
+            inner = inner->firstChild();
+        QCOMPARE(inner->namespaceForPrefix(QStringLiteral("p7")),
+                 QStringLiteral("urn:%1:7").arg(kDepth - 1));
+        QCOMPARE(inner->resolveQName(QStringLiteral("root:x")).first, QStringLiteral("urn:root"));
+        QCOMPARE(root.namespaceForPrefix(QStringLiteral("p7")), QStringLiteral("urn:0:7"));
+        QCOMPARE(inner->namespaceForPrefix(QStringLiteral("none")), QString());
+        // Copies per element would hold some two million entries (hundreds of megabytes).
+        QVERIFY2(growth < 64 * 1024 * 1024, qPrintable(QString::number(growth)));
     }
 };
 

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "TemporaryStoreFolder.h"
@@ -136,6 +137,28 @@ private Q_SLOTS:
         QCOMPARE(QFile::permissions(store.filePath()) & others, QFileDevice::Permissions());
         QCOMPARE(QFile::permissions(KeyValueStore::directory()) & others,
                  QFileDevice::Permissions());
+    }
+
+    void foldersMadeForTheStoresAreTheUsersOnly() {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString parent = root.filePath(QStringLiteral("Teluma"));
+        const QString folder = parent + QStringLiteral("/TelumaMobile");
+        QVERIFY(QFile::setPermissions(root.path(), QFile::permissions(root.path()) |
+                                                       QFileDevice::ReadGroup |
+                                                       QFileDevice::ExeGroup));
+        const QFileDevice::Permissions rootBefore = QFile::permissions(root.path());
+        const QString before = KeyValueStore::directory();
+        KeyValueStore::setDirectory(folder);
+        QVERIFY(KeyValueStore(QStringLiteral("model.Sample")).write(entries({{"a", 1}})));
+        KeyValueStore::setDirectory(before);
+        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(folder) & others, QFileDevice::Permissions());
+        QCOMPARE(QFile::permissions(parent) & others, QFileDevice::Permissions());
+        // A folder that was there already is left as it was.
+        QCOMPARE(QFile::permissions(root.path()), rootBefore);
     }
 
     void rewritingAnOpenFileMakesItTheUsersOnly() {

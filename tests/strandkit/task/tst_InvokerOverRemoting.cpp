@@ -38,7 +38,7 @@ class TestInvokerOverRemoting : public QObject {
 
 private Q_SLOTS:
     void init() {
-        NetworkAccess::setTransferTimeoutMs(5000);
+        NetworkAccess::setRequestTimeoutMs(5000);
         AmfChannel::resetAll();
         GlobalTaskCache::clearAll();
         server = std::make_unique<StandinServer>();

@@ -34,7 +34,7 @@ private Q_SLOTS:
     void init() {
         fixture = std::make_unique<StandinFixture>();
         QVERIFY(fixture->isRunning());
-        NetworkAccess::setTransferTimeoutMs(0);
+        NetworkAccess::setRequestTimeoutMs(0);
         GlobalTaskCache::clearAll();
         SoapServiceDescription echo;
         echo.path = path;

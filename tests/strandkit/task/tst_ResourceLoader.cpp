@@ -22,7 +22,7 @@ private Q_SLOTS:
     void init() {
         fixture = std::make_unique<StandinFixture>();
         QVERIFY(fixture->isRunning());
-        NetworkAccess::setTransferTimeoutMs(0);
+        NetworkAccess::setRequestTimeoutMs(0);
         GlobalTaskCache::clearAll();
         fixture->server().route(
             QStringLiteral("GET"), QStringLiteral("/files/note.txt"),

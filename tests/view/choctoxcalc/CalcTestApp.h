@@ -25,6 +25,8 @@ public:
         signedIn = MemberSignIn::openSession(userName, userName + QStringLiteral("1234"));
         ModelLocator::getInstance()->USER_DATA()->setMemberId(memberId);
     }
+    // An alert a test left open is closed while the app still stands.
+    ~CalcTestApp() { closeAlert(); }
 
     toolkit::View* active() const { return app->navigator()->activeView(); }
     toolkit::View* open(const QString& screen, const QVariant& data = {}) {

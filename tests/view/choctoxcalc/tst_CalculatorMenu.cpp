@@ -41,10 +41,7 @@ private slots:
         t = std::make_unique<CalcTestApp>();
         QVERIFY(t->signedIn);
     }
-    void cleanup() {
-        CalcTestApp::closeAlert();
-        t.reset();
-    }
+    void cleanup() { t.reset(); }
 
     void everyAllowedCalculatorInTableOrder() {
         t->open("CalculatorView");

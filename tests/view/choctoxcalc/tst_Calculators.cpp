@@ -47,10 +47,7 @@ private slots:
         t = std::make_unique<CalcTestApp>();
         QVERIFY(t->signedIn);
     }
-    void cleanup() {
-        CalcTestApp::closeAlert();
-        t.reset();
-    }
+    void cleanup() { t.reset(); }
 
     void weightChecks_data() {
         QTest::addColumn<QString>("weight");

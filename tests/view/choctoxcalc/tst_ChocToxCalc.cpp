@@ -34,10 +34,7 @@ private slots:
         t = std::make_unique<CalcTestApp>();
         QVERIFY(t->signedIn);
     }
-    void cleanup() {
-        CalcTestApp::closeAlert();
-        t.reset();
-    }
+    void cleanup() { t.reset(); }
 
     void bands_data() {
         QTest::addColumn<double>("total");

@@ -31,10 +31,7 @@ private slots:
         t = std::make_unique<CalcTestApp>();
         QVERIFY(t->signedIn);
     }
-    void cleanup() {
-        CalcTestApp::closeAlert();
-        t.reset();
-    }
+    void cleanup() { t.reset(); }
 
     void rowChecks_data() {
         QTest::addColumn<QString>("conc");

@@ -27,10 +27,7 @@ private slots:
         t = std::make_unique<CalcTestApp>();
         QVERIFY(t->signedIn);
     }
-    void cleanup() {
-        CalcTestApp::closeAlert();
-        t.reset();
-    }
+    void cleanup() { t.reset(); }
 
     void monthApart_data() {
         QTest::addColumn<QDate>("negative");

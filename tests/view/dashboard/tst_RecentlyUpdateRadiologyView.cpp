@@ -42,14 +42,8 @@ private:
     }
 
 private slots:
-    void init() {
-        t = std::make_unique<RecordTestApp>();
-        ScreenClock::setNow(QDateTime(QDate(2027, 3, 1), QTime(10, 0)));
-    }
-    void cleanup() {
-        ScreenClock::reset();
-        t.reset();
-    }
+    void init() { t = RecordTestApp::at(QDateTime(QDate(2027, 3, 1), QTime(10, 0))); }
+    void cleanup() { t.reset(); }
 
     void firstQueryRowsAndColours() {
         auto* view = openList();

@@ -85,14 +85,8 @@ private:
     }
 
 private slots:
-    void init() {
-        t = std::make_unique<RecordTestApp>();
-        ScreenClock::setNow(QDateTime(QDate(2026, 12, 27), QTime(10, 0)));
-    }
-    void cleanup() {
-        ScreenClock::reset();
-        t.reset();
-    }
+    void init() { t = RecordTestApp::at(QDateTime(QDate(2026, 12, 27), QTime(10, 0))); }
+    void cleanup() { t.reset(); }
 
     void defaultWindow_data() {
         QTest::addColumn<QDate>("today");

@@ -4,11 +4,13 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "MemoryKeychain.h"
 #include "Screenshot.h"
 #include "StandinFixture.h"
 #include "TelumaMobile.h"
 #include "TemporaryStoreFolder.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/EncryptionUtil.h"
 #include "helper/alert/Alert.h"
 #include "helper/wrapper/UserPermissionWrapper.h"
 #include "model/ConfigurationModel.h"
@@ -125,8 +127,10 @@ class TestSignIn : public QObject {
 private Q_SLOTS:
     void init() {
         stores = std::make_unique<TemporaryStoreFolder>();
+        MemoryKeychain::entries().clear();
+        MemoryKeychain::install();
         NetworkAccess::clearCookies();
-        NetworkAccess::setTransferTimeoutMs(0);
+        NetworkAccess::setRequestTimeoutMs(0);
         strandkit::GlobalTaskCache::clearAll();
         UserPermissionWrapper::clearPermissions();
         ModelLocator::resetInstance();
@@ -292,9 +296,12 @@ private Q_SLOTS:
         confirmHospital(0, true);
         QVERIFY(landedOnMenu());
         const ConfigurationModel* configuration = model()->CONFIGURATION();
-        QVERIFY(configuration->isRememberLogin());
+        QTRY_VERIFY(configuration->isRememberLogin());
         QCOMPARE(configuration->lastUsername(), QStringLiteral("multi"));
-        QVERIFY(!configuration->lastPasswordEncrypted().contains(QStringLiteral("multi1234")));
+        // The password is in the keychain, and the settings hold not even a cipher text.
+        QVERIFY(configuration->lastPasswordEncrypted().isEmpty());
+        QCOMPARE(MemoryKeychain::entries().value(QStringLiteral("multi")),
+                 QStringLiteral("multi1234"));
         const double chosen = model()->HOSPITAL_KEY();
 
         restartApp();
@@ -303,16 +310,82 @@ private Q_SLOTS:
         QCOMPARE(model()->HOSPITAL_KEY(), chosen);
     }
 
-    void withoutAUsableKeyOnlyTheUserNameIsRemembered() {
-        DeploymentSettings::instance().setText(DeploymentSettings::CipherKeyText,
-                                               QStringLiteral("c2hvcnQ="));
+    // A slow server holds the automatic sign-in on "Connecting to": the user can cancel it and
+    // use the form; the cancelled attempt says nothing later and signs nobody in.
+    void connectingCanBeCancelled() {
         typeCredentials(QStringLiteral("demo"), QStringLiteral("demo1234"), true);
         confirmHospital();
         QVERIFY(landedOnMenu());
+        fixture->server().injectFault(QStringLiteral("*"), StandinFault::delay(2500));
+
+        restartApp();
+        LoginView* view = loginView();
+        QVERIFY(view);
+        QCOMPARE(view->currentState(), QStringLiteral("startup"));
+        QCOMPARE(view->findChild<QLabel*>(QStringLiteral("lblStatus"))->text(),
+                 QStringLiteral("Connecting to Orvx..."));
+        auto* cancel = view->findChild<QPushButton*>(QStringLiteral("btnCancel"));
+        QVERIFY(cancel);
+        QTRY_VERIFY(cancel->isVisible());
+        Screenshot::save(app.get(), QStringLiteral("login-connecting"));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QCOMPARE(view->currentState(), QStringLiteral("default"));
+        QVERIFY(!cancel->isVisible());
+        QVERIFY(view->findChild<QPushButton*>(QStringLiteral("btnLogin"))->isEnabled());
+        QTest::qWait(3000);
+        QVERIFY(!Alert::alert || !Alert::alert->isOpen());
+        QCOMPARE(loginView(), view);
+        QCOMPARE(view->currentState(), QStringLiteral("default"));
+    }
+
+    void withoutAKeychainOnlyTheUserNameIsRemembered() {
+        NoKeychain::install();
+        typeCredentials(QStringLiteral("demo"), QStringLiteral("demo1234"), true);
+        confirmHospital();
+        QVERIFY(landedOnMenu());
+        Alert* notice = waitForAlert();
+        QVERIFY(notice);
+        QVERIFY2(notice->text().contains(QStringLiteral("password is asked at the next sign-in")),
+                 qPrintable(notice->text()));
         const ConfigurationModel* configuration = model()->CONFIGURATION();
         QCOMPARE(configuration->lastUsername(), QStringLiteral("demo"));
         QVERIFY(configuration->lastPasswordEncrypted().isEmpty());
         QVERIFY(!configuration->isRememberLogin());
+
+        restartApp();
+        // The next start shows the form with the name filled in.
+        QTRY_COMPARE(loginView()->currentState(), QStringLiteral("default"));
+        QCOMPARE(find<QLineEdit>("txtEmail")->text(), QStringLiteral("demo"));
+        QVERIFY(find<QLineEdit>("txtPassword")->text().isEmpty());
+    }
+
+    void passwordKeptByAnOlderVersionMovesToTheKeychain() {
+        app.reset();
+        ConfigurationModel stored;
+        stored.setconfigVersion(84);
+        stored.setlastUsername(QStringLiteral("multi"));
+        stored.setisRememberLogin(true);
+        stored.setlastPasswordEncrypted(EncryptionUtil::encrypt(QStringLiteral("multi1234")));
+        auto* settings = new UserConfigurationModel;
+        settings->setrememberHospitalChoice(true);
+        settings->setselectedHospitalId(102);
+        // Kept under the member's user name as the server spells it.
+        stored.setUserConfiguration(QStringLiteral("Multi"), settings);
+        strandkit::SimpleConfigration::saveConfiguration(&stored);
+
+        restartApp();
+        QVERIFY(landedOnMenu());
+        QTRY_VERIFY(model()->CONFIGURATION()->isRememberLogin());
+        QVERIFY(model()->CONFIGURATION()->lastPasswordEncrypted().isEmpty());
+        QCOMPARE(MemoryKeychain::entries().value(QStringLiteral("multi")),
+                 QStringLiteral("multi1234"));
+        // Read back from the store: the cipher text is gone from the file too.
+        ConfigurationModel reread;
+        strandkit::SimpleConfigration::loadConfiguration(&reread);
+        QVERIFY(reread.lastPasswordEncrypted().isEmpty());
+
+        restartApp();
+        QVERIFY(landedOnMenu());
     }
 
     void superUserGetsTheFullHospitalList() {
@@ -385,6 +458,7 @@ private Q_SLOTS:
         QCOMPARE(app->selectedIndex(), 0);
         QVERIFY(!model()->CONFIGURATION()->isRememberLogin());
         QVERIFY(model()->CONFIGURATION()->lastPasswordEncrypted().isEmpty());
+        QVERIFY(!MemoryKeychain::entries().contains(QStringLiteral("demo")));
         QVERIFY(!model()->clientInfo().isValid());
         QVERIFY(!UserPermissionWrapper::getSinglePermission(QStringLiteral("zrpa.Teluma_Mobile")) ||
                 model()->USER_DATA()->isSuperUser());

@@ -5,6 +5,7 @@
 #include "bussiness/ServiceLocator.h"
 #include "gateway/AmfGateway.h"
 #include "helper/alert/LoaderMessage.h"
+#include "helper/viewerbase/ScreenClock.h"
 #include "model/HalvernsModel.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
@@ -36,6 +37,14 @@ public:
         });
         app = std::make_unique<FrameTestApp>();
     }
+    // The app with the screens' clock stopped at `now`; the clock runs again once the app is
+    // gone, also after a test moved it.
+    static std::unique_ptr<RecordTestApp> at(const QDateTime& now) {
+        auto t = std::make_unique<RecordTestApp>();
+        ScreenClock::setNow(now);
+        t->m_stoppedClock = true;
+        return t;
+    }
     ~RecordTestApp() {
         app.reset();
         FrameTestApp::flushDeletes();
@@ -46,6 +55,8 @@ public:
         ServiceLocator::clearInstance();
         fixture.reset();
         ModelLocator::resetInstance();
+        if (m_stoppedClock)
+            ScreenClock::reset();
     }
 
     AmfGateway& gateway() { return AmfGateway::of(fixture->server()); }
@@ -102,6 +113,9 @@ public:
     std::unique_ptr<StandinFixture> fixture;
     std::unique_ptr<FrameTestApp> app;
     QStringList opened;
+
+private:
+    bool m_stoppedClock = false;
 };
 
 // Stands in for the screens built elsewhere: each remembers what it was opened with.

@@ -3,8 +3,6 @@
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
 #include "helper/viewerbase/DateWindowBar.h"
-#include "model/ModelLocator.h"
-#include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Event.h"
 #include "toolkit/Events.h"
@@ -88,17 +86,9 @@ QVariantList RecentlyUpdatedLabwork::shapeGroups(const QVariantList& groups) {
 
 QVariantList RecentlyUpdatedLabwork::statusItems(const QVariantList& groups,
                                                  const QString& status) {
-    const QString user = ModelLocator::getInstance()->USER_DATA()->Username();
-    QVariantList items;
-    for (const QVariant& test : tickedItems(groups, Tests)) {
-        const Record record = Record::from(test);
-        RecentLabStatusParamDto item;
-        item.HospitalId = record.value(QStringLiteral("HospitalId")).toInt();
-        item.PetId = record.value(QStringLiteral("PetId")).toInt();
-        item.TestId = record.value(QStringLiteral("Id")).toInt();
-        item.Username = user;
-        item.Status = status;
-        items << QVariant::fromValue(item);
-    }
-    return items;
+    using Item = RecentLabStatusParamDto;
+    return ReviewMarker::statusItems<Item>(
+        tickedItems(groups, Tests), status,
+        {{&Item::HospitalId, "HospitalId"}, {&Item::PetId, "PetId"}, {&Item::TestId, "Id"}},
+        &Item::Username);
 }

@@ -3,8 +3,6 @@
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
 #include "helper/viewerbase/GroupDetail.h"
-#include "model/ModelLocator.h"
-#include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/Event.h"
@@ -51,17 +49,9 @@ RecentlyUpdatedLabworkDetail::RecentlyUpdatedLabworkDetail(QWidget* parent)
 
 QVariantList RecentlyUpdatedLabworkDetail::statusItems(const QVariantList& tests,
                                                        const QString& status) {
-    const QString user = ModelLocator::getInstance()->USER_DATA()->Username();
-    QVariantList items;
-    for (const QVariant& test : tests) {
-        const Record record = Record::from(test);
-        UpdateLabRecentStatus item;
-        item.HospitalId = record.value(QStringLiteral("HospitalId")).toInt();
-        item.TestId = record.value(QStringLiteral("Id")).toInt();
-        item.PetId = record.value(QStringLiteral("PetId")).toInt();
-        item.UserName = user;
-        item.Status = status;
-        items << QVariant::fromValue(item);
-    }
-    return items;
+    using Item = UpdateLabRecentStatus;
+    return ReviewMarker::statusItems<Item>(
+        tests, status,
+        {{&Item::HospitalId, "HospitalId"}, {&Item::TestId, "Id"}, {&Item::PetId, "PetId"}},
+        &Item::UserName);
 }

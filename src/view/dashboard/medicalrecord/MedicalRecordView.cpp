@@ -3,8 +3,6 @@
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
 #include "helper/viewerbase/DateWindowBar.h"
-#include "model/ModelLocator.h"
-#include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Event.h"
 #include "toolkit/Events.h"
@@ -86,18 +84,11 @@ QVariantList MedicalRecordView::shapeGroups(const QVariantList& groups) {
 }
 
 QVariantList MedicalRecordView::statusItems(const QVariantList& records, const QString& status) {
-    const QString user = ModelLocator::getInstance()->USER_DATA()->Username();
-    QVariantList items;
-    for (const QVariant& value : records) {
-        const Record record = Record::from(value);
-        RecentTreatmentStatusParamDto item;
-        item.HospitalId = record.value(QStringLiteral("HospitalId")).toInt();
-        item.AccountId = record.value(QStringLiteral("AccountId")).toInt();
-        item.AnimalId = record.value(QStringLiteral("AnimalId")).toInt();
-        item.ClientId = record.value(QStringLiteral("ClientId")).toInt();
-        item.Username = user;
-        item.Status = status;
-        items << QVariant::fromValue(item);
-    }
-    return items;
+    using Item = RecentTreatmentStatusParamDto;
+    return ReviewMarker::statusItems<Item>(records, status,
+                                           {{&Item::HospitalId, "HospitalId"},
+                                            {&Item::AccountId, "AccountId"},
+                                            {&Item::AnimalId, "AnimalId"},
+                                            {&Item::ClientId, "ClientId"}},
+                                           &Item::Username);
 }

@@ -4,8 +4,6 @@
 #include "bussiness/ServiceLocator.h"
 #include "helper/RowCopy.h"
 #include "helper/viewerbase/DateWindowBar.h"
-#include "model/ModelLocator.h"
-#include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Event.h"
 #include "toolkit/Events.h"
@@ -87,17 +85,9 @@ QVariantList RecentlyUpdateRadiologyView::studiesIn(const QVariantList& groups,
 
 QVariantList RecentlyUpdateRadiologyView::statusItems(const QVariantList& studies,
                                                       const QString& status) {
-    const QString user = ModelLocator::getInstance()->USER_DATA()->Username();
-    QVariantList items;
-    for (const QVariant& value : studies) {
-        const Record study = Record::from(value);
-        RecentRadiologyParamDto item;
-        item.HospitalId = study.value(QStringLiteral("HospitalId")).toInt();
-        item.PetId = study.value(QStringLiteral("PetId")).toInt();
-        item.StudyId = study.value(QStringLiteral("Id")).toInt();
-        item.Username = user;
-        item.Status = status;
-        items << QVariant::fromValue(item);
-    }
-    return items;
+    using Item = RecentRadiologyParamDto;
+    return ReviewMarker::statusItems<Item>(
+        studies, status,
+        {{&Item::HospitalId, "HospitalId"}, {&Item::PetId, "PetId"}, {&Item::StudyId, "Id"}},
+        &Item::Username);
 }

@@ -2,6 +2,7 @@
 
 #include "helper/DateUtils.h"
 #include "platform/amf/Record.h"
+#include "platform/soap/XmlReading.h"
 
 #include <QCoreApplication>
 
@@ -30,7 +31,10 @@ QVariantList ReviewSources::resultRows(const QVariant& answer) {
 QVariant ReviewSources::logoConverter(const QVariant& text) {
     QVariantHash table;
     QXmlStreamReader xml(text.toString());
-    int depth = 0;
+    // The same rule set as every other reader of server XML: no document type declaration.
+    if (!XmlReading::toRootElement(xml))
+        return QVariantHash{};
+    int depth = 1;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {

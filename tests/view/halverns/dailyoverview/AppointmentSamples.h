@@ -31,9 +31,8 @@ inline QVariant sampleAppointment(const QVariantMap& fields = {}) {
 // A fresh app for a list test, its screens registered, on 27 December 2026 at 10:00.
 inline std::unique_ptr<RecordTestApp> startAppointmentApp() {
     strandkit::GlobalTaskCache::clearAll();
-    auto t = std::make_unique<RecordTestApp>();
+    auto t = RecordTestApp::at(QDateTime(QDate(2026, 12, 27), QTime(10, 0)));
     HalvernsCatalog::registerScreens();
-    ScreenClock::setNow(QDateTime(QDate(2026, 12, 27), QTime(10, 0)));
     return t;
 }
 

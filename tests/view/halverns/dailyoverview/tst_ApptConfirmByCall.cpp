@@ -61,7 +61,6 @@ private slots:
         if (Chooser::chooser)
             QTest::mouseClick(Chooser::chooser->btnCancel(), Qt::LeftButton);
         GalleryTestApp::closeAlerts();
-        ScreenClock::reset();
         t.reset();
     }
 

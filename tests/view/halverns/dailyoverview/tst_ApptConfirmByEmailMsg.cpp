@@ -53,7 +53,6 @@ private slots:
     void init() { t = startAppointmentApp(); }
     void cleanup() {
         GalleryTestApp::closeAlerts();
-        ScreenClock::reset();
         t.reset();
     }
 

@@ -60,10 +60,7 @@ private slots:
         t = startAppointmentApp();
         ModelLocator::getInstance()->USER_DATA()->setMemberId(812);
     }
-    void cleanup() {
-        ScreenClock::reset();
-        t.reset();
-    }
+    void cleanup() { t.reset(); }
 
     void defaultWindowAndWireArguments_data() {
         QTest::addColumn<QDate>("today");

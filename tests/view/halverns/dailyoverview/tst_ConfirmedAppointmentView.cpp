@@ -28,10 +28,7 @@ private:
 
 private slots:
     void init() { t = startAppointmentApp(); }
-    void cleanup() {
-        ScreenClock::reset();
-        t.reset();
-    }
+    void cleanup() { t.reset(); }
 
     void defaultWindow_data() {
         QTest::addColumn<QDate>("today");

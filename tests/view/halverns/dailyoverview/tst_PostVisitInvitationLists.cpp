@@ -47,7 +47,6 @@ private slots:
     void init() { t = startAppointmentApp(); }
     void cleanup() {
         GalleryTestApp::closeAlerts();
-        ScreenClock::reset();
         t.reset();
     }
 

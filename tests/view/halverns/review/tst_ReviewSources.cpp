@@ -46,6 +46,11 @@ private slots:
                     .isEmpty());
         QVERIFY(ReviewSources::logoConverter(QStringLiteral("not xml at all")).toHash().isEmpty());
         QVERIFY(ReviewSources::logoConverter(QVariant()).toHash().isEmpty());
+        // A document type declaration is refused before any entry is read.
+        const QString withDtd =
+            QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE reviews [<!ENTITY c \"x\">]>"
+                           "<reviews><review code=\"&c;\" image=\"img/a.png\"/></reviews>");
+        QVERIFY(ReviewSources::logoConverter(withDtd).toHash().isEmpty());
     }
 
     void colourText_data() {

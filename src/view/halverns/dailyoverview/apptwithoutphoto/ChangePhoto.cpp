@@ -29,7 +29,7 @@ ChangePhoto::ChangePhoto(QWidget* parent)
     , m_hospital(new HospitalSwitchGuard(
           this, [this] {}, HospitalSwitchGuard::OnSwitch::Close))
     , m_picker(new PhotoPicker(this, [this](const QImage& bitmap) { pictureChosen(bitmap); }))
-    , m_listThumbnail(new toolkit::ListView(this))
+    , m_listThumbnail(PhotoRenderer::tileList(&m_thumbnails, false, this))
     , m_btnUpload(new QPushButton(tr("Add Photo"), this))
     , m_btnSave(new QPushButton(tr("Save"), this))
     , m_btnCancel(new QPushButton(tr("Cancel"), this))
@@ -37,15 +37,6 @@ ChangePhoto::ChangePhoto(QWidget* parent)
     setTitle(QStringLiteral(" "));
     // The pending photos survive each trip to the upload screen.
     setKeptAlive(true);
-    m_listThumbnail->setObjectName(QStringLiteral("listThumbnail"));
-    m_listThumbnail->setLayoutMode(toolkit::ListView::Layout::Tile);
-    m_listThumbnail->setTileSize(QSize(PhotoRenderer::tileSide(), PhotoRenderer::tileSide()));
-    m_listThumbnail->setItemRendererFactory([] {
-        auto* tile = new PhotoRenderer;
-        tile->setDeletable(false);
-        return static_cast<toolkit::ItemRenderer*>(tile);
-    });
-    m_listThumbnail->setDataProvider(&m_thumbnails);
     m_btnUpload->setObjectName(QStringLiteral("btnUpload"));
     m_btnSave->setObjectName(QStringLiteral("btnSave"));
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));

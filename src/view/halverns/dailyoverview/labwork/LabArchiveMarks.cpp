@@ -2,8 +2,6 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
-#include "model/ModelLocator.h"
-#include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
 #include "vo/treatment/LabStatusParamDto.h"
 
@@ -23,19 +21,11 @@ QVariantList LabArchiveMarks::testsToChange(const QVariantList& rows, const QStr
 }
 
 QVariantList LabArchiveMarks::statusItems(const QVariantList& tests, const QString& target) {
-    const QString user = ModelLocator::getInstance()->USER_DATA()->Username();
-    QVariantList items;
-    for (const QVariant& value : tests) {
-        const Record test = Record::from(value);
-        LabStatusParamDto item;
-        item.HospitalId = test.value(QStringLiteral("HospitalId")).toInt();
-        item.PetId = test.value(QStringLiteral("PetId")).toInt();
-        item.TestId = test.value(QStringLiteral("TestId")).toInt();
-        item.Username = user;
-        item.Status = target;
-        items << QVariant::fromValue(item);
-    }
-    return items;
+    using Item = LabStatusParamDto;
+    return ReviewMarker::statusItems<Item>(
+        tests, target,
+        {{&Item::HospitalId, "HospitalId"}, {&Item::PetId, "PetId"}, {&Item::TestId, "TestId"}},
+        &Item::Username);
 }
 
 ReviewMarker::Mark LabArchiveMarks::mark(bool archive, std::function<void()> accepted) {

@@ -1,0 +1,53 @@
+#include "view/dashboard/ReviewGroupRow.h"
+
+#include "helper/component/ConsumedTap.h"
+#include "platform/amf/Record.h"
+#include "view/dashboard/ReviewRowParts.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+ReviewGroupRow::ReviewGroupRow(const QString& itemsField, const QString& patientNameField,
+                               QWidget* parent)
+    : QWidget(parent)
+    , m_checkStatus(ReviewRowParts::tickBox(this))
+    , m_patient(ReviewRowParts::patientLink(this))
+    , m_client(ReviewRowParts::rowLink(QStringLiteral("lblClient"), this))
+    , m_status(new QLabel(this))
+    , m_itemsField(itemsField)
+    , m_patientNameField(patientNameField) {
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    ConsumedTap::install(m_checkStatus, [this] {
+        m_checkStatus->setChecked(!m_checkStatus->isChecked());
+        ReviewRowParts::tick(this, m_data, m_itemsField, m_state == PARENT,
+                             m_checkStatus->isChecked());
+    });
+    ConsumedTap::install(m_patient, [this] {
+        ReviewRowParts::raisePatient(this, shown(), QStringLiteral("AnimalId"));
+    });
+    ConsumedTap::install(m_client, [this] { ReviewRowParts::raiseOwner(this, shown()); });
+}
+
+QVariant ReviewGroupRow::shown() const {
+    return ReviewRowParts::shown(m_data);
+}
+
+QHBoxLayout* ReviewGroupRow::firstLine() const {
+    return ReviewRowParts::line({m_checkStatus, m_patient, m_client, m_status}, m_client);
+}
+
+void ReviewGroupRow::setData(const QVariant& data) {
+    if (!ReviewRowParts::isNew(m_data, data))
+        return;
+    m_data = data;
+    const Record row = Record::from(data);
+    m_state = row.contains(QStringLiteral("detail")) ? PARENT : CHILD;
+    const Record item = Record::from(shown());
+    m_checkStatus->setChecked(item.value(QStringLiteral("selected")).toBool());
+    m_patient->setText(item.value(m_patientNameField).toString());
+    m_client->setText(item.value(QStringLiteral("ClientName")).toString());
+    m_status->setText(item.value(QStringLiteral("Status")).toString());
+    showRow(row, item);
+}
