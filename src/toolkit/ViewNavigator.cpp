@@ -121,6 +121,25 @@ View* ViewNavigator::replaceView(ViewFactory factory, const QVariant& data, Tran
     return view;
 }
 
+void ViewNavigator::rebuildView(View* view) {
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        Entry& entry = m_entries[i];
+        if (!view || entry.view != view)
+            continue;
+        const bool active = i == m_entries.size() - 1;
+        if (active) {
+            hideViewMenu();
+            view->runDeactivate();
+        }
+        entry.data = view->data();
+        discard(view);
+        entry.view = nullptr;
+        if (active)
+            show(build(entry, {}), {}, true);
+        return;
+    }
+}
+
 View* ViewNavigator::setFirstView(ViewFactory factory, const QVariant& data) {
     popAll();
     return pushView(std::move(factory), data, Transition::none());

@@ -57,6 +57,9 @@ public:
     void popToFirstView(Transition transition = {});
     // Replaces the active view by a new one (the stack keeps its depth).
     View* replaceView(ViewFactory factory, const QVariant& data = {}, Transition transition = {});
+    // Makes a view of the stack anew from its factory and data: at once when it is the
+    // active one, else when it is uncovered again (a covered view kept alive goes now).
+    void rebuildView(View* view);
     // Empties the stack and makes this the only view.
     View* setFirstView(ViewFactory factory, const QVariant& data = {});
     // Empties the stack.

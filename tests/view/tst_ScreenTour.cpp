@@ -1,6 +1,9 @@
 // CTest cases: sampleData*2 httpError*2 dropped*2 garbage*2 timeout*4 amfFault*2 notSuccess*2
+// switchDuringLoad*4 backDuringLoad*2
 #include "../standin/MemberSignIn.h"
 #include "ScreenTourOpenings.h"
+#include "TourSwitchChecks.h"
+#include "TourTextChecks.h"
 #include "helper/viewerbase/ScreenClock.h"
 #include "model/UserDataVo.h"
 #include "record/RecordTestApp.h"
@@ -238,6 +241,29 @@ class TestScreenTour : public QObject {
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
+    // Taps the first row of the screen's first shown list; the screen the tap opened, once
+    // it settled, or null when it opened none.
+    toolkit::View* openFirstRow(QPointer<toolkit::View> view) {
+        if (!view || t->app->navigator()->activeView() != view)
+            return nullptr;
+        for (auto* list : view->findChildren<toolkit::ListView*>()) {
+            if (!list->isVisible() || !list->dataProvider() || list->dataProvider()->length() == 0)
+                continue;
+            list->ensureIndexIsVisible(0);
+            QCoreApplication::processEvents();
+            toolkit::ItemRenderer* row = list->rendererAt(0);
+            if (!row || !row->isVisible())
+                continue;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row->geometry().center());
+            QCoreApplication::processEvents();
+            if (t->app->navigator()->activeView() == view)
+                return nullptr;
+            settle();
+            return t->app->navigator()->activeView();
+        }
+        return nullptr;
+    }
+
     // What the user typed is still there.
     static void verifyTypedTextStays(QPointer<toolkit::View> view,
                                      const ScreenTourOpening& opening) {
@@ -300,6 +326,16 @@ class TestScreenTour : public QObject {
                      qPrintable(screen + ": error with sample data: " + alertTexts()));
             QVERIFY2(!visibleRetry(view, &t->app->frame),
                      qPrintable(screen + ": retry shown with sample data"));
+            const QStringList texts = tourtext::textFaultsAtSizes(&t->app->frame);
+            QVERIFY2(texts.isEmpty(), qPrintable(screen + ": " + texts.join(QStringLiteral("\n"))));
+            if (toolkit::View* opened = openFirstRow(view)) {
+                const QString name = screen + QStringLiteral(" > ") +
+                                     QString::fromLatin1(opened->metaObject()->className());
+                t->app->screenshot(QStringLiteral("tour_%1_firstRow").arg(screen));
+                const QStringList rowTexts = tourtext::textFaultsAtSizes(&t->app->frame);
+                QVERIFY2(rowTexts.isEmpty(),
+                         qPrintable(name + ": " + rowTexts.join(QStringLiteral("\n"))));
+            }
             return;
         }
         if (!faulted)
@@ -340,6 +376,128 @@ class TestScreenTour : public QObject {
         QVERIFY2(shown == expected, qPrintable(screen + ": after the fault cleared it shows [" +
                                                shown.join(QStringLiteral("; ")) + "] instead of [" +
                                                expected.join(QStringLiteral("; ")) + "]"));
+    }
+
+    // The hospital the tour works at, and the one the member switches to during a load.
+    static constexpr double TourHospital = 54;
+    static constexpr double OtherHospital = 101;
+    // Long enough to switch or go back while the answer is out, short of the call's deadline.
+    static constexpr int HeldAnswerMs = 400;
+    static constexpr int FirstCallMs = 1500;
+
+    // Opens the screen (and, with `press`, presses its start button) with every answer held
+    // back a while.
+    QPointer<toolkit::View> openWithHeldAnswers(ScreenTourOpening opening, bool press) {
+        if (!press)
+            opening.press.clear();
+        StandinServer& server = t->fixture->server();
+        QPointer<toolkit::View> view;
+        if (!opening.press.isEmpty()) {
+            view = open(opening);
+            if (!view || !settle())
+                return nullptr;
+        }
+        server.injectFault(QStringLiteral("*"), StandinFault::delay(HeldAnswerMs));
+        t->gateway().clearCalls();
+        server.clearRequests();
+        if (opening.press.isEmpty())
+            view = open(opening);
+        else
+            pressStartButton(view, opening);
+        return view;
+    }
+
+    // Switches hospital while the screen's first call about the tour hospital is out: the
+    // screen asks again about the new hospital and then shows what it shows when opened
+    // there, or it closes.
+    void switchDuringLoadTour() {
+        QFETCH(QString, screen);
+        const ScreenTourOpening opening = openingOf(screen);
+        StandinServer& server = t->fixture->server();
+        ModelLocator* model = ModelLocator::getInstance();
+        // What the opening alone shows at the other hospital (no start button pressed).
+        ScreenTourOpening alone = opening;
+        alone.press.clear();
+        model->setHOSPITAL_KEY(OtherHospital);
+        const QStringList expected = sampleShown(alone);
+        model->setHOSPITAL_KEY(TourHospital);
+
+        toolkit::ViewNavigator* navigator = t->app->navigator();
+        const int depth = navigator->length();
+        // Only the opening's own load: a start button may send something that must not go twice.
+        QPointer<toolkit::View> view = openWithHeldAnswers(opening, false);
+        QVERIFY2(view, qPrintable(screen + ": the screen did not open"));
+        const QByteArray className = view->metaObject()->className();
+        const bool loading = QTest::qWaitFor(
+            [&] {
+                return !tourswitch::operationsAbout(t->gateway().calls(), TourHospital).isEmpty();
+            },
+            FirstCallMs);
+        if (!loading) {
+            server.clearFaults();
+            return; // it asks nothing about the hospital
+        }
+        const QSet<QString> asked = tourswitch::operationsAbout(t->gateway().calls(), TourHospital);
+        const qsizetype callsBefore = t->gateway().calls().size();
+        strandkit::GlobalTaskCache::clearAll();
+        model->setHOSPITAL_KEY(OtherHospital);
+        server.clearFaults();
+        QVERIFY2(settle(), qPrintable(screen + ": busy after the switch: " + busyReport()));
+        t->app->screenshot(QStringLiteral("tour_%1_switchDuringLoad").arg(screen));
+        QVERIFY2(visibleErrorAlerts().isEmpty(),
+                 qPrintable(screen + ": error after the switch: " + alertTexts()));
+
+        toolkit::View* shownView = navigator->activeView();
+        if (navigator->length() <= depth)
+            return; // it closed: nothing of the old hospital stays on screen
+        QVERIFY2(shownView && className == shownView->metaObject()->className(),
+                 qPrintable(screen + ": another screen shows after the switch: " +
+                            (shownView ? shownView->metaObject()->className() : "none")));
+        const QSet<QString> askedAgain =
+            tourswitch::operationsAbout(t->gateway().calls().mid(callsBefore), OtherHospital);
+        QStringList missing = (asked - askedAgain).values();
+        missing.sort();
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(screen + ": after the switch it asked nothing " +
+                            "about the new hospital for " + missing.join(QStringLiteral(", "))));
+        // Rows drawn anew may reuse their renderers in another order.
+        QStringList shown = shownData(shownView);
+        QStringList wanted = expected;
+        shown.sort();
+        wanted.sort();
+        QVERIFY2(shown == wanted, qPrintable(screen + ": after the switch it shows [" +
+                                             shown.join(QStringLiteral("; ")) + "] instead of [" +
+                                             wanted.join(QStringLiteral("; ")) + "]"));
+    }
+
+    // Back while the screen's first call is out: no busy strip outlives the screen.
+    void backDuringLoadTour() {
+        QFETCH(QString, screen);
+        const ScreenTourOpening opening = openingOf(screen);
+        StandinServer& server = t->fixture->server();
+        toolkit::ViewNavigator* navigator = t->app->navigator();
+        const int depth = navigator->length();
+        QPointer<toolkit::View> view = openWithHeldAnswers(opening, true);
+        QVERIFY2(view, qPrintable(screen + ": the screen did not open"));
+        const bool loading =
+            QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, FirstCallMs);
+        if (!loading || navigator->activeView() != view) {
+            server.clearFaults();
+            return; // it asks nothing, or it has already left
+        }
+        closeAlerts();
+        navigator->backKey();
+        QCoreApplication::processEvents();
+        if (navigator->length() > depth) {
+            server.clearFaults();
+            return; // the screen keeps itself on Back
+        }
+        QVERIFY2(!LoaderMessage::strip(),
+                 qPrintable(screen + ": the busy strip stays after the screen went back"));
+        server.clearFaults();
+        settle();
+        QVERIFY2(!LoaderMessage::strip(),
+                 qPrintable(screen + ": the busy strip shows once the late answers came"));
     }
 
 private slots:
@@ -392,6 +550,10 @@ private slots:
     void amfFault() { tour(Mode::AmfFault); }
     void notSuccess_data() { addScreens(); }
     void notSuccess() { tour(Mode::NotSuccess); }
+    void switchDuringLoad_data() { addScreens(); }
+    void switchDuringLoad() { switchDuringLoadTour(); }
+    void backDuringLoad_data() { addScreens(); }
+    void backDuringLoad() { backDuringLoadTour(); }
 };
 
 QTEST_MAIN(TestScreenTour)

@@ -20,13 +20,18 @@ MenuListView::MenuListView(QWidget* parent)
     , m_listMenu(new toolkit::ArrayCollection(this))
     , m_list(new toolkit::ListView(this))
     , m_permissionFailure(new QLabel(this))
-    , m_permissionRetry(new RetryButton(this, [] { UserPermissionWrapper::reload(); })) {
+    , m_permissionRetry(new RetryButton(this, [] { UserPermissionWrapper::reload(); }))
+    , m_noPermittedRows(new QLabel(noPermittedRowsText(), this)) {
     m_list->setObjectName(QStringLiteral("list"));
     m_permissionFailure->setObjectName(QStringLiteral("permissionFailure"));
     m_permissionFailure->setTextFormat(Qt::PlainText);
     m_permissionFailure->setWordWrap(true);
     m_permissionFailure->hide();
     m_permissionRetry->setObjectName(QStringLiteral("btnRetryPermissions"));
+    m_noPermittedRows->setObjectName(QStringLiteral("noPermittedRows"));
+    m_noPermittedRows->setWordWrap(true);
+    m_noPermittedRows->setAlignment(Qt::AlignCenter);
+    m_noPermittedRows->hide();
     connect(PermissionKeys::instance(), &PermissionKeys::loaded, this, &MenuListView::filterRows);
     m_list->setItemRendererFactory([] { return new MenuRowRenderer(MenuRowRenderer::Count); });
     auto* column = new QVBoxLayout(this);
@@ -34,6 +39,7 @@ MenuListView::MenuListView(QWidget* parent)
     column->addWidget(m_list);
     column->addWidget(m_permissionFailure);
     column->addWidget(m_permissionRetry);
+    column->addWidget(m_noPermittedRows);
     connect(m_list, &toolkit::ListView::itemClicked, this, [this](int index, const QVariant& row) {
         if (index >= 0)
             openRow(Record::from(row).value(QStringLiteral("id")).toInt());
@@ -61,4 +67,6 @@ void MenuListView::showRows() {
     m_permissionFailure->setText(failed ? UserPermissionWrapper::failureReason() : QString());
     m_permissionFailure->setVisible(failed);
     m_permissionRetry->setVisible(failed);
+    m_list->setVisible(!m_rows.isEmpty());
+    m_noPermittedRows->setVisible(m_rows.isEmpty() && !failed);
 }

@@ -4,6 +4,7 @@
 
 class QLabel;
 class RetryButton;
+
 namespace toolkit {
 class ArrayCollection;
 class ListView;
@@ -12,7 +13,8 @@ class ListView;
 // A top-level menu screen: rows {label, id, Count, permission} filtered by the member's keys
 // when the screen is made and when they are loaded anew, the More button, and the notice for
 // members without a hospital. When the keys could not be loaded, the screen says so and
-// offers "Try again" instead of an empty list. A tap opens the row's screen (openRow).
+// offers "Try again" instead of an empty list; when they leave no row, the notice
+// "noPermittedRows" says so in place of a blank list. A tap opens the row's screen (openRow).
 class MenuListView : public ViewBase {
     Q_OBJECT
 
@@ -21,6 +23,11 @@ public:
 
     toolkit::ArrayCollection* listMenu() const { return m_listMenu; }
     toolkit::ListView* list() const { return m_list; }
+    QLabel* noPermittedRows() const { return m_noPermittedRows; }
+
+    static QString noPermittedRowsText() {
+        return tr("Nothing here is available to you at this hospital.");
+    }
 
 protected:
     // The screen's full row table, before the permission filter.
@@ -42,5 +49,6 @@ private:
     // Shown when the member's permissions could not be loaded: why, and "Try again".
     QLabel* m_permissionFailure;
     RetryButton* m_permissionRetry;
+    QLabel* m_noPermittedRows;
     QVariantList m_rows;
 };

@@ -11,6 +11,7 @@
 #include "toolkit/ViewRegistry.h"
 #include "view/apptools/MenuRows.h"
 #include "view/dashboard/DashboardView.h"
+#include "view/halverns/HalvernsView.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -173,6 +174,45 @@ private slots:
         QVERIFY(!notice->isVisible());
         QVERIFY(!retry->isVisible());
         UserPermissionWrapper::clearPermissions();
+    }
+
+    // A hospital where the member holds no key of a menu screen: the screen says so instead
+    // of showing a blank list, and the rows come back with the keys.
+    void aMemberWithoutPermittedRowsIsToldSo_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("dashboard") << "Dashboard"
+                                   << "zrpa.Watchlist";
+        QTest::newRow("site administration") << "Halverns"
+                                             << "zrpa.Kindpost";
+    }
+    void aMemberWithoutPermittedRowsIsToldSo() {
+        QFETCH(QString, screen);
+        QFETCH(QString, key);
+        grantOnly({});
+        RecordTestApp t;
+        MenuListView* view = nullptr;
+        if (screen == QLatin1String("Dashboard"))
+            view = t.app->push<DashboardView>();
+        else
+            view = t.app->push<HalvernsView>();
+        QVERIFY(view);
+        QLabel* notice = view->findChild<QLabel*>(QStringLiteral("noPermittedRows"));
+        QVERIFY(notice);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), MenuListView::noPermittedRowsText());
+        QVERIFY(!view->list()->isVisible());
+        t.app->screenshot(screen + QStringLiteral("_noPermittedRows"));
+
+        grantOnly({key});
+        emit PermissionKeys::instance()->loaded();
+        if (view->listMenu()->length() == 0) // a screen that filters only when it is made
+            view = screen == QLatin1String("Dashboard")
+                       ? static_cast<MenuListView*>(t.app->push<DashboardView>())
+                       : static_cast<MenuListView*>(t.app->push<HalvernsView>());
+        QCOMPARE(view->listMenu()->length(), 1);
+        QVERIFY(view->list()->isVisible());
+        QVERIFY(!view->findChild<QLabel*>(QStringLiteral("noPermittedRows"))->isVisible());
     }
 };
 

@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(t->calls("GetSpecificSiteConfiguration").first().arguments,
                  QVariantList({54, QVariantList{"HOSPITAL_MAIL_SIGNATURE",
                                                 "HOSPITAL_MAIL_SIGNATURE_TOGGLE"}}));
-        QTRY_VERIFY(message(view)->toPlainText().contains("Northside Animal Hospital"));
+        QTRY_VERIFY(message(view)->toPlainText().contains("Riverside Animal Hospital"));
         QVERIFY(message(view)->toPlainText().startsWith("Hello"));
         auto* templates = view->findChild<MultiSelectComponent*>("cmbTemplate");
         QCOMPARE(templates->dataProvider()->length(), 3);
