@@ -191,14 +191,14 @@ void Amf3Decoder::releaseUnreached(const QVariantList& produced, const QVariant*
     QList<const QObject*> keptObjects;
     if (result)
         Record::reachableFrom(*result, &keptObjects);
+    const QSet<const QObject*> kept(keptObjects.cbegin(), keptObjects.cend());
+    // One walk over all that was produced: values that share parts are walked once.
+    QList<const QObject*> found;
+    Record::reachableFrom(QVariant(produced), &found);
     QList<QPointer<QObject>> objects;
-    for (const QVariant& value : produced) {
-        QList<const QObject*> found;
-        Record::reachableFrom(value, &found);
-        for (const QObject* object : found)
-            if (!keptObjects.contains(object))
-                objects.append(const_cast<QObject*>(object));
-    }
+    for (const QObject* object : found)
+        if (!kept.contains(object))
+            objects.append(const_cast<QObject*>(object));
     for (const QPointer<QObject>& object : objects) {
         if (!object || object->parent())
             continue;
