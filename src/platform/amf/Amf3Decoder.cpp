@@ -452,8 +452,8 @@ bool Amf3Decoder::readField(Record::Slot* out, int depth) {
     // The same checks as readValue's.
     if (depth > kMaxDepth)
         return fail(QStringLiteral("values nested deeper than %1 levels").arg(kMaxDepth));
-    if (++m_expanded > kMaxValues)
-        return fail(QStringLiteral("more than %1 values").arg(kMaxValues));
+    if (++m_expanded > m_maxValues)
+        return fail(QStringLiteral("more than %1 values").arg(m_maxValues));
     ++m_pos;
     switch (marker) {
     case Amf3Marker::False:
