@@ -57,6 +57,7 @@ Amf3Encoder::Amf3Encoder(QByteArray* out)
 void Amf3Encoder::reset() {
     m_strings.clear();
     m_stringsSeen.clear();
+    m_keptStrings.clear();
     m_traitsByIdentity.clear();
     m_objects.clear();
     m_keptRecords.clear();
@@ -124,8 +125,9 @@ void Amf3Encoder::writeStringData(const QString& text) {
     }
     // Repeats of a decoded string share its data: found by address before hashing the text.
     // Only addresses of texts the table holds are noted, so none can be reused meanwhile.
+    // Small values (every request) never set the table up.
     StringSeen* seen = nullptr;
-    if (text.data_ptr().isMutable()) {
+    if (text.data_ptr().isMutable() && m_strings.size() >= 256) {
         if (m_stringsSeen.empty())
             m_stringsSeen.resize(kStringsSeen);
         seen = &m_stringsSeen[(quintptr(text.constData()) >> 4) & (kStringsSeen - 1)];
@@ -139,10 +141,21 @@ void Amf3Encoder::writeStringData(const QString& text) {
     int& index = m_strings[text];
     if (m_strings.size() == known) {
         writeU29(quint32(index) << 1);
+        if (seen) {
+            m_keptStrings.append(text); // keeps the noted address taken
+            *seen = {text.constData(), text.size(), index};
+        }
         return;
     }
-    QByteArray utf8 = text.toUtf8();
-    if (utf8.size() > kLengthMax) {
+    const qsizetype size = text.size();
+    const ushort* units = text.utf16();
+    qsizetype ascii = 0;
+    while (ascii < size && units[ascii] < 0x80)
+        ++ascii;
+    QByteArray utf8;
+    if (ascii < size)
+        utf8 = text.toUtf8();
+    if ((ascii < size ? utf8.size() : size) > kLengthMax) {
         m_strings.remove(text);
         writeByte(0x01);
         return;
@@ -150,7 +163,17 @@ void Amf3Encoder::writeStringData(const QString& text) {
     index = int(known);
     if (seen)
         *seen = {text.constData(), text.size(), index}; // the new key shares this data
-    writeUtf8Data(utf8);
+    if (ascii < size) {
+        writeUtf8Data(utf8);
+        return;
+    }
+    // Plain ASCII, the usual case, goes straight into the output.
+    writeU29((quint32(size) << 1) | 1);
+    const qsizetype at = m_out->size();
+    m_out->resize(at + size);
+    char* out = m_out->data() + at;
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = char(units[i]);
 }
 
 bool Amf3Encoder::writeObjectReference(const void* identity) {

@@ -109,8 +109,9 @@ private:
         qsizetype size = 0;
         int index = 0;
     };
-    static constexpr size_t kStringsSeen = 4096; // a power of two
+    static constexpr size_t kStringsSeen = 16384; // a power of two
     std::vector<StringSeen> m_stringsSeen;
+    QList<QString> m_keptStrings; // texts noted above that the table's keys do not hold
     QHash<const void*, int> m_objects;
     // Written records stay alive, so no later temporary can reuse an address in the table.
     QList<Record> m_keptRecords;
