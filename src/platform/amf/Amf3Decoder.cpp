@@ -553,7 +553,7 @@ bool Amf3Decoder::readArray(QVariant* out, int depth) {
                         .arg(count)
                         .arg(remaining()));
     QVariantList dense;
-    dense.reserve(count);
+    dense.reserve(qsizetype(qMin<quint64>(count, m_maxValues - qMin(m_expanded, m_maxValues))));
     for (quint32 i = 0; i < count; ++i) {
         QVariant value;
         if (!readValue(&value, depth + 1))
@@ -905,7 +905,8 @@ bool Amf3Decoder::readVector(quint8 marker, QVariant* out, int depth) {
         return fail(
             QStringLiteral("a vector of %1 items with %2 bytes left").arg(count).arg(remaining()));
     const int index = addObject(QVariant(), false);
-    vector.items.reserve(count);
+    vector.items.reserve(
+        qsizetype(qMin<quint64>(count, m_maxValues - qMin(m_expanded, m_maxValues))));
     for (quint32 i = 0; i < count; ++i) {
         switch (vector.kind) {
         case AmfVector::Kind::Int:
@@ -952,7 +953,8 @@ bool Amf3Decoder::readDictionary(QVariant* out, int depth) {
     const int index = addObject(QVariant(), false);
     AmfDictionary dictionary;
     dictionary.weakKeys = weak != 0;
-    dictionary.entries.reserve(count);
+    dictionary.entries.reserve(
+        qsizetype(qMin<quint64>(count, m_maxValues - qMin(m_expanded, m_maxValues))));
     for (quint32 i = 0; i < count; ++i) {
         QVariant key, value;
         if (!readValue(&key, depth + 1) || !readValue(&value, depth + 1))
