@@ -91,6 +91,16 @@ inline bool waitShown(DrillDownFrame* frame, int level) {
                            10000);
 }
 
+// Taps point `category` of line `line` of a report's chart, then waits for the next call of
+// `operation` and for the frame to show `level`.
+template <typename Report>
+bool tapAndWait(RecordTestApp& app, Report* screen, int line, int category,
+                const QString& operation, int level) {
+    const int before = int(app.calls(operation).size());
+    ChartTaps::tap(screen->chartPanel(), ChartTaps::pointAt(screen->chartPanel(), line, category));
+    return app.waitForCalls(operation, before + 1) && waitShown(screen->frame(), level);
+}
+
 // Every call of the web-site gateway waits `ms` first, `count` times.
 inline void delayCalls(RecordTestApp& app, int ms, int count) {
     for (const QString& path : AmfGateway::paths())

@@ -44,10 +44,7 @@ struct LoginReport {
     QList<GatewayCall> calls() { return app.calls(kLogins); }
     ReportDateParamVo last() { return periodOf(calls().last()); }
     bool tapPoint(int line, int category, int level) {
-        const int before = int(calls().size());
-        ChartTaps::tap(screen->chartPanel(),
-                       ChartTaps::pointAt(screen->chartPanel(), line, category));
-        return app.waitForCalls(kLogins, before + 1) && waitShown(screen->frame(), level);
+        return tapAndWait(app, screen, line, category, kLogins, level);
     }
     RecordTestApp app;
     HalvernLoginView* screen = nullptr;

@@ -57,10 +57,8 @@ struct Report {
     }
     QList<GatewayCall> calls() { return app.calls(stackedOperation); }
     bool tap(int category, int level, const QString& operation = {}) {
-        const QString asked = operation.isEmpty() ? stackedOperation : operation;
-        const int before = int(app.calls(asked).size());
-        ChartTaps::tap(screen->chartPanel(), ChartTaps::pointAt(screen->chartPanel(), 1, category));
-        return app.waitForCalls(asked, before + 1) && waitShown(screen->frame(), level);
+        return tapAndWait(app, screen, 1, category,
+                          operation.isEmpty() ? stackedOperation : operation, level);
     }
     QString stackedOperation;
     RecordTestApp app;

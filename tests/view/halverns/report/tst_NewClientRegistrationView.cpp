@@ -43,9 +43,7 @@ struct Report {
     }
     QList<GatewayCall> calls() { return app.calls(kStats); }
     bool tap(int category, int level, const QString& operation = kStats) {
-        const int before = int(app.calls(operation).size());
-        ChartTaps::tap(screen->chartPanel(), ChartTaps::pointAt(screen->chartPanel(), 0, category));
-        return app.waitForCalls(operation, before + 1) && waitShown(screen->frame(), level);
+        return tapAndWait(app, screen, 0, category, operation, level);
     }
     RecordTestApp app;
     NewClientRegistrationView* screen = nullptr;
