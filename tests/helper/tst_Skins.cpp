@@ -40,6 +40,27 @@ private slots:
         QTRY_COMPARE(thumb->x(), 0);
     }
 
+    // On and off are told apart by colour, not by the thumb's side alone.
+    void switchBackgroundShowsOnAndOffInTwoColours() {
+        toolkit::ToggleSwitch toggle;
+        auto* skin = qobject_cast<SwitcherSkin*>(toggle.skin());
+        QVERIFY(skin);
+        toggle.resize(skin->sizeHint());
+        toggle.show();
+        auto* background = qobject_cast<QLabel*>(skin->background());
+        QVERIFY(background);
+        const auto middle = [background] {
+            const QImage picture = background->pixmap().toImage();
+            return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+        };
+        const QColor off = middle();
+        toggle.setChecked(true);
+        const QColor on = middle();
+        QVERIFY2(on != off, qPrintable(on.name() + " " + off.name()));
+        toggle.setChecked(false);
+        QCOMPARE(middle(), off);
+    }
+
     void pressedSwitchLeavesTheThumb() {
         SwitcherSkin skin;
         skin.resize(100, 40);

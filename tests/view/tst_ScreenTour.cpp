@@ -1,6 +1,7 @@
-// CTest cases: sampleData*2 httpError*2 dropped*2 garbage*2 timeout*4 amfFault*2 notSuccess*2
+// CTest cases: sampleData*6 httpError*2 dropped*2 garbage*2 timeout*4 amfFault*2 notSuccess*2
 #include "../standin/MemberSignIn.h"
 #include "ScreenTourOpenings.h"
+#include "TourStateChecks.h"
 #include "helper/viewerbase/ScreenClock.h"
 #include "model/UserDataVo.h"
 #include "record/RecordTestApp.h"
@@ -218,6 +219,27 @@ class TestScreenTour : public QObject {
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
+    // Taps the first row of the screen's first shown list; the screen the tap opened, once
+    // it settled, or null when it opened none.
+    toolkit::View* openFirstRow(toolkit::View* view) {
+        for (auto* list : view->findChildren<toolkit::ListView*>()) {
+            if (!list->isVisible() || !list->dataProvider() || list->dataProvider()->length() == 0)
+                continue;
+            list->ensureIndexIsVisible(0);
+            QCoreApplication::processEvents();
+            toolkit::ItemRenderer* row = list->rendererAt(0);
+            if (!row || !row->isVisible())
+                continue;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row->geometry().center());
+            QCoreApplication::processEvents();
+            if (t->app->navigator()->activeView() == view)
+                return nullptr;
+            settle();
+            return t->app->navigator()->activeView();
+        }
+        return nullptr;
+    }
+
     // What the user typed is still there.
     static void verifyTypedTextStays(QPointer<toolkit::View> view,
                                      const ScreenTourOpening& opening) {
@@ -279,6 +301,16 @@ class TestScreenTour : public QObject {
             QVERIFY2(visibleErrorAlerts().isEmpty(),
                      qPrintable(screen + ": error with sample data: " + alertTexts()));
             QVERIFY2(!visibleRetry(view), qPrintable(screen + ": retry shown with sample data"));
+            const QStringList faults = tourstate::stateFaults(&t->app->frame, view);
+            QVERIFY2(faults.isEmpty(), qPrintable(screen + faults.join(QStringLiteral(";"))));
+            if (toolkit::View* opened = openFirstRow(view)) {
+                const QString name = screen + QStringLiteral(" > ") +
+                                     QString::fromLatin1(opened->metaObject()->className());
+                t->app->screenshot(QStringLiteral("tour_%1_firstRow").arg(screen));
+                const QStringList rowFaults = tourstate::stateFaults(&t->app->frame, opened);
+                QVERIFY2(rowFaults.isEmpty(),
+                         qPrintable(name + rowFaults.join(QStringLiteral(";"))));
+            }
             return;
         }
         if (!faulted)
