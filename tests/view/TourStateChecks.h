@@ -15,10 +15,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGraphicsView>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
@@ -126,8 +128,8 @@ inline QStringList smallTargets(QWidget* root) {
 
 // A label that tells the user why a list is empty ("No data", "No results").
 inline bool isNotice(const QLabel* label) {
-    static const QRegularExpression names(
-        QStringLiteral("^(noData|lblNo[A-Z].*|lblEmpty|emptyDay|chartNoData|notice.*)$"));
+    static const QRegularExpression names(QStringLiteral(
+        "^(noData|no[A-Z]\\w*|lblNo[A-Z]\\w*|lblEmpty|emptyDay|chartNoData|notice\\w*)$"));
     return names.match(label->objectName()).hasMatch() && !label->text().trimmed().isEmpty() &&
            onScreen(label);
 }
@@ -170,6 +172,10 @@ inline QString blankListScreen(toolkit::View* view) {
     }
     if (lists.isEmpty() || showsLoading(view))
         return {};
+    // A report in its chart mode shows the chart in the list's place.
+    for (auto* chart : view->findChildren<QGraphicsView*>())
+        if (onScreen(chart))
+            return {};
     QStringList names;
     for (QWidget* list : std::as_const(lists)) {
         if (onScreen(list) && rowCount(list) > 0)
@@ -257,14 +263,18 @@ inline QList<QSize> screenSizes() {
 
 // The state faults of the frame's active screen, at each width (the frame comes back to the
 // first width); empty when it passes them all.
-inline QStringList stateFaults(toolkit::ApplicationFrame* frame, toolkit::View* view) {
+inline QStringList stateFaults(toolkit::ApplicationFrame* frame, toolkit::View* shownView) {
     QStringList faults;
+    // The screen may close itself while the checks wait.
+    const QPointer<toolkit::View> view(shownView);
     const QSize original = frame->screenSize();
     for (const QSize& size : screenSizes()) {
         if (!view)
             break;
         frame->setScreenSize(size);
         QCoreApplication::processEvents();
+        if (!view)
+            break;
         const QString at = QStringLiteral(" at %1 px: ").arg(size.width());
         const QStringList small = smallTargets(frame);
         if (!small.isEmpty())
@@ -272,7 +282,7 @@ inline QStringList stateFaults(toolkit::ApplicationFrame* frame, toolkit::View* 
                           small.join(QStringLiteral(", "));
         if (const QString blank = blankListScreen(view); !blank.isEmpty())
             faults << at + blank;
-        if (const QString busy = busyAtRest(frame); !busy.isEmpty())
+        if (const QString busy = busyAtRest(frame); !busy.isEmpty() && view)
             faults << at + busy;
     }
     frame->setScreenSize(original);

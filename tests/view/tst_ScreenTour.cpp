@@ -222,6 +222,8 @@ class TestScreenTour : public QObject {
     // Taps the first row of the screen's first shown list; the screen the tap opened, once
     // it settled, or null when it opened none.
     toolkit::View* openFirstRow(toolkit::View* view) {
+        if (!view)
+            return nullptr; // the screen closed itself
         for (auto* list : view->findChildren<toolkit::ListView*>()) {
             if (!list->isVisible() || !list->dataProvider() || list->dataProvider()->length() == 0)
                 continue;

@@ -6,6 +6,7 @@
 #include "toolkit/ViewNavigator.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
@@ -37,6 +38,12 @@ FilterScreen::FilterScreen(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_tabs);
     column->addWidget(m_entries, 1);
+    // A kind with nothing to choose says so in the list's place.
+    m_noData = new QLabel(tr("Nothing to choose from."), this);
+    m_noData->setObjectName(QStringLiteral("noData"));
+    m_noData->setAlignment(Qt::AlignCenter);
+    m_noData->hide();
+    column->addWidget(m_noData, 1);
     column->addLayout(buttons);
 }
 
@@ -73,6 +80,8 @@ void FilterScreen::showKind(int index) {
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(FilterEntries::isSelected(entry) ? Qt::Checked : Qt::Unchecked);
     }
+    m_entries->setVisible(!kind.copy.isEmpty());
+    m_noData->setVisible(kind.copy.isEmpty());
     // Left any way but by confirming, the caller's lists go back untouched.
     setReturnObject(QVariant::fromValue(resultWith(FilterResult::NO_REFRESH, kind.original)));
 }
