@@ -1,210 +1,433 @@
-// Decode and encode of a result of 10,000 rows of 20 fields, beside Qt's JSON parse of the
-// same rows; and the decode of the same bytes into registered value objects.
+// The AMF 3 codec on a list answer as the servers send it: an acknowledgement whose body is
+// the usual result record (IsSuccess, Result, PageCount, RecordCount, Message) holding
+// appointment rows under their class alias, each with strings, numbers, dates, a list of
+// overdue records and nested pet, client and hospital records (the hospital's class is one
+// the app registers too).
+//
+// Decoded two ways from the same bytes, side by side:
+//  - plain: the rows' alias not registered, every object a Record;
+//  - typed: with the class aliases the app registers at start-up, so that each row becomes
+//    the app's AppointmentDaily value object.
+// Beside them the re-encode of the plain rows (byte-identical to the answer) and Qt's JSON
+// parse of the same rows. Each runs on 1,000, 10,000 and 100,000 rows. Only the decode (or
+// encode, or parse) is timed: building the bytes and freeing the decoded value are not.
+//
+// BM_Amf3Figures then takes the figures the codec is held to from interleaved rounds in one
+// run and reports each beside its goal (counters "<figure>" and "<figure>_goal", both "at
+// most"), which scripts/run-benches.sh prints.
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <functional>
+#include <malloc.h>
+#include <map>
+#include <vector>
 
+#include "model/ModelClassAliases.h"
 #include "platform/amf/Amf3Decoder.h"
 #include "platform/amf/Amf3Encoder.h"
 #include "platform/amf/ClassAliasRegistry.h"
 #include "platform/amf/Record.h"
-
-struct BenchDoctor {
-    Q_GADGET
-    Q_PROPERTY(int Code MEMBER Code)
-    Q_PROPERTY(QString Description MEMBER Description)
-public:
-    int Code = 0;
-    QString Description;
-    bool operator==(const BenchDoctor&) const = default;
-};
-
-// The rows' class as a registered value object, its members in the stream's order.
-struct BenchPatientRow {
-    Q_GADGET
-    Q_PROPERTY(int Id MEMBER Id)
-    Q_PROPERTY(int OwnerId MEMBER OwnerId)
-    Q_PROPERTY(int HospitalId MEMBER HospitalId)
-    Q_PROPERTY(int PhotoId MEMBER PhotoId)
-    Q_PROPERTY(int Age MEMBER Age)
-    Q_PROPERTY(double Weight MEMBER Weight)
-    Q_PROPERTY(double Balance MEMBER Balance)
-    Q_PROPERTY(double Latitude MEMBER Latitude)
-    Q_PROPERTY(double Duration MEMBER Duration)
-    Q_PROPERTY(QString Species MEMBER Species)
-    Q_PROPERTY(QString Status MEMBER Status)
-    Q_PROPERTY(QString Type MEMBER Type)
-    Q_PROPERTY(QString Sex MEMBER Sex)
-    Q_PROPERTY(QString PatientName MEMBER PatientName)
-    Q_PROPERTY(QString OwnerName MEMBER OwnerName)
-    Q_PROPERTY(QString Email MEMBER Email)
-    Q_PROPERTY(QString Notes MEMBER Notes)
-    Q_PROPERTY(QDateTime StartDate MEMBER StartDate)
-    Q_PROPERTY(BenchDoctor Doctor MEMBER Doctor)
-    Q_PROPERTY(bool HasReviewed MEMBER HasReviewed)
-public:
-    int Id = 0, OwnerId = 0, HospitalId = 0, PhotoId = 0, Age = 0;
-    double Weight = 0, Balance = 0, Latitude = 0, Duration = 0;
-    QString Species, Status, Type, Sex, PatientName, OwnerName, Email, Notes;
-    QDateTime StartDate;
-    BenchDoctor Doctor;
-    bool HasReviewed = false;
-};
+#include "vo/ValueObjectAliases.h"
+#include "vo/halverns/AppointmentDaily.h"
+#include "vo/halverns/HospitalVo.h"
 
 namespace {
-constexpr int kRows = 10000;
+const QString kRowAlias = ValueObjectAliases::prefix() + QStringLiteral("AppointmentDaily");
+const QString kHospitalAlias = ValueObjectAliases::prefix() + QStringLiteral("HospitalVo");
 
-const QStringList kSpecies = {QStringLiteral("Canine"), QStringLiteral("Feline"),
-                              QStringLiteral("Equine"), QStringLiteral("Avian")};
-const QStringList kStatus = {QStringLiteral("Reviewed"), QStringLiteral("Pending")};
+const QStringList kFirstNames = {"Anna", "Tom", "Lisa", "Omar", "Zoe", "Pedro", "Hana", "Ivan"};
+const QStringList kLastNames = {"Berg", "Keller", "Moreau", "Reyes", "Adams", "Alves", "Sato"};
+const QStringList kPets = {"Bella", "Max", "Luna", "Charlie", "Milo", "Daisy", "Rocky"};
+const QStringList kSpecies = {"Canine", "Feline", "Equine", "Avian"};
+const QStringList kBreeds = {"Labrador", "Beagle", "Siamese", "Persian", "Arabian", "Parrot"};
+const QStringList kReasons = {"Annual exam", "Vaccines", "Dental cleaning", "Recheck",
+                              "Surgery consult"};
+const QStringList kTypes = {"Medical", "Grooming", "Boarding"};
+const QStringList kDoctors = {"Dr. Miller", "Dr. Chen", "Dr. Novak", "Dr. Singh"};
+const QStringList kRooms = {"Exam 1", "Exam 2", "Surgery", "Treatment"};
 
-struct Rows {
-    QVariant value;
-    QByteArray amf;
-    QByteArray json;
+struct Payload {
+    int rows = 0;
+    QByteArray amf;  // the acknowledgement carrying the answer
+    QByteArray json; // the same rows as JSON
 };
 
-// Integers, doubles, short repeated strings, unique strings, a date and a nested object.
-const Rows& rows() {
-    static const Rows data = [] {
-        Rows rows;
-        QVariantList list;
-        QJsonArray jsonList;
-        const QDateTime start = QDateTime::fromMSecsSinceEpoch(1767261600000LL, Qt::UTC);
-        for (int i = 0; i < kRows; ++i) {
-            Record doctor(QStringLiteral("vo.Doctor"));
-            doctor.set(QStringLiteral("Code"), i % 17);
-            doctor.set(QStringLiteral("Description"), QStringLiteral("Dr. %1").arg(i % 17));
-            Record row(QStringLiteral("vo.PatientRow"));
-            row.set(QStringLiteral("Id"), i);
-            row.set(QStringLiteral("OwnerId"), 100000 + i);
-            row.set(QStringLiteral("HospitalId"), 54);
-            row.set(QStringLiteral("PhotoId"), i * 3);
-            row.set(QStringLiteral("Age"), i % 20);
-            row.set(QStringLiteral("Weight"), 3.25 + i * 0.01);
-            row.set(QStringLiteral("Balance"), i * 1.5);
-            row.set(QStringLiteral("Latitude"), 45.0 + i * 1e-4);
-            row.set(QStringLiteral("Duration"), 15.0);
-            row.set(QStringLiteral("Species"), kSpecies[i % 4]);
-            row.set(QStringLiteral("Status"), kStatus[i % 2]);
-            row.set(QStringLiteral("Type"), QStringLiteral("Medical"));
-            row.set(QStringLiteral("Sex"), i % 2 ? QStringLiteral("M") : QStringLiteral("F"));
-            row.set(QStringLiteral("PatientName"), QStringLiteral("Patient %1").arg(i));
-            row.set(QStringLiteral("OwnerName"), QStringLiteral("Owner %1 Smith").arg(i));
-            row.set(QStringLiteral("Email"), QStringLiteral("owner%1@example.org").arg(i));
-            row.set(QStringLiteral("Notes"), QStringLiteral("Follow-up for visit %1").arg(i));
-            row.set(QStringLiteral("StartDate"), start.addSecs(qint64(i) * 600));
-            row.set(QStringLiteral("Doctor"), QVariant::fromValue(doctor));
-            row.set(QStringLiteral("HasReviewed"), i % 3 == 0);
-            list.append(QVariant::fromValue(row));
+Record makeRow(int i, const QDateTime& day) {
+    const QString owner = kFirstNames[i % kFirstNames.size()] + QLatin1Char(' ') +
+                          kLastNames[(i / 8) % kLastNames.size()] + QStringLiteral(" %1").arg(i);
+    const QString email = QStringLiteral("%1.%2@example.com")
+                              .arg(kFirstNames[i % kFirstNames.size()].toLower())
+                              .arg(100000 + i);
+    const QString petName = kPets[i % kPets.size()] + QStringLiteral(" %1").arg(i);
+    const QString species = kSpecies[i % kSpecies.size()];
+    const QDateTime start = day.addSecs(qint64(i % 40) * 900 + qint64(i / 40) * 86400);
+    const QDateTime end = start.addSecs(1800);
+    const QString phone = QStringLiteral("555%1").arg(1000000 + i);
 
-            QJsonObject json;
-            for (const QString& key : row.keys()) {
-                const QVariant value = row.value(key);
-                if (key == QLatin1String("StartDate"))
-                    json.insert(key, value.toDateTime().toString(Qt::ISODateWithMs));
-                else if (key == QLatin1String("Doctor"))
-                    json.insert(
-                        key, QJsonObject{{QStringLiteral("Code"), i % 17},
-                                         {QStringLiteral("Description"),
-                                          doctor.value(QStringLiteral("Description")).toString()}});
-                else
-                    json.insert(key, QJsonValue::fromVariant(value));
-            }
-            jsonList.append(json);
-        }
-        Record result;
-        result.set(QStringLiteral("IsSuccess"), true);
-        result.set(QStringLiteral("Result"), list);
-        result.set(QStringLiteral("PageCount"), 1);
-        result.set(QStringLiteral("RecordCount"), kRows);
-        result.set(QStringLiteral("Message"), QString());
-        rows.value = QVariant::fromValue(result);
-        rows.amf = Amf3Encoder::encode(rows.value);
-        rows.json = QJsonDocument(QJsonObject{{QStringLiteral("IsSuccess"), true},
-                                              {QStringLiteral("Result"), jsonList},
-                                              {QStringLiteral("PageCount"), 1},
-                                              {QStringLiteral("RecordCount"), kRows},
-                                              {QStringLiteral("Message"), QString()}})
-                        .toJson(QJsonDocument::Compact);
-        return rows;
-    }();
-    return data;
+    Record pet(QStringLiteral("Orv.Dto.PetVo"));
+    pet.set("Id", 300000 + i);
+    pet.set("Name", petName);
+    pet.set("Species", species);
+    pet.set("Breed", kBreeds[i % kBreeds.size()]);
+    pet.set("Birthday", day.addDays(-365 * (1 + i % 12)));
+    pet.set("Weight", 4.5 + (i % 300) * 0.1);
+    Record client(QStringLiteral("Orv.Dto.ClientVo"));
+    client.set("Id", 200000 + i);
+    client.set("Name", owner);
+    client.set("Email", email);
+    client.set("Phone", phone);
+    Record hospital(kHospitalAlias);
+    hospital.set("HospitalName", QStringLiteral("Riverside Animal Hospital"));
+    hospital.set("HospitalCity", QStringLiteral("Springfield"));
+    hospital.set("HospitalPhone", QStringLiteral("217-555-0100"));
+    QVariantList overdue;
+    if (i % 5 == 0) {
+        Record due(QStringLiteral("Orv.Dto.OverdueVo"));
+        due.set("Name", kReasons[(i + 1) % kReasons.size()]);
+        due.set("DueDate", start.addDays(-30));
+        overdue.append(QVariant::fromValue(due));
+    }
+
+    Record row(kRowAlias);
+    row.set("Id", 1000000 + i);
+    row.set("OwnerId", 200000 + i);
+    row.set("OwnerPMId", 700000 + i);
+    row.set("OwnerName", owner);
+    row.set("Email", email);
+    row.set("AreaCode", QStringLiteral("2%1").arg(10 + i % 30));
+    row.set("Phone", phone);
+    row.set("Mobile", QStringLiteral("555%1").arg(2000000 + i));
+    row.set("PatientId", 300000 + i);
+    row.set("PatientPMId", 800000 + i);
+    row.set("PatientName", petName);
+    row.set("StartDate", start.toString(QStringLiteral("MM/dd/yyyy")));
+    row.set("StartTime", start.toString(QStringLiteral("h:mm AP")));
+    row.set("EndDate", end.toString(QStringLiteral("MM/dd/yyyy")));
+    row.set("EndTime", end.toString(QStringLiteral("h:mm AP")));
+    row.set("Duration", 30);
+    row.set("Problem", QStringLiteral("Seen for %1, weight %2 kg, next visit in %3 weeks")
+                           .arg(kReasons[i % kReasons.size()].toLower())
+                           .arg(4.5 + (i % 300) * 0.1)
+                           .arg(1 + i % 6));
+    row.set("Reason", kReasons[i % kReasons.size()]);
+    row.set("Type", kTypes[i % kTypes.size()]);
+    row.set("DoctorName", kDoctors[i % kDoctors.size()]);
+    row.set("FacilityName", kRooms[i % kRooms.size()]);
+    row.set("HasReviewed", i % 3 == 0);
+    row.set("Selected", false);
+    row.set("StartDateObject", start);
+    row.set("EndDateObject", end);
+    row.set("TheDate", start.toString(QStringLiteral("h:mm AP")));
+    row.set("Notes", i % 4 == 0 ? QStringLiteral("Bring records #%1").arg(i) : QString());
+    row.set("OverduePets", overdue);
+    row.set("OwnerPhotoId", i % 7 == 0 ? 0 : 400000 + i);
+    row.set("PatientSpecies", species);
+    row.set("Overdues", QVariantList());
+    row.set("pet", QVariant::fromValue(pet));
+    row.set("client", QVariant::fromValue(client));
+    row.set("hospital", QVariant::fromValue(hospital));
+    return row;
 }
 
-void report(benchmark::State& state, qsizetype bytes) {
+// The JSON form of a decoded value: records as objects, dates as ISO text.
+QJsonValue toJson(const QVariant& value) {
+    if (Record::isRecord(value)) {
+        const Record record = value.value<Record>();
+        QJsonObject object;
+        const QStringList keys = record.keys();
+        for (int i = 0; i < keys.size(); ++i)
+            object.insert(keys.at(i), toJson(record.valueAt(i)));
+        return object;
+    }
+    if (value.metaType().id() == QMetaType::QVariantList) {
+        QJsonArray array;
+        for (const QVariant& item : value.toList())
+            array.append(toJson(item));
+        return array;
+    }
+    if (value.metaType().id() == QMetaType::QDateTime)
+        return value.toDateTime().toString(Qt::ISODateWithMs);
+    return QJsonValue::fromVariant(value);
+}
+
+const Payload& payload(int rows) {
+    static std::map<int, Payload> cache;
+    auto it = cache.find(rows);
+    if (it != cache.end())
+        return it->second;
+    const QDateTime day = QDateTime::fromMSecsSinceEpoch(1767261600000LL, Qt::UTC);
+    QVariantList list;
+    list.reserve(rows);
+    for (int i = 0; i < rows; ++i)
+        list.append(QVariant::fromValue(makeRow(i, day)));
+    Record result;
+    result.set("IsSuccess", true);
+    result.set("Result", list);
+    result.set("PageCount", 1);
+    result.set("RecordCount", rows);
+    result.set("Message", QString());
+    Record answer(QStringLiteral("flex.messaging.messages.AcknowledgeMessage"));
+    answer.set("body", QVariant::fromValue(result));
+    answer.set("clientId", QStringLiteral("9E1C0C2B-2F6D-4F0E-9D1C-6A3B8F0C1D2E"));
+    answer.set("correlationId", QStringLiteral("5B7D1E20-8C3A-4B6F-A1D2-3E4F5A6B7C8D"));
+    answer.set("destination", QString());
+    answer.set("headers", QVariant::fromValue(Record()));
+    answer.set("messageId", QStringLiteral("0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0"));
+    answer.set("timestamp", 1767261600000.0);
+    answer.set("timeToLive", 0.0);
+    Payload data;
+    data.rows = rows;
+    data.amf = Amf3Encoder::encode(QVariant::fromValue(answer));
+    data.json = QJsonDocument(toJson(QVariant::fromValue(result)).toObject())
+                    .toJson(QJsonDocument::Compact);
+    return cache.emplace(rows, std::move(data)).first->second;
+}
+
+// Typed: the app's registrations, as at start-up. Plain: the answer's classes left out.
+void registerAppAliases(bool typed) {
+    ValueObjectAliases::registerAll();
+    ModelClassAliases::registerAll();
+    if (typed) {
+        ClassAliasRegistry::registerClass<AppointmentDaily>(kRowAlias);
+        ClassAliasRegistry::registerClass<HospitalVo>(kHospitalAlias);
+    } else {
+        ClassAliasRegistry::unregisterClass(kRowAlias);
+        ClassAliasRegistry::unregisterClass(kHospitalAlias);
+    }
+}
+
+QVariantList resultRows(const QVariant& answer) {
+    const Record body = Record::from(Record::from(answer).value("body"));
+    return body.value("Result").toList();
+}
+
+using Clock = std::chrono::steady_clock;
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// One decode: its time, and the heap the decoded value holds. Freed after the clock stops.
+struct DecodeRun {
+    double seconds = 0;
+    double heapBytes = 0;
+    bool ok = false;
+    QVariant value;
+};
+DecodeRun decodeOnce(const QByteArray& bytes, bool keepValue = false) {
+    DecodeRun run;
+    const size_t heapBefore = mallinfo2().uordblks;
+    const Clock::time_point start = Clock::now();
+    run.ok = Amf3Decoder::decode(bytes, &run.value);
+    run.seconds = secondsSince(start);
+    run.heapBytes = double(mallinfo2().uordblks) - double(heapBefore);
+    if (!keepValue)
+        run.value = QVariant();
+    return run;
+}
+
+double encodeOnce(const QVariant& value, QByteArray* out) {
+    const Clock::time_point start = Clock::now();
+    *out = Amf3Encoder::encode(value);
+    return secondsSince(start);
+}
+
+double parseJsonOnce(const QByteArray& json) {
+    const Clock::time_point start = Clock::now();
+    QJsonDocument document = QJsonDocument::fromJson(json);
+    benchmark::DoNotOptimize(document.isObject());
+    const double seconds = secondsSince(start);
+    if (document.object().value(QStringLiteral("Result")).toArray().isEmpty())
+        return -1;
+    return seconds;
+}
+
+void report(benchmark::State& state, const Payload& data, qsizetype bytes) {
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
-    state.counters["rows/s"] =
-        benchmark::Counter(double(state.iterations()) * kRows, benchmark::Counter::kIsRate);
-    state.counters["size_kB"] = double(bytes) / 1024.0;
+    state.counters["us_per_row"] =
+        benchmark::Counter(double(state.iterations()) * data.rows / 1e6,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["input_kB"] = double(bytes) / 1024.0;
 }
 
-void BM_Amf3Decode(benchmark::State& state) {
-    const QByteArray& bytes = rows().amf;
+void decodeBench(benchmark::State& state, bool typed) {
+    const Payload& data = payload(int(state.range(0)));
+    registerAppAliases(typed);
+    const QMetaType rowType =
+        typed ? QMetaType::fromType<AppointmentDaily>() : QMetaType::fromType<Record>();
+    double heap = 0;
     for (auto _ : state) {
-        QVariant value;
-        const bool ok = Amf3Decoder::decode(bytes, &value);
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(value);
+        DecodeRun run = decodeOnce(data.amf, true);
+        const QVariantList rows = resultRows(run.value);
+        if (!run.ok || rows.size() != data.rows || rows.constFirst().metaType() != rowType) {
+            state.SkipWithError("the answer did not decode to its rows");
+            break;
+        }
+        state.SetIterationTime(run.seconds);
+        heap = run.heapBytes;
     }
-    report(state, bytes.size());
+    registerAppAliases(true);
+    report(state, data, data.amf.size());
+    state.counters["heap_to_input"] = heap / double(data.amf.size());
 }
 
-// The same bytes with the rows' classes registered, so that each row becomes a value object.
+void BM_Amf3DecodePlain(benchmark::State& state) {
+    decodeBench(state, false);
+}
+
 void BM_Amf3DecodeTyped(benchmark::State& state) {
-    const QByteArray& bytes = rows().amf;
-    ClassAliasRegistry::registerClass<BenchDoctor>(QStringLiteral("vo.Doctor"));
-    ClassAliasRegistry::registerClass<BenchPatientRow>(QStringLiteral("vo.PatientRow"));
-    for (auto _ : state) {
-        QVariant value;
-        const bool ok = Amf3Decoder::decode(bytes, &value);
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(value);
-    }
-    ClassAliasRegistry::unregisterClass(QStringLiteral("vo.PatientRow"));
-    ClassAliasRegistry::unregisterClass(QStringLiteral("vo.Doctor"));
-    report(state, bytes.size());
+    decodeBench(state, true);
 }
 
+// The plain rows written back: the same bytes as the answer.
 void BM_Amf3Encode(benchmark::State& state) {
-    const QVariant& value = rows().value;
-    qsizetype size = 0;
+    const Payload& data = payload(int(state.range(0)));
+    registerAppAliases(false);
+    const DecodeRun decoded = decodeOnce(data.amf, true);
+    registerAppAliases(true);
     for (auto _ : state) {
-        const QByteArray bytes = Amf3Encoder::encode(value);
-        size = bytes.size();
-        benchmark::DoNotOptimize(bytes.constData());
+        QByteArray bytes;
+        state.SetIterationTime(encodeOnce(decoded.value, &bytes));
+        if (bytes != data.amf) {
+            state.SkipWithError("the re-encode differs from the answer");
+            break;
+        }
     }
-    report(state, size);
+    report(state, data, data.amf.size());
 }
 
 void BM_QJsonDocumentParse(benchmark::State& state) {
-    const QByteArray& json = rows().json;
+    const Payload& data = payload(int(state.range(0)));
     for (auto _ : state) {
-        const QJsonDocument document = QJsonDocument::fromJson(json);
-        benchmark::DoNotOptimize(document.isObject());
+        const double seconds = parseJsonOnce(data.json);
+        if (seconds < 0) {
+            state.SkipWithError("the JSON did not parse");
+            break;
+        }
+        state.SetIterationTime(seconds);
     }
-    report(state, json.size());
+    report(state, data, data.json.size());
 }
 
-// The JSON parse taken as far as the decoder goes: to QVariant values.
-void BM_QJsonDocumentParseToVariant(benchmark::State& state) {
-    const QByteArray& json = rows().json;
-    for (auto _ : state) {
-        const QVariant value = QJsonDocument::fromJson(json).toVariant();
-        benchmark::DoNotOptimize(value);
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The typed rows hold what the plain rows hold.
+bool sameRows(const QVariant& plainAnswer, const QVariant& typedAnswer) {
+    const QVariantList plain = resultRows(plainAnswer), typed = resultRows(typedAnswer);
+    if (plain.size() != typed.size())
+        return false;
+    for (qsizetype i = 0; i < plain.size(); i += std::max<qsizetype>(1, plain.size() / 97)) {
+        const Record p = plain.at(i).value<Record>();
+        const AppointmentDaily t = typed.at(i).value<AppointmentDaily>();
+        if (t.Id != p.value("Id").toDouble() || t.OwnerName != p.value("OwnerName").toString() ||
+            t.EndDateObject != p.value("EndDateObject").toDateTime() ||
+            t.Problem != p.value("Problem").toString() ||
+            !variantDeepEquals(t.pet, p.value("pet")) ||
+            !variantDeepEquals(t.OverduePets, p.value("OverduePets")))
+            return false;
     }
-    report(state, json.size());
+    return true;
+}
+
+// Medians of interleaved rounds, so that every figure sees the same state of the machine.
+void BM_Amf3Figures(benchmark::State& state) {
+    constexpr int kRounds = 9;
+    const std::vector<int> sizes = {10000, 100000};
+    std::map<int, std::vector<double>> plain, typed, encode, json;
+    std::vector<double> heap;
+    bool valuesEqual = true;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            for (int rows : sizes) {
+                if (rows > 10000 && round % 3 != 0)
+                    continue; // the large answer needs fewer rounds for a steady median
+                const Payload& data = payload(rows);
+                registerAppAliases(false);
+                DecodeRun p = decodeOnce(data.amf, true);
+                registerAppAliases(true);
+                DecodeRun t = decodeOnce(data.amf, true);
+                if (!p.ok || !t.ok) {
+                    state.SkipWithError("the answer did not decode");
+                    return;
+                }
+                if (round == 0)
+                    valuesEqual = valuesEqual && sameRows(p.value, t.value);
+                QByteArray bytes;
+                const double e = encodeOnce(p.value, &bytes);
+                valuesEqual = valuesEqual && bytes == data.amf;
+                plain[rows].push_back(p.seconds);
+                typed[rows].push_back(t.seconds);
+                encode[rows].push_back(e);
+                json[rows].push_back(parseJsonOnce(data.json));
+                if (rows == 10000)
+                    heap.push_back(p.heapBytes / double(data.amf.size()));
+            }
+        }
+    }
+    if (!valuesEqual) {
+        state.SkipWithError("typed and plain rows differ, or the re-encode differs");
+        return;
+    }
+    const double plainMs = median(plain[10000]) * 1e3, typedMs = median(typed[10000]) * 1e3;
+    const double encodeMs = median(encode[10000]) * 1e3, jsonMs = median(json[10000]) * 1e3;
+    auto perRow = [](std::map<int, std::vector<double>>& times, int rows) {
+        return median(times[rows]) / rows;
+    };
+    state.counters["plain_decode_ms"] = plainMs;
+    state.counters["typed_decode_ms"] = typedMs;
+    state.counters["encode_ms"] = encodeMs;
+    state.counters["json_parse_ms"] = jsonMs;
+    const std::pair<const char*, std::pair<double, double>> figures[] = {
+        {"plain_to_json", {plainMs / jsonMs, 0.33}},
+        {"typed_to_plain", {typedMs / plainMs, 1.5}},
+        {"encode_to_decode", {encodeMs / plainMs, 1.0}},
+        {"heap_to_input", {median(heap), 4.0}},
+        // Per-row cost at 100,000 rows against 10,000 rows: flat within a tenth.
+        {"plain_growth", {perRow(plain, 100000) / perRow(plain, 10000), 1.1}},
+        {"typed_growth", {perRow(typed, 100000) / perRow(typed, 10000), 1.1}},
+    };
+    for (const auto& [name, figure] : figures) {
+        state.counters[name] = figure.first;
+        state.counters[std::string(name) + "_goal"] = figure.second;
+    }
+    state.counters["plain_us_per_row_10k"] = perRow(plain, 10000) * 1e6;
+    state.counters["plain_us_per_row_100k"] = perRow(plain, 100000) * 1e6;
+    state.counters["typed_us_per_row_10k"] = perRow(typed, 10000) * 1e6;
+    state.counters["typed_us_per_row_100k"] = perRow(typed, 100000) * 1e6;
 }
 } // namespace
 
-BENCHMARK(BM_Amf3Decode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Amf3DecodeTyped)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Amf3Encode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QJsonDocumentParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QJsonDocumentParseToVariant)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Amf3DecodePlain)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Amf3DecodeTyped)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Amf3Encode)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QJsonDocumentParse)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Amf3Figures)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
-
-#include "bench_amf3.moc"

@@ -1,6 +1,7 @@
 // A list of 10,000 rows filled and scrolled from top to bottom, a screen at a time.
-// Reports the fill time, the time per scrolled screen, the renderer widgets made (they stay
-// within the rows in sight plus a few) and the resident memory before and after (flat).
+// Reports the fill time (rows handed over and painted), the time per scrolled screen, the renderer
+// widgets made (they stay within the rows in sight plus a few) and the resident memory before and
+// after (flat).
 #include "helper/component/GenericItemRenderer.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -72,18 +74,46 @@ double residentKb(const char* field) {
     return 0;
 }
 
+// Counts the paints a widget receives.
+struct PaintCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// Timed: handing the rows to a shown, empty list and its first paint with them. The list
+// is made and shown before the clock runs and destroyed after it stops.
 void BM_FillList(benchmark::State& state) {
     const QVariantList rows = makeRows();
+    PaintCounter paints;
+    double paintedRows = 0;
     for (auto _ : state) {
-        toolkit::ArrayCollection collection;
-        toolkit::ListView list;
-        list.resize(360, 552);
-        list.setItemRenderer<TwoLineHost>();
-        list.show();
-        collection.setSource(rows);
-        list.setDataProvider(&collection);
-        benchmark::DoNotOptimize(list.visibleRenderers().size());
+        state.PauseTiming();
+        auto collection = std::make_unique<toolkit::ArrayCollection>();
+        auto list = std::make_unique<toolkit::ListView>();
+        list->resize(360, 552);
+        list->setItemRenderer<TwoLineHost>();
+        list->show();
+        QCoreApplication::processEvents(); // the empty list shown and painted
+        paints.count = 0;
+        list->viewport()->installEventFilter(&paints);
+        state.ResumeTiming();
+        collection->setSource(rows);
+        list->setDataProvider(collection.get());
+        QCoreApplication::processEvents(); // laid out and painted, as the app would
+        benchmark::DoNotOptimize(list->visibleRenderers().size());
+        state.PauseTiming();
+        paintedRows += paints.count;
+        list->viewport()->removeEventFilter(&paints);
+        list.reset();
+        collection.reset();
+        state.ResumeTiming();
     }
+    // Above zero: the timed region includes painting the rows.
+    state.counters["paints_per_fill"] = paintedRows / double(state.iterations());
 }
 BENCHMARK(BM_FillList)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "platform/config/DeploymentSettings.h"
+#include "platform/net/NetworkAccess.h"
 #include "services/ServicesModule.h"
 #include "strandkit/task/cache/GlobalTaskCache.h"
 #include "toolkit/ListView.h"
@@ -22,6 +23,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -100,12 +103,11 @@ void BM_PagedListFortyPages(benchmark::State& state) {
                     QVariantList(), QVariant::fromValue(paging),  false,
                     false,          QStringLiteral("12/30/2026"), QStringLiteral("01/02/2027")};
             });
-        // The client's part of a page starts when its answer is read.
+        // The client's part of a page starts when its answer has arrived, before it is
+        // decoded: the network layer reports a finished reply before its reader runs.
         QElapsedTimer clock;
-        paging->setPageReader([&clock](const QVariant& result) {
-            clock.start();
-            return PagedListController::readPage(result);
-        });
+        QObject::connect(NetworkAccess::manager(), &QNetworkAccessManager::finished, &screen,
+                         [&clock](QNetworkReply*) { clock.start(); });
         screen.show();
 
         std::vector<double> costs;

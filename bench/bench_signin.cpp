@@ -1,14 +1,18 @@
 // Start-up and sign-in times against the stand-in, on loopback and with every route answering
-// late as a network would. Waits run the event loop and wake on the app's own signals, so the
-// figures hold no polling.
+// late as a network would. Start-up is a fresh process each time, beside a bare window's. Waits run
+// the event loop and wake on the app's own signals, so the figures hold no polling.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -94,19 +98,105 @@ void delayEveryRoute(int delayMs) {
         g_server->injectFault(QStringLiteral("*"), StandinFault::delay(delayMs));
 }
 
-void BM_StartToLoginView(benchmark::State& state) {
+// A fresh process of this program in probe mode: from its start to the line it writes once
+// the window it builds has painted. Process start-up, Qt's and the window's construction,
+// style sheets, the first layout and paint are all inside; the probe exits at once after.
+QString g_probeProgram;
+QString g_deploymentFile;
+QString g_probeHome;
+
+double startProbe(const QString& kind, bool* ok) {
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Its own stores and settings, the same at every start.
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), g_probeHome);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), g_probeHome);
+    probe.setProcessEnvironment(environment);
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    probe.start(g_probeProgram,
+                {QStringLiteral("--probe=") + kind, QStringLiteral("--config"), g_deploymentFile});
+    QByteArray output;
+    while (!output.contains('\n') && probe.waitForReadyRead(10000))
+        output += probe.readAllStandardOutput();
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    *ok = output.startsWith("painted");
+    probe.waitForFinished(5000);
+    return ms;
+}
+
+void startBench(benchmark::State& state, const QString& kind) {
     for (auto _ : state) {
-        freshSession();
-        TelumaMobile app;
-        app.show();
-        if (!runUntil(
-                app, [&app] { return loginFormShows(app); }, 10000)) {
-            state.SkipWithError("the login view did not show");
+        bool ok = false;
+        state.SetIterationTime(startProbe(kind, &ok) / 1e3);
+        if (!ok) {
+            state.SkipWithError("the probe did not paint its window");
             break;
         }
     }
 }
-BENCHMARK(BM_StartToLoginView)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The app's window, as main() builds it, until its login form is painted.
+void BM_StartToLoginView(benchmark::State& state) {
+    startBench(state, QStringLiteral("app"));
+}
+BENCHMARK(BM_StartToLoginView)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The floor beside it: a bare Qt Widgets window of the same size, until it is painted.
+void BM_StartToBareWindow(benchmark::State& state) {
+    startBench(state, QStringLiteral("bare"));
+}
+BENCHMARK(BM_StartToBareWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Probe mode: says "painted" on its standard output once `painted` holds after a paint of
+// `watched`'s window, then ends the process without tearing down.
+class PaintProbe : public QObject {
+public:
+    explicit PaintProbe(std::function<bool()> painted)
+        : m_painted(std::move(painted)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !m_done && m_painted()) {
+            m_done = true;
+            // Once this paint and the rest of its frame are done.
+            QTimer::singleShot(0, [] {
+                std::fputs("painted\n", stdout);
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<bool()> m_painted;
+    bool m_done = false;
+};
+
+int runProbe(int argc, char** argv, const QString& kind) {
+    QApplication app(argc, argv);
+    QTimer::singleShot(10000, [] { std::_Exit(1); });
+    if (kind == QLatin1String("bare")) {
+        QWidget window;
+        window.resize(360, 640);
+        PaintProbe probe([] { return true; });
+        window.installEventFilter(&probe);
+        window.show();
+        return app.exec();
+    }
+    // As main() does.
+    QApplication::setApplicationName(QStringLiteral("TelumaMobile"));
+    QApplication::setOrganizationName(QStringLiteral("Teluma"));
+    DeploymentSettings::instance().loadFromArguments(QApplication::arguments());
+    ModelLocator::getInstance()->applyDeploymentSettings();
+    TelumaMobile window;
+    PaintProbe probe([&window] { return loginFormShows(window); });
+    // Every paint of the window's widgets passes through the application.
+    app.installEventFilter(&probe);
+    window.show();
+    return app.exec();
+}
 
 // The member remembered the hospital, so the road runs without the pop-up.
 void rememberHospital() {
@@ -179,6 +269,9 @@ BENCHMARK(BM_SignInToFirstMenuView)
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (int i = 1; i < argc; ++i)
+        if (qstrncmp(argv[i], "--probe=", 8) == 0)
+            return runProbe(argc, argv, QString::fromLatin1(argv[i] + 8));
     QApplication app(argc, argv);
     QTemporaryDir stores;
     KeyValueStore::setDirectory(stores.path());
@@ -188,6 +281,11 @@ int main(int argc, char** argv) {
         return 1;
     server.configure(DeploymentSettings::instance());
     g_server = &server;
+    g_probeProgram = QCoreApplication::applicationFilePath();
+    g_deploymentFile = stores.filePath(QStringLiteral("deployment.ini"));
+    g_probeHome = stores.filePath(QStringLiteral("probe"));
+    if (!server.writeDeploymentFile(g_deploymentFile))
+        return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and runs each of them offscreen; fails when one fails or reports an
 # error. --smoke runs every benchmark once (what CI does); other arguments go to each program
-# (--benchmark_filter=..., --benchmark_min_time=...).
+# (--benchmark_filter=..., --benchmark_min_time=...). A benchmark that reports a counter
+# "<figure>" beside "<figure>_goal" holds that figure to at most the goal: the run ends with
+# every such figure, its goal and whether it is met.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${TELUMA_BUILD_DIR:-$here/build}"
@@ -12,7 +14,8 @@ done
 "$here/scripts/build.sh" -DTELUMA_BUILD_BENCH=ON
 export QT_QPA_PLATFORM=offscreen
 report="$(mktemp)"
-trap 'rm -f "$report"' EXIT
+goals="$(mktemp)"
+trap 'rm -f "$report" "$goals"' EXIT
 failed=()
 ran=0
 for bench in "$build_dir"/bench/bench_*; do
@@ -25,7 +28,19 @@ for bench in "$build_dir"/bench/bench_*; do
     grep -q '"error_occurred": true' "$report"; then
     failed+=("$name")
   fi
+  if command -v jq >/dev/null; then
+    jq -r --arg bench "$name" '.benchmarks[]? | . as $b | keys_unsorted[] |
+        select(endswith("_goal")) | .[:-5] as $f | select($b[$f] != null) |
+        [$bench + " " + $f, $b[$f], $b[$f + "_goal"]] | @tsv' "$report" >>"$goals" || true
+  fi
 done
+if [ -s "$goals" ]; then
+  echo "== figures against their goals (each at most its goal)"
+  awk -F '\t' '{ printf "%-40s %10.3f   goal <= %-8g %s\n", $1, $2, $3, ($2 <= $3 ? "met" : "NOT MET") }' \
+    "$goals"
+elif ! command -v jq >/dev/null; then
+  echo "(install jq to see the figures against their goals)"
+fi
 if [ "$ran" -eq 0 ]; then
   echo "No benchmarks found in $build_dir/bench" >&2
   exit 1

@@ -8,10 +8,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${TELUMA_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 seconds="${TELUMA_FUZZ_SECONDS:-60}"
 TELUMA_WITH_FUZZ=1 "$here/scripts/install-deps.sh"
-launcher=()
-if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 CC=clang CXX=clang++ cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DTELUMA_BUILD_FUZZ=ON "${launcher[@]}" >/dev/null
+  -DTELUMA_BUILD_FUZZ=ON >/dev/null
 
 # corpus and dictionary name : program
 targets=(amf:amf_decoder_fuzzer soap:soap_answer_fuzzer wsdl:wsdl_document_fuzzer

@@ -212,14 +212,17 @@ void TelumaMobile::logoutHandler(quint32 answer) {
 
 void TelumaMobile::onSelectHospital() {
     QPointer<TelumaMobile> self(this);
-    HospitalListConfiguration::show([self](PopUpDataEvent& event) {
-        if (!self || event.detail != int(Alert::YES))
-            return;
-        // Another hospital's lists must not answer from the cache, and its keys replace these.
-        strandkit::GlobalTaskCache::clearAll();
-        self->wpStart->initiateData();
-        UserPermissionWrapper::initPermission([] {});
-    });
+    HospitalListConfiguration::show(
+        [self](PopUpDataEvent& event) {
+            if (!self || event.detail != int(Alert::YES))
+                return;
+            // Another hospital's lists must not answer from the cache, and its keys replace
+            // these.
+            strandkit::GlobalTaskCache::clearAll();
+            self->wpStart->initiateData();
+            UserPermissionWrapper::initPermission([] {});
+        },
+        HospitalListConfiguration::Cancel::Allowed);
 }
 
 void TelumaMobile::onChangeMenuHandler() {

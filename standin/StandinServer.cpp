@@ -173,12 +173,20 @@ QJsonValue StandinServer::data(const QString& name) const {
     QJsonValue value;
     if (file.open(QIODevice::ReadOnly)) {
         QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-        if (error.error == QJsonParseError::NoError)
+        const QByteArray text = file.readAll();
+        // The services' answers travel typed, so their numbers keep the type their text
+        // gives; the other files are read by the stand-in itself.
+        if (name.startsWith(QLatin1String("services/"))) {
+            value = standinJsonParse(text, &error);
+        } else {
+            const QJsonDocument document = QJsonDocument::fromJson(text, &error);
             value =
                 document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
-        else
+        }
+        if (error.error != QJsonParseError::NoError) {
+            value = QJsonValue();
             qWarning("stand-in: %s.json: %s", qPrintable(name), qPrintable(error.errorString()));
+        }
     }
     m_data.insert(name, value);
     return value;

@@ -4,6 +4,7 @@
 
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
+#include "platform/amf/Record.h"
 #include "platform/config/DeploymentSettings.h"
 #include "platform/remoting/RemoteObject.h"
 #include "platform/soap/WebService.h"
@@ -142,6 +143,55 @@ AsyncToken* ServiceWrapperBase::invoke(const QString& methodName, const QVariant
     return sendArgs(methodName, args);
 }
 
+namespace {
+bool namesHospital(const QString& name) {
+    return name.contains(QLatin1String("hospital"), Qt::CaseInsensitive);
+}
+
+// A record (or map) sent whole that has a hospital field, at the top or one level down.
+bool recordNamesHospital(const QVariant& value, int depth = 0) {
+    if (depth > 1)
+        return false;
+    if (Record::isRecord(value)) {
+        const Record record = Record::from(value);
+        for (const QString& key : record.keys())
+            if (namesHospital(key) || recordNamesHospital(record.value(key), depth + 1))
+                return true;
+    } else if (value.typeId() == QMetaType::QVariantMap) {
+        const QVariantMap map = value.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            if (namesHospital(it.key()) || recordNamesHospital(it.value(), depth + 1))
+                return true;
+    }
+    return false;
+}
+
+ServiceWrapperBase::HospitalCallWatcher& hospitalCallWatcher() {
+    static ServiceWrapperBase::HospitalCallWatcher watcher;
+    return watcher;
+}
+} // namespace
+
+void ServiceWrapperBase::setHospitalCallWatcher(HospitalCallWatcher watcher) {
+    hospitalCallWatcher() = std::move(watcher);
+}
+
+bool ServiceWrapperBase::isAboutHospital(const OperationTable::Operation& operation,
+                                         const QVariantList& wire) {
+    for (const OperationTable::Param& param : operation.params)
+        if (param.hospital || namesHospital(param.name))
+            return true;
+    for (const OperationTable::Value& value : operation.wire)
+        if ((value.kind == OperationTable::Value::Kind::Session &&
+             value.session.startsWith(QLatin1String("$hosp"))) ||
+            (value.kind == OperationTable::Value::Kind::Field && namesHospital(value.field)))
+            return true;
+    for (const QVariant& argument : wire)
+        if (recordNamesHospital(argument))
+            return true;
+    return false;
+}
+
 AsyncToken* ServiceWrapperBase::sendArgs(const QString& method, const QList<Arg>& arguments) {
     const OperationTable::Operation* operation = m_table.find(method);
     if (!operation)
@@ -151,6 +201,8 @@ AsyncToken* ServiceWrapperBase::sendArgs(const QString& method, const QList<Arg>
     QVariantList wire = m_table.wireArguments(*operation, arguments, session());
     if (operation->adjust)
         operation->adjust(wireName, wire);
+    if (hospitalCallWatcher() && isAboutHospital(*operation, wire))
+        hospitalCallWatcher()();
     QObject* target = operation->channel < m_channels.size()
                           ? m_channels[operation->channel].object.data()
                           : nullptr;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
+#include <functional>
 #include <initializer_list>
 
 #include "bussiness/Arg.h"
@@ -47,6 +49,13 @@ public:
 
     // The session values the wrappers read at each call.
     static SessionValues session();
+
+    // Told of every call about a hospital just before it goes out: one of its parameters or
+    // wire values is a hospital, or a record it sends names one. One watcher for the process.
+    using HospitalCallWatcher = std::function<void()>;
+    static void setHospitalCallWatcher(HospitalCallWatcher watcher);
+    static bool isAboutHospital(const OperationTable::Operation& operation,
+                                const QVariantList& wire);
 
 protected:
     ServiceWrapperBase(const QString& className, const OperationTable& table,

@@ -21,15 +21,20 @@ const QSet<QString>& blockNames() {
     return names;
 }
 
+// Reads the tag's text in place: the texts looked at may be long stretches of a message.
+bool isBlockTag(QStringView tag) {
+    static const QRegularExpression name(QStringLiteral("^</?\\s*([A-Za-z][A-Za-z0-9]*)"));
+    const auto match = name.match(tag);
+    return match.hasMatch() && blockNames().contains(match.captured(1).toLower());
+}
+
 bool isSpace(const QString& text, qsizetype at) {
     return at < 0 || at >= text.size() || text.at(at).isSpace();
 }
 } // namespace
 
 bool HtmlWordGaps::isBlock(const QString& tag) {
-    static const QRegularExpression name(QStringLiteral("^</?\\s*([A-Za-z][A-Za-z0-9]*)"));
-    const auto match = name.match(tag);
-    return match.hasMatch() && blockNames().contains(match.captured(1).toLower());
+    return isBlockTag(tag);
 }
 
 QString HtmlWordGaps::beforeDropping(const QString& text, const QRegularExpression& tagForm,
@@ -63,14 +68,40 @@ QString HtmlWordGaps::beforeDropping(const QString& text, const QRegularExpressi
             firstDroppedBlock = match.capturedStart();
     }
     endRun();
-    QString result = text;
-    for (qsizetype i = blanks.size() - 1; i >= 0; --i)
-        result.insert(blanks.at(i), QLatin1Char(' '));
+    if (blanks.isEmpty())
+        return text;
+    // The places come in ascending order: one pass puts every blank in.
+    QString result;
+    result.reserve(text.size() + blanks.size());
+    qsizetype copied = 0;
+    for (const qsizetype at : std::as_const(blanks)) {
+        result += QStringView(text).mid(copied, at - copied);
+        result += QLatin1Char(' ');
+        copied = at;
+    }
+    result += QStringView(text).mid(copied);
     return result;
 }
 
 QString HtmlWordGaps::trimBesideTags(const QString& text) {
     static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
+    // The runs come in order, so the nearest "<" before one and the nearest ">" after one
+    // are found by scans that only move forward: linear in the text.
+    qsizetype scanned = 0, lastOpen = -1;
+    auto openAtOrBefore = [&](qsizetype at) {
+        for (; scanned <= at; ++scanned)
+            if (text.at(scanned) == QLatin1Char('<'))
+                lastOpen = scanned;
+        return lastOpen;
+    };
+    qsizetype nextClose = -2; // not looked for yet; -1: none in the rest of the text
+    auto closeAtOrAfter = [&](qsizetype at) {
+        if (nextClose == -1 || nextClose >= at)
+            return nextClose;
+        nextClose = text.indexOf(QLatin1Char('>'), at);
+        return nextClose;
+    };
+    const QStringView view(text);
     QString out;
     qsizetype last = 0;
     for (auto it = whiteSpace.globalMatch(text); it.hasNext();) {
@@ -81,25 +112,25 @@ QString HtmlWordGaps::trimBesideTags(const QString& text) {
         const bool beforeTag = end < text.size() && text.at(end) == QLatin1Char('<');
         if (!afterTag && !beforeTag)
             continue;
-        QString tagBefore;
+        QStringView tagBefore;
         if (afterTag) {
-            const qsizetype open = text.lastIndexOf(QLatin1Char('<'), start - 1);
+            const qsizetype open = openAtOrBefore(start - 1);
             if (open >= 0)
-                tagBefore = text.mid(open, start - open);
+                tagBefore = view.mid(open, start - open);
         }
-        QString tagAfter;
+        QStringView tagAfter;
         if (beforeTag) {
-            const qsizetype close = text.indexOf(QLatin1Char('>'), end);
+            const qsizetype close = closeAtOrAfter(end);
             if (close >= 0)
-                tagAfter = text.mid(end, close - end + 1);
+                tagAfter = view.mid(end, close - end + 1);
         }
         const bool parted =
-            isBlock(tagBefore) || isBlock(tagAfter) || start == 0 || end == text.size();
-        out += QStringView(text).mid(last, start - last);
+            isBlockTag(tagBefore) || isBlockTag(tagAfter) || start == 0 || end == text.size();
+        out += view.mid(last, start - last);
         if (!parted)
             out += QLatin1Char(' ');
         last = end;
     }
-    out += QStringView(text).mid(last);
+    out += view.mid(last);
     return out;
 }

@@ -30,6 +30,19 @@ const QStringList kRichTextAttributes = {QStringLiteral("STYLE"),         QStrin
                                          QStringLiteral("LETTERSPACING"), QStringLiteral("KERNING"),
                                          QStringLiteral("LEADING")};
 
+// The cleaners build the same few patterns on every call: each is compiled once (per thread)
+// and shared; the table is bounded, as the kept-tag lists come from callers.
+QRegularExpression cachedPattern(const QString& pattern,
+                                 QRegularExpression::PatternOptions options = {}) {
+    thread_local QHash<QPair<QString, int>, QRegularExpression> compiled;
+    const QPair<QString, int> key(pattern, int(options));
+    if (auto it = compiled.constFind(key); it != compiled.cend())
+        return it.value();
+    if (compiled.size() >= 256)
+        compiled.clear();
+    return compiled.insert(key, QRegularExpression(pattern, options)).value();
+}
+
 const QRegularExpression& anyTag() {
     static const QRegularExpression re(QStringLiteral("<[^>]*>"));
     return re;
@@ -431,7 +444,7 @@ QString Utility::filterTags(const QString& source, const QString& keptTags,
         QStringList escaped;
         for (const QString& name : names)
             escaped.append(QRegularExpression::escape(name));
-        kept = QRegularExpression(
+        kept = cachedPattern(
             QStringLiteral("</?(?:%1)(?:>| [^>]*>)").arg(escaped.join(QLatin1Char('|'))),
             QRegularExpression::CaseInsensitiveOption);
     }
@@ -481,9 +494,9 @@ QString Utility::replaceHtmlTags(const QString& text, const QString& keptTags,
 
 QString Utility::removeSimpleAttribute(const QString& text, const QString& name) {
     QString result = text;
-    return result.remove(QRegularExpression(QRegularExpression::escape(name) + QStringLiteral("=") +
-                                                kAttributeValue + QStringLiteral(" ?"),
-                                            QRegularExpression::CaseInsensitiveOption));
+    return result.remove(cachedPattern(QRegularExpression::escape(name) + QStringLiteral("=") +
+                                           kAttributeValue + QStringLiteral(" ?"),
+                                       QRegularExpression::CaseInsensitiveOption));
 }
 
 QString Utility::cleanHtmlAtribute(const QString& text, const QStringList& attributes) {
@@ -536,10 +549,12 @@ QString Utility::removeTagsFromString(const QString& text, const QStringList& ta
         return result.remove(anyTag());
     for (const QString& name : tags) {
         const QString escaped = QRegularExpression::escape(name);
-        const QRegularExpression start(QStringLiteral("<") + escaped + QStringLiteral("[^>]*>"),
-                                       QRegularExpression::CaseInsensitiveOption);
-        const QRegularExpression end(QStringLiteral("</") + escaped + QStringLiteral("[^>]*>"),
-                                     QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression start =
+            cachedPattern(QStringLiteral("<") + escaped + QStringLiteral("[^>]*>"),
+                          QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression end =
+            cachedPattern(QStringLiteral("</") + escaped + QStringLiteral("[^>]*>"),
+                          QRegularExpression::CaseInsensitiveOption);
         const bool toParagraph = name == QLatin1String("DIV");
         result.replace(start, toParagraph ? QStringLiteral("<P>") : QString());
         result.replace(end, toParagraph ? QStringLiteral("</P>") : QString());

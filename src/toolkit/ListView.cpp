@@ -4,6 +4,7 @@
 #include "toolkit/LabelItemRenderer.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -480,6 +481,11 @@ void ListView::layoutRows() {
         if (measuring && m_heights[i] < 0) {
             // A row is never lower than its minimum, the skin's touch-target height.
             renderer->ensurePolished();
+            // A row's nested layouts keep the heights they worked out for the data the row
+            // showed before, until the posted layout request reaches them; measuring with
+            // them would give the last row's height.
+            for (QLayout* nested : renderer->findChildren<QLayout*>())
+                nested->invalidate();
             const int guessed = rect.height();
             m_heights[i] = std::max(
                 {1, renderer->measuredHeight(viewport()->width()), renderer->minimumHeight()});

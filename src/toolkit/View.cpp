@@ -101,6 +101,12 @@ void View::runCreationComplete() {
     emit creationCompleted();
 }
 
+void View::setReturnedChange(bool changed) {
+    m_returnedChange = changed;
+    if (changed)
+        m_confirmedChange = true;
+}
+
 void View::runActivate() {
     m_active = true;
     activate();
@@ -114,6 +120,7 @@ void View::runDeactivate() {
     deactivate();
     emit viewDeactivated();
     m_returnedObject = {};
+    m_returnedChange = false;
 }
 
 } // namespace toolkit

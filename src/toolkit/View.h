@@ -49,6 +49,13 @@ public:
     void setReturnObject(const QVariant& object) { m_returnObject = object; }
     // What the view popped above this one handed back; invalid when nothing came back.
     QVariant returnedObject() const { return m_returnedObject; }
+    // Whether the server confirmed a change this view asked for. The view below learns it
+    // when this one is popped (returnedChange()) and, having learnt it, passes it on down.
+    bool confirmedChange() const { return m_confirmedChange; }
+    void setConfirmedChange(bool changed) { m_confirmedChange = changed; }
+    // Whether the view popped above this one had a change confirmed: what this view shows
+    // may be stale. Read it in creationComplete() (when rebuilt) and in activate().
+    bool returnedChange() const { return m_returnedChange; }
 
     // States of the view; children shown per state (see ViewStates).
     ViewStates* states() const { return m_states; }
@@ -107,6 +114,7 @@ private:
     void runActivate();
     void runDeactivate();
     void setReturnedObject(const QVariant& object) { m_returnedObject = object; }
+    void setReturnedChange(bool changed);
 
     QString m_title;
     QVariant m_data;
@@ -119,6 +127,8 @@ private:
     QPointer<QWidget> m_viewMenuButton;
     bool m_navigationContentSet = false;
     bool m_keptAlive = false;
+    bool m_confirmedChange = false;
+    bool m_returnedChange = false;
     bool m_active = false;
     bool m_created = false;
     bool m_actionBarVisible = true;

@@ -76,9 +76,11 @@ void ViewNavigator::popView(Transition transition) {
     hideViewMenu();
     View* top = activeView();
     QVariant returned;
+    bool changed = false;
     QPixmap leaving;
     if (top) {
         returned = top->returnObject();
+        changed = top->confirmedChange();
         if (transition.kind != Transition::Kind::None && isVisible())
             leaving = top->grab();
         top->runDeactivate();
@@ -87,8 +89,8 @@ void ViewNavigator::popView(Transition transition) {
     m_entries.removeLast();
     Entry& revealed = m_entries.last();
     const bool rebuilt = !revealed.view;
-    View* view = rebuilt ? build(revealed, returned) : revealed.view.data();
-    show(view, returned, rebuilt);
+    View* view = rebuilt ? build(revealed, returned, changed) : revealed.view.data();
+    show(view, returned, rebuilt, changed);
     if (!leaving.isNull())
         animate(leaving, transition, false);
 }
@@ -117,6 +119,25 @@ View* ViewNavigator::replaceView(ViewFactory factory, const QVariant& data, Tran
     View* view = build(m_entries.last(), {});
     show(view, {}, true);
     return view;
+}
+
+void ViewNavigator::rebuildView(View* view) {
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        Entry& entry = m_entries[i];
+        if (!view || entry.view != view)
+            continue;
+        const bool active = i == m_entries.size() - 1;
+        if (active) {
+            hideViewMenu();
+            view->runDeactivate();
+        }
+        entry.data = view->data();
+        discard(view);
+        entry.view = nullptr;
+        if (active)
+            show(build(entry, {}), {}, true);
+        return;
+    }
 }
 
 View* ViewNavigator::setFirstView(ViewFactory factory, const QVariant& data) {
@@ -184,11 +205,12 @@ bool ViewNavigator::backKey() {
     return true;
 }
 
-View* ViewNavigator::build(Entry& entry, const QVariant& returned) {
+View* ViewNavigator::build(Entry& entry, const QVariant& returned, bool changed) {
     View* view = entry.factory();
     view->attach(this);
     view->setData(entry.data);
     view->setReturnedObject(returned);
+    view->setReturnedChange(changed);
     entry.view = view;
     m_stack->addWidget(view);
     return view;
@@ -213,13 +235,15 @@ void ViewNavigator::discard(View* view) {
     view->deleteLater(); // the view may be running the handler that got it popped
 }
 
-void ViewNavigator::show(View* view, const QVariant& returned, bool rebuilt) {
+void ViewNavigator::show(View* view, const QVariant& returned, bool rebuilt, bool changed) {
     disconnect(m_activeConnection);
     m_stack->setCurrentWidget(view);
-    if (rebuilt)
+    if (rebuilt) {
         view->runCreationComplete();
-    else
+    } else {
         view->setReturnedObject(returned);
+        view->setReturnedChange(changed);
+    }
     m_activeConnection =
         connect(view, &View::actionBarContentChanged, this, &ViewNavigator::refreshChrome);
     connect(view, &View::titleChanged, this, &ViewNavigator::refreshChrome, Qt::UniqueConnection);

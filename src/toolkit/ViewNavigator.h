@@ -19,7 +19,7 @@ class ActionBar;
 // A stack of views under an action bar: one tab of the application frame.
 //
 //   navigator->pushView<ClientRecord>(QVariant::fromValue(record));
-//   navigator->popView();             // the view below reads returnedObject()
+//   navigator->popView();             // the view below reads returnedObject(), returnedChange()
 //
 // Covered views are destroyed and rebuilt from their factory and data unless they keep
 // themselves alive (View::setKeptAlive). Every change happens at once; transitions only
@@ -57,6 +57,9 @@ public:
     void popToFirstView(Transition transition = {});
     // Replaces the active view by a new one (the stack keeps its depth).
     View* replaceView(ViewFactory factory, const QVariant& data = {}, Transition transition = {});
+    // Makes a view of the stack anew from its factory and data: at once when it is the
+    // active one, else when it is uncovered again (a covered view kept alive goes now).
+    void rebuildView(View* view);
     // Empties the stack and makes this the only view.
     View* setFirstView(ViewFactory factory, const QVariant& data = {});
     // Empties the stack.
@@ -88,10 +91,10 @@ private:
         QVariant data;
         QPointer<View> view;
     };
-    View* build(Entry& entry, const QVariant& returned);
+    View* build(Entry& entry, const QVariant& returned, bool changed = false);
     void cover(Entry& entry);
     void discard(View* view);
-    void show(View* view, const QVariant& returned, bool rebuilt);
+    void show(View* view, const QVariant& returned, bool rebuilt, bool changed = false);
     void refreshChrome();
     void animate(const QPixmap& leaving, Transition transition, bool forward);
 

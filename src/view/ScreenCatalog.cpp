@@ -1,6 +1,7 @@
 #include "view/ScreenCatalog.h"
 
 #include "helper/viewerbase/CallFailure.h"
+#include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "view/apptools/AppToolsCatalog.h"
 #include "view/chat/ChatCatalog.h"
 #include "view/choctoxcalc/ChocToxCalcCatalog.h"
@@ -25,6 +26,8 @@
 void ScreenCatalog::registerAll() {
     // A failed call of any screen ends its busy state and says so.
     CallFailure::watchScreenCalls();
+    // A screen that loads a hospital's data follows a hospital switch.
+    HospitalSwitchGuard::watchScreenCalls();
     AppToolsCatalog::registerScreens();
     ChatCatalog::registerScreens();
     ChocToxCalcCatalog::registerScreens();

@@ -2,8 +2,10 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <cmath>
 #include <limits>
 
 #include "helper/wrapper/ConfigurationWrapper.h"
@@ -69,7 +71,7 @@ QVariant object(const QJsonObject& object) {
         if (marker == QLatin1String("$bytes"))
             return QByteArray::fromBase64(inner.toString().toLatin1());
         if (marker == QLatin1String("$double"))
-            return inner.toDouble();
+            return standinJsonToVariant(inner).toDouble();
         if (marker == QLatin1String("$served"))
             return servedAddress() + inner.toString();
         if (marker == QLatin1String("$blob"))
@@ -90,6 +92,56 @@ QVariant object(const QJsonObject& object) {
 
 void setStandinServedAddress(const QString& baseAddress) {
     servedAddress() = baseAddress;
+}
+
+QJsonValue standinJsonParse(const QByteArray& text, QJsonParseError* error) {
+    // The text as written first, so that an error names its place in the file.
+    QJsonParseError parseError{};
+    QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
+    if (error)
+        *error = parseError;
+    if (parseError.error != QJsonParseError::NoError)
+        return QJsonValue();
+    QByteArray marked;
+    marked.reserve(text.size() + text.size() / 8);
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const char c = text.at(i);
+        if (c == '"') {
+            // Strings are copied whole, escapes included.
+            const qsizetype start = i++;
+            while (i < size && text.at(i) != '"')
+                i += text.at(i) == '\\' ? 2 : 1;
+            i = qMin(i + 1, size);
+            marked.append(text.constData() + start, i - start);
+            continue;
+        }
+        if (c == '-' || (c >= '0' && c <= '9')) {
+            const qsizetype start = i;
+            bool written = false; // with a point or an exponent
+            while (i < size) {
+                const char d = text.at(i);
+                if (d == '.' || d == 'e' || d == 'E')
+                    written = true;
+                else if (!(d == '-' || d == '+' || (d >= '0' && d <= '9')))
+                    break;
+                ++i;
+            }
+            const QByteArray token = text.mid(start, i - start);
+            bool ok = false;
+            const double number = token.toDouble(&ok);
+            if (written && ok && std::isfinite(number) && number == std::floor(number))
+                marked += "{\"$double\":" + token + '}';
+            else
+                marked += token;
+            continue;
+        }
+        marked.append(c);
+        ++i;
+    }
+    document = QJsonDocument::fromJson(marked);
+    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
 }
 
 QVariant standinJsonToVariant(const QJsonValue& value) {
@@ -119,6 +171,8 @@ QJsonValue standinJsonDatesAsText(const QJsonValue& value) {
     if (!value.isObject())
         return value;
     const QJsonObject object = value.toObject();
+    if (object.size() == 1 && object.contains(QLatin1String("$double")))
+        return standinJsonToVariant(object).toDouble();
     if (object.size() == 1 &&
         (object.contains(QLatin1String("$today")) || object.contains(QLatin1String("$now")) ||
          object.contains(QLatin1String("$served")))) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QJsonDocument>
 #include <QJsonValue>
 #include <QVariant>
 
 // Sample data in JSON, turned into the values the gateway encodes:
 //   null, true/false, "text"        -> null, bool, QString
 //   integers (no point, no exponent) -> int (qint64 beyond 32 bits); other numbers -> double
+//                                      (read with standinJsonParse, which keeps "30.0" a double)
 //   [ ... ]                         -> QVariantList
 //   { ... }                         -> anonymous Record (JSON keys come sorted)
 //   {"$class": "alias", ...fields}  -> Record typed with the alias
@@ -26,9 +28,15 @@
 //   {"$served": "/avatar/photos/1.png"} -> "http://127.0.0.1:PORT/avatar/photos/1.png"
 QVariant standinJsonToVariant(const QJsonValue& value);
 
+// Parses sample JSON keeping what its text says about numbers: QJsonDocument stores "30.0"
+// as the integer 30, so a whole number written with a point or an exponent is read as
+// {"$double": 30}. Everything else is what QJsonDocument::fromJson gives.
+QJsonValue standinJsonParse(const QByteArray& text, QJsonParseError* error = nullptr);
+
 // The base address that "$served" paths go under: the last stand-in that started.
 void setStandinServedAddress(const QString& baseAddress);
 
 // The same JSON with its "$today" and "$now" markers written out as texts (ISO 8601 in UTC
-// without a format), for the answers that travel as text: SOAP and plain files.
+// without a format) and "$double" as its number, for the answers that travel as text: SOAP
+// and plain files.
 QJsonValue standinJsonDatesAsText(const QJsonValue& value);

@@ -13,7 +13,7 @@ const QString kInt = QStringLiteral("s:int");
 const QString kDouble = QStringLiteral("s:double");
 const QString kBoolean = QStringLiteral("s:boolean");
 
-// Hospital ids arrive as reals ("101" or "101.0"); sample data keys them as integers.
+// Hospital ids arrive as reals ("54" or "54.0"); sample data keys them as integers.
 QString idKey(double id) {
     return QString::number(qint64(id));
 }

@@ -9,7 +9,7 @@
 #include "services/SampleArguments.h"
 
 namespace {
-using ListEdit = std::function<QJsonArray(const QJsonArray&)>;
+using ListEdit = SampleChanges::ListEdit;
 
 // Rebuilds a value with every list the path reaches replaced by the edit's result.
 QJsonValue editLists(const QJsonValue& node, const QStringList& steps, int at,
@@ -61,11 +61,21 @@ QJsonValue filled(const QJsonValue& value, const QVariant& item, const QJsonArra
             const QVariantList found = SampleArguments::resolve(item, object.begin()->toString());
             return found.isEmpty() ? QJsonValue() : SampleArguments::toJson(found.first());
         }
+        if (marker == QLatin1String("$pick")) {
+            // A value chosen by an argument: the name of the client whose id was sent.
+            const QJsonObject pick = object.begin()->toObject();
+            const QVariantList found =
+                SampleArguments::resolve(item, pick.value(QLatin1String("arg")).toString());
+            const QString key = found.isEmpty() ? QString() : found.first().toString();
+            const QJsonObject values = pick.value(QLatin1String("values")).toObject();
+            return values.contains(key) ? values.value(key) : pick.value(QLatin1String("else"));
+        }
         if (marker == QLatin1String("$serial")) {
             const QString field = object.begin()->toString();
             double largest = 0;
             for (const QJsonValue& row : rows)
-                largest = qMax(largest, row.toObject().value(field).toDouble());
+                largest =
+                    qMax(largest, standinJsonToVariant(row.toObject().value(field)).toDouble());
             return qint64(largest) + 1;
         }
         return SampleArguments::toJson(standinJsonToVariant(object));
@@ -123,10 +133,23 @@ QJsonObject answersEdited(QJsonObject entry, const QJsonObject& change, const QS
         entry[QLatin1String("cases")] = cases;
     return entry;
 }
+
+// A hospital with answers of its own keeps its changes there; the others change the
+// operation's own answers.
+QJsonObject hospitalAnswersEdited(QJsonObject entry, const QString& hospital,
+                                  const QJsonObject& change, const QStringList& steps,
+                                  const ListEdit& edit) {
+    QJsonObject hospitals = entry.value(QLatin1String("hospitals")).toObject();
+    if (hospital.isEmpty() || !hospitals.value(hospital).isObject())
+        return answersEdited(entry, change, steps, edit);
+    hospitals[hospital] = answersEdited(hospitals.value(hospital).toObject(), change, steps, edit);
+    entry[QLatin1String("hospitals")] = hospitals;
+    return entry;
+}
 } // namespace
 
 QJsonObject SampleChanges::applyTo(const QJsonObject& operations, const QJsonObject& change,
-                                   const QVariantList& arguments) {
+                                   const QVariantList& arguments, const QString& hospital) {
     const QString list = change.value(QLatin1String("list")).toString();
     if (!operations.value(list).isObject())
         return operations;
@@ -138,7 +161,7 @@ QJsonObject SampleChanges::applyTo(const QJsonObject& operations, const QJsonObj
 
     QJsonObject entry = operations.value(list).toObject();
     for (const QVariant& item : items)
-        entry = answersEdited(entry, change, steps, [&](const QJsonArray& lines) {
+        entry = hospitalAnswersEdited(entry, hospital, change, steps, [&](const QJsonArray& lines) {
             return changed(lines, change, item);
         });
     QJsonObject result = operations;
@@ -146,14 +169,22 @@ QJsonObject SampleChanges::applyTo(const QJsonObject& operations, const QJsonObj
     return result;
 }
 
+QJsonValue SampleChanges::editLists(const QJsonValue& value, const QString& rows,
+                                    const ListEdit& edit) {
+    return ::editLists(value, rows.isEmpty() ? QStringList() : rows.split(QLatin1Char('.')), 0,
+                       edit);
+}
+
 void SampleChanges::apply(StandinServer& server, const QString& callerFile,
-                          const QJsonArray& changes, const QVariantList& arguments) {
+                          const QJsonArray& changes, const QVariantList& arguments,
+                          const QString& hospital) {
     for (const QJsonValue& value : changes) {
         const QJsonObject change = value.toObject();
         const QString file = change.value(QLatin1String("file")).toString(callerFile);
         QJsonObject document = server.data(file).toObject();
         const QJsonObject operations = document.value(QLatin1String("operations")).toObject();
-        document.insert(QLatin1String("operations"), applyTo(operations, change, arguments));
+        document.insert(QLatin1String("operations"),
+                        applyTo(operations, change, arguments, hospital));
         server.setData(file, document);
     }
 }

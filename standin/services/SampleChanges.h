@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QVariantList>
+#include <functional>
 
 class StandinServer;
 
@@ -27,10 +28,17 @@ class StandinServer;
 // largest such field in the list, and other markers ("$now", ...) are fixed when applied.
 class SampleChanges {
 public:
+    // `hospital` is the call's hospital id as text: where a list has answers of that hospital
+    // ("hospitals"), the change is made there.
     static void apply(StandinServer& server, const QString& callerFile, const QJsonArray& changes,
-                      const QVariantList& arguments);
+                      const QVariantList& arguments, const QString& hospital = QString());
 
     // One change applied to an operations object (the part of a file under "operations").
     static QJsonObject applyTo(const QJsonObject& operations, const QJsonObject& change,
-                               const QVariantList& arguments);
+                               const QVariantList& arguments, const QString& hospital = QString());
+
+    // The value with every list that a rows path ("Result.*.Rows", "" for the value itself)
+    // reaches replaced by what the edit makes of it.
+    using ListEdit = std::function<QJsonArray(const QJsonArray&)>;
+    static QJsonValue editLists(const QJsonValue& value, const QString& rows, const ListEdit& edit);
 };

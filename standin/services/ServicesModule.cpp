@@ -11,10 +11,53 @@
 #include "platform/remoting/Fault.h"
 #include "services/SampleArguments.h"
 #include "services/SampleChanges.h"
+#include "services/SampleFilters.h"
 #include "vo/ValueObjectAliases.h"
 
 namespace {
-QVariant answerOf(const QJsonObject& entry) {
+// Where the call carries the hospital it asks about: the wire position of a hospital
+// parameter or of the session's hospital key, else -1.
+int hospitalPosition(const OperationTable::Operation& operation) {
+    for (int i = 0; i < operation.wire.size(); ++i) {
+        const OperationTable::Value& value = operation.wire.at(i);
+        if (value.kind == OperationTable::Value::Kind::Session &&
+            value.session.startsWith(QLatin1String("$hosp")))
+            return i;
+        if (value.kind == OperationTable::Value::Kind::Param && value.param >= 0 &&
+            value.param < operation.params.size()) {
+            const OperationTable::Param& param = operation.params.at(value.param);
+            if (param.type != ArgType::List && (param.name == QLatin1String("hospitalId") ||
+                                                param.name == QLatin1String("hospital")))
+                return i;
+        }
+        if (value.kind == OperationTable::Value::Kind::Field &&
+            value.field == QLatin1String("HospitalId"))
+            return i;
+    }
+    return -1;
+}
+
+// The hospital id a call asks about, as text ("" when it names none): its hospital argument,
+// else the HospitalId of its first record argument that has one.
+QString hospitalOf(const GatewayCall& call, int position) {
+    QVariant hospital;
+    if (position >= 0 && position < call.arguments.size())
+        hospital = call.arguments.at(position);
+    if (Record::isRecord(hospital))
+        hospital = Record::from(hospital).value(QStringLiteral("HospitalId"));
+    for (qsizetype i = 0; !hospital.isValid() && position < 0 && i < call.arguments.size(); ++i) {
+        const QVariantList found = SampleArguments::resolve(
+            call.arguments, QString::number(i) + QStringLiteral(".HospitalId"));
+        if (!found.isEmpty())
+            hospital = found.first();
+    }
+    bool ok = false;
+    const double id = hospital.toDouble(&ok);
+    return ok ? QString::number(qint64(id)) : QString();
+}
+
+QVariant answerOf(const QJsonObject& entry, const StandinServer& server, const QString& file,
+                  const GatewayCall& call) {
     if (entry.contains(QLatin1String("fault"))) {
         const QJsonObject fault = entry.value(QLatin1String("fault")).toObject();
         return QVariant::fromValue(
@@ -22,7 +65,12 @@ QVariant answerOf(const QJsonObject& entry) {
                         fault.value(QLatin1String("faultString")).toString(),
                         fault.value(QLatin1String("faultDetail")).toString()));
     }
-    return standinJsonToVariant(entry.value(QLatin1String("result")));
+    QJsonValue result = SampleFilters::counted(
+        SampleFilters::expanded(entry.value(QLatin1String("result")), call.arguments), server,
+        file);
+    if (entry.contains(QLatin1String("filter")))
+        result = SampleFilters::apply(result, entry.value(QLatin1String("filter")), call.arguments);
+    return standinJsonToVariant(result);
 }
 } // namespace
 
@@ -47,12 +95,17 @@ QString ServicesModule::sourceOf(const QString& className, const QString& field)
 }
 
 QJsonObject ServicesModule::entryFor(const QJsonObject& operations, const QStringList& names,
-                                     const GatewayCall& call, QJsonArray* changes) {
+                                     const GatewayCall& call, QJsonArray* changes,
+                                     const QString& hospital) {
     for (const QString& name : names) {
         const QJsonValue value = operations.value(name);
         if (!value.isObject())
             continue;
-        const QJsonObject entry = value.toObject();
+        // A hospital with answers of its own answers from them.
+        QJsonObject entry = value.toObject();
+        const QJsonValue own = entry.value(QLatin1String("hospitals")).toObject().value(hospital);
+        if (!hospital.isEmpty() && own.isObject())
+            entry = own.toObject();
         QJsonObject chosen = entry;
         for (const QJsonValue& item : entry.value(QLatin1String("cases")).toArray())
             if (SampleArguments::caseApplies(
@@ -60,6 +113,9 @@ QJsonObject ServicesModule::entryFor(const QJsonObject& operations, const QStrin
                 chosen = item.toObject();
                 break;
             }
+        // A case narrows its rows as the operation does, unless it says otherwise.
+        if (!chosen.contains(QLatin1String("filter")) && entry.contains(QLatin1String("filter")))
+            chosen.insert(QLatin1String("filter"), entry.value(QLatin1String("filter")));
         if (changes)
             *changes = (chosen.contains(QLatin1String("changes")) ? chosen : entry)
                            .value(QLatin1String("changes"))
@@ -71,27 +127,23 @@ QJsonObject ServicesModule::entryFor(const QJsonObject& operations, const QStrin
     return QJsonObject();
 }
 
-QVariant ServicesModule::answer(const QJsonObject& operations, const QStringList& names,
-                                const GatewayCall& call) {
-    const QJsonObject entry = entryFor(operations, names, call, nullptr);
-    return entry.isEmpty() ? successRecord() : answerOf(entry);
-}
-
 QVariant ServicesModule::answerAndKeepChanges(StandinServer& server, const QString& file,
-                                              const QStringList& names, const GatewayCall& call) {
+                                              const QStringList& names, const GatewayCall& call,
+                                              int hospitalArgument) {
     const QJsonObject operations =
         server.data(file).toObject().value(QLatin1String("operations")).toObject();
     QJsonArray changes;
-    const QJsonObject entry = entryFor(operations, names, call, &changes);
+    const QString hospital = hospitalOf(call, hospitalArgument);
+    const QJsonObject entry = entryFor(operations, names, call, &changes, hospital);
     if (entry.isEmpty())
         return successRecord();
-    const QVariant result = answerOf(entry);
+    const QVariant result = answerOf(entry, server, file, call);
     // A refused call changes nothing.
     const bool refused = result.metaType() == QMetaType::fromType<Fault>() ||
                          (Record::isRecord(result) &&
                           Record::from(result).value(QStringLiteral("IsSuccess"), true) == false);
     if (!refused && !changes.isEmpty())
-        SampleChanges::apply(server, file, changes, call.arguments);
+        SampleChanges::apply(server, file, changes, call.arguments, hospital);
     return result;
 }
 
@@ -102,6 +154,7 @@ void ServicesModule::install(StandinServer& server) {
     for (const ServiceCatalog::Entry& entry : ServiceCatalog::entries()) {
         // Methods that share one wire operation share its answer (first method first).
         QHash<QString, QStringList> namesByWire;
+        QHash<QString, int> hospitalByWire;
         QStringList order;
         for (const OperationTable::Operation& operation : entry.operations().operations()) {
             const ServiceCatalog::Endpoint& endpoint = entry.endpoints.at(operation.channel);
@@ -109,8 +162,10 @@ void ServicesModule::install(StandinServer& server) {
                 continue;
             for (const QString& wireName : operation.wireNames) {
                 const QString key = endpoint.source + QLatin1Char('\n') + wireName;
-                if (!namesByWire.contains(key))
+                if (!namesByWire.contains(key)) {
                     order.append(key);
+                    hospitalByWire.insert(key, hospitalPosition(operation));
+                }
                 namesByWire[key].append(operation.method);
             }
         }
@@ -121,9 +176,11 @@ void ServicesModule::install(StandinServer& server) {
             QStringList names = namesByWire.value(key);
             if (!names.contains(wireName))
                 names.append(wireName);
-            gateway.addOperation(source, wireName, [owner, file, names](const GatewayCall& call) {
-                return answerAndKeepChanges(*owner, file, names, call);
-            });
+            const int hospital = hospitalByWire.value(key);
+            gateway.addOperation(
+                source, wireName, [owner, file, names, hospital](const GatewayCall& call) {
+                    return answerAndKeepChanges(*owner, file, names, call, hospital);
+                });
         }
     }
 }

@@ -20,6 +20,12 @@ struct SoapField {
     QString name;
     QString type = QStringLiteral("s:string");
     bool repeated = false;
+
+    // Value types are required and not nillable, as .NET declares them; everything else may
+    // be left out (.NET reads a value type left out as its default).
+    bool required() const;
+    // Whether an argument's text is a value of the field's simple type.
+    bool accepts(const QString& text) const;
 };
 
 struct SoapComplexType {

@@ -109,6 +109,29 @@ StandinReply answerCall(const SoapServiceDescription& service, const StandinRequ
         call.arguments.append({argument.name(), argument.text()});
     if (service.authorize && !service.authorize(request, &call.member))
         return faultReply(version, QStringLiteral("soap:Server"), service.unauthorizedText);
+    // A value-typed argument that is nil or no value of its type cannot be read into the
+    // operation's parameters, so the call fails before the operation runs (a missing one
+    // takes its type's default, as .NET reads it).
+    for (const SoapField& input : operation->inputs) {
+        if (!input.required())
+            continue;
+        const XmlElement* argument = nullptr;
+        for (const XmlElement& child : element.children())
+            if (child.name() == input.name) {
+                argument = &child;
+                break;
+            }
+        const bool nil =
+            argument && argument->attributeNs(SoapNamespaces::XmlSchemaInstance,
+                                              QStringLiteral("nil")) == QLatin1String("true");
+        if (!argument)
+            continue;
+        if (nil || !input.accepts(argument->text()))
+            return faultReply(version, QStringLiteral("soap:Client"),
+                              QStringLiteral("Server was unable to read request. ---> The "
+                                             "argument %1 of %2 is required: a value of type %3.")
+                                  .arg(input.name, operation->name, input.type.mid(2)));
+    }
 
     const SoapAnswer answer = operation->handler ? operation->handler(call) : SoapAnswer::empty();
     if (answer.kind == SoapAnswer::Kind::Fault)

@@ -8,18 +8,10 @@
 namespace {
 const QString kDataSet = QStringLiteral("DataSet");
 
-bool isValueType(const QString& type) {
-    return type == QLatin1String("s:int") || type == QLatin1String("s:long") ||
-           type == QLatin1String("s:double") || type == QLatin1String("s:boolean") ||
-           type == QLatin1String("s:dateTime") || type == QLatin1String("s:unsignedInt");
-}
-
 void writeField(QXmlStreamWriter& xml, const SoapField& field) {
     xml.writeStartElement(SoapNamespaces::XmlSchema, QStringLiteral("element"));
-    // Value types are required, as .NET declares them; everything else may be left out.
-    xml.writeAttribute(QStringLiteral("minOccurs"), isValueType(field.type) && !field.repeated
-                                                        ? QStringLiteral("1")
-                                                        : QStringLiteral("0"));
+    xml.writeAttribute(QStringLiteral("minOccurs"),
+                       field.required() ? QStringLiteral("1") : QStringLiteral("0"));
     xml.writeAttribute(QStringLiteral("maxOccurs"),
                        field.repeated ? QStringLiteral("unbounded") : QStringLiteral("1"));
     xml.writeAttribute(QStringLiteral("name"), field.name);

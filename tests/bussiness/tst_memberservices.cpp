@@ -117,8 +117,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("omit");
         QTest::addColumn<double>("hospital");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("omitted") << true << -1.0 << QStringLiteral("101");
-        QTest::newRow("-1") << false << -1.0 << QStringLiteral("101");
+        QTest::newRow("omitted") << true << -1.0 << QStringLiteral("54");
+        QTest::newRow("-1") << false << -1.0 << QStringLiteral("54");
         QTest::newRow("0") << false << 0.0 << QStringLiteral("0");
         QTest::newRow("102") << false << 102.0 << QStringLiteral("102");
     }
@@ -132,7 +132,7 @@ private Q_SLOTS:
                                         .toObject()
                                         .value(sent)
                                         .toArray();
-        ModelLocator::getInstance()->setHOSPITAL_KEY(101);
+        ModelLocator::getInstance()->setHOSPITAL_KEY(54);
         QVERIFY(MemberSignIn::openSession(QStringLiteral("multi"), QStringLiteral("multi1234")));
         member->loadWSDL();
         const CallOutcome outcome =

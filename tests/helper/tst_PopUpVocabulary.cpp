@@ -11,6 +11,7 @@
 #include "view/skin/SkinAssets.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -184,6 +185,52 @@ private slots:
         // Below a window-sized owner the strip would be out of sight: it stays at the bottom.
         QCOMPARE(LoaderMessage::strip()->geometry().bottom(), frame->height() - 1);
         LoaderMessage::hide();
+    }
+
+    // The strip belongs to the screen it was raised for: leaving that screen, by Back or by
+    // covering it, takes the strip along, whatever the load still out does later.
+    void busyStripGoesWithItsScreen_data() {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("screen, back") << "screen" << false;
+        QTest::newRow("widget of the screen, back") << "widget" << false;
+        QTest::newRow("window, back") << "window" << false;
+        QTest::newRow("screen, covered") << "screen" << true;
+        QTest::newRow("window, covered") << "window" << true;
+    }
+    void busyStripGoesWithItsScreen() {
+        QFETCH(QString, owner);
+        QFETCH(bool, covered);
+        ViewNavigator* navigator = frame->navigatorAt(0);
+        View* screen = navigator->pushView<View>();
+        auto* part = new QWidget(screen);
+        LoaderMessage::show(owner == "screen" ? screen : owner == "widget" ? part : nullptr);
+        QVERIFY(LoaderMessage::strip());
+        QCOMPARE(LoaderMessage::raiser(), screen);
+        if (covered)
+            navigator->pushView<View>();
+        else
+            navigator->popView();
+        QVERIFY(!LoaderMessage::strip());
+        LoaderMessage::hide(); // the load's own end finds nothing to hide
+        QVERIFY(!LoaderMessage::strip());
+    }
+
+    void busyStripOfTheScreenAboveOutlivesTheOneBelow() {
+        ViewNavigator* navigator = frame->navigatorAt(0);
+        View* below = navigator->pushView<View>();
+        LoaderMessage::show(below);
+        View* above = navigator->pushView<View>();
+        LoaderMessage::show(above, "Saving");
+        QCOMPARE(LoaderMessage::raiser(), above);
+        // The covered screen that raised it earlier goes: the strip is not its own now.
+        QPointer<View> gone(below);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!gone);
+        QVERIFY(LoaderMessage::strip());
+        QCOMPARE(LoaderMessage::strip()->loadingText(), QString("Saving"));
+        navigator->popView();
+        QVERIFY(!LoaderMessage::strip());
     }
 
     void popUpDataEventTravelsUpFromARow() {

@@ -94,6 +94,22 @@ private slots:
                  qPrintable(answer.join(',')));
     }
 
+    void aNilOrUnreadableValueIsTheSendersFault_data() {
+        QTest::addColumn<QVariantList>("arguments");
+        QTest::newRow("nil weight") << QVariantList{"dog", QVariant()};
+        QTest::newRow("weight that is no number") << QVariantList{"dog", "heavy"};
+    }
+    void aNilOrUnreadableValueIsTheSendersFault() {
+        QFETCH(QVariantList, arguments);
+        const CallOutcome outcome = awaitToken(service->send(QStringLiteral("GetBSA"), arguments));
+        QVERIFY2(outcome.faulted, qPrintable(outcome.result.toString()));
+        QVERIFY2(outcome.fault.faultCode.contains(QLatin1String("Client")) ||
+                     outcome.fault.faultCode.contains(QLatin1String("Sender")),
+                 qPrintable(outcome.fault.faultCode));
+        QVERIFY2(outcome.fault.faultString.contains(QLatin1String("kgWeight")),
+                 qPrintable(outcome.fault.faultString));
+    }
+
     void heartwormDates() {
         const QStringList answer = call(QStringLiteral("HeartWorm"), {2024, 1, 15, 2024, 9, 15});
         QCOMPARE(answer.mid(1), (QStringList{"6/15/2023", "4/15/2024"}));

@@ -43,7 +43,8 @@ protected:
     void deactivate() override { journal << "deactivated " + name(); }
 
     QString returnedText() const {
-        return returnedObject().isValid() ? " got " + returnedObject().toString() : QString();
+        return (returnedObject().isValid() ? " got " + returnedObject().toString() : QString()) +
+               (returnedChange() ? " (changed)" : "");
     }
 };
 
@@ -112,6 +113,43 @@ private slots:
         navigator.pushView<JournalView>(named("other"));
         navigator.popView();
         QVERIFY(!list->returnedObject().isValid());
+    }
+
+    void aConfirmedChangeTravelsDownTheStack_data() {
+        QTest::addColumn<bool>("keptAlive");
+        QTest::newRow("rebuilt views") << false;
+        QTest::newRow("views kept alive") << true;
+    }
+    void aConfirmedChangeTravelsDownTheStack() {
+        QFETCH(bool, keptAlive);
+        ViewNavigator navigator;
+        auto push = [&](const QString& name) -> View* {
+            if (keptAlive)
+                return navigator.pushView<KeptView>(named(name));
+            return navigator.pushView<JournalView>(named(name));
+        };
+        push("list");
+        push("detail");
+        View* editor = push("editor");
+        flushDeletes();
+        journal.clear();
+        editor->setConfirmedChange(true);
+        navigator.popView();
+        flushDeletes();
+        const QString shown = keptAlive ? "activated" : "created";
+        QVERIFY2(journal.contains(shown + " detail (changed)"), qPrintable(journal.join(", ")));
+        QVERIFY(navigator.activeView()->confirmedChange());
+        journal.clear();
+        navigator.popView();
+        flushDeletes();
+        QVERIFY2(journal.contains(shown + " list (changed)"), qPrintable(journal.join(", ")));
+        // The change belongs to that one return: a later look without one reads nothing.
+        navigator.pushView<JournalView>(named("other"));
+        journal.clear();
+        navigator.popView();
+        flushDeletes();
+        QVERIFY2(journal.contains(shown + " list"), qPrintable(journal.join(", ")));
+        QVERIFY(!navigator.activeView()->returnedChange());
     }
 
     void popToFirstAndReplace() {

@@ -214,7 +214,7 @@ inline QList<ScreenTourOpening> openings() {
              QVariant row = smsAppointment();
              Record own = Record::from(row);
              own.set("Email", "anna.berg@example.com");
-             own.set("subject", "Northside Animal Hospital needs your feedback!");
+             own.set("subject", "Riverside Animal Hospital needs your feedback!");
              own.set("Message", "<p>Please review us, Anna Berg.</p>");
              own.set("isSendSurvey", false);
              return row;
@@ -226,7 +226,7 @@ inline QList<ScreenTourOpening> openings() {
                  {"OwnerName", "Anna Berg"},
                  {"PatientName", "Rex"},
                  {"Email", "anna.berg@example.com"},
-                 {"subject", "Your recent visit to Northside Animal Hospital"},
+                 {"subject", "Your recent visit to Riverside Animal Hospital"},
                  {"Message", "<p>Dear Anna Berg, please review us.</p>"},
                  {"isSendSurvey", false}}),
          "btnSend"},

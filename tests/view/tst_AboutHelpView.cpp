@@ -62,7 +62,7 @@ private slots:
     void showsTheHospitalAndItsLastUpdate() {
         AmfGateway::of(m_standin->server())
             .addResult(ReportSource, "GetHospitalLastUpdatedInfo",
-                       answer({hospitalRow("Northside Animal Hospital",
+                       answer({hospitalRow("Riverside Animal Hospital",
                                            QDateTime(QDate(2026, 12, 27), QTime(6, 0), Qt::UTC))}));
         FrameTestApp app;
         app.push<toolkit::View>();
@@ -73,7 +73,7 @@ private slots:
         QVERIFY(!view->lblHospital()->isVisibleTo(view));
         app.screenshot("AboutHelpView_loading");
         QTRY_COMPARE(view->currentState(), "default");
-        QCOMPARE(view->lblHospital()->text(), "Northside Animal Hospital");
+        QCOMPARE(view->lblHospital()->text(), "Riverside Animal Hospital");
         QVERIFY(!view->lblLastSync()->text().isEmpty());
         const QList<GatewayCall> calls =
             AmfGateway::of(m_standin->server()).callsOf("GetHospitalLastUpdatedInfo");

@@ -1,13 +1,17 @@
 // CTest cases: sampleData*6 httpError*2 dropped*2 garbage*2 timeout*4 amfFault*2 notSuccess*2
+// switchDuringLoad*4 backDuringLoad*2
 #include "../standin/MemberSignIn.h"
 #include "ScreenTourOpenings.h"
 #include "TourStateChecks.h"
+#include "TourSwitchChecks.h"
+#include "TourTextChecks.h"
 #include "helper/viewerbase/ScreenClock.h"
 #include "model/UserDataVo.h"
 #include "record/RecordTestApp.h"
 
 #include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"
+#include "helper/viewerbase/RetryButton.h"
 #include "platform/config/DeploymentSettings.h"
 #include "platform/net/NetworkAccess.h"
 #include "platform/remoting/AmfChannel.h"
@@ -121,14 +125,33 @@ QStringList shownData(QWidget* screen) {
     return shown;
 }
 
-// The screen's own error state: its retry button shown.
-QAbstractButton* visibleRetry(QWidget* screen) {
+// Whether the user sees `widget`: shown, of some size, not covered or clipped away, and
+// inside the application's window where the frame is.
+bool seenIn(QWidget* widget, QWidget* frame) {
+    if (!widget || !widget->isVisible() || widget->window() != frame->window() ||
+        widget->width() <= 0 || widget->height() <= 0 || widget->visibleRegion().isEmpty())
+        return false;
+    const QRect shown(widget->mapTo(frame->window(), QPoint()), widget->size());
+    const QRect area(frame->mapTo(frame->window(), QPoint()), frame->size());
+    return shown.intersects(area);
+}
+
+// The screen's own error state: its "Try again" shown where the user can press it.
+QAbstractButton* visibleRetry(QWidget* screen, QWidget* frame) {
     if (!screen)
         return nullptr;
-    for (auto* button : screen->findChildren<QAbstractButton*>(QStringLiteral("btnRetry")))
-        if (button->isVisible())
+    for (auto* button : screen->findChildren<RetryButton*>())
+        if (seenIn(button, frame))
             return button;
     return nullptr;
+}
+
+// An alert the user sees over the application, saying something.
+bool seenAlert(QWidget* frame) {
+    for (QWidget* widget : visibleAlerts())
+        if (!static_cast<Alert*>(widget)->text().trimmed().isEmpty() && seenIn(widget, frame))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -221,9 +244,9 @@ class TestScreenTour : public QObject {
 
     // Taps the first row of the screen's first shown list; the screen the tap opened, once
     // it settled, or null when it opened none.
-    toolkit::View* openFirstRow(toolkit::View* view) {
-        if (!view)
-            return nullptr; // the screen closed itself
+    toolkit::View* openFirstRow(QPointer<toolkit::View> view) {
+        if (!view || t->app->navigator()->activeView() != view)
+            return nullptr;
         for (auto* list : view->findChildren<toolkit::ListView*>()) {
             if (!list->isVisible() || !list->dataProvider() || list->dataProvider()->length() == 0)
                 continue;
@@ -302,13 +325,19 @@ class TestScreenTour : public QObject {
         if (mode == Mode::Sample) {
             QVERIFY2(visibleErrorAlerts().isEmpty(),
                      qPrintable(screen + ": error with sample data: " + alertTexts()));
-            QVERIFY2(!visibleRetry(view), qPrintable(screen + ": retry shown with sample data"));
+            QVERIFY2(!visibleRetry(view, &t->app->frame),
+                     qPrintable(screen + ": retry shown with sample data"));
+            const QStringList texts = tourtext::textFaultsAtSizes(&t->app->frame);
+            QVERIFY2(texts.isEmpty(), qPrintable(screen + ": " + texts.join(QStringLiteral("\n"))));
             const QStringList faults = tourstate::stateFaults(&t->app->frame, view);
             QVERIFY2(faults.isEmpty(), qPrintable(screen + faults.join(QStringLiteral(";"))));
             if (toolkit::View* opened = openFirstRow(view)) {
                 const QString name = screen + QStringLiteral(" > ") +
                                      QString::fromLatin1(opened->metaObject()->className());
                 t->app->screenshot(QStringLiteral("tour_%1_firstRow").arg(screen));
+                const QStringList rowTexts = tourtext::textFaultsAtSizes(&t->app->frame);
+                QVERIFY2(rowTexts.isEmpty(),
+                         qPrintable(name + ": " + rowTexts.join(QStringLiteral("\n"))));
                 const QStringList rowFaults = tourstate::stateFaults(&t->app->frame, opened);
                 QVERIFY2(rowFaults.isEmpty(),
                          qPrintable(name + rowFaults.join(QStringLiteral(";"))));
@@ -317,14 +346,15 @@ class TestScreenTour : public QObject {
         }
         if (!faulted)
             return; // the screen asked the server nothing the fault applies to
-        QVERIFY2(!visibleAlerts().isEmpty() || visibleRetry(view),
+        // What the user sees: an alert over the screen, or its "Try again".
+        QVERIFY2(seenAlert(&t->app->frame) || visibleRetry(view, &t->app->frame),
                  qPrintable(screen + ": a failed call showed no message"));
         verifyTypedTextStays(view, opening);
 
         // Usable again: the server is healthy, the screen retries or opens anew.
         server.clearFaults();
         closeAlerts();
-        if (QAbstractButton* retry = visibleRetry(view)) {
+        if (QAbstractButton* retry = visibleRetry(view, &t->app->frame)) {
             QTest::mouseClick(retry, Qt::LeftButton);
         } else {
             if (view && t->app->navigator()->activeView() == view)
@@ -338,11 +368,133 @@ class TestScreenTour : public QObject {
         QVERIFY2(settle(), qPrintable(screen + ": busy after the fault cleared: " + busyReport()));
         QVERIFY2(visibleErrorAlerts().isEmpty(),
                  qPrintable(screen + ": error after the fault cleared: " + alertTexts()));
-        QVERIFY2(!visibleRetry(view), qPrintable(screen + ": retry still shown"));
+        QVERIFY2(!visibleRetry(view, &t->app->frame), qPrintable(screen + ": retry still shown"));
         const QStringList shown = shownData(view);
         QVERIFY2(shown == expected, qPrintable(screen + ": after the fault cleared it shows [" +
                                                shown.join(QStringLiteral("; ")) + "] instead of [" +
                                                expected.join(QStringLiteral("; ")) + "]"));
+    }
+
+    // The hospital the tour works at, and the one the member switches to during a load.
+    static constexpr double TourHospital = 54;
+    static constexpr double OtherHospital = 101;
+    // Long enough to switch or go back while the answer is out, short of the call's deadline.
+    static constexpr int HeldAnswerMs = 400;
+    static constexpr int FirstCallMs = 1500;
+
+    // Opens the screen (and, with `press`, presses its start button) with every answer held
+    // back a while.
+    QPointer<toolkit::View> openWithHeldAnswers(ScreenTourOpening opening, bool press) {
+        if (!press)
+            opening.press.clear();
+        StandinServer& server = t->fixture->server();
+        QPointer<toolkit::View> view;
+        if (!opening.press.isEmpty()) {
+            view = open(opening);
+            if (!view || !settle())
+                return nullptr;
+        }
+        server.injectFault(QStringLiteral("*"), StandinFault::delay(HeldAnswerMs));
+        t->gateway().clearCalls();
+        server.clearRequests();
+        if (opening.press.isEmpty())
+            view = open(opening);
+        else
+            pressStartButton(view, opening);
+        return view;
+    }
+
+    // Switches hospital while the screen's first call about the tour hospital is out: the
+    // screen asks again about the new hospital and then shows what it shows when opened
+    // there, or it closes.
+    void switchDuringLoadTour() {
+        QFETCH(QString, screen);
+        const ScreenTourOpening opening = openingOf(screen);
+        StandinServer& server = t->fixture->server();
+        ModelLocator* model = ModelLocator::getInstance();
+        // What the opening alone shows at the other hospital (no start button pressed).
+        ScreenTourOpening alone = opening;
+        alone.press.clear();
+        model->setHOSPITAL_KEY(OtherHospital);
+        const QStringList expected = sampleShown(alone);
+        model->setHOSPITAL_KEY(TourHospital);
+
+        toolkit::ViewNavigator* navigator = t->app->navigator();
+        const int depth = navigator->length();
+        // Only the opening's own load: a start button may send something that must not go twice.
+        QPointer<toolkit::View> view = openWithHeldAnswers(opening, false);
+        QVERIFY2(view, qPrintable(screen + ": the screen did not open"));
+        const QByteArray className = view->metaObject()->className();
+        const bool loading = QTest::qWaitFor(
+            [&] {
+                return !tourswitch::operationsAbout(t->gateway().calls(), TourHospital).isEmpty();
+            },
+            FirstCallMs);
+        if (!loading) {
+            server.clearFaults();
+            return; // it asks nothing about the hospital
+        }
+        const QSet<QString> asked = tourswitch::operationsAbout(t->gateway().calls(), TourHospital);
+        const qsizetype callsBefore = t->gateway().calls().size();
+        strandkit::GlobalTaskCache::clearAll();
+        model->setHOSPITAL_KEY(OtherHospital);
+        server.clearFaults();
+        QVERIFY2(settle(), qPrintable(screen + ": busy after the switch: " + busyReport()));
+        t->app->screenshot(QStringLiteral("tour_%1_switchDuringLoad").arg(screen));
+        QVERIFY2(visibleErrorAlerts().isEmpty(),
+                 qPrintable(screen + ": error after the switch: " + alertTexts()));
+
+        toolkit::View* shownView = navigator->activeView();
+        if (navigator->length() <= depth)
+            return; // it closed: nothing of the old hospital stays on screen
+        QVERIFY2(shownView && className == shownView->metaObject()->className(),
+                 qPrintable(screen + ": another screen shows after the switch: " +
+                            (shownView ? shownView->metaObject()->className() : "none")));
+        const QSet<QString> askedAgain =
+            tourswitch::operationsAbout(t->gateway().calls().mid(callsBefore), OtherHospital);
+        QStringList missing = (asked - askedAgain).values();
+        missing.sort();
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(screen + ": after the switch it asked nothing " +
+                            "about the new hospital for " + missing.join(QStringLiteral(", "))));
+        // Rows drawn anew may reuse their renderers in another order.
+        QStringList shown = shownData(shownView);
+        QStringList wanted = expected;
+        shown.sort();
+        wanted.sort();
+        QVERIFY2(shown == wanted, qPrintable(screen + ": after the switch it shows [" +
+                                             shown.join(QStringLiteral("; ")) + "] instead of [" +
+                                             wanted.join(QStringLiteral("; ")) + "]"));
+    }
+
+    // Back while the screen's first call is out: no busy strip outlives the screen.
+    void backDuringLoadTour() {
+        QFETCH(QString, screen);
+        const ScreenTourOpening opening = openingOf(screen);
+        StandinServer& server = t->fixture->server();
+        toolkit::ViewNavigator* navigator = t->app->navigator();
+        const int depth = navigator->length();
+        QPointer<toolkit::View> view = openWithHeldAnswers(opening, true);
+        QVERIFY2(view, qPrintable(screen + ": the screen did not open"));
+        const bool loading =
+            QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, FirstCallMs);
+        if (!loading || navigator->activeView() != view) {
+            server.clearFaults();
+            return; // it asks nothing, or it has already left
+        }
+        closeAlerts();
+        navigator->backKey();
+        QCoreApplication::processEvents();
+        if (navigator->length() > depth) {
+            server.clearFaults();
+            return; // the screen keeps itself on Back
+        }
+        QVERIFY2(!LoaderMessage::strip(),
+                 qPrintable(screen + ": the busy strip stays after the screen went back"));
+        server.clearFaults();
+        settle();
+        QVERIFY2(!LoaderMessage::strip(),
+                 qPrintable(screen + ": the busy strip shows once the late answers came"));
     }
 
 private slots:
@@ -395,6 +547,10 @@ private slots:
     void amfFault() { tour(Mode::AmfFault); }
     void notSuccess_data() { addScreens(); }
     void notSuccess() { tour(Mode::NotSuccess); }
+    void switchDuringLoad_data() { addScreens(); }
+    void switchDuringLoad() { switchDuringLoadTour(); }
+    void backDuringLoad_data() { addScreens(); }
+    void backDuringLoad() { backDuringLoadTour(); }
 };
 
 QTEST_MAIN(TestScreenTour)

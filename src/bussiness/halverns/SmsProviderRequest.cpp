@@ -5,6 +5,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStringList>
 
 SmsProviderRequest::SmsProviderRequest(QObject* parent)
@@ -42,10 +43,26 @@ QString SmsProviderRequest::missingSettings() {
         .arg(missing.join(QStringLiteral(", ")));
 }
 
+bool SmsProviderRequest::isPhoneNumber(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^\\+?[0-9 ().-]+$"));
+    const QString trimmed = text.trimmed();
+    qsizetype digits = 0;
+    for (const QChar c : trimmed)
+        digits += c.isDigit() ? 1 : 0;
+    return digits >= 3 && number.match(trimmed).hasMatch();
+}
+
 bool SmsProviderRequest::send(const Message& message) {
     const QString missing = missingSettings();
     if (!missing.isEmpty()) {
         emit failed(missing);
+        return false;
+    }
+    if (!isPhoneNumber(message.from)) {
+        emit failed(message.from.trimmed().isEmpty()
+                        ? tr("There is no sender number. Nothing was sent.")
+                        : tr("The sender number \"%1\" is not a phone number. Nothing was sent.")
+                              .arg(message.from.trimmed()));
         return false;
     }
     const DeploymentSettings& settings = DeploymentSettings::instance();
@@ -81,5 +98,7 @@ void SmsProviderRequest::finished() {
             tr("The text message service answered with status %1.").arg(m_http.statusCode()));
         return;
     }
-    emit failed(tr("The text message service could not be reached: %1").arg(m_http.errorString()));
+    // The network's own words say whether the message may have gone (a lost connection after
+    // the post leaves the result unknown), so they stand alone.
+    emit failed(tr("No answer came from the text message service. %1").arg(m_http.errorString()));
 }

@@ -22,7 +22,8 @@ public:
 
     explicit SmsProviderRequest(QObject* parent = nullptr);
 
-    // Sends the message; false (and failed() with the reason) when the settings are missing.
+    // Sends the message; false (and failed() with the reason) when the settings are missing
+    // or the sender is not a phone number.
     bool send(const Message& message);
     bool isRunning() const { return m_http.isRunning(); }
 
@@ -31,6 +32,9 @@ public:
     static QByteArray authorization(const QString& accountSid, const QString& authToken);
     // What is missing of the provider settings, as a sentence; empty when all are set.
     static QString missingSettings();
+    // Digits, at least three, with an optional leading "+" and the blanks, hyphens, dots and
+    // brackets people write numbers with: not an on/off setting read as "true".
+    static bool isPhoneNumber(const QString& text);
 
 signals:
     // The provider took the message: its id.

@@ -5,6 +5,7 @@
 #include "helper/alert/LoaderMessage.h"
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/InvokerBase.h"
+#include "toolkit/PopUpManager.h"
 #include "toolkit/View.h"
 
 #include <QCoreApplication>
@@ -37,8 +38,16 @@ QString failedWhat(const toolkit::View* screen) {
 
 Alert* CallFailure::report(QWidget* screen, const QString& what, const QString& reason) {
     endBusy(screen);
-    return Alert::show(reason.isEmpty() ? what : what + QStringLiteral("\n") + reason,
-                       QStringLiteral("Error"));
+    const QString text = reason.isEmpty() ? what : what + QStringLiteral("\n") + reason;
+    // One failure, one alert: a second report of the same failure (two calls of one load
+    // failing together, a load failing twice while its alert is open) adds no second one.
+    for (toolkit::PopUp* open : toolkit::PopUpManager::openPopUps()) {
+        auto* shown = qobject_cast<Alert*>(open);
+        if (shown && shown->isOpen() && shown->title() == QLatin1String("Error") &&
+            shown->text() == text)
+            return shown;
+    }
+    return Alert::show(text, QStringLiteral("Error"));
 }
 
 void CallFailure::endBusy(QWidget* screen) {

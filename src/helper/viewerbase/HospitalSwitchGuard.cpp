@@ -1,6 +1,10 @@
 #include "helper/viewerbase/HospitalSwitchGuard.h"
 
+#include "bussiness/ServiceWrapperBase.h"
 #include "model/ModelLocator.h"
+#include "platform/amf/Record.h"
+#include "strandkit/task/InvokerBase.h"
+#include "toolkit/ApplicationFrame.h"
 #include "toolkit/CallLater.h"
 #include "toolkit/View.h"
 #include "toolkit/ViewNavigator.h"
@@ -17,6 +21,29 @@ void popLater(toolkit::View* view) {
     });
 }
 
+// The screen a call belongs to: the one owning the invoker that sends it, else the screen in
+// front (a call sent straight through a wrapper, or by a helper the screen holds unparented).
+toolkit::View* screenSending() {
+    for (QObject* object = strandkit::InvokerBase::sending(); object; object = object->parent())
+        if (auto* view = qobject_cast<toolkit::View*>(object))
+            return view;
+    toolkit::ApplicationFrame* frame = toolkit::ApplicationFrame::current();
+    toolkit::ViewNavigator* navigator = frame ? frame->activeNavigator() : nullptr;
+    return navigator ? navigator->activeView() : nullptr;
+}
+
+// A record that names a hospital, itself or in a record it holds (a patient section's pet).
+bool namesHospital(const QVariant& data, int depth = 0) {
+    if (depth > 1 || !Record::isRecord(data))
+        return false;
+    const Record record = Record::from(data);
+    for (const QString& key : record.keys())
+        if (key.contains(QLatin1String("hospital"), Qt::CaseInsensitive) ||
+            namesHospital(record.value(key), depth + 1))
+            return true;
+    return false;
+}
+
 bool sameHospital(double a, double b) {
     // The key is unset (NaN) before the sign-in: two unset keys are the same hospital.
     return a == b || (a != a && b != b);
@@ -31,9 +58,63 @@ HospitalSwitchGuard::HospitalSwitchGuard(toolkit::View* screen, std::function<vo
     , m_onSwitch(onSwitch)
     , m_hospital(currentHospital()) {
     connect(ModelLocator::getInstance(), &ModelLocator::HOSPITAL_KEYChanged, this, [this] {
+        // Before the first choice of a hospital a screen shows nothing of one.
+        if (m_default && m_hospital != m_hospital)
+            stamp();
         if (!rowsAreCurrent())
             hospitalChanged();
     });
+    // The screen's own guard takes over from the base's.
+    if (screen)
+        for (auto* guard :
+             screen->findChildren<HospitalSwitchGuard*>(QString(), Qt::FindDirectChildrenOnly))
+            if (guard != this && guard->m_default) {
+                guard->disconnect();
+                ModelLocator::getInstance()->disconnect(guard);
+                guard->deleteLater();
+                guard->setParent(nullptr);
+            }
+}
+
+HospitalSwitchGuard::HospitalSwitchGuard(toolkit::View* screen, DefaultTag)
+    : HospitalSwitchGuard(screen, {},
+                          screen->data().isValid() ? OnSwitch::Close : OnSwitch::Reload) {
+    m_default = true;
+    if (m_onSwitch == OnSwitch::Reload) {
+        // Made anew, the screen asks for everything under the new hospital.
+        QPointer<toolkit::View> view(screen);
+        m_reload = [view] {
+            toolkit::CallLater::call(view, [view] {
+                if (view && view->navigator())
+                    view->navigator()->rebuildView(view);
+            });
+        };
+    }
+}
+
+HospitalSwitchGuard* HospitalSwitchGuard::of(const toolkit::View* screen) {
+    if (!screen)
+        return nullptr;
+    HospitalSwitchGuard* found = nullptr;
+    for (auto* guard :
+         screen->findChildren<HospitalSwitchGuard*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!guard->m_default)
+            return guard;
+        found = guard;
+    }
+    return found;
+}
+
+HospitalSwitchGuard* HospitalSwitchGuard::followByDefault(toolkit::View* screen) {
+    if (!screen)
+        return nullptr;
+    if (HospitalSwitchGuard* guard = of(screen))
+        return guard;
+    return new HospitalSwitchGuard(screen, DefaultTag{});
+}
+
+void HospitalSwitchGuard::watchScreenCalls() {
+    ServiceWrapperBase::setHospitalCallWatcher([] { followByDefault(screenSending()); });
 }
 
 void HospitalSwitchGuard::stamp() {
@@ -46,9 +127,15 @@ bool HospitalSwitchGuard::rowsAreCurrent() const {
 
 void HospitalSwitchGuard::hospitalChanged() {
     stamp();
-    if (m_reload)
+    if (m_onSwitch == OnSwitch::Stay)
+        return;
+    // A screen opened with a record of the hospital left would only ask for that record
+    // again: it closes instead of reloading.
+    const bool close =
+        m_onSwitch == OnSwitch::Close || (m_screen && namesHospital(m_screen->data()));
+    if (m_reload && (!close || m_onSwitch == OnSwitch::Close))
         m_reload();
-    if (m_onSwitch != OnSwitch::Close || !m_screen)
+    if (!close || !m_screen)
         return;
     toolkit::View* view = m_screen;
     if (view->isActive())

@@ -21,17 +21,28 @@ class View;
 //   m_hospital = new HospitalSwitchGuard(this, [this] { m_paging->reload(); });
 //   ... when a query starts: m_hospital->stamp();
 //   m_marks->setGuard(m_hospital);
+//
+// A screen that builds no guard of its own still follows a switch: its first call about a
+// hospital gives it the base's guard (watchScreenCalls). A screen opened with data (a row
+// of the hospital it was opened under) then closes; any other is made anew from its data
+// under the new hospital. A guard the screen builds replaces the base's.
 class HospitalSwitchGuard : public QObject {
     Q_OBJECT
 
 public:
-    enum class OnSwitch { Reload, Close };
+    // Stay: the screen shows nothing of a hospital and stays as it is (its calls about a
+    // hospital are the sign-in's, say).
+    enum class OnSwitch { Reload, Close, Stay };
 
     // `reload` empties and reloads the screen's rows (with OnSwitch::Close it only empties
     // them); with OnSwitch::Close the screen then pops itself, at once when it is on top,
-    // else as soon as it is shown again.
+    // else as soon as it is shown again. A screen opened with a record that names a hospital
+    // closes like that without reloading: that record is the hospital's left.
     HospitalSwitchGuard(toolkit::View* screen, std::function<void()> reload,
                         OnSwitch onSwitch = OnSwitch::Reload);
+
+    // The screen's own reload in place of the one the guard was built with.
+    void setReload(std::function<void()> reload) { m_reload = std::move(reload); }
 
     // The rows now being loaded belong to the current hospital.
     void stamp();
@@ -41,9 +52,22 @@ public:
     // What a switch does; also run by a mark that finds its rows stale.
     void hospitalChanged();
 
+    // Gives every screen that sends a call about a hospital the base's guard unless it has
+    // one. Installed once at start with the screens.
+    static void watchScreenCalls();
+    // The guard `screen` follows a switch by: its own, the base's, or none yet.
+    static HospitalSwitchGuard* of(const toolkit::View* screen);
+    // The base's guard for a screen that loads a hospital's data.
+    static HospitalSwitchGuard* followByDefault(toolkit::View* screen);
+    bool isDefault() const { return m_default; }
+
 private:
+    struct DefaultTag {};
+    HospitalSwitchGuard(toolkit::View* screen, DefaultTag);
+
     QPointer<toolkit::View> m_screen;
     std::function<void()> m_reload;
     OnSwitch m_onSwitch;
     double m_hospital;
+    bool m_default = false;
 };

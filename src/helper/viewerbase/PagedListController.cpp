@@ -15,6 +15,13 @@
 PagedListController::PagedListController(toolkit::View* screen, toolkit::ListView* list)
     : PagedListController(static_cast<QWidget*>(screen), screen->states(), list) {
     m_view = screen;
+    // Back from a screen whose change the server confirmed: page 1 anew, unless the screen
+    // has already asked for it on its own since it was shown again.
+    connect(screen, &toolkit::View::viewDeactivated, this, [this] { m_sentSinceShown = false; });
+    connect(screen, &toolkit::View::viewActivated, this, [this] {
+        if (m_view->returnedChange() && !m_sentSinceShown && m_pageTask)
+            reload();
+    });
 }
 
 PagedListController::PagedListController(QWidget* host, toolkit::ViewStates* states,
@@ -206,6 +213,7 @@ void PagedListController::send(int page) {
     }
     m_calls.adopt(task);
     m_inFlight = task;
+    m_sentSinceShown = true;
     m_failedPage = 0;
     m_retry->hide();
     const int generation = m_generation;

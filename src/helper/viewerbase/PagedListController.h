@@ -31,7 +31,9 @@ class ViewStates;
 //   says what failed, keeps the rows shown (in "default", never "no_data") and offers
 //   "Try again" for that page;
 // - an answer to a superseded request (reload(), abandon()) is dropped: every request carries
-//   the generation it was sent in.
+//   the generation it was sent in;
+// - back from a screen whose change the server confirmed (View::returnedChange()), page 1
+//   is asked for anew unless the screen did so itself.
 //
 // A screen hands over its list, says how a page is asked for, places the widgets and calls
 // reload() when its query starts or changes:
@@ -185,6 +187,7 @@ private:
     bool m_alwaysReplace = false;
     bool m_pagesByButtons = false;
     bool m_fillsList = false;
+    bool m_sentSinceShown = false;
     double m_endDistance = 0;
     int m_generation = 0;
     int m_failedPage = 0;

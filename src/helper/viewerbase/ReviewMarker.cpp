@@ -3,6 +3,7 @@
 #include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"
+#include "helper/viewerbase/ConfirmedChange.h"
 #include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "helper/viewerbase/PagedListController.h"
 #include "model/ModelLocator.h"
@@ -165,6 +166,11 @@ void ReviewMarker::finish(const Mark& mark, QAbstractButton* button, const QVari
     LoaderMessage::hide();
     if (button)
         button->setProperty("markRunning", false);
+    // Rows the server took are changed, also when some calls of the mark failed.
+    if (failed < calls)
+        ConfirmedChange::note(m_screen, failed == 0 && mark.changesSharedRows
+                                            ? ConfirmedChange::Shown::InSharedRows
+                                            : ConfirmedChange::Shown::ByReload);
     if (failed == 0) {
         emit marked(rows);
         if (mark.accepted)

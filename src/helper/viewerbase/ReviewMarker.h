@@ -58,6 +58,9 @@ public:
         QString nothingTickedTitle = QStringLiteral("Error");
         // After the server accepted every call, with the rows that were marked.
         std::function<void(const QVariantList& rows)> accepted;
+        // The accepted step writes the new state into rows the screens below share, so they
+        // need not reload to show it.
+        bool changesSharedRows = false;
     };
 
     ReviewMarker(toolkit::View* screen, toolkit::ArrayCollection* rows, QWidget* bar,

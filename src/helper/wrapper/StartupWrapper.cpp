@@ -6,6 +6,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "bussiness/halverns/SmsProviderRequest.h"
 #include "helper/LoginHelper.h"
 #include "helper/Utility.h"
 #include "helper/alert/Alert.h"
@@ -425,10 +426,13 @@ void StartupWrapper::onSpecificSiteConfiguration(const QVariant& answer) {
     HalvernSettingDict dict;
     dict.buildFromServiceResult(resultOf(answer));
     const QString fallback = ModelLocator::TWILIO_DEFAULT_NUMBER();
+    // A setting that holds no phone number (an on/off value the dictionary reads as true)
+    // is no sender: the deployment's number stands in, as for an empty one.
     auto number = [&dict, &fallback](const QString& key) {
         const QVariant value = dict.getValue(key);
-        const QString text = value.isValid() && !value.isNull() ? value.toString() : QString();
-        return text.isEmpty() || text == QLatin1String("null") ? fallback : text;
+        const bool text = value.metaType().id() != QMetaType::Bool;
+        const QString number = text && !value.isNull() ? value.toString() : QString();
+        return SmsProviderRequest::isPhoneNumber(number) ? number : fallback;
     };
     const QVariant reply = dict.getValue(HalvernSettingDict::ADMIN_SMS_REPLY);
     bool enabledReply = false;

@@ -4,6 +4,7 @@
 
 #include "bussiness/MemberServices.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/ServerAnswer.h"
 #include "helper/wrapper/PermissionKeys.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
@@ -53,11 +54,24 @@ void UserPermissionWrapper::initPermission(std::function<void()> onComplete) {
             return ServiceLocator::getInstance()->memberService->AssetListForMemberAtHospital(
                 arguments.value(0).toDouble());
         });
+        invoker->subscribe(&strandkit::Task::completed, invoker, "permissions",
+                           [](strandkit::Task* task) {
+                               const QVariant answer = task->resultObject();
+                               if (!ServerAnswer::succeeded(answer))
+                                   instance().onFailed(ServerAnswer::failureText(
+                                       QCoreApplication::translate("UserPermissionWrapper",
+                                                                   "Loading the permissions"),
+                                       answer));
+                               else
+                                   instance().onLoaded(answer);
+                           });
         invoker->subscribe(
-            &strandkit::Task::completed, invoker, "permissions",
-            [](strandkit::Task* task) { instance().onLoaded(task->resultObject()); });
-        invoker->subscribe(&strandkit::Task::faulted, invoker, "permissions",
-                           [](strandkit::Task*, const Fault&) { instance().onLoaded(QVariant()); });
+            &strandkit::Task::faulted, invoker, "permissions",
+            [](strandkit::Task*, const Fault& fault) {
+                instance().onFailed(ServerAnswer::faultText(
+                    QCoreApplication::translate("UserPermissionWrapper", "Loading the permissions"),
+                    fault));
+            });
         invoker->subscribe(&strandkit::Task::canceled, invoker, "permissions",
                            [](strandkit::Task*) { instance().onLoaded(QVariant()); });
         self.m_invoker = invoker;
@@ -66,7 +80,27 @@ void UserPermissionWrapper::initPermission(std::function<void()> onComplete) {
     self.m_invoker->execute();
 }
 
-void UserPermissionWrapper::onLoaded(const QVariant& answer) {
+void UserPermissionWrapper::onFailed(const QString& reason) {
+    // Nothing is granted, as before; but the menus can tell why and ask again.
+    onLoaded(QVariant(), reason);
+}
+
+bool UserPermissionWrapper::loadFailed() {
+    return instance().m_failed;
+}
+
+QString UserPermissionWrapper::failureReason() {
+    return instance().m_failureReason;
+}
+
+void UserPermissionWrapper::reload() {
+    UserPermissionWrapper& self = instance();
+    initPermission(self.m_onComplete);
+}
+
+void UserPermissionWrapper::onLoaded(const QVariant& answer, const QString& failure) {
+    m_failed = !failure.isEmpty();
+    m_failureReason = failure;
     QStringList keys;
     collectKeys(answer, &keys);
     QHash<QString, bool> table;
@@ -113,4 +147,6 @@ void UserPermissionWrapper::getPermission(const QStringList& keys,
 
 void UserPermissionWrapper::clearPermissions() {
     instance().m_table.clear();
+    instance().m_failed = false;
+    instance().m_failureReason.clear();
 }

@@ -344,16 +344,25 @@ public:
                               std::function<void(const QVariantMap&)> callback);
     // Forgets the keys (sign-out), so nothing of one member is granted to the next.
     static void clearPermissions();
+    // Whether the last load failed (a fault, or an answer saying IsSuccess false), and why:
+    // the menus then say so and offer to load again, instead of showing nothing.
+    static bool loadFailed();
+    static QString failureReason();
+    // The last load again, with its completion step.
+    static void reload();
 
 private:
     UserPermissionWrapper() = default;
     static UserPermissionWrapper& instance();
     static bool hasUser();
     static bool isSuperUser();
-    void onLoaded(const QVariant& answer);
+    void onLoaded(const QVariant& answer, const QString& failure = {});
+    void onFailed(const QString& reason);
 
     QHash<QString, bool> m_table;
     std::function<void()> m_onComplete;
     bool m_initialised = false;
+    bool m_failed = false;
+    QString m_failureReason;
     QPointer<strandkit::DelegateInvoker> m_invoker;
 };

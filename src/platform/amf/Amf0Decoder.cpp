@@ -219,7 +219,7 @@ bool Amf0Decoder::readValue(QVariant* out, int depth) {
         m_beingRead.push_back(false);
         m_weights.push_back(0);
         QVariantList list;
-        list.reserve(count);
+        list.reserve(qsizetype(qMin<quint64>(count, m_maxValues - m_expanded))); // within bound
         for (quint32 i = 0; i < count; ++i) {
             QVariant value;
             if (!readValue(&value, depth + 1))

@@ -85,6 +85,37 @@ bool convertForProperty(const QMetaProperty& property, const QVariant& value, QV
 }
 } // namespace
 
+Amf3Decoder::Member Amf3Decoder::memberOf(const QMetaObject* meta, const QString& name) {
+    Member member;
+    const int index = writableProperty(meta, name);
+    if (index < 0)
+        return member;
+    member.property = meta->property(index);
+    member.type = member.property.metaType();
+    member.takesAnyValue = member.type.id() == QMetaType::QVariant;
+    member.valid = true;
+    return member;
+}
+
+// Writes a value of the property's own type (or any value to a QVariant property) straight
+// through the class's generated accessors, as QMetaProperty::writeOnGadget would after its
+// checks and copy.
+void Amf3Decoder::writeOnGadget(const Member& member, void* gadget, const QVariant& value) {
+    const QMetaObject* owner = member.property.enclosingMetaObject();
+    int status = -1;
+    int flags = 0;
+    // The accessor only reads the value.
+    QVariant& any = const_cast<QVariant&>(value);
+    void* argv[] = {member.takesAnyValue ? static_cast<void*>(&any)
+                                         : const_cast<void*>(value.constData()),
+                    &any, &status, &flags};
+    if (owner && owner->d.static_metacall)
+        owner->d.static_metacall(reinterpret_cast<QObject*>(gadget), QMetaObject::WriteProperty,
+                                 member.property.relativePropertyIndex(), argv);
+    else
+        member.property.writeOnGadget(gadget, value);
+}
+
 bool Amf3Decoder::decode(const QByteArray& bytes, QVariant* out, QString* error) {
     Amf3Decoder decoder(bytes);
     QVariant value;
@@ -245,6 +276,14 @@ bool Amf3Decoder::readDoubleBits(double* out) {
 }
 
 bool Amf3Decoder::readStringData(QString* out) {
+    const QString* text;
+    if (!readSharedString(&text))
+        return false;
+    *out = text ? *text : QString();
+    return true;
+}
+
+bool Amf3Decoder::readSharedString(const QString** out) {
     quint32 header;
     if (!readU29(&header))
         return false;
@@ -253,19 +292,19 @@ bool Amf3Decoder::readStringData(QString* out) {
         if (value >= quint32(m_strings.size()))
             return fail(
                 QStringLiteral("string reference %1 of %2").arg(value).arg(m_strings.size()));
-        *out = m_strings.at(value);
+        *out = &m_strings.at(value);
         return true;
     }
     if (value > quint64(remaining()))
         return fail(
             QStringLiteral("a string of %1 bytes with %2 left").arg(value).arg(remaining()));
     if (value == 0) {
-        *out = QString();
+        *out = nullptr;
         return true;
     }
-    *out = QString::fromUtf8(m_data + m_pos, qsizetype(value));
+    m_strings.append(QString::fromUtf8(m_data + m_pos, qsizetype(value)));
     m_pos += value;
-    m_strings.append(*out);
+    *out = &m_strings.constLast();
     return true;
 }
 
@@ -390,6 +429,67 @@ bool Amf3Decoder::readValue(QVariant* out, int depth) {
     }
 }
 
+bool Amf3Decoder::readField(Record::Slot* out, int depth) {
+    using Slot = Record::Slot;
+    const quint8 marker = m_pos < m_size ? quint8(m_data[m_pos]) : 0xFF;
+    switch (marker) {
+    case Amf3Marker::Undefined:
+    case Amf3Marker::Null:
+    case Amf3Marker::False:
+    case Amf3Marker::True:
+    case Amf3Marker::Integer:
+    case Amf3Marker::Double:
+    case Amf3Marker::String:
+        break;
+    default: {
+        QVariant value;
+        if (!readValue(&value, depth))
+            return false;
+        *out = Record::toSlot(value);
+        return true;
+    }
+    }
+    // The same checks as readValue's.
+    if (depth > kMaxDepth)
+        return fail(QStringLiteral("values nested deeper than %1 levels").arg(kMaxDepth));
+    if (++m_expanded > kMaxValues)
+        return fail(QStringLiteral("more than %1 values").arg(kMaxValues));
+    ++m_pos;
+    switch (marker) {
+    case Amf3Marker::False:
+    case Amf3Marker::True:
+        *out = Record::scalarSlot(Slot::Bool, marker == Amf3Marker::True);
+        return true;
+    case Amf3Marker::Integer: {
+        quint32 value;
+        if (!readU29(&value))
+            return false;
+        const int number = (value & 0x10000000) ? int(value | 0xE0000000) : int(value);
+        *out = Record::scalarSlot(Slot::Int, number);
+        return true;
+    }
+    case Amf3Marker::Double: {
+        double value;
+        if (!readDoubleBits(&value))
+            return false;
+        *out = Record::realSlot(value);
+        return true;
+    }
+    case Amf3Marker::String: {
+        const QString* text;
+        if (!readSharedString(&text))
+            return false;
+        *out = text ? Record::textSlot(*text) : Record::scalarSlot(Slot::NullText, 0);
+        if (out->kind == Slot::Boxed)
+            *out = Record::toSlot(QVariant(*text));
+        return true;
+    }
+    default: // undefined, null
+        *out = Record::scalarSlot(Slot::Invalid, 0);
+        return true;
+    }
+}
+
 bool Amf3Decoder::readDate(QVariant* out) {
     quint32 header;
     if (const Header kind = readHeader(out, &header); kind != Header::Inline)
@@ -453,7 +553,7 @@ bool Amf3Decoder::readArray(QVariant* out, int depth) {
                         .arg(count)
                         .arg(remaining()));
     QVariantList dense;
-    dense.reserve(count);
+    dense.reserve(qsizetype(qMin<quint64>(count, m_maxValues - qMin(m_expanded, m_maxValues))));
     for (quint32 i = 0; i < count; ++i) {
         QVariant value;
         if (!readValue(&value, depth + 1))
@@ -500,9 +600,9 @@ bool Amf3Decoder::readTraits(quint32 header, const Traits** out) {
     if (!traits.externalizable && !traits.alias.isEmpty()) {
         if (const ClassAliasRegistry::Entry* entry = ClassAliasRegistry::find(traits.alias)) {
             traits.entry = std::make_shared<const ClassAliasRegistry::Entry>(*entry);
-            traits.properties.reserve(count);
+            traits.members.reserve(count);
             for (const QString& name : std::as_const(traits.sealed))
-                traits.properties.push_back(writableProperty(entry->metaObject, name));
+                traits.members.push_back(memberOf(entry->metaObject, name));
         }
     }
     m_traits.push_back(std::move(traits));
@@ -527,17 +627,27 @@ bool Amf3Decoder::readObject(QVariant* out, int depth) {
     const int index = addObject(QVariant::fromValue(record), true);
     m_complete[size_t(index)] = kBeingRead;
     const qsizetype sealedCount = traits.sealed.size();
-    QVariantList values;
-    values.reserve(sealedCount);
-    for (qsizetype i = 0; i < sealedCount; ++i) {
-        QVariant value;
-        if (!readValue(&value, depth + 1))
-            return false;
-        values.append(std::move(value));
-    }
     if (traits.uniqueNames) {
-        record.assign(traits.sealed, std::move(values));
+        std::vector<Record::Slot> fields;
+        fields.reserve(size_t(sealedCount));
+        for (qsizetype i = 0; i < sealedCount; ++i) {
+            Record::Slot field;
+            if (!readField(&field, depth + 1)) {
+                Record::destroyAll(fields);
+                return false;
+            }
+            fields.push_back(field);
+        }
+        record.adoptFields(traits.sealed, std::move(fields));
     } else {
+        QVariantList values;
+        values.reserve(sealedCount);
+        for (qsizetype i = 0; i < sealedCount; ++i) {
+            QVariant value;
+            if (!readValue(&value, depth + 1))
+                return false;
+            values.append(std::move(value));
+        }
         for (qsizetype i = 0; i < sealedCount; ++i)
             record.set(traits.sealed.at(i), values.at(i));
     }
@@ -571,34 +681,37 @@ bool Amf3Decoder::readTypedObject(const Traits& traits, int index, QVariant* out
     // are left out; the property keeps its default.
     const QMetaObject* meta = entry.metaObject;
     void* gadget = qobject ? nullptr : object.data();
-    auto assign = [&](int propertyIndex, const QVariant& value) {
-        if (propertyIndex < 0)
+    auto assign = [&](const Member& member, const QVariant& value) {
+        if (!member.valid)
             return;
-        const QMetaProperty property = meta->property(propertyIndex);
-        const bool asIs = value.metaType() == property.metaType() ||
-                          property.metaType().id() == QMetaType::QVariant;
         QVariant converted;
-        if (!asIs && !convertForProperty(property, value, &converted))
-            return;
-        const QVariant& written = asIs ? value : converted;
+        const QVariant* written = &value;
+        if (!member.takesAnyValue && value.metaType() != member.type) {
+            // The servers send whole numbers as integers to number fields.
+            if (member.type.id() == QMetaType::Double && value.metaType().id() == QMetaType::Int)
+                converted = double(*static_cast<const int*>(value.constData()));
+            else if (!convertForProperty(member.property, value, &converted))
+                return;
+            written = &converted;
+        }
         if (qobject)
-            property.write(qobject, written);
+            member.property.write(qobject, *written);
         else
-            property.writeOnGadget(gadget, written);
+            writeOnGadget(member, gadget, *written);
     };
     const qsizetype sealedCount = traits.sealed.size();
     for (qsizetype i = 0; i < sealedCount; ++i) {
         QVariant value;
         if (!readValue(&value, depth + 1))
             return false;
-        assign(traits.properties[size_t(i)], value);
+        assign(traits.members[size_t(i)], value);
     }
     if (traits.dynamic) {
         QList<QPair<QString, QVariant>> members;
         if (!readNamedValues(&members, depth))
             return false;
         for (const auto& member : std::as_const(members))
-            assign(writableProperty(meta, member.first), member.second);
+            assign(memberOf(meta, member.first), member.second);
     }
     if (!qobject)
         completeObject(index, object);
@@ -792,7 +905,8 @@ bool Amf3Decoder::readVector(quint8 marker, QVariant* out, int depth) {
         return fail(
             QStringLiteral("a vector of %1 items with %2 bytes left").arg(count).arg(remaining()));
     const int index = addObject(QVariant(), false);
-    vector.items.reserve(count);
+    vector.items.reserve(
+        qsizetype(qMin<quint64>(count, m_maxValues - qMin(m_expanded, m_maxValues))));
     for (quint32 i = 0; i < count; ++i) {
         switch (vector.kind) {
         case AmfVector::Kind::Int:
@@ -839,7 +953,8 @@ bool Amf3Decoder::readDictionary(QVariant* out, int depth) {
     const int index = addObject(QVariant(), false);
     AmfDictionary dictionary;
     dictionary.weakKeys = weak != 0;
-    dictionary.entries.reserve(count);
+    dictionary.entries.reserve(
+        qsizetype(qMin<quint64>(count, m_maxValues - qMin(m_expanded, m_maxValues))));
     for (quint32 i = 0; i < count; ++i) {
         QVariant key, value;
         if (!readValue(&key, depth + 1) || !readValue(&value, depth + 1))

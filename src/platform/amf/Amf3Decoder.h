@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaProperty>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -69,6 +70,13 @@ public:
     static void releaseUnreached(const QVariantList& produced, const QVariant* result);
 
 private:
+    // A sealed member of a registered class: the writable property it sets, if any.
+    struct Member {
+        QMetaProperty property;
+        QMetaType type;
+        bool valid = false;
+        bool takesAnyValue = false; // a QVariant property
+    };
     struct Traits {
         QString alias;
         QStringList sealed;
@@ -78,8 +86,11 @@ private:
         // A registered class: its entry, and per sealed member the index of the writable
         // property it sets (-1 for none), looked up once per traits.
         std::shared_ptr<const ClassAliasRegistry::Entry> entry;
-        std::vector<int> properties;
+        std::vector<Member> members;
     };
+
+    static Member memberOf(const QMetaObject* meta, const QString& name);
+    static void writeOnGadget(const Member& member, void* gadget, const QVariant& value);
 
     bool fail(const QString& message);
     qsizetype remaining() const { return m_size - m_pos; }
@@ -87,8 +98,12 @@ private:
     bool readU29(quint32* out);
     bool readDoubleBits(double* out);
     bool readStringData(QString* out);
+    // The string read, in the string table (valid until the table grows); null when empty.
+    bool readSharedString(const QString** out);
     bool readInlineBytes(quint32 header, QByteArray* out, const char* what);
     bool readValue(QVariant* out, int depth);
+    // A member of a record: numbers, flags and strings straight into its slot.
+    bool readField(Record::Slot* out, int depth);
     bool readObjectReference(quint32 header, QVariant* out);
     // The header of a value kept in the object table: a reference resolves at once.
     enum class Header { Inline, Resolved, Failed };

@@ -56,6 +56,7 @@ Amf3Encoder::Amf3Encoder(QByteArray* out)
 
 void Amf3Encoder::reset() {
     m_strings.clear();
+    m_traitsByIdentity.clear();
     m_objects.clear();
     m_keptRecords.clear();
     m_traits.clear();
@@ -120,17 +121,20 @@ void Amf3Encoder::writeStringData(const QString& text) {
         writeByte(0x01); // the empty string is never a reference
         return;
     }
-    auto it = m_strings.constFind(text);
-    if (it != m_strings.cend()) {
-        writeU29(quint32(it.value()) << 1);
+    // One lookup finds a repeat or takes the next index.
+    const qsizetype known = m_strings.size();
+    int& index = m_strings[text];
+    if (m_strings.size() == known) {
+        writeU29(quint32(index) << 1);
         return;
     }
     QByteArray utf8 = text.toUtf8();
     if (utf8.size() > kLengthMax) {
+        m_strings.remove(text);
         writeByte(0x01);
         return;
     }
-    m_strings.insert(text, int(m_strings.size()));
+    index = int(known);
     writeUtf8Data(utf8);
 }
 
@@ -209,6 +213,15 @@ void Amf3Encoder::writeMixedArray(const QVariant& value, int depth) {
 
 void Amf3Encoder::writeTraits(const QString& alias, bool dynamic, const QStringList& sealed,
                               bool externalizable) {
+    // Records decoded from one traits share its alias and names: found by identity first.
+    const TraitsIdentity identity{{alias.constData(), alias.size()},
+                                  {sealed.constData(), sealed.size()},
+                                  dynamic,
+                                  externalizable};
+    if (auto known = m_traitsByIdentity.constFind(identity); known != m_traitsByIdentity.cend()) {
+        writeU29((quint32(known.value()) << 2) | 0x1);
+        return;
+    }
     const auto range = m_traits.equal_range(alias);
     for (auto it = range.first; it != range.second; ++it) {
         if (it->dynamic == dynamic && it->externalizable == externalizable &&
@@ -218,6 +231,10 @@ void Amf3Encoder::writeTraits(const QString& alias, bool dynamic, const QStringL
         }
     }
     Traits traits{alias, dynamic, externalizable, sealed, m_traitCount++};
+    // Kept in the table with the data the identity names, so that it stays valid (a list
+    // always owns its data; a literal alias is looked up by its text).
+    if (alias.isNull() || alias.data_ptr().isMutable())
+        m_traitsByIdentity.insert(identity, traits.index);
     m_traits.insert(alias, traits);
     if (externalizable) {
         writeU29(0x7);
@@ -267,17 +284,63 @@ void Amf3Encoder::writeRecord(const Record& record, int depth) {
     const QStringList sealed = sealedCount == keys.size() ? keys : keys.mid(0, sealedCount);
     const bool dynamic = record.isDynamic();
     writeTraits(record.className(), dynamic, sealed);
+    const std::vector<Record::Slot>& fields = record.d->values;
     for (int i = 0; i < sealedCount; ++i)
-        writeValue(record.valueAt(i), depth + 1);
+        writeField(fields[size_t(i)], depth + 1);
     if (!dynamic)
         return;
     for (int i = sealedCount; i < keys.size(); ++i) {
         if (keys.at(i).isEmpty())
             continue;
         writeStringData(keys.at(i));
-        writeValue(record.valueAt(i), depth + 1);
+        writeField(fields[size_t(i)], depth + 1);
     }
     writeByte(0x01);
+}
+
+// As writeValue would write the field's value, without making a QVariant of it.
+void Amf3Encoder::writeField(const Record::Slot& field, int depth) {
+    using Slot = Record::Slot;
+    if (depth > kMaxDepth) {
+        writeByte(char(Amf3Marker::Null));
+        return;
+    }
+    switch (field.kind) {
+    case Slot::Invalid:
+        writeByte(char(Amf3Marker::Null));
+        return;
+    case Slot::Bool:
+        writeByte(char(field.number ? Amf3Marker::True : Amf3Marker::False));
+        return;
+    case Slot::Int:
+        writeInteger(field.number);
+        return;
+    case Slot::Double:
+        writeDouble(field.real);
+        return;
+    case Slot::NullText:
+        writeByte(char(Amf3Marker::String));
+        writeStringData(QString());
+        return;
+    case Slot::Text:
+        writeByte(char(Amf3Marker::String));
+        writeStringData(Record::slotText(field));
+        return;
+    case Slot::UtcDate:
+        writeByte(char(Amf3Marker::Date));
+        takeObjectIndex();
+        writeU29(1);
+        writeDoubleBits(double(field.number));
+        return;
+    case Slot::Owner:
+    case Slot::Back:
+        writeRecord(Record(static_cast<Record::Data*>(field.pointer), field.kind == Slot::Owner),
+                    depth);
+        return;
+    case Slot::Boxed:
+        writeValue(*static_cast<const QVariant*>(field.pointer), depth);
+        return;
+    }
 }
 
 void Amf3Encoder::writeGadget(const QVariant& value, int depth) {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <utility>
 
 #include "platform/amf/Record.h"
 
@@ -65,6 +66,7 @@ private:
     void writeMixedArray(const QVariant& value, int depth);
     void writeMap(const QVariant& value, int depth);
     void writeRecord(const Record& record, int depth);
+    void writeField(const Record::Slot& field, int depth);
     void writeGadget(const QVariant& value, int depth);
     void writeQObject(const QObject* object, int depth);
     void writeExternal(const QString& alias, const QVariant& inner, int depth);
@@ -85,6 +87,18 @@ private:
         int index = 0;
     };
 
+    // Identity of traits already written: the address and size of their alias and names,
+    // whose data the traits table keeps alive, so nothing else can take those addresses.
+    using Identity = std::pair<const void*, qsizetype>;
+    struct TraitsIdentity {
+        Identity alias, sealed;
+        bool dynamic, externalizable;
+        bool operator==(const TraitsIdentity&) const = default;
+    };
+    friend size_t qHash(const TraitsIdentity& key, size_t seed) {
+        return qHashMulti(seed, key.alias, key.sealed, key.dynamic, key.externalizable);
+    }
+
     QByteArray* m_out;
     QHash<QString, int> m_strings;
     QHash<const void*, int> m_objects;
@@ -92,6 +106,7 @@ private:
     QList<Record> m_keptRecords;
     // Traits by alias; the names are compared on lookup.
     QMultiHash<QString, Traits> m_traits;
+    QHash<TraitsIdentity, int> m_traitsByIdentity;
     int m_traitCount = 0;
     int m_objectCount = 0;
 };

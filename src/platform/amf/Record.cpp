@@ -1,8 +1,10 @@
 #include "platform/amf/Record.h"
 
+#include <QDateTime>
 #include <QMetaProperty>
 #include <QObject>
 #include <QSet>
+#include <limits>
 #include <vector>
 
 #include "platform/amf/AmfDictionary.h"
@@ -128,20 +130,179 @@ void Record::releaseOwner(Data* data) {
         Data* freed = pending.back();
         pending.pop_back();
         {
-            // Moved out first: what the values free may look at this record through a
-            // back-reference, and must find it empty.
-            const QVariantList values = std::move(freed->values);
-            freed->values = QVariantList();
+            std::vector<Slot> values = std::move(freed->values);
+            freed->values = std::vector<Slot>();
             freed->keys = QStringList();
             freed->index = QHash<QString, int>();
             freed->indexValid = false;
             freed->className = QString();
             freed->sealedCount = 0;
+            destroyAll(values);
         }
         s_objectsAlive.fetch_sub(1, std::memory_order_relaxed);
         releaseHandle(freed);
     }
     queue = nullptr;
+}
+
+Record::Slot Record::toSlot(const QVariant& value) {
+    Slot slot;
+    slot.number = 0;
+    slot.size = 0;
+    const QMetaType type = value.metaType();
+    switch (type.id()) {
+    case QMetaType::UnknownType:
+        slot.kind = Slot::Invalid;
+        return slot;
+    case QMetaType::Bool:
+        slot.kind = Slot::Bool;
+        slot.number = *static_cast<const bool*>(value.constData());
+        return slot;
+    case QMetaType::Int:
+        slot.kind = Slot::Int;
+        slot.number = *static_cast<const int*>(value.constData());
+        return slot;
+    case QMetaType::Double:
+        slot.kind = Slot::Double;
+        slot.real = *static_cast<const double*>(value.constData());
+        return slot;
+    case QMetaType::QString: {
+        slot = textSlot(*static_cast<const QString*>(value.constData()));
+        if (slot.kind != Slot::Boxed)
+            return slot;
+        break;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime& date = *static_cast<const QDateTime*>(value.constData());
+        if (date.isValid() && date.timeSpec() == Qt::UTC) {
+            slot.kind = Slot::UtcDate;
+            slot.number = date.toMSecsSinceEpoch();
+            return slot;
+        }
+        break;
+    }
+    default:
+        if (type == QMetaType::fromType<Record>()) {
+            const Record& record = *static_cast<const Record*>(value.constData());
+            if (!record.d)
+                break;
+            record.retain();
+            slot.kind = record.m_owning ? Slot::Owner : Slot::Back;
+            slot.pointer = record.d;
+            return slot;
+        }
+        break;
+    }
+    slot.kind = Slot::Boxed;
+    slot.pointer = new QVariant(value);
+    return slot;
+}
+
+Record::Slot Record::textSlot(const QString& value) {
+    Slot slot = scalarSlot(Slot::NullText, 0);
+    if (value.isNull())
+        return slot;
+    // Kept as its data when the text starts its block, as a decoded string does.
+    QString& text = const_cast<QString&>(value); // only its data pointer is read
+    QString::DataPointer& data = text.data_ptr();
+    QArrayData* block = data.d_ptr();
+    if (block && text.size() <= std::numeric_limits<qint32>::max() &&
+        data.data() == QTypedArrayData<char16_t>::dataStart(
+                           block, alignof(QTypedArrayData<char16_t>::AlignmentDummy))) {
+        block->ref();
+        slot.kind = Slot::Text;
+        slot.pointer = block;
+        slot.size = qint32(text.size());
+        return slot;
+    }
+    slot.kind = Slot::Boxed; // the caller boxes it
+    return slot;
+}
+
+QString Record::slotText(const Slot& slot) {
+    auto* block = static_cast<QTypedArrayData<char16_t>*>(slot.pointer);
+    block->ref();
+    return QString(
+        QString::DataPointer(block,
+                             QTypedArrayData<char16_t>::dataStart(
+                                 block, alignof(QTypedArrayData<char16_t>::AlignmentDummy)),
+                             slot.size));
+}
+
+void Record::adoptFields(const QStringList& keys, std::vector<Slot>&& fields) {
+    const WriteGuard guard(*this);
+    std::vector<Slot> taken = std::move(fields);
+    if (!guard) {
+        destroyAll(taken);
+        return;
+    }
+    for (size_t i = size_t(keys.size()); i < taken.size(); ++i)
+        destroy(taken[i]);
+    taken.resize(size_t(keys.size()), scalarSlot(Slot::Invalid, 0));
+    d->keys = keys;
+    std::swap(taken, d->values);
+    d->indexValid = false;
+    d->sealedCount = qBound(0, d->sealedCount, int(keys.size()));
+    destroyAll(taken);
+}
+
+QVariant Record::fromSlot(const Slot& slot) {
+    switch (slot.kind) {
+    case Slot::Invalid:
+        return {};
+    case Slot::Bool:
+        return QVariant(slot.number != 0);
+    case Slot::Int:
+        return QVariant(int(slot.number));
+    case Slot::Double:
+        return QVariant(slot.real);
+    case Slot::NullText:
+        return QVariant(QString());
+    case Slot::Text:
+        return QVariant(slotText(slot));
+    case Slot::UtcDate:
+        return QVariant(QDateTime::fromMSecsSinceEpoch(slot.number, Qt::UTC));
+    case Slot::Owner:
+    case Slot::Back: {
+        const Record record(static_cast<Data*>(slot.pointer), slot.kind == Slot::Owner);
+        return QVariant::fromValue(record);
+    }
+    case Slot::Boxed:
+        return *static_cast<const QVariant*>(slot.pointer);
+    }
+    return {};
+}
+
+void Record::destroy(Slot& slot) {
+    switch (slot.kind) {
+    case Slot::Text: {
+        auto* block = static_cast<QArrayData*>(slot.pointer);
+        if (!block->deref())
+            QTypedArrayData<char16_t>::deallocate(block);
+        break;
+    }
+    case Slot::Owner:
+        releaseOwner(static_cast<Data*>(slot.pointer));
+        break;
+    case Slot::Back:
+        releaseHandle(static_cast<Data*>(slot.pointer));
+        break;
+    case Slot::Boxed:
+        delete static_cast<QVariant*>(slot.pointer);
+        break;
+    default:
+        break;
+    }
+    slot.kind = Slot::Invalid;
+}
+
+void Record::destroyAll(std::vector<Slot>& fields) {
+    // Moved out first: what the values free may look at this record through a
+    // back-reference, and must find it empty.
+    std::vector<Slot> freed = std::move(fields);
+    fields = std::vector<Slot>();
+    for (Slot& slot : freed)
+        destroy(slot);
 }
 
 qint64 Record::objectsAlive() {
@@ -202,11 +363,12 @@ bool Record::contains(const QString& key) const {
 
 QVariant Record::value(const QString& key, const QVariant& fallback) const {
     const int i = indexOf(key);
-    return i < 0 ? fallback : d->values.at(i);
+    return i < 0 ? fallback : fromSlot(d->values[size_t(i)]);
 }
 
 QVariant Record::valueAt(int index) const {
-    return index >= 0 && index < d->values.size() ? d->values.at(index) : QVariant();
+    return index >= 0 && size_t(index) < d->values.size() ? fromSlot(d->values[size_t(index)])
+                                                          : QVariant();
 }
 
 void Record::set(const QString& key, const QVariant& value) {
@@ -214,12 +376,15 @@ void Record::set(const QString& key, const QVariant& value) {
     if (!guard)
         return;
     const int i = indexOf(key);
+    Slot slot = toSlot(value);
     if (i >= 0) {
-        d->values[i] = value;
+        // The old value goes after the new one is in place: freeing it may reach this record.
+        std::swap(slot, d->values[size_t(i)]);
+        destroy(slot);
         return;
     }
     d->keys.append(key);
-    d->values.append(value);
+    d->values.push_back(slot);
     if (d->indexValid)
         d->index.insert(key, int(d->keys.size() - 1));
 }
@@ -228,10 +393,15 @@ void Record::assign(const QStringList& keys, QVariantList values) {
     const WriteGuard guard(*this);
     if (!guard)
         return;
+    std::vector<Slot> fields;
+    fields.reserve(size_t(keys.size()));
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        fields.push_back(i < values.size() ? toSlot(values.at(i)) : toSlot(QVariant()));
+    values = QVariantList();
     d->keys = keys;
-    d->values = std::move(values);
-    d->values.resize(keys.size());
+    std::swap(fields, d->values);
     d->indexValid = false;
+    destroyAll(fields);
     d->sealedCount = qBound(0, d->sealedCount, int(keys.size()));
 }
 
@@ -245,8 +415,10 @@ void Record::remove(const QString& key) {
     if (index < d->sealedCount)
         --d->sealedCount;
     d->keys.removeAt(index);
-    d->values.removeAt(index);
+    Slot removed = d->values[size_t(index)];
+    d->values.erase(d->values.begin() + index);
     d->indexValid = false;
+    destroy(removed);
 }
 
 void Record::clear() {
@@ -254,10 +426,10 @@ void Record::clear() {
     if (!guard)
         return;
     d->keys.clear();
-    d->values.clear();
     d->index.clear();
     d->indexValid = false;
     d->sealedCount = 0;
+    destroyAll(d->values);
 }
 
 QStringList Record::keys() const {
@@ -305,14 +477,16 @@ bool Record::equals(const Record& other) const {
 QVariantMap Record::toMap() const {
     QVariantMap map;
     for (qsizetype i = 0; i < d->keys.size(); ++i)
-        map.insert(d->keys.at(i), d->values.at(i));
+        map.insert(d->keys.at(i), fromSlot(d->values[size_t(i)]));
     return map;
 }
 
 Record Record::shallowCopy() const {
     Record copy(d->className);
     copy.d->keys = d->keys;
-    copy.d->values = d->values;
+    copy.d->values.reserve(d->values.size());
+    for (const Slot& slot : d->values)
+        copy.d->values.push_back(toSlot(fromSlot(slot)));
     copy.d->sealedCount = d->sealedCount;
     copy.d->dynamic = d->dynamic;
     return copy;
@@ -342,7 +516,9 @@ QList<Record> Record::reachableFrom(const QVariant& root, QList<const QObject*>*
             if (!firstTime(record.identity()))
                 continue;
             reached.append(record);
-            pending.append(record.d->values);
+            for (const Slot& slot : record.d->values)
+                if (slot.kind >= Slot::Owner) // records and other held values
+                    pending.append(fromSlot(slot));
         } else if (type.id() == QMetaType::QVariantList) {
             const QVariantList list = value.toList();
             if (!firstTime(list.constData()))

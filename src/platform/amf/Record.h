@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <atomic>
+#include <vector>
 
 class QObject;
 
@@ -93,13 +94,64 @@ public:
     static Record from(const QVariant& value);
 
 private:
+    // One field's value, in 16 bytes: numbers, flags and UTC dates inline, text as its shared
+    // string data, records as their object; any other value in a QVariant of its own. Rows
+    // of many fields hold half what a list of QVariants would.
+    struct Slot {
+        enum Kind : quint8 {
+            Invalid,
+            Bool,
+            Int,
+            Double,
+            NullText,
+            Text,
+            UtcDate,
+            Owner,
+            Back,
+            Boxed
+        };
+        union {
+            qint64 number;
+            double real;
+            void* pointer;
+        };
+        qint32 size;
+        Kind kind;
+    };
+    friend class Amf3Decoder; // fills decoded objects' slots directly
+    friend class Amf3Encoder; // writes them without a QVariant each
+    static Slot toSlot(const QVariant& value);
+    // A slot holding (sharing) the text; a null text gives a null-text slot.
+    static Slot textSlot(const QString& text);
+    static Slot scalarSlot(Slot::Kind kind, qint64 number) {
+        Slot slot;
+        slot.number = number;
+        slot.size = 0;
+        slot.kind = kind;
+        return slot;
+    }
+    static Slot realSlot(double real) {
+        Slot slot;
+        slot.real = real;
+        slot.size = 0;
+        slot.kind = Slot::Double;
+        return slot;
+    }
+    // The text of a text slot, sharing its data.
+    static QString slotText(const Slot& slot);
+    // Replaces every field at once by the keys (unique) and their slots, taken over.
+    void adoptFields(const QStringList& keys, std::vector<Slot>&& fields);
+    static QVariant fromSlot(const Slot& slot);
+    static void destroy(Slot& slot);
+    static void destroyAll(std::vector<Slot>& fields);
+
     struct Data {
         std::atomic<int> owners{1};
         // Back-references, plus one for all the owners together.
         std::atomic<int> handles{1};
         QString className;
         QStringList keys;
-        QVariantList values; // parallel to keys
+        std::vector<Slot> values; // parallel to keys
         // Built on demand for larger objects; small ones are searched in order.
         mutable QHash<QString, int> index;
         mutable bool indexValid = false;

@@ -39,7 +39,11 @@ void DelegateInvoker::execute() {
                             QStringLiteral("The arguments of a call must be a list.")));
         return;
     }
-    AsyncToken* token = m_operation(args.toList());
+    AsyncToken* token = nullptr;
+    {
+        SendingScope scope(this);
+        token = m_operation(args.toList());
+    }
     if (!token) {
         onFault(Fault::make(kInvokerFaultCode, QStringLiteral("The call could not be sent.")));
         return;

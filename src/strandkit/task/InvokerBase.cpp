@@ -96,4 +96,21 @@ void InvokerBase::setOutcomeWatcher(OutcomeWatcher watcher) {
     outcomeWatcher() = std::move(watcher);
 }
 
+namespace {
+InvokerBase* g_sending = nullptr;
+}
+
+InvokerBase* InvokerBase::sending() {
+    return g_sending;
+}
+
+InvokerBase::SendingScope::SendingScope(InvokerBase* invoker)
+    : m_outer(g_sending) {
+    g_sending = invoker;
+}
+
+InvokerBase::SendingScope::~SendingScope() {
+    g_sending = m_outer;
+}
+
 } // namespace strandkit

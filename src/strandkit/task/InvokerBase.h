@@ -52,6 +52,10 @@ public:
                            const std::function<void()>& deliver)>;
     static void setOutcomeWatcher(OutcomeWatcher watcher);
 
+    // The invoker whose call is going out at this moment (inside its operation), or none:
+    // lets what the call reaches learn who asked.
+    static InvokerBase* sending();
+
 Q_SIGNALS:
     void resultConverterChanged();
     void cacheChanged();
@@ -66,6 +70,18 @@ protected:
     void signalCancel();
     // Sets faultObject and raises "fault"; the cache, isComplete and the chain stay as they are.
     void signalFault(const Fault& fault);
+
+    // Marks this invoker as the one sending for the scope's lifetime.
+    class SendingScope {
+    public:
+        explicit SendingScope(InvokerBase* invoker);
+        ~SendingScope();
+        SendingScope(const SendingScope&) = delete;
+        SendingScope& operator=(const SendingScope&) = delete;
+
+    private:
+        InvokerBase* m_outer;
+    };
 
 private:
     // key: that of the arguments held now (a hit passes the one it looked up).

@@ -2,14 +2,19 @@
 
 #include "helper/viewerbase/ViewBase.h"
 
+class QLabel;
+class RetryButton;
+
 namespace toolkit {
 class ArrayCollection;
 class ListView;
 } // namespace toolkit
 
 // A top-level menu screen: rows {label, id, Count, permission} filtered by the member's keys
-// when the screen is made, the More button, and the notice for members without a hospital.
-// A tap opens the row's screen (openRow).
+// when the screen is made and when they are loaded anew, the More button, and the notice for
+// members without a hospital. When the keys could not be loaded, the screen says so and
+// offers "Try again" instead of an empty list; when they leave no row, the notice
+// "noPermittedRows" says so in place of a blank list. A tap opens the row's screen (openRow).
 class MenuListView : public ViewBase {
     Q_OBJECT
 
@@ -18,6 +23,11 @@ public:
 
     toolkit::ArrayCollection* listMenu() const { return m_listMenu; }
     toolkit::ListView* list() const { return m_list; }
+    QLabel* noPermittedRows() const { return m_noPermittedRows; }
+
+    static QString noPermittedRowsText() {
+        return tr("Nothing here is available to you at this hospital.");
+    }
 
 protected:
     // The screen's full row table, before the permission filter.
@@ -36,5 +46,9 @@ protected:
 private:
     toolkit::ArrayCollection* m_listMenu;
     toolkit::ListView* m_list;
+    // Shown when the member's permissions could not be loaded: why, and "Try again".
+    QLabel* m_permissionFailure;
+    RetryButton* m_permissionRetry;
+    QLabel* m_noPermittedRows;
     QVariantList m_rows;
 };

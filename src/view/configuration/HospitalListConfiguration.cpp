@@ -60,10 +60,11 @@ int HospitalItemRendererHost::measuredHeight(int) const {
     return qMax(40, component->sizeHint().height()) + 20;
 }
 
-HospitalListConfiguration::HospitalListConfiguration(CompleteHandler handler)
+HospitalListConfiguration::HospitalListConfiguration(CompleteHandler handler, Cancel cancel)
     : model(ModelLocator::getInstance())
     , completeHandler(handler ? std::move(handler) : [](PopUpDataEvent&) {})
-    , m_hospitals(new toolkit::ArrayCollection(this)) {
+    , m_hospitals(new toolkit::ArrayCollection(this))
+    , m_cancellable(cancel == Cancel::Allowed) {
     setObjectName(QStringLiteral("hospitalListConfiguration"));
     setDimColor(QColor(0, 0, 0, 128));
     auto* layout = new QVBoxLayout(this);
@@ -84,18 +85,45 @@ HospitalListConfiguration::HospitalListConfiguration(CompleteHandler handler)
 
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("ok"));
-    layout->addWidget(ok);
+    if (m_cancellable) {
+        auto* buttons = new QHBoxLayout;
+        auto* cancelButton = new QPushButton(tr("Cancel"), this);
+        cancelButton->setObjectName(QStringLiteral("cancel"));
+        buttons->addWidget(cancelButton);
+        buttons->addWidget(ok);
+        layout->addLayout(buttons);
+        connect(cancelButton, &QPushButton::clicked, this,
+                &HospitalListConfiguration::cancel_clicked);
+    } else {
+        layout->addWidget(ok);
+    }
 
     connect(m_list, &toolkit::ListView::itemClicked, this,
             [this](int index, const QVariant&) { list_clickHandler(index); });
     connect(ok, &QPushButton::clicked, this, &HospitalListConfiguration::ok_clicked);
 }
 
-HospitalListConfiguration* HospitalListConfiguration::show(CompleteHandler completeHandler) {
-    auto* popUp = new HospitalListConfiguration(std::move(completeHandler));
+HospitalListConfiguration* HospitalListConfiguration::show(CompleteHandler completeHandler,
+                                                           Cancel cancel) {
+    auto* popUp = new HospitalListConfiguration(std::move(completeHandler), cancel);
     popUp->init();
     popUp->open(true);
     return popUp;
+}
+
+void HospitalListConfiguration::backKey() {
+    if (m_cancellable)
+        cancel_clicked();
+}
+
+void HospitalListConfiguration::cancel_clicked() {
+    // The marks live in the hospital entries: a tapped row must not outlive the cancel.
+    const double key = model->HOSPITAL_KEY();
+    for (VetPortabilityHospital* hospital : model->ALL_HOSPITAL())
+        hospital->setSelected(hospital->HospitalId() == key);
+    PopUpDataEvent event(PopUpDataEvent::POPUP, false, false, int(Alert::NO));
+    completeHandler(event);
+    close();
 }
 
 bool HospitalListConfiguration::remember() const {

@@ -36,29 +36,35 @@ private:
 };
 
 // The pop-up in which the member picks the hospital to work with and whether the choice is
-// remembered. It has no cancel: every opening ends in a confirmation.
+// remembered. The sign-in's first choice has no cancel: it ends in a confirmation. Opened
+// to switch hospitals it can be cancelled (Back, Cancel): the hospital in use stays, and
+// the handler gets detail Alert.NO.
 class HospitalListConfiguration : public toolkit::PopUp {
     Q_OBJECT
 public:
     using CompleteHandler = std::function<void(PopUpDataEvent&)>;
+    enum class Cancel { No, Allowed };
 
-    static HospitalListConfiguration* show(CompleteHandler completeHandler = {});
+    static HospitalListConfiguration* show(CompleteHandler completeHandler = {},
+                                           Cancel cancel = Cancel::No);
 
     bool remember() const;
     toolkit::ListView* list() const { return m_list; }
 
-    // The pop-up stays until confirmed.
-    void backKey() override {}
+    // Without a cancel the pop-up stays until confirmed.
+    void backKey() override;
 
 private:
-    explicit HospitalListConfiguration(CompleteHandler completeHandler);
+    HospitalListConfiguration(CompleteHandler completeHandler, Cancel cancel);
     void init();
     void list_clickHandler(int index);
     void ok_clicked();
+    void cancel_clicked();
 
     ModelLocator* model;
     CompleteHandler completeHandler;
     toolkit::ArrayCollection* m_hospitals;
     toolkit::ListView* m_list;
     QCheckBox* m_rememberBox;
+    bool m_cancellable;
 };

@@ -1,13 +1,11 @@
 #include "view/dashboard/DashboardView.h"
 
-#include "helper/wrapper/PermissionKeys.h"
 #include "helper/wrapper/UserPermissionWrapper.h"
 #include "view/apptools/MenuRows.h"
 
 DashboardView::DashboardView(QWidget* parent)
     : MenuListView(parent) {
     setTitle(QStringLiteral("Dashboard"));
-    connect(PermissionKeys::instance(), &PermissionKeys::loaded, this, &DashboardView::filterRows);
 }
 
 QVariantList DashboardView::menuRows() const {

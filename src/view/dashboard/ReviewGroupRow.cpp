@@ -5,7 +5,6 @@
 #include "view/dashboard/ReviewRowParts.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -34,7 +33,7 @@ QVariant ReviewGroupRow::shown() const {
     return ReviewRowParts::shown(m_data);
 }
 
-QHBoxLayout* ReviewGroupRow::firstLine() const {
+QLayout* ReviewGroupRow::firstLine() const {
     return ReviewRowParts::line({m_checkStatus, m_patient, m_client, m_status}, m_client);
 }
 

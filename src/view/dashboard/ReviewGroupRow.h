@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class QCheckBox;
-class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QPushButton;
 class Record;
@@ -34,7 +34,7 @@ protected:
     // What the row shows: a group's `detail`, else the row itself.
     QVariant shown() const;
     // The line of the tick box, the patient, the owner (taking the room left) and the status.
-    QHBoxLayout* firstLine() const;
+    QLayout* firstLine() const;
 
     QCheckBox* m_checkStatus;
     QPushButton* m_patient;

@@ -5,9 +5,9 @@
 #include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
+#include "toolkit/FlowLine.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,10 +47,11 @@ QPushButton* ReviewRowParts::phoneLink(QWidget* parent) {
     return link;
 }
 
-QHBoxLayout* ReviewRowParts::line(std::initializer_list<QWidget*> parts, QWidget* stretching) {
-    auto* line = new QHBoxLayout;
+QLayout* ReviewRowParts::line(std::initializer_list<QWidget*> parts, QWidget* stretching) {
+    // Parts that no longer fit at a phone's width go to the next line, never over each other.
+    auto* line = new toolkit::FlowLine;
     for (QWidget* part : parts)
-        line->addWidget(part, part == stretching ? 1 : 0);
+        line->addPart(part, part == stretching);
     return line;
 }
 

@@ -6,7 +6,6 @@
 #include <initializer_list>
 
 class QCheckBox;
-class QHBoxLayout;
 class QLayout;
 class QPushButton;
 class QToolButton;
@@ -29,8 +28,9 @@ public:
     static QCheckBox* tickBox(QWidget* parent);
     // The blue arrow that asks for a group's detail.
     static QToolButton* detailArrow(QWidget* parent);
-    // A line of parts, `stretching` taking the room the others leave.
-    static QHBoxLayout* line(std::initializer_list<QWidget*> parts, QWidget* stretching);
+    // A line of parts, `stretching` taking the room the others leave; parts that do not fit
+    // wrap to a line below.
+    static QLayout* line(std::initializer_list<QWidget*> parts, QWidget* stretching);
     // The lines laid one under another over the whole of `row`.
     static void stack(QWidget* row, std::initializer_list<QLayout*> lines);
     // Whether `data` is a record and not the one the row shows already.

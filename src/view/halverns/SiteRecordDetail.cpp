@@ -3,6 +3,7 @@
 #include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
 #include "helper/viewerbase/CallFailure.h"
+#include "helper/viewerbase/ConfirmedChange.h"
 #include "helper/viewerbase/DetailPage.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
@@ -46,6 +47,7 @@ void SiteRecordDetail::creationComplete() {
     content->setLayout(m_form);
     for (const Field& field : m_fields) {
         auto* value = new QLabel(field.text(row), content);
+        m_values << value;
         value->setTextFormat(Qt::PlainText);
         value->setWordWrap(true);
         value->setProperty("detailValue", true);
@@ -58,6 +60,12 @@ void SiteRecordDetail::creationComplete() {
     if (m_btnAction)
         buttons << m_btnAction;
     DetailPage::build(this, content, QStringLiteral("detailScroll"), buttons);
+}
+
+void SiteRecordDetail::showFields() {
+    const Record row = Record::from(data());
+    for (qsizetype i = 0; i < m_values.size() && i < m_fields.size(); ++i)
+        m_values.at(i)->setText(m_fields.at(i).text(row));
 }
 
 void SiteRecordDetail::send() {
@@ -75,18 +83,27 @@ void SiteRecordDetail::send() {
             button->setEnabled(true);
         call->deleteLater();
     };
-    call->subscribe(
-        &strandkit::Task::completed, qApp, "done", [done, action](strandkit::Task* task) {
-            done();
-            const QVariant answer = task->resultObject();
-            if (!ServerAnswer::succeeded(answer)) {
-                const QString message =
-                    Record::from(answer).value(QStringLiteral("Message")).toString();
-                Alert::show(message.isEmpty() ? action.what : message, QStringLiteral("Error"));
-                return;
-            }
-            Alert::show(action.doneText, QStringLiteral("Information"));
-        });
+    // The row is the list's own record: what the action changes shows there too.
+    Record row = Record::from(data());
+    call->subscribe(&strandkit::Task::completed, qApp, "done",
+                    [done, action, self, row](strandkit::Task* task) mutable {
+                        done();
+                        const QVariant answer = task->resultObject();
+                        if (!ServerAnswer::succeeded(answer)) {
+                            const QString message =
+                                Record::from(answer).value(QStringLiteral("Message")).toString();
+                            Alert::show(message.isEmpty() ? action.what : message,
+                                        QStringLiteral("Error"));
+                            return;
+                        }
+                        if (action.applied)
+                            action.applied(row);
+                        if (self) {
+                            self->showFields();
+                            ConfirmedChange::note(self);
+                        }
+                        Alert::show(action.doneText, QStringLiteral("Information"));
+                    });
     call->subscribe(&strandkit::Task::faulted, qApp, "fault",
                     [done, action, self](strandkit::Task*, const Fault& fault) {
                         done();

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QFormLayout;
+class QLabel;
 class QPushButton;
 class Record;
 
@@ -17,7 +18,8 @@ class Record;
 // The action is sent at once, without a question; its button is disabled while the request
 // is out. Only an answer the server confirms shows the done text; a refusal shows the
 // server's Message and a fault says what failed. The answer is told also when the user has
-// left the screen by then.
+// left the screen by then. A confirmed action writes its outcome into the row (`applied`),
+// which the detail shows at once and the list below shows on return.
 //
 // Most details are plain screens; those that keep the common view menu say so.
 class SiteRecordDetail : public ViewBase {
@@ -35,6 +37,8 @@ public:
         strandkit::DelegateInvoker::Operation operation;
         std::function<QVariantList(const Record& row)> arguments;
         QString doneText;
+        // Writes what the server confirmed into the row: `SentNotification` true, say.
+        std::function<void(Record& row)> applied = {};
     };
 
     enum class Menu { None, Common };
@@ -53,8 +57,10 @@ protected:
 
 private:
     void send();
+    void showFields();
 
     QList<Field> m_fields;
+    QList<QLabel*> m_values;
     QFormLayout* m_form;
     QPushButton* m_btnAction = nullptr;
     Action m_action;

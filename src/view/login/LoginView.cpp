@@ -9,6 +9,7 @@
 
 #include "helper/EncryptionUtil.h"
 #include "helper/alert/Alert.h"
+#include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "helper/wrapper/StartupWrapper.h"
 #include "helper/wrapper/UserPermissionWrapper.h"
 #include "model/ConfigurationModel.h"
@@ -48,6 +49,8 @@ LoginView::LoginView(QWidget* parent)
     , model(ModelLocator::getInstance()) {
     setTitle(QStringLiteral("Login"));
     setTabBarVisible(false);
+    // The sign-in's calls load the hospital being chosen; the screen has nothing to redo.
+    new HospitalSwitchGuard(this, {}, HospitalSwitchGuard::OnSwitch::Stay);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);

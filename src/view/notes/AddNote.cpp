@@ -6,6 +6,7 @@
 #include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
 #include "helper/component/FieldCaption.h"
+#include "helper/viewerbase/ConfirmedChange.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
@@ -156,6 +157,7 @@ void AddNote::saveEnded(const QString& failure, strandkit::Task* task) {
     }
     m_isChange = true;
     setReturnObject(QStringLiteral("load"));
+    ConfirmedChange::note(this);
     Alert::show(tr("Your note successfully saved"), INFORMATION, Alert::OK,
                 [this](toolkit::PopUpCloseEvent&) {
                     if (navigator())

@@ -1,5 +1,6 @@
 #include "view/notes/NoteItemRendererComp.h"
 
+#include "helper/DisplayText.h"
 #include "helper/Utility.h"
 #include "helper/component/ConsumedTap.h"
 #include "helper/viewerbase/RecordLinks.h"
@@ -84,7 +85,7 @@ void NoteItemRendererComp::setData(const QVariant& data) {
                        row.value(QStringLiteral("FromUserFullName")).toString());
     m_lblClient->setText(client);
     m_lblPatient->setText(patient);
-    m_lblNote->setText(Utility::convertHTMLTagsToString(row.value(QStringLiteral("Note"))));
+    m_lblNote->setText(DisplayText::of(row.value(QStringLiteral("Note"))));
     showState(stateOf(client, patient));
 }
 

@@ -2,8 +2,8 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/DisplayText.h"
 #include "helper/ServerAnswer.h"
-#include "helper/Utility.h"
 #include "helper/alert/Alert.h"
 #include "helper/viewerbase/DetailPage.h"
 #include "helper/viewerbase/RecordLinks.h"
@@ -108,7 +108,7 @@ void NotesDetail::creationComplete() {
     m_lblUser->setText(QStringLiteral("by: ") +
                        row.value(QStringLiteral("FromUserFullName")).toString());
     m_lblSubject->setText(row.value(QStringLiteral("subject")).toString());
-    m_lblNote->setText(Utility::convertHTMLTagsToString(row.value(QStringLiteral("Note"))));
+    m_lblNote->setText(DisplayText::of(row.value(QStringLiteral("Note"))));
     m_btnClient->setText(client);
     m_btnPatient->setText(patient);
     const QString state = NoteItemRendererComp::stateOf(client, patient);

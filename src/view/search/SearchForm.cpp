@@ -73,19 +73,16 @@ SearchForm::SearchForm(QWidget* parent)
 
     ModelLocator* model = ModelLocator::getInstance();
     QVariantList hospitals;
-    int preselected = -1;
     for (VetPortabilityHospital* hospital : model->ALL_HOSPITAL()) {
         if (!hospital)
             continue;
-        if (preselected < 0 && hospital->HospitalId() == model->HOSPITAL_KEY())
-            preselected = int(hospitals.size());
         hospitals << QVariant::fromValue(
             Record::fromMap({{QStringLiteral("HospitalId"), hospital->HospitalId()},
                              {QStringLiteral("HospitalName"), hospital->HospitalName()}}));
     }
     m_hospitals->setSource(hospitals);
     m_cbHospital->setDataProvider(m_hospitals);
-    m_cbHospital->setSelectedIndex(preselected);
+    selectHospitalInUse();
     m_cbOption->setDataProvider(m_options);
     m_cbOption->setSelectedIndex(0);
     m_cbFilter->setDataProvider(m_filters);
@@ -120,6 +117,23 @@ void SearchForm::setNavigator(toolkit::ViewNavigator* navigator) {
     m_navigator = navigator;
 }
 
+void SearchForm::selectHospitalInUse() {
+    const double key = ModelLocator::getInstance()->HOSPITAL_KEY();
+    int inUse = -1;
+    for (int i = 0; i < m_hospitals->length() && inUse < 0; ++i)
+        if (Record::from(m_hospitals->getItemAt(i))
+                .value(QStringLiteral("HospitalId"))
+                .toDouble() == key)
+            inUse = i;
+    m_cbHospital->setSelectedIndex(inUse);
+}
+
+void SearchForm::followHospital() {
+    selectHospitalInUse();
+    if (m_state == QLatin1String("loading"))
+        setState(QStringLiteral("default"));
+}
+
 QVariantList SearchForm::filterChoices(const QString& type) {
     return SearchResultFilter::entries(type);
 }
@@ -148,10 +162,15 @@ void SearchForm::search() {
         ModelLocator::getInstance()->USER_DATA()->Username(), QString(), m_txClue->text(),
         Record::from(m_cbOption->selectedItem()).value(QStringLiteral("data"))});
     setState(QStringLiteral("loading"));
+    m_searchedUnder = ModelLocator::getInstance()->HOSPITAL_KEY();
     m_diOptionalPatienSearch->execute();
 }
 
 void SearchForm::searchEnded(strandkit::Task* task) {
+    // Sent before a hospital switch: the member works at another hospital now.
+    const double inUse = ModelLocator::getInstance()->HOSPITAL_KEY();
+    if (inUse != m_searchedUnder && !(qIsNaN(inUse) && qIsNaN(m_searchedUnder)))
+        return;
     setState(QStringLiteral("default"));
     const QVariant converted = task->resultObject();
     if (!ServerAnswer::succeeded(converted)) {

@@ -27,6 +27,9 @@ public:
     explicit SearchForm(QWidget* parent = nullptr);
 
     void setNavigator(toolkit::ViewNavigator* navigator);
+    // After a hospital switch: the hospital in use is the one chosen, and an answer of a
+    // search sent before the switch is dropped. What was typed stays.
+    void followHospital();
     QString currentState() const { return m_state; }
     // The filter key the last completed search used.
     QString usedFilter() const { return m_usedFilter; }
@@ -41,6 +44,7 @@ private:
     void searchFailed(const Fault& fault);
     void setState(const QString& state);
     QString optionType() const;
+    void selectHospitalInUse();
 
     QPointer<toolkit::ViewNavigator> m_navigator;
     toolkit::ArrayCollection* m_hospitals;
@@ -55,4 +59,5 @@ private:
     strandkit::DelegateInvoker* m_diOptionalPatienSearch;
     QString m_state = QStringLiteral("default");
     QString m_usedFilter;
+    double m_searchedUnder = 0;
 };

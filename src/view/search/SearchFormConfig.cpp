@@ -1,6 +1,7 @@
 #include "view/search/SearchFormConfig.h"
 
 #include "helper/Utility.h"
+#include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "view/nohospital/NoHospitalMessage.h"
 #include "view/search/SearchForm.h"
 
@@ -14,6 +15,7 @@ SearchFormConfig::SearchFormConfig(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_form);
+    new HospitalSwitchGuard(this, [this] { m_form->followHospital(); });
 }
 
 void SearchFormConfig::creationComplete() {

@@ -1,6 +1,7 @@
 #include "view/splashscreen/MultiDPISplashScreen.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QIcon>
 #include <QPainter>
 #include <QTimer>
@@ -9,15 +10,22 @@
 
 namespace {
 QPixmap splashPicture(int width) {
-    return QIcon(QStringLiteral(":/splash/splash.svg")).pixmap(QSize(width, width * 16 / 9));
+    static QHash<int, QPixmap> rendered;
+    QPixmap& picture = rendered[width];
+    if (picture.isNull())
+        picture = QIcon(QStringLiteral(":/splash/splash.svg")).pixmap(QSize(width, width * 16 / 9));
+    return picture;
+}
+
+QPixmap& renderedOnce(QPixmap& picture, int width) {
+    if (picture.isNull())
+        picture = splashPicture(width);
+    return picture;
 }
 } // namespace
 
 MultiDPISplashScreen::MultiDPISplashScreen(QWidget* parent)
-    : QWidget(parent)
-    , m_picture160(splashPicture(320))
-    , m_picture240(splashPicture(480))
-    , m_picture320(splashPicture(640)) {
+    : QWidget(parent) {
     setObjectName(QStringLiteral("splashScreen"));
 }
 
@@ -40,11 +48,11 @@ bool MultiDPISplashScreen::eventFilter(QObject* watched, QEvent* event) {
 QPixmap MultiDPISplashScreen::getImageByDPI(double, int densityClass, const QSize&) const {
     switch (densityClass) {
     case 160:
-        return m_picture160;
+        return renderedOnce(m_picture160, 320);
     case 240:
-        return m_picture240;
+        return renderedOnce(m_picture240, 480);
     case 320:
-        return m_picture320;
+        return renderedOnce(m_picture320, 640);
     default:
         return {};
     }

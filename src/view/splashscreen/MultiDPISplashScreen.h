@@ -24,7 +24,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPixmap m_picture160;
-    QPixmap m_picture240;
-    QPixmap m_picture320;
+    // Rendered from the picture's SVG when first asked for, once per process: a window
+    // paints only its own density's picture.
+    mutable QPixmap m_picture160;
+    mutable QPixmap m_picture240;
+    mutable QPixmap m_picture320;
 };

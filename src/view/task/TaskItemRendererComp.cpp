@@ -1,8 +1,8 @@
 #include "view/task/TaskItemRendererComp.h"
 
+#include "helper/DisplayText.h"
 #include "helper/ScheduleFilterHelper.h"
 #include "helper/SkinPictures.h"
-#include "helper/Utility.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/Density.h"
@@ -62,5 +62,5 @@ void TaskItemRendererComp::setData(const QVariant& data) {
         QString::fromLatin1(statusPicture(row.value(QStringLiteral("Status")).toString()));
     m_imgStatus->setPixmap(toolkit::Picture::load(SkinPictures::path(m_statusPicture.toLatin1()),
                                                   toolkit::Density::pick(20, 30, 40)));
-    m_lblDetail->setText(Utility::clearHtmlTags(row.value(QStringLiteral("Task")).toString()));
+    m_lblDetail->setText(DisplayText::of(row.value(QStringLiteral("Task"))));
 }

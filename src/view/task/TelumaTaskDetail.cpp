@@ -2,9 +2,9 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/DisplayText.h"
 #include "helper/ScheduleFilterHelper.h"
 #include "helper/ServerAnswer.h"
-#include "helper/Utility.h"
 #include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"
 #include "helper/component/ButtonBar.h"
@@ -191,7 +191,7 @@ void TelumaTaskDetail::showRow() {
     m_lblAssigned->setText(assignedUsersText(row.value(QStringLiteral("AssignedUsers"))));
     m_lblCategory->setText(row.value(QStringLiteral("CategoryName")).toString());
     // Shown without its markup; the row keeps the markup for the edit.
-    m_lblDescription->setText(Utility::stripHtmlTags(row.value(QStringLiteral("Task")).toString()));
+    m_lblDescription->setText(DisplayText::of(row.value(QStringLiteral("Task"))));
 }
 
 void TelumaTaskDetail::loadPatient() {

@@ -175,6 +175,23 @@ private slots:
         endLast(QVariant(), true);
         QVERIFY(openAlerts().isEmpty());
     }
+
+    void oneFailureIsToldOnce() {
+        // Two parts of one load report the same failure: one alert says it.
+        Alert* first = CallFailure::report(
+            screen, QStringLiteral("The record could not be loaded."), QStringLiteral("Timed out"));
+        Alert* again = CallFailure::report(
+            screen, QStringLiteral("The record could not be loaded."), QStringLiteral("Timed out"));
+        QCOMPARE(again, first);
+        QCOMPARE(openAlerts().size(), 1);
+        // Another failure has its own alert, and once the first is read the same one shows.
+        CallFailure::report(screen, QStringLiteral("The owner could not be loaded."), {});
+        QCOMPARE(openAlerts().size(), 2);
+        first->close();
+        CallFailure::report(screen, QStringLiteral("The record could not be loaded."),
+                            QStringLiteral("Timed out"));
+        QCOMPARE(openAlerts().size(), 2);
+    }
 };
 
 QTEST_MAIN(TestCallFailure)

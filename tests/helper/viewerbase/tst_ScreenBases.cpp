@@ -3,6 +3,8 @@
 #include "ReviewTestScreens.h"
 #include "StandinPaths.h"
 #include "TemporaryStoreFolder.h"
+#include "bussiness/BindOperation.h"
+#include "bussiness/ServiceLocator.h"
 #include "helper/component/DateSelectComponent.h"
 #include "helper/viewerbase/CallFailure.h"
 #include "helper/viewerbase/HospitalSwitchGuard.h"
@@ -12,6 +14,7 @@
 #include "model/HalvernsConfigurationModel.h"
 #include "platform/remoting/Fault.h"
 #include "services/ServicesModule.h"
+#include "strandkit/task/DelegateInvoker.h"
 #include "strandkit/task/cache/GlobalTaskCache.h"
 #include "toolkit/UrlOpener.h"
 #include "view/components/PullRefreshGroup.h"
@@ -64,6 +67,28 @@ QVariant doctor(const QString& name, int id, bool selected = true) {
     entry.selected = selected;
     return QVariant::fromValue(entry);
 }
+// A screen that asks for the hospital's doctors when it is made, and follows a hospital
+// switch by the base's guard unless it is given one of its own.
+class DoctorsScreen : public toolkit::View {
+public:
+    static inline int made = 0;
+    static inline int ownReloads = 0;
+    static inline bool ownGuard = false;
+    DoctorsScreen() { ++made; }
+
+protected:
+    void creationComplete() override {
+        auto* call = new strandkit::DelegateInvoker(
+            bindOperation(ServiceLocator::getInstance()->schedulerServices,
+                          &SchedulerService::GetAllDoctor),
+            this);
+        call->setArguments(QVariantList{ModelLocator::getInstance()->HOSPITAL_KEY()});
+        call->execute();
+        if (ownGuard)
+            new HospitalSwitchGuard(this, [] { ++ownReloads; });
+    }
+};
+
 } // namespace
 
 class TestScreenBases : public QObject {
@@ -497,6 +522,49 @@ private slots:
         QCOMPARE(app->navigator()->length(), 3);
         app->navigator()->popView();
         QTRY_COMPARE(app->navigator()->activeView(), below);
+    }
+
+    // A screen that loads a hospital's data follows a switch without a guard of its own: made
+    // anew under the new hospital, or closed when it shows a row it was opened with; a guard
+    // of its own takes the base's place.
+    void aScreenFollowsASwitchByTheBaseUnlessItHasItsOwnGuard_data() {
+        QTest::addColumn<bool>("withRow");
+        QTest::addColumn<bool>("ownGuard");
+        QTest::newRow("opened alone: made anew") << false << false;
+        QTest::newRow("opened with a row: closes") << true << false;
+        QTest::newRow("its own guard: its own reload") << false << true;
+    }
+    void aScreenFollowsASwitchByTheBaseUnlessItHasItsOwnGuard() {
+        QFETCH(bool, withRow);
+        QFETCH(bool, ownGuard);
+        HospitalSwitchGuard::watchScreenCalls();
+        DoctorsScreen::made = 0;
+        DoctorsScreen::ownReloads = 0;
+        DoctorsScreen::ownGuard = ownGuard;
+        app->navigator()->pushView<toolkit::View>();
+        const int depth = app->navigator()->length();
+        QPointer<toolkit::View> screen = app->navigator()->pushView<DoctorsScreen>(
+            withRow ? answer({{"HospitalId", 54}, {"Id", 7}}) : QVariant());
+        QVERIFY(app->waitForCalls("GetAllDoctor"));
+        QVERIFY(HospitalSwitchGuard::of(screen));
+        QCOMPARE(HospitalSwitchGuard::of(screen)->isDefault(), !ownGuard);
+
+        ModelLocator::getInstance()->setHOSPITAL_KEY(77);
+        if (withRow) {
+            QTRY_COMPARE(app->navigator()->length(), depth);
+        } else if (ownGuard) {
+            QCOMPARE(DoctorsScreen::ownReloads, 1);
+            QTest::qWait(50);
+            QCOMPARE(app->navigator()->activeView(), screen.data());
+            QCOMPARE(DoctorsScreen::made, 1);
+        } else {
+            QTRY_COMPARE(DoctorsScreen::made, 2);
+            QVERIFY(app->waitForCalls("GetAllDoctor", 2));
+            QCOMPARE(app->calls("GetAllDoctor").last().arguments.value(0).toInt(), 77);
+            QCOMPARE(app->navigator()->length(), depth + 1);
+            QVERIFY(app->navigator()->activeView() != screen.data());
+        }
+        ServiceWrapperBase::setHospitalCallWatcher({});
     }
 
     void alwaysReplaceShowsOnePageAtATime() {

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include "ProcessMemory.h"
 #include "platform/amf/Amf0Decoder.h"
 #include "platform/amf/AmfMixedArray.h"
 #include "platform/amf/AmfPacket.h"
@@ -198,6 +199,8 @@ private Q_SLOTS:
             << answerPacket(nulls(int(AmfPacket::kMaxValues), false)) << false;
         QTest::newRow("AMF 3 nulls past the bound")
             << answerPacket(nulls(int(AmfPacket::kMaxValues), true)) << false;
+        // Nearly 8 MB of nulls once became some 290 MB of values.
+        QTest::newRow("AMF 3 nulls, 7.9 MB") << answerPacket(nulls(7'900'000, true)) << false;
         QTest::newRow("AMF 3 nulls within the bound")
             << answerPacket(nulls(int(AmfPacket::kMaxValues / 2), true)) << true;
         // Two messages share the bound of their packet.
@@ -211,12 +214,16 @@ private Q_SLOTS:
     void expansionIsBounded() {
         QFETCH(QByteArray, packet);
         QFETCH(bool, decodes);
+        const qint64 memoryAtStart = ProcessMemory::startMeasure();
         QElapsedTimer clock;
         clock.start();
         AmfPacket decoded;
         QString error;
         QCOMPARE(AmfPacket::decode(packet, &decoded, &error), decodes);
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        // At most the bound's worth of values (some 40 bytes each), whatever the input holds.
+        const qint64 growth = ProcessMemory::peakGrowth(memoryAtStart);
+        QVERIFY2(growth < 160 * 1024 * 1024, qPrintable(QString::number(growth)));
         if (!decodes)
             QVERIFY2(error.contains(QStringLiteral("values")), qPrintable(error));
     }

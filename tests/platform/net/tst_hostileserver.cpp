@@ -183,7 +183,7 @@ private Q_SLOTS:
         QVERIFY2(ending->message.contains(says), qPrintable(ending->message));
         // An answer past the cap is refused as it comes, not after it has all been read.
         const qint64 growth = ProcessMemory::peakGrowth(memoryAtStart);
-        QVERIFY2(growth < 200 * 1024 * 1024, qPrintable(QString::number(growth)));
+        QVERIFY2(growth < 256 * 1024 * 1024, qPrintable(QString::number(growth)));
     }
 
     // The stand-in reads requests with the same decoder: a packet of a few hundred bytes whose

@@ -1,10 +1,20 @@
+#include "../../standin/MemberSignIn.h"
 #include "../record/RecordTestApp.h"
+#include "StandinExchange.h"
+#include "bussiness/MemberServices.h"
+#include "bussiness/ServiceLocator.h"
 #include "helper/wrapper/PermissionKeys.h"
+#include "helper/wrapper/UserPermissionWrapper.h"
 #include "model/UserDataVo.h"
+#include "platform/soap/WebService.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ViewRegistry.h"
 #include "view/apptools/MenuRows.h"
 #include "view/dashboard/DashboardView.h"
+#include "view/halverns/HalvernsView.h"
+
+#include <QAbstractButton>
+#include <QLabel>
 
 namespace {
 
@@ -119,6 +129,90 @@ private slots:
         emit PermissionKeys::instance()->loaded();
         QCOMPARE(FrameTestApp::rowTexts(view->list()), QStringList{"Follow-Up-List"});
         QCOMPARE(view->listMenu()->length(), 1);
+    }
+
+    // The keys cannot be loaded: the menu says so, and "Try again" loads them.
+    void keysThatFailToLoadAreSaidAndTriedAgain_data() {
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("server error") << false;
+        QTest::newRow("dropped connection") << true;
+    }
+    void keysThatFailToLoadAreSaidAndTriedAgain() {
+        QFETCH(bool, dropped);
+        RecordTestApp t;
+        QVERIFY(MemberSignIn::openSession(QStringLiteral("multi"), QStringLiteral("multi1234")));
+        ModelLocator::getInstance()->USER_DATA()->setMemberId(100345);
+        // The member service's description, as the start-up loads it.
+        MemberServices* members = ServiceLocator::getInstance()->memberService;
+        members->loadWSDL();
+        QTRY_VERIFY_WITH_TIMEOUT(members->wsMember->isReady(), 10000);
+        int ended = 0;
+        UserPermissionWrapper::initPermission([&ended] { ++ended; });
+        QTRY_COMPARE_WITH_TIMEOUT(ended, 1, 10000);
+        QVERIFY(!UserPermissionWrapper::loadFailed());
+        // Loaded again (a hospital switch) while the server fails.
+        t.fixture->server().injectFault("*", dropped ? StandinFault::drop()
+                                                     : StandinFault::httpStatus(500));
+        UserPermissionWrapper::initPermission([&ended] { ++ended; });
+        QTRY_COMPARE_WITH_TIMEOUT(ended, 2, 10000);
+        QVERIFY(UserPermissionWrapper::loadFailed());
+        auto* view = t.app->navigator()->pushView<DashboardView>();
+        QCoreApplication::processEvents();
+        auto* notice = view->findChild<QLabel*>("permissionFailure");
+        auto* retry = view->findChild<QAbstractButton*>("btnRetryPermissions");
+        QVERIFY(notice && retry);
+        QVERIFY(notice->isVisible());
+        QVERIFY2(notice->text().startsWith("Loading the permissions failed"),
+                 qPrintable(notice->text()));
+        QVERIFY(retry->isVisible());
+        t.app->screenshot("DashboardView_keys_failed");
+        t.fixture->server().clearFaults();
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(ended, 3, 10000);
+        QVERIFY2(!UserPermissionWrapper::loadFailed(),
+                 qPrintable(UserPermissionWrapper::failureReason()));
+        QVERIFY(!notice->isVisible());
+        QVERIFY(!retry->isVisible());
+        UserPermissionWrapper::clearPermissions();
+    }
+
+    // A hospital where the member holds no key of a menu screen: the screen says so instead
+    // of showing a blank list, and the rows come back with the keys.
+    void aMemberWithoutPermittedRowsIsToldSo_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("dashboard") << "Dashboard"
+                                   << "zrpa.Watchlist";
+        QTest::newRow("site administration") << "Halverns"
+                                             << "zrpa.Kindpost";
+    }
+    void aMemberWithoutPermittedRowsIsToldSo() {
+        QFETCH(QString, screen);
+        QFETCH(QString, key);
+        grantOnly({});
+        RecordTestApp t;
+        MenuListView* view = nullptr;
+        if (screen == QLatin1String("Dashboard"))
+            view = t.app->push<DashboardView>();
+        else
+            view = t.app->push<HalvernsView>();
+        QVERIFY(view);
+        QLabel* notice = view->findChild<QLabel*>(QStringLiteral("noPermittedRows"));
+        QVERIFY(notice);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), MenuListView::noPermittedRowsText());
+        QVERIFY(!view->list()->isVisible());
+        t.app->screenshot(screen + QStringLiteral("_noPermittedRows"));
+
+        grantOnly({key});
+        emit PermissionKeys::instance()->loaded();
+        if (view->listMenu()->length() == 0) // a screen that filters only when it is made
+            view = screen == QLatin1String("Dashboard")
+                       ? static_cast<MenuListView*>(t.app->push<DashboardView>())
+                       : static_cast<MenuListView*>(t.app->push<HalvernsView>());
+        QCOMPARE(view->listMenu()->length(), 1);
+        QVERIFY(view->list()->isVisible());
+        QVERIFY(!view->findChild<QLabel*>(QStringLiteral("noPermittedRows"))->isVisible());
     }
 };
 

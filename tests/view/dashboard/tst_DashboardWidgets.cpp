@@ -211,8 +211,8 @@ private slots:
         }
         QCOMPARE(firstLines.size(), 3);
         QCOMPARE(QSet<QString>(firstLines.begin(), firstLines.end()).size(), 1);
-        QCOMPARE(secondLine,
-                 "Callback, Surgery - <b>Call</b> each owner &amp; note it <i>in the chart</i>.");
+        // The server's markup and entities do not show.
+        QCOMPARE(secondLine, "Callback, Surgery - Call each owner & note it in the chart.");
         t->app->screenshot("TaskDashbboardView");
     }
 

@@ -1,5 +1,6 @@
 // CTest cases: windowAndDoctorText markSendsOneCallPerFollowUp aFailedCallKeepsTicksAndSaysHowMany
-// rowTapsOpenTheGroupButTicksDoNot detailUnmarksThroughUpdateFollow
+// rowTapsOpenTheGroupButTicksDoNot detailUnmarksThroughUpdateFollow detailRowsKeepTextAndHeight
+#include "../TourTextChecks.h"
 #include "../record/RecordTestApp.h"
 #include "DashboardTestSupport.h"
 #include "helper/viewerbase/GroupDetail.h"
@@ -110,6 +111,34 @@ private slots:
         QVERIFY(detail);
         QCOMPARE(detail->group()->rows()->length(), 2);
         t->app->screenshot("FollowUpDashboardDetail");
+    }
+
+    // The detail's rows show every field apart and whole, and a tick changes no row's height,
+    // so the next tap lands on the row it was aimed at.
+    void detailRowsKeepTextAndHeight() {
+        toolkit::ViewRegistry::add<FollowUpDashboardDetail>("FollowUpDashboardDetail");
+        auto* view = openList();
+        QVERIFY(view);
+        FrameTestApp::tapRow(view->list(), 0);
+        QTRY_COMPARE(t->app->navigator()->length(), 2);
+        auto* detail = qobject_cast<FollowUpDashboardDetail*>(t->app->navigator()->activeView());
+        QVERIFY(detail);
+        QTest::qWait(50);
+        const QStringList faults = tourtext::textFaults(&t->app->frame);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        auto heights = [detail] {
+            QList<int> shown;
+            for (int i = 0; i < detail->list()->dataProvider()->length(); ++i)
+                shown << detail->list()->rendererAt(i)->height();
+            return shown;
+        };
+        const QList<int> before = heights();
+        QVERIFY(tap(detail->list(), 0, "checkStatus"));
+        QTest::qWait(50);
+        QCOMPARE(heights(), before);
+        QVERIFY(tap(detail->list(), 1, "checkStatus"));
+        QTest::qWait(50);
+        QCOMPARE(heights(), before);
     }
 
     void detailUnmarksThroughUpdateFollow() {

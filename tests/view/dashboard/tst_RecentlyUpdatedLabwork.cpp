@@ -403,8 +403,15 @@ private slots:
         QCOMPARE(fieldOfEach(items, "TestId"), QVariantList{501});
         QCOMPARE(fieldOfEach(items, "UserName"), QVariantList{"jdoe"});
         QCOMPARE(fieldOfEach(items, "Status"), QVariantList{"Reviewed"});
-        // The list does not reload on return.
-        QCOMPARE(t->calls("GetRecentTestByDate").size(), 1);
+        // Back on the list, which asks for its page 1 again and shows the test reviewed.
+        QVERIFY(t->waitForCalls("GetRecentTestByDate", 2));
+        QTRY_VERIFY(!list->paging()->isLoading());
+        QString status;
+        for (const QVariant& g : list->paging()->rows()->toList())
+            for (const QVariant& item : Record::from(g).value("RecentLabTest").toList())
+                if (Record::from(item).value("Id").toInt() == 501)
+                    status = Record::from(item).value("Status").toString();
+        QCOMPARE(status, "Reviewed");
     }
 
     void groupDetailRefusalStaysWithTicks() {

@@ -91,8 +91,9 @@ private slots:
         QCOMPARE(FrameTestApp::rowTexts(view->list()), AllRows);
         // Nothing held yet: every badge starts at 0.
         QCOMPARE(counts(view), QStringList(7, "0"));
-        // The stand-in's counters, with its two unassociated lab results in the maintenance sum.
-        QTRY_COMPARE(counts(view), QStringList({"5", "4", "0", "3", "8", "0", "4"}));
+        // The stand-in's counters, with its two unassociated lab results in the maintenance sum;
+        // client access counts its 47 locked users and 24 pending failed logins.
+        QTRY_COMPARE(counts(view), QStringList({"5", "4", "0", "71", "8", "0", "4"}));
         QCOMPARE(ModelLocator::getInstance()->HALVERN()->countUnassociatedLab(), 2);
         app.screenshot("HalvernsView");
 

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -484,6 +485,58 @@ private Q_SLOTS:
                  .requestsTo(QStringLiteral("/members/webservices/membership/member.asmx"))
                  .isEmpty(),
             15000);
+    }
+
+    // Opened from a menu the pop-up can be left: the hospital in use stays, nothing of it
+    // reloads and the next opening marks it again. The sign-in's first choice has no way out.
+    void switchHospitalCanBeCancelled_data() {
+        QTest::addColumn<bool>("byBackKey");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("Back") << true;
+    }
+    void switchHospitalCanBeCancelled() {
+        QFETCH(bool, byBackKey);
+        typeCredentials(QStringLiteral("multi"), QStringLiteral("multi1234"));
+        HospitalListConfiguration* first = waitForHospitalPopUp();
+        QVERIFY(first);
+        QVERIFY(!first->findChild<QPushButton*>(QStringLiteral("cancel")));
+        app->backKey();
+        QVERIFY(first->isOpen());
+        confirmHospital(0);
+        QVERIFY(landedOnMenu());
+        const double inUse = model()->HOSPITAL_KEY();
+
+        app->nav1->activeView()->bubble(QStringLiteral("selectHospital"));
+        HospitalListConfiguration* popUp = waitForHospitalPopUp();
+        QVERIFY(popUp);
+        tapRow(popUp->list(), 2);
+        Screenshot::save(app.get(), QStringLiteral("hospital-switch-popup"));
+        // What the first tab asked for on landing has all arrived.
+        QVERIFY(QTest::qWaitFor(
+            [this] {
+                const qsizetype before = fixture->server().requests().size();
+                QTest::qWait(400);
+                return fixture->server().requests().size() == before;
+            },
+            15000));
+        fixture->server().clearRequests();
+        QPointer<HospitalListConfiguration> closing(popUp);
+        if (byBackKey) {
+            QVERIFY(app->backKey());
+        } else {
+            auto* cancel = popUp->findChild<QPushButton*>(QStringLiteral("cancel"));
+            QVERIFY(cancel);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+        QTRY_VERIFY(!closing || !closing->isOpen());
+        QCOMPARE(model()->HOSPITAL_KEY(), inUse);
+        QList<bool> marks;
+        for (VetPortabilityHospital* hospital : model()->ALL_HOSPITAL())
+            marks.append(hospital->Selected());
+        QCOMPARE(marks, (QList<bool>{true, false, false}));
+        QTest::qWait(300);
+        QVERIFY(
+            fixture->server().requestsTo(QStringLiteral("/telumapractice/gateway.aspx")).isEmpty());
     }
 
     void migrationKeepsTheLoginAndEachUsersHospital_data() {

@@ -1,13 +1,17 @@
+#include "../search/PickerTaps.h"
 #include "NotesTestApp.h"
 #include "helper/datacollection/LazyArrayCollection.h"
 #include "helper/viewerbase/PagedListController.h"
+#include "view/notes/AddNote.h"
 #include "view/notes/NoteItemRendererComp.h"
 #include "view/notes/Notes.h"
 #include "view/notes/NotesFilterObject.h"
 #include "vo/PaginationParam.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 using namespace notestest;
 
@@ -117,6 +121,33 @@ private slots:
         QCOMPARE(note->textFormat(), Qt::PlainText);
         QVERIFY(!note->text().contains('<'));
         app->screenshot("notes_list");
+    }
+
+    void aNoteSavedForAPickedPatientListsWithItsNames() {
+        auto* view = openNotes();
+        QVERIFY(app->waitForCalls("FilterNote"));
+        QTRY_VERIFY(!view->noteList()->isEmpty());
+        auto* add = app->navigator()->pushView<AddNote>();
+        QCoreApplication::processEvents();
+        QTest::mouseClick(add->findChild<QPushButton*>("btnPatient"), Qt::LeftButton);
+        QVERIFY(pickPatientInPicker("Rex", 201));
+        QTest::keyClicks(add->findChild<QLineEdit*>("txtTitle"), "Ear check");
+        add->findChild<QTextEdit*>("txtNote")->setPlainText("Both ears clean.");
+        QTest::mouseClick(add->findChild<QPushButton*>("btnSave"), Qt::LeftButton);
+        QTRY_VERIFY(Alert::alert);
+        GalleryTestApp::answerAlert("OK");
+        QTRY_COMPARE(app->navigator()->activeView(), view);
+        // The list asked again holds the note under the client and the patient picked.
+        Record saved;
+        QTRY_VERIFY([&] {
+            for (const QVariant& row : view->noteList()->toList())
+                if (Record::from(row).value("Subject").toString() == "Ear check" ||
+                    Record::from(row).value("subject").toString() == "Ear check")
+                    saved = Record::from(row);
+            return !saved.isEmpty();
+        }());
+        QCOMPARE(saved.value("ClientName").toString(), QString("Anna Berg"));
+        QCOMPARE(saved.value("PetName").toString(), QString("Rex"));
     }
 
     void theWindowRunsThirtyCalendarDaysBack() {

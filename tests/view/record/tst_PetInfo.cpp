@@ -1,9 +1,11 @@
 #include "RecordTestApp.h"
 #include "StandinPaths.h"
 #include "helper/PetPictureHelper.h"
+#include "helper/viewerbase/CallFailure.h"
 #include "model/SpeciesImagesProxy.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ListView.h"
+#include "toolkit/PopUpManager.h"
 #include "view/record/ClientRecord.h"
 #include "view/record/PetInfo.h"
 #include "view/record/RecordText.h"
@@ -327,6 +329,31 @@ private slots:
         const int length = t->app->navigator()->length();
         header.openOwner();
         QCOMPARE(t->app->navigator()->length(), length);
+    }
+
+    // Last: from here on the application's watcher of screen calls is installed too.
+    void oneFailedLoadOneAlert_data() {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("fault") << false;
+        QTest::newRow("refusal") << true;
+    }
+    void oneFailedLoadOneAlert() {
+        QFETCH(bool, refused);
+        CallFailure::watchScreenCalls();
+        if (refused)
+            t->script("PetService", "GetPetById", [](const GatewayCall&) {
+                return RecordTestApp::envelope(QVariant(), false, "No such patient");
+            });
+        else
+            t->scriptFault("PetService", "GetPetById", "Patients are down");
+        t->open<PetInfo>({{"hospitalId", 12}, {"petId", 345}});
+        QVERIFY(QTest::qWaitFor([] { return !Alert::alert.isNull(); }, 10000));
+        QTest::qWait(300);
+        int open = 0;
+        for (toolkit::PopUp* popUp : toolkit::PopUpManager::openPopUps())
+            open += qobject_cast<Alert*>(popUp) ? 1 : 0;
+        QCOMPARE(open, 1);
+        FrameTestApp::answerAlert();
     }
 };
 

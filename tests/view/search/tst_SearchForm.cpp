@@ -139,7 +139,7 @@ private slots:
         auto* results = qobject_cast<SearchResultView*>(app->navigator()->activeView());
         QVERIFY(!Alert::alert);
         // Every row travels; only the deceased or inactive patients show.
-        QCOMPARE(results->result()->sourceRows().size(), 8);
+        QCOMPARE(results->result()->sourceRows().size(), 10);
         QCOMPARE(results->result()->length(), 1);
         QCOMPARE(Record::from(results->result()->getItemAt(0)).value("Name").toString(),
                  QString("Oscar"));
@@ -183,6 +183,36 @@ private slots:
         QCOMPARE(screen->findChild<SearchForm*>()->currentState(), QString("default"));
         QCOMPARE(screen->findChild<QLineEdit*>("txClue")->text(), QString("Berg"));
         QVERIFY(screen->findChild<QPushButton*>("btnSearch")->isEnabled());
+    }
+
+    // A switch to another hospital chooses that hospital in the form and keeps what was
+    // typed; a search still out for the old hospital opens nothing.
+    void theFormFollowsAHospitalSwitch_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("search tab") << "SearchFormConfig";
+        QTest::newRow("search from a menu") << "SearchFormView";
+    }
+    void theFormFollowsAHospitalSwitch() {
+        QFETCH(QString, screen);
+        toolkit::View* form = openForm(screen);
+        QCOMPARE(field(form, "cbHospital")->text(), QString("Harbor Vets"));
+        QTest::keyClicks(form->findChild<QLineEdit*>("txClue"), "Berg");
+        app->fixture->server().injectFault("*", StandinFault::delay(400));
+        press(form, "btnSearch");
+        QVERIFY(app->waitForCalls("DoOptionalSearch"));
+        ModelLocator::getInstance()->setHOSPITAL_KEY(12);
+        QCoreApplication::processEvents();
+        QCOMPARE(field(form, "cbHospital")->text(), QString("Eastside Clinic"));
+        QCOMPARE(form->findChild<QLineEdit*>("txClue")->text(), QString("Berg"));
+        QCOMPARE(form->findChild<SearchForm*>()->currentState(), QString("default"));
+        QVERIFY(form->findChild<QPushButton*>("btnSearch")->isEnabled());
+        app->fixture->server().clearFaults();
+        QTest::qWait(800);
+        QCOMPARE(app->navigator()->activeView(), form);
+
+        press(form, "btnSearch");
+        QTRY_VERIFY(qobject_cast<SearchResultView*>(app->navigator()->activeView()));
+        QCOMPARE(app->calls("DoOptionalSearch").last().arguments.value(0).toInt(), 12);
     }
 
     void anEmptyAnswerOpensAnEmptyList() {

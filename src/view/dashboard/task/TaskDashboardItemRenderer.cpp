@@ -1,5 +1,6 @@
 #include "view/dashboard/task/TaskDashboardItemRenderer.h"
 
+#include "helper/DisplayText.h"
 #include "helper/ScheduleFilterHelper.h"
 #include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
@@ -43,8 +44,9 @@ QString TaskDashboardItemRenderer::firstLine(const QVariant& row) {
 
 QString TaskDashboardItemRenderer::secondLine(const QVariant& row) {
     const Record task = Record::from(row);
-    return QStringLiteral("%1 - %2").arg(task.value(QStringLiteral("CategoryName")).toString(),
-                                         task.value(QStringLiteral("Task")).toString());
+    return QStringLiteral("%1 - %2").arg(
+        task.value(QStringLiteral("CategoryName")).toString(),
+        DisplayText::of(task.value(QStringLiteral("Task")), DisplayText::Breaks::Blanks));
 }
 
 void TaskDashboardItemRenderer::setData(const QVariant& data) {

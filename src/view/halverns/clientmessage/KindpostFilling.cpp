@@ -72,7 +72,18 @@ QString KindpostFilling::templateText(const QString& templateHtml, const QVarian
     }
     // Chosen before the hospital information came: its placeholders wait for the refill.
     if (Record::isRecord(hospital))
-        text = MessageComposerCore::fillFirst(text,
-                                              MessageComposerCore::hospitalPlaceholders(hospital));
+        text = MessageComposerCore::fill(
+            text, MessageComposerCore::hospitalPlaceholders(hospital) +
+                      MessageComposerCore::hospitalContactPlaceholders(hospital));
     return text + signature;
+}
+
+QString KindpostFilling::filledForSend(const QString& body, const QVariant& pet,
+                                       const QVariant& data, const QVariant& hospital) {
+    return MessageComposerCore::fillHeld(body, pet, clientOf(data), hospital, QVariant());
+}
+
+QString KindpostFilling::unfilledText(const QString& body, const QVariant& pet,
+                                      const QVariant& data, const QVariant& hospital) {
+    return MessageComposerCore::unfilledText(body, pet, clientOf(data), hospital, QVariant());
 }

@@ -14,10 +14,17 @@ public:
     static QString signature(const QVariant& settingRows, const QVariant& pet, const QVariant& data,
                              const QVariant& hospital);
     // The body for a template: its list and break markup made line breaks, the "Date: ",
-    // "Time: ", "Doctor: " and "Pet: " labels broken, the record placeholders filled (of the
-    // hospital's, the first occurrence each, and only with the hospital information), then
+    // "Time: ", "Doctor: " and "Pet: " labels broken, the record placeholders filled (the
+    // hospital's, web site and e-mail included, only with the hospital information), then
     // the signature appended.
     static QString templateText(const QString& templateHtml, const QVariant& pet,
                                 const QVariant& data, const QVariant& hospital,
                                 const QString& signature);
+    // Before a send: the placeholders a body still holds, filled from the records there are
+    // by now (a client picked after the signature came, say).
+    static QString filledForSend(const QString& body, const QVariant& pet, const QVariant& data,
+                                 const QVariant& hospital);
+    // Which records a body still lacks, as a sentence; empty when it lacks none.
+    static QString unfilledText(const QString& body, const QVariant& pet, const QVariant& data,
+                                const QVariant& hospital);
 };

@@ -537,6 +537,17 @@ void SentKindpost::send(bool saveAsDraft) {
                     });
         return;
     }
+    const QString body = m_rteMessage->htmlText();
+    const QString filled =
+        KindpostFilling::filledForSend(body, m_petDetailInfo, data(), m_hospital);
+    if (filled != body)
+        m_rteMessage->setHtmlText(filled);
+    const QString unfilled =
+        KindpostFilling::unfilledText(filled, m_petDetailInfo, data(), m_hospital);
+    if (!unfilled.isEmpty()) {
+        Alert::show(unfilled + QLatin1Char(' ') + tr("Nothing was sent."), QStringLiteral("Error"));
+        return;
+    }
     if (m_rteMessage->isEmpty()) {
         QPointer<SentKindpost> self(this);
         Alert::show(QStringLiteral("Send this message without text in the body?"),

@@ -1,5 +1,7 @@
 #include "view/halverns/dailyoverview/AppointmentListFrame.h"
 
+#include "helper/viewerbase/HospitalSwitchGuard.h"
+
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
 #include "helper/ServerAnswer.h"
@@ -52,6 +54,13 @@ AppointmentListFrame::AppointmentListFrame(Setup setup, QWidget* parent)
 
     PagedListController* paging = m_body->paging();
     paging->setFailureText(tr("Loading the appointments"));
+    // Another hospital has other doctors: the ids held are not its own.
+    paging->hospitalGuard()->setReload([this, paging] {
+        paging->clearCache();
+        m_doctors.clear();
+        m_hasDoctors = false;
+        fullLoad();
+    });
     paging->setRowShaper([this](const QVariantList& rows) {
         AppointmentRowConverter::shape(rows, m_setup.timeText, m_setup.noPetName);
         for (const QVariant& row : rows)

@@ -8,6 +8,7 @@
 #include "helper/component/CustomTextArea.h"
 #include "helper/component/MultiSelectComponent.h"
 #include "helper/component/combobox/MultiSelectComboBox.h"
+#include "helper/viewerbase/CallFailure.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
@@ -134,6 +135,7 @@ void InvitationComposer::showFilled(const QString& html) {
     field->clear();
     if (!html.isEmpty())
         field->setHtmlText(html);
+    m_core->tellUnfilled(data());
 }
 
 QVariant InvitationComposer::chosenTemplate() const {
@@ -163,7 +165,7 @@ void InvitationComposer::send() {
         Alert::show(NO_SURVEY_TEXT, QStringLiteral("Information"));
         return;
     }
-    if (!readyToSend())
+    if (!readyToSend() || !m_core->readyToSend(data()))
         return;
     setCurrentState(QStringLiteral("loading"));
     m_core->sendButton()->setEnabled(false);
@@ -200,8 +202,13 @@ void InvitationComposer::accessArrived(strandkit::Task* task) {
     }
     strandkit::DelegateInvoker* call = sendCall(m_txtSubject->text(), message);
     call->subscribe(&strandkit::Task::completed, this, &InvitationComposer::sendAnswered);
+    // The fault's own words: after a lost connection the invitation may have gone out.
     call->subscribe(&strandkit::Task::faulted, this, "sendFailed",
-                    [this](strandkit::Task*, const Fault&) { sendFailed(); });
+                    [this](strandkit::Task*, const Fault& fault) {
+                        sendFailed();
+                        CallFailure::report(this, tr("Sending the invitation failed."),
+                                            fault.message());
+                    });
     call->execute();
 }
 

@@ -87,7 +87,7 @@ MessageComposerCore::MessageComposerCore(toolkit::View* screen, Form form)
         if (!ServerAnswer::succeeded(task->resultObject()))
             return;
         const QString signature = signatureOf(resultOf(task));
-        emit signatureArrived(fill(signature, signaturePlaceholders(m_pet, m_client, m_hospital)));
+        emit signatureArrived(fillTemplate(signature, QVariant()));
     });
     m_diTemplates->subscribe(&strandkit::Task::completed, this,
                              &MessageComposerCore::templatesDone);
@@ -169,15 +169,26 @@ void MessageComposerCore::loadRecords(const QVariant& clientId, const QVariant& 
     records->addTask(pet);
     records->addTask(hospital);
     const int request = ++m_recordsRequest;
+    m_recordsLoading = true;
     connect(records, &strandkit::Task::completed, this, [this, request, client, pet, hospital] {
         // A later request (a second patient pick) replaces this one.
         if (request != m_recordsRequest)
             return;
+        m_recordsLoading = false;
         m_client = resultOf(client);
         m_pet = resultOf(pet);
         m_hospital = resultOf(hospital);
         m_hasRecords = true;
+        // A template picked before the records came holds their placeholders still.
+        const QString html = m_messageField->htmlText();
+        const QString filled = fillTemplate(html, QVariant());
+        if (filled != html)
+            m_messageField->setHtmlText(filled);
         emit recordsArrived();
+    });
+    connect(records, &strandkit::Task::faulted, this, [this, request] {
+        if (request == m_recordsRequest)
+            m_recordsLoading = false;
     });
     records->execute();
 }
@@ -189,9 +200,96 @@ void MessageComposerCore::putRecordsOn(const QVariant& data) const {
     own.set(QStringLiteral("hospital"), m_hospital);
 }
 
+namespace {
+bool held(const QVariant& record) {
+    return Record::isRecord(record) && !Record::from(record).isEmpty();
+}
+
+// An appointment is there to fill from when it has its start.
+bool heldAppointment(const QVariant& appointment) {
+    return Record::from(appointment)
+        .value(QStringLiteral("StartDateObject"))
+        .toDateTime()
+        .isValid();
+}
+} // namespace
+
+QList<MessageComposerCore::RecordFill>
+MessageComposerCore::recordFills(const QVariant& pet, const QVariant& client,
+                                 const QVariant& hospital, const QVariant& appointment) {
+    return {
+        {tr("patient record"), petPlaceholders(pet), held(pet)},
+        {tr("client record"), clientPlaceholders(client), held(client)},
+        {tr("hospital record"),
+         hospitalPlaceholders(hospital) + hospitalContactPlaceholders(hospital), held(hospital)},
+        {tr("appointment"), appointmentPlaceholders(appointment), heldAppointment(appointment)}};
+}
+
+bool MessageComposerCore::holds(const QString& text, const Placeholders& placeholders) {
+    for (const auto& entry : placeholders)
+        if (text.contains(entry.first))
+            return true;
+    return false;
+}
+
 QString MessageComposerCore::fillTemplate(const QString& text, const QVariant& appointment) const {
-    return fill(text, recordPlaceholders(m_pet, m_client, m_hospital) +
-                          appointmentPlaceholders(appointment));
+    return fillHeld(text, m_pet, m_client, m_hospital, appointment);
+}
+
+QString MessageComposerCore::fillHeld(const QString& text, const QVariant& pet,
+                                      const QVariant& client, const QVariant& hospital,
+                                      const QVariant& appointment) {
+    QString filled = text;
+    for (const RecordFill& record : recordFills(pet, client, hospital, appointment))
+        if (record.held)
+            filled = fill(filled, record.placeholders);
+    return filled;
+}
+
+QString MessageComposerCore::unfilledText(const QString& text, const QVariant& appointment) const {
+    return unfilledText(text, m_pet, m_client, m_hospital, appointment);
+}
+
+QString MessageComposerCore::unfilledText(const QString& text, const QVariant& pet,
+                                          const QVariant& client, const QVariant& hospital,
+                                          const QVariant& appointment) {
+    QStringList records;
+    QStringList placeholders;
+    for (const RecordFill& record : recordFills(pet, client, hospital, appointment)) {
+        if (record.held || !holds(text, record.placeholders))
+            continue;
+        records << record.name;
+        for (const auto& entry : record.placeholders)
+            if (text.contains(entry.first))
+                placeholders << QString(entry.first)
+                                    .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                                    .replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    }
+    if (records.isEmpty())
+        return {};
+    return tr("The %1 %2 missing, so %3 cannot be filled.")
+        .arg(records.join(tr(" and ")), records.size() > 1 ? tr("are") : tr("is"),
+             placeholders.join(QStringLiteral(", ")));
+}
+
+bool MessageComposerCore::readyToSend(const QVariant& appointment) const {
+    const QString html = m_messageField->htmlText();
+    const QString filled = fillTemplate(html, appointment);
+    if (filled != html)
+        m_messageField->setHtmlText(filled);
+    const QString unfilled = unfilledText(filled, appointment);
+    if (unfilled.isEmpty())
+        return true;
+    Alert::show(unfilled + QLatin1Char(' ') + tr("Nothing was sent."), QStringLiteral("Error"));
+    return false;
+}
+
+void MessageComposerCore::tellUnfilled(const QVariant& appointment) const {
+    if (m_recordsLoading)
+        return;
+    const QString unfilled = unfilledText(m_messageField->htmlText(), appointment);
+    if (!unfilled.isEmpty())
+        Alert::show(unfilled, QStringLiteral("Information"));
 }
 
 QString MessageComposerCore::fillTemplateOf(const QVariant& entry,
@@ -312,15 +410,6 @@ QString MessageComposerCore::fill(QString text, const Placeholders& table) {
     return text;
 }
 
-QString MessageComposerCore::fillFirst(QString text, const Placeholders& table) {
-    for (const auto& [placeholder, value] : table) {
-        const qsizetype at = text.indexOf(placeholder);
-        if (at >= 0)
-            text.replace(at, placeholder.size(), value.toHtmlEscaped());
-    }
-    return text;
-}
-
 namespace {
 QString fieldText(const QVariant& record, const char* field) {
     return Record::from(record).value(QLatin1String(field)).toString();
@@ -367,10 +456,4 @@ MessageComposerCore::Placeholders
 MessageComposerCore::recordPlaceholders(const QVariant& pet, const QVariant& client,
                                         const QVariant& hospital) {
     return petPlaceholders(pet) + clientPlaceholders(client) + hospitalPlaceholders(hospital);
-}
-
-MessageComposerCore::Placeholders
-MessageComposerCore::signaturePlaceholders(const QVariant& pet, const QVariant& client,
-                                           const QVariant& hospital) {
-    return recordPlaceholders(pet, client, hospital) + hospitalContactPlaceholders(hospital);
 }

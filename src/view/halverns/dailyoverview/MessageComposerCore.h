@@ -73,18 +73,37 @@ public:
     bool hasRecords() const { return m_hasRecords; }
     // Writes the records held into the composer's data object: `pet`, `client`, `hospital`.
     void putRecordsOn(const QVariant& data) const;
-    // A template's text filled from the records held and the appointment's own fields.
+    // A template's text filled from the records held and the appointment's own fields: every
+    // placeholder of the table (the records', the hospital's web site and e-mail, the
+    // appointment's). A record not held (still loading, failed, answered without a record)
+    // leaves its placeholders as they stand; they are filled once it arrives.
     QString fillTemplate(const QString& text, const QVariant& appointment) const;
     // A template entry's `Template` so filled.
     QString fillTemplateOf(const QVariant& entry, const QVariant& appointment) const;
+
+    // What of `text` is left unfilled, as a sentence naming the records that are missing and
+    // their placeholders ("The client record is missing, so <client name> cannot be
+    // filled."); empty when nothing is.
+    QString unfilledText(const QString& text, const QVariant& appointment) const;
+    // The same for records held elsewhere (the client-mail composer's).
+    static QString unfilledText(const QString& text, const QVariant& pet, const QVariant& client,
+                                const QVariant& hospital, const QVariant& appointment);
+    // Every placeholder of the records given (those that are records) and of the appointment
+    // (when it has its start), every occurrence.
+    static QString fillHeld(const QString& text, const QVariant& pet, const QVariant& client,
+                            const QVariant& hospital, const QVariant& appointment);
+    // Before a send: fills the message field from what is held; false, after saying which
+    // records are missing, while it still holds placeholders of a missing record.
+    bool readyToSend(const QVariant& appointment) const;
+    // After a template pick: says which records are missing once their request has ended
+    // without them; while they load, nothing (they fill the field when they come).
+    void tellUnfilled(const QVariant& appointment) const;
 
     // Says the message went out; the composer closes once the member has read it.
     static void announceSent(toolkit::View* composer, const QString& text);
     // Every occurrence of each placeholder, in table order, by its value as text: a
     // template is markup, a value is not.
     static QString fill(QString text, const Placeholders& table);
-    // Only the first occurrence of each placeholder, likewise.
-    static QString fillFirst(QString text, const Placeholders& table);
     static Placeholders petPlaceholders(const QVariant& pet);
     static Placeholders clientPlaceholders(const QVariant& client);
     // Phone, name, address, city, state, country, zip.
@@ -96,9 +115,6 @@ public:
                                            const QVariant& hospital);
     // The placeholders of the appointment itself: its start and end, its doctor.
     static Placeholders appointmentPlaceholders(const QVariant& appointment);
-    // The record placeholders and the hospital's web site and e-mail address.
-    static Placeholders signaturePlaceholders(const QVariant& pet, const QVariant& client,
-                                              const QVariant& hospital);
     // The signature of the settings rows: the default text or the hospital's own, empty
     // while the toggle is not "ON" (or has no row).
     static QString signatureOf(const QVariant& rows);
@@ -143,7 +159,18 @@ private:
     toolkit::ArrayCollection* m_templateList;
     strandkit::DelegateInvoker* m_diTemplates;
     strandkit::DelegateInvoker* m_diSignature;
+    // The table's placeholders of one record (or of the appointment) and whether it is held.
+    struct RecordFill {
+        QString name;
+        Placeholders placeholders;
+        bool held;
+    };
+    static QList<RecordFill> recordFills(const QVariant& pet, const QVariant& client,
+                                         const QVariant& hospital, const QVariant& appointment);
+    static bool holds(const QString& text, const Placeholders& placeholders);
+
     int m_recordsRequest = 0;
+    bool m_recordsLoading = false;
     QVariant m_client;
     QVariant m_pet;
     QVariant m_hospital;

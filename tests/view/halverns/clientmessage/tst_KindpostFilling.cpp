@@ -78,13 +78,13 @@ private slots:
         QTest::newRow("every placeholder")
             << Every << pet() << data(true) << ""
             << "Rex Male Neutered Canine Labrador 03/14/2020 | Anna &lt;Berg&gt; 5550101 12 Elm "
-               "Street Springfield IL Jon 62701 | Checkup | 2175550100 &lt;hospital website&gt; "
-               "Northside &amp; Co 100 Main Street Springfield IL USA 62701 &lt;hospital email&gt;";
-        QTest::newRow("client twice, hospital name only once")
+               "Street Springfield IL Jon 62701 | Checkup | 2175550100 https://northside.example "
+               "Northside &amp; Co 100 Main Street Springfield IL USA 62701 desk@northside.example";
+        QTest::newRow("client and hospital name twice")
             << "&lt;client name&gt;, &lt;client name&gt; at &lt;hospital name&gt; / &lt;hospital "
                "name&gt;"
             << QVariant() << data(true) << ""
-            << "Anna &lt;Berg&gt;, Anna &lt;Berg&gt; at Northside &amp; Co / &lt;hospital name&gt;";
+            << "Anna &lt;Berg&gt;, Anna &lt;Berg&gt; at Northside &amp; Co / Northside &amp; Co";
         QTest::newRow("no patient: pet label and placeholders stay")
             << "Pet: &lt;pet name&gt;" << QVariant() << data(true) << ""
             << "Pet: &lt;pet name&gt;";

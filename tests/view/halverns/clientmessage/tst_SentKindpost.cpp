@@ -127,7 +127,7 @@ private slots:
         QTest::addColumn<QVariant>("templateType");
         QTest::addColumn<QString>("bodyStart");
         QTest::newRow("new") << QVariant() << 0 << true << false << "" << QVariant("Other")
-                             << "Northside Animal Hospital";
+                             << "Riverside Animal Hospital";
         QTest::newRow("draft edit") << message(0) << 0 << true << false << "Rex's diet"
                                     << QVariant("Info") << "Can Rex eat rice?";
         QTest::newRow("reply") << message(1) << 1 << false << true << "RE: Rex's diet"
@@ -160,7 +160,7 @@ private slots:
                  QString("Anna Berg"));
         QVERIFY2(bodyText(view).contains(bodyStart), qPrintable(bodyText(view)));
         // The signature is appended; server markup never runs.
-        QVERIFY(bodyText(view).contains("Northside Animal Hospital"));
+        QVERIFY(bodyText(view).contains("Riverside Animal Hospital"));
         QVERIFY(!body(view)->htmlText().contains("script"));
         QVERIFY(!body(view)->isEmpty());
         if (data.isValid()) {
@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(mail.RepliedOnId, repliedOnId);
         QCOMPARE(mail.Subject, edit(view, "txtSubject")->text());
         QCOMPARE(mail.SaveAsDraft, button == "btnDraft");
-        QVERIFY(mail.Message.contains("Northside Animal Hospital"));
+        QVERIFY(mail.Message.contains("Riverside Animal Hospital"));
         QVERIFY(GalleryTestApp::waitForAlert());
         QCOMPARE(alertText(), notice);
         QVERIFY(view->isChanged());
@@ -339,7 +339,7 @@ private slots:
         QVERIFY(app->calls("SendKindpost").isEmpty());
         pick(templates(view), templateIndex(view, "General answer"));
         // Nothing is appended with the signature off.
-        QVERIFY2(bodyText(view).endsWith("Northside Animal Hospital 2175550100"),
+        QVERIFY2(bodyText(view).endsWith("Riverside Animal Hospital 2175550100"),
                  qPrintable(bodyText(view)));
         press(view, "btnSend");
         QVERIFY(app->waitForCalls("SendKindpost"));
@@ -415,7 +415,7 @@ private slots:
         SentKindpost* view = open();
         QVERIFY(view);
         // A client picked after the settings does not reach the signature ...
-        QVERIFY(bodyText(view).contains("<client name> http://northside.example.com"));
+        QVERIFY(bodyText(view).contains("<client name> http://riverside.example.com"));
         QVERIFY(pickClient(view, "Anna Berg"));
         QCOMPARE(app->calls("GetClientDetail").last().arguments, (QVariantList{54, "jdoe", 101}));
         QCOMPARE(app->calls("GetPetById").last().arguments, (QVariantList{54, "jdoe", 201}));
@@ -425,11 +425,12 @@ private slots:
         QVERIFY2(text.startsWith("Dear Anna Berg (5550101, 12 Elm Street, Springfield, IL 62701"),
                  qPrintable(text));
         QVERIFY(text.contains("Rex (Male Neutered Canine, Labrador Retriever, born 03/14/2020)"));
-        QVERIFY(text.contains("Northside Animal Hospital, 100 Main Street, Springfield, IL"));
-        // Of the hospital's placeholders the template fills the first of each only.
-        QVERIFY(text.contains("Thank you, Anna Berg. <hospital name>"));
-        QVERIFY(text.contains("<hospital website> <hospital email>"));
-        QVERIFY(text.endsWith("<client name> http://northside.example.com"));
+        QVERIFY(text.contains("Riverside Animal Hospital, 100 Main Street, Springfield, IL"));
+        // Every placeholder of the hospital, each time it stands, its site and address too.
+        QVERIFY2(text.contains("Thank you, Anna Berg. Riverside Animal Hospital"),
+                 qPrintable(text));
+        QVERIFY(text.contains("http://riverside.example.com front@riverside.example.com"));
+        QVERIFY(text.endsWith("<client name> http://riverside.example.com"));
         QCOMPARE(templates(view)->dataProvider()->length(), 2);
         app->screenshot("sent_kindpost_template");
     }
@@ -477,7 +478,7 @@ private slots:
             QTest::keyClicks(body(view), "Dear all,");
         }
         QVERIFY(app->waitForCalls("GetSpecificSiteConfiguration"));
-        QTRY_VERIFY(bodyText(view).contains("Northside Animal Hospital"));
+        QTRY_VERIFY(bodyText(view).contains("Riverside Animal Hospital"));
         QCOMPARE(bodyText(view).startsWith("Dear all,"), typeFirst);
     }
 

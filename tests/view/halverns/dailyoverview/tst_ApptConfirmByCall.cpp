@@ -1,5 +1,6 @@
 // CTest cases: numberEntries rowPhoneText listCallsAndMarksWithoutTheCache
 // callFlowOrdersTheReminderForTheRowTapped cancellingEndsTheFlow refusedCallSaysSo
+// aHospitalSwitchAsksForThatHospitalsDoctors
 #include "../../dashboard/DashboardTestSupport.h"
 #include "../../record/GalleryTestApp.h"
 #include "../../record/RecordTestApp.h"
@@ -139,6 +140,23 @@ private slots:
         QCOMPARE(mark.value(2).toString(), "SMSTab");
         QCOMPARE(mark.value(3), QVariant(false));
         QVERIFY(t->waitForCalls("GetAppointmentForPhoneConfirmation", 3));
+    }
+
+    // Another hospital has other doctors: the list asks for them and pages with their ids.
+    void aHospitalSwitchAsksForThatHospitalsDoctors() {
+        auto* view = openList();
+        QVERIFY(view);
+        QCOMPARE(t->calls("GetAllDoctor").size(), 1);
+        const qsizetype pages = t->calls("GetAppointmentForPhoneConfirmation").size();
+        ModelLocator::getInstance()->setHOSPITAL_KEY(77);
+        QVERIFY(t->waitForCalls("GetAllDoctor", 2));
+        QCOMPARE(t->calls("GetAllDoctor").last().arguments.value(0).toInt(), 77);
+        QVERIFY(t->waitForCalls("GetAppointmentForPhoneConfirmation", int(pages) + 1));
+        QTRY_VERIFY(!view->paging()->isLoading());
+        const QVariantList args = t->calls("GetAppointmentForPhoneConfirmation").last().arguments;
+        QCOMPARE(args.value(0).toInt(), 77);
+        QCOMPARE(args.value(3).toList(), QVariantList({9}));
+        QCOMPARE(view->doctors().size(), 1);
     }
 
     void callFlowOrdersTheReminderForTheRowTapped() {

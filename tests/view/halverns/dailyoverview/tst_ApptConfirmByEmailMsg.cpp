@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(message.count("Dear Anna Berg"), 2);
         QVERIFY(message.contains(handed.value("StartDate").toString() + " at "));
         QCOMPARE(handed.value("subject").toString(),
-                 "Your appointment with Northside Animal Hospital");
+                 "Your appointment with Riverside Animal Hospital");
         QVERIFY(Record::isRecord(handed.value("hospital")));
     }
 

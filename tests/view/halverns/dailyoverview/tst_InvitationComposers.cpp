@@ -74,7 +74,7 @@ private:
         Record own = Record::from(row);
         own.set("Message", survey ? "<p>Dear Anna Berg,</p><p>&lt;survey links&gt;</p>"
                                   : "<p>Review &lt;hospital name&gt; &amp; us</p>");
-        own.set("subject", "Northside Animal Hospital needs your feedback!");
+        own.set("subject", "Riverside Animal Hospital needs your feedback!");
         own.set("isSendSurvey", survey);
         return row;
     }
@@ -174,7 +174,7 @@ private slots:
             offered << field(surveys->dataProvider()->getItemAt(i), "Id").toInt();
         QCOMPARE(offered, QList<int>({2901, 2903, 2906, 2908, 2910}));
         // The signature follows the prepared message once the records are in.
-        QTRY_VERIFY(message(view)->htmlText().contains("Northside Animal Hospital"));
+        QTRY_VERIFY(message(view)->htmlText().contains("Riverside Animal Hospital"));
         QVERIFY(message(view)->htmlText().contains("Dear Anna Berg"));
         t->app->screenshot("SendSurvey");
 
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(sent.value(5), QVariant(true));
         const QString subject = field(sent.value(4), "Subject").toString();
         const QString mail = field(sent.value(4), "Message").toString();
-        QCOMPARE(subject, "Northside Animal Hospital needs your feedback!");
+        QCOMPARE(subject, "Riverside Animal Hospital needs your feedback!");
         QCOMPARE(field(sent.value(4), "SaveAsDraft"), QVariant(false));
         // Both links, in the survey list's order, as line breaks, and no placeholder left.
         const qsizetype first = mail.indexOf("surveyId=2901\">Visit satisfaction</a></br>");
@@ -255,13 +255,13 @@ private slots:
         QCOMPARE(view->title(), "Send Review");
         QCOMPARE(t->calls("GetMessageTemplatesByType").first().arguments,
                  QVariantList({54, "Review"}));
-        QTRY_VERIFY(message(view)->htmlText().contains("Northside Animal Hospital"));
+        QTRY_VERIFY(message(view)->htmlText().contains("Riverside Animal Hospital"));
         // A pick fills every placeholder of the template column and signs once.
         pick(view, 0);
         const QString picked = message(view)->htmlText();
         QCOMPARE(picked.count("Anna Berg"), 2);
         // The hospital's name in the template, then in the signature only once.
-        QCOMPARE(picked.count("Northside Animal Hospital"), 2);
+        QCOMPARE(picked.count("Riverside Animal Hospital"), 2);
         QVERIFY(picked.contains("&lt;review site links&gt;"));
         message(view)->setHtmlText("<p>Typed 1 &lt; 2 &amp; &lt;review site links&gt;</p>");
         press(view, "btnSend");
@@ -270,7 +270,7 @@ private slots:
         const QVariantList sent = t->calls("SendReviewInvitation").first().arguments;
         QCOMPARE(sent.value(0).toInt(), 54);
         QCOMPARE(sent.value(2).toInt(), 101);
-        QCOMPARE(sent.value(3).toString(), "Northside Animal Hospital needs your feedback!");
+        QCOMPARE(sent.value(3).toString(), "Riverside Animal Hospital needs your feedback!");
         // Typed signs stay text; the review placeholder goes out as it stands.
         QVERIFY2(
             sent.value(4).toString().contains("Typed 1 &lt; 2 &amp; &lt;review site links&gt;"),
@@ -311,7 +311,7 @@ private slots:
     void globalComposerPreparedSendsForTheClient() {
         QVariant row = SurveyComposer::appointmentDaily(
             screentour::currentClient(), screentour::currentPatient(),
-            RecordTestApp::record({{"HospitalName", "Northside Animal Hospital"}}),
+            RecordTestApp::record({{"HospitalName", "Riverside Animal Hospital"}}),
             "<p>Dear Anna Berg &lt;survey link&gt; &lt;pet breed&gt;</p>", true, true);
         auto* view = open<SendSurveyGlobal>(row);
         QVERIFY(view);
@@ -323,8 +323,8 @@ private slots:
         QTest::qWait(50);
         // Records of the opening keep the prepared form, and no signature comes.
         QCOMPARE(view->findChild<QLineEdit*>("txtSubject")->text(),
-                 "Your recent visit to Northside Animal Hospital");
-        QVERIFY(!message(view)->htmlText().contains("<p>Northside Animal Hospital</p>"));
+                 "Your recent visit to Riverside Animal Hospital");
+        QVERIFY(!message(view)->htmlText().contains("<p>Riverside Animal Hospital</p>"));
         chooseSurveys(view, {0});
         press(view, "btnSend");
         QVERIFY(t->waitForCalls("SendSurveyInvitation"));
@@ -333,7 +333,11 @@ private slots:
         QCOMPARE(sent.value(2).toInt(), 101);
         const QString mail = sent.value(4).toString();
         QVERIFY2(mail.contains("surveyId=2901\">Visit satisfaction</a></br>"), qPrintable(mail));
-        QVERIFY(mail.contains("&lt;pet breed&gt;"));
+        // A placeholder the prepared text left is filled from the record loaded since.
+        const QString breed =
+            Record::from(Record::from(row).value("pet")).value("Breed").toString();
+        QVERIFY(!breed.isEmpty());
+        QVERIFY2(!mail.contains("pet breed") && mail.contains(breed), qPrintable(mail));
         QTRY_VERIFY(Alert::alert);
         QCOMPARE(Alert::alert->text(), SendSurveyGlobal::SENT_TEXT);
         QVERIFY(closeAlert());
@@ -373,7 +377,7 @@ private slots:
         // the answers arrive in any order.
         QTRY_VERIFY(!view->findChild<QLineEdit*>("txtSubject")->text().isEmpty());
         QCOMPARE(view->findChild<QLineEdit*>("txtSubject")->text(),
-                 "Your recent visit to Northside Animal Hospital");
+                 "Your recent visit to Riverside Animal Hospital");
         QTRY_VERIFY(!view->findChild<QLineEdit*>("txtEmail")->text().isEmpty());
         QTRY_COMPARE(message(view)->htmlText().count("Anna Berg"), 2);
         press(view, "btnSend");
@@ -407,7 +411,7 @@ private slots:
 
     void viewMenuOpensTheComposer() {
         ModelLocator::getInstance()->setHOSPITAL(
-            RecordTestApp::record({{"HospitalName", "Northside Animal Hospital"}}));
+            RecordTestApp::record({{"HospitalName", "Riverside Animal Hospital"}}));
         auto* base = t->app->navigator()->pushView<ViewBase>();
         QCoreApplication::processEvents();
         base->findChild<QAction*>("sendSurveyItem")->trigger();

@@ -123,10 +123,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("review")
             << false << "Review"
-            << "<p>Dear Anna Berg, please review Northside Animal Hospital: &lt;review site "
+            << "<p>Dear Anna Berg, please review Riverside Animal Hospital: &lt;review site "
                "links&gt; Anna Berg.</p>";
         QTest::newRow("survey") << true << "Survey"
-                                << "<p>Dear Anna Berg, how was Rex's visit to Northside Animal "
+                                << "<p>Dear Anna Berg, how was Rex's visit to Riverside Animal "
                                    "Hospital?</p><p>&lt;survey links&gt;</p><p>Rex thanks "
                                    "you.</p>";
     }
@@ -146,7 +146,7 @@ private slots:
         QVERIFY(handed == Record::from(listed));
         QCOMPARE(handed.value("Message").toString(), message);
         QCOMPARE(handed.value("subject").toString(),
-                 "Northside Animal Hospital needs your feedback!");
+                 "Riverside Animal Hospital needs your feedback!");
         QCOMPARE(handed.value("isSendSurvey").toBool(), survey);
         QVERIFY(handed.value("EndDateObject").toDateTime().isValid());
     }

@@ -1,9 +1,11 @@
 // CTest cases: opensWithTheMessageAndTheSignature signatureSettings pickFillsAndSignsOnce
+// aMissingRecordIsNamedAndNothingGoes aLostConnectionLeavesTheResultUnknown
 // cleaningOfTheRichField sendsTheCleanedMailWithoutSubject refusedSendSaysSo
 // whileItLoadsItSaysSoAndCannotSend
 #include "../../record/GalleryTestApp.h"
 #include "../../record/RecordTestApp.h"
 #include "AppointmentSamples.h"
+#include "StandinExchange.h"
 #include "helper/alert/Alert.h"
 #include "helper/component/CustomTextArea.h"
 #include "helper/component/MultiSelectComponent.h"
@@ -80,7 +82,7 @@ private slots:
         QCOMPARE(t->calls("GetSpecificSiteConfiguration").first().arguments,
                  QVariantList({54, QVariantList{"HOSPITAL_MAIL_SIGNATURE",
                                                 "HOSPITAL_MAIL_SIGNATURE_TOGGLE"}}));
-        QTRY_VERIFY(message(view)->toPlainText().contains("Northside Animal Hospital"));
+        QTRY_VERIFY(message(view)->toPlainText().contains("Riverside Animal Hospital"));
         QVERIFY(message(view)->toPlainText().startsWith("Hello"));
         auto* templates = view->findChild<MultiSelectComponent*>("cmbTemplate");
         QCOMPARE(templates->dataProvider()->length(), 3);
@@ -141,20 +143,60 @@ private slots:
         });
         auto* view = openComposer();
         QVERIFY(view);
-        QTRY_VERIFY(message(view)->toPlainText().contains("&lt;start date&gt;") ||
-                    message(view)->toPlainText().contains("<start date>"));
+        QTRY_VERIFY(message(view)->toPlainText().contains("http"));
         pick(view, 0);
         const QString text = message(view)->toPlainText();
         QCOMPARE(text.count("Dear Anna Berg"), 2);
         QVERIFY(text.contains("Rex has an appointment on 12/28/2026 at 9:00 AM with Dr. Hale."));
-        // The signature, filled by its own table, once.
-        QCOMPARE(text.count("<start date>"), 1);
+        // The signature once, every placeholder filled from its record.
+        QCOMPARE(text.count("<start date>"), 0);
         QCOMPARE(text.count("http"), 1);
         QVERIFY(!text.contains("hospital website"));
         pick(view, 2);
         const QString third = message(view)->toPlainText();
         QVERIFY(third.contains("Dear Anna Berg, <Client Name> and"));
-        QCOMPARE(third.count("<start date>"), 1);
+        QCOMPARE(third.count("<start date>"), 0);
+        QCOMPARE(third.count("12/28/2026"), 1);
+    }
+
+    void aMissingRecordIsNamedAndNothingGoes() {
+        // The client's record answers without one: its placeholders cannot be filled.
+        t->script("ClientService", "GetClientDetail",
+                  [](const GatewayCall&) { return RecordTestApp::envelope(QVariant()); });
+        auto* view = openComposer();
+        QVERIFY(view);
+        QTRY_VERIFY(Record::isRecord(Record::from(view->data()).value("pet")));
+        GalleryTestApp::closeAlerts();
+        pick(view, 0);
+        QVERIFY(Alert::alert);
+        QCOMPARE(Alert::alert->text(),
+                 "The client record is missing, so <client name> cannot be filled.");
+        GalleryTestApp::closeAlerts();
+        const QString text = message(view)->toPlainText();
+        QVERIFY(text.contains("Dear <client name>"));
+        QVERIFY(text.contains("Rex has an appointment"));
+        QTest::mouseClick(view->findChild<QPushButton*>("btnSend"), Qt::LeftButton);
+        QVERIFY(Alert::alert);
+        QCOMPARE(Alert::alert->title(), "Error");
+        QCOMPARE(Alert::alert->text(), "The client record is missing, so <client name> cannot be "
+                                       "filled. Nothing was sent.");
+        QTest::qWait(100);
+        QCOMPARE(t->calls("SendAppointmentEmailConfirmation").size(), 0);
+        QVERIFY(view->findChild<QPushButton*>("btnSend")->isEnabled());
+    }
+
+    void aLostConnectionLeavesTheResultUnknown() {
+        auto* view = openComposer();
+        QVERIFY(view);
+        // The mail may have gone: the connection drops before the answer.
+        t->fixture->server().injectFault("*", StandinFault::drop(1));
+        QTest::mouseClick(view->findChild<QPushButton*>("btnSend"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(Alert::alert, 10000);
+        QVERIFY2(Alert::alert->text().contains("the result is unknown"),
+                 qPrintable(Alert::alert->text()));
+        QVERIFY(!Alert::alert->text().contains("Please try again"));
+        QVERIFY(!view->isSent());
+        QCOMPARE(view->currentState(), "default");
     }
 
     void cleaningOfTheRichField_data() {

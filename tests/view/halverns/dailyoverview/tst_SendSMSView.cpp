@@ -1,6 +1,8 @@
 // CTest cases: opensWithTheListMessageAndTheRecords templatesFillEveryPlaceholder
 // sendsThroughTheProviderThenRecords providerFailuresKeepTheForm
-// sentButNotRecordedRetriesOnlyTheRecording missingSettingsSendNothing bodyLayout
+// sentButNotRecordedRetriesOnlyTheRecording aSenderThatIsNoNumberSendsNothing
+// theSenderSettingMustBeANumber phoneNumbers
+// missingSettingsSendNothing bodyLayout
 // providerRequestParts whileItLoadsItSaysSoAndCannotSend
 #include "../../record/GalleryTestApp.h"
 #include "../../record/RecordTestApp.h"
@@ -10,6 +12,7 @@
 #include "helper/alert/Alert.h"
 #include "helper/component/CustomTextArea.h"
 #include "helper/component/MultiSelectComponent.h"
+#include "helper/wrapper/StartupWrapper.h"
 #include "platform/config/DeploymentSettings.h"
 #include "sms/SmsProviderModule.h"
 #include "strandkit/task/cache/GlobalTaskCache.h"
@@ -20,6 +23,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QUrlQuery>
 
 namespace {
@@ -189,7 +193,7 @@ private slots:
         QTest::newRow("a page that is no JSON")
             << "+12175550111" << 1 << "The text message service answered with status 500.";
         QTest::newRow("dropped connection")
-            << "+12175550111" << 2 << "The text message service could not be reached";
+            << "+12175550111" << 2 << "No answer came from the text message service.";
         QTest::newRow("a success that is no JSON")
             << "+12175550111" << 3 << "The text message service gave no message id.";
     }
@@ -211,6 +215,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Alert::alert, 10000);
         QVERIFY(Alert::alert->text().startsWith(alert));
         QCOMPARE(Alert::alert->title(), "Information");
+        // A post that lost its connection may have gone out: that, and only that, is said.
+        if (fault == 2) {
+            QVERIFY2(Alert::alert->text().contains("the result is unknown"),
+                     qPrintable(Alert::alert->text()));
+            QVERIFY(!Alert::alert->text().contains("could not be reached"));
+        }
         // The account and its token never show.
         for (const QString& secret :
              {SmsProviderModule::AccountSid, SmsProviderModule::AuthToken}) {
@@ -243,6 +253,92 @@ private slots:
         QCOMPARE(t->calls("SendTwilioMessage").last().arguments.value(2).toString(), sid);
         QCOMPARE(providerRequests().size(), 1);
         QTRY_VERIFY(Alert::alert && Alert::alert->text() == SendSMSView::SENT_TEXT);
+    }
+
+    void aSenderThatIsNoNumberSendsNothing_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("alert");
+        QTest::newRow("an on/off setting read as a flag")
+            << "true"
+            << "The sender number \"true\" is not a phone number. Nothing was sent.";
+        QTest::newRow("the setting's own text")
+            << "ON"
+            << "The sender number \"ON\" is not a phone number. Nothing was sent.";
+        QTest::newRow("none") << ""
+                              << "There is no sender number. Nothing was sent.";
+    }
+    void aSenderThatIsNoNumberSendsNothing() {
+        QFETCH(QString, from);
+        QFETCH(QString, alert);
+        ModelLocator::getInstance()->setTwilioSMSNumber(from);
+        auto* view = openComposer();
+        QVERIFY(view);
+        QCOMPARE(part<QLineEdit>(view, "txtFrom")->text(), from);
+        QTest::mouseClick(part<QPushButton>(view, "btnSend"), Qt::LeftButton);
+        QTRY_VERIFY(Alert::alert);
+        QCOMPARE(Alert::alert->text(), alert);
+        QTest::qWait(100);
+        QCOMPARE(providerRequests().size(), 0);
+        QVERIFY(part<QPushButton>(view, "btnSend")->isEnabled());
+        GalleryTestApp::closeAlerts();
+        // Corrected by hand, it goes.
+        part<QLineEdit>(view, "txtFrom")->setText("+1 (217) 555-0100");
+        QTest::mouseClick(part<QPushButton>(view, "btnSend"), Qt::LeftButton);
+        QVERIFY(t->waitForCalls("SendTwilioMessage"));
+        QCOMPARE(providerRequests().size(), 1);
+    }
+
+    // The hospital's sender setting becomes the composer's From only when it is a number.
+    void theSenderSettingMustBeANumber_data() {
+        QTest::addColumn<QVariant>("setting");
+        QTest::addColumn<QString>("from");
+        QTest::newRow("an on/off value") << QVariant("ON") << "+15550000009";
+        QTest::newRow("a flag") << QVariant(true) << "+15550000009";
+        QTest::newRow("empty") << QVariant("") << "+15550000009";
+        QTest::newRow("a number") << QVariant("+12175550199") << "+12175550199";
+    }
+    void theSenderSettingMustBeANumber() {
+        QFETCH(QVariant, setting);
+        QFETCH(QString, from);
+        DeploymentSettings::instance().setText(DeploymentSettings::SmsDefaultNumber,
+                                               "+15550000009");
+        t->script(
+            "ApplicationToolService", "GetSpecificSiteConfiguration",
+            [setting](const GatewayCall&) {
+                return RecordTestApp::envelope(QVariantList{
+                    RecordTestApp::record(
+                        {{"Id", 1}, {"Key", "HOSPITAL_TWILIO_PHONE"}, {"Value", "+12175550100"}}),
+                    RecordTestApp::record(
+                        {{"Id", 2}, {"Key", "HOSPITAL_TWILIO_SMS"}, {"Value", setting}})});
+            });
+        ModelLocator::getInstance()->setTwilioSMSNumber("unset");
+        StartupWrapper startup;
+        QSignalSpy done(&startup, &StartupWrapper::initiatingCompleted);
+        startup.initiateData();
+        QVERIFY(done.wait(10000));
+        QCOMPARE(ModelLocator::getInstance()->TwilioSMSNumber(), from);
+        auto* view = openComposer();
+        QVERIFY(view);
+        QCOMPARE(part<QLineEdit>(view, "txtFrom")->text(), from);
+    }
+
+    void phoneNumbers_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
+        QTest::newRow("international") << "+12175550100" << true;
+        QTest::newRow("written with signs") << "+1 (217) 555-0100" << true;
+        QTest::newRow("dotted") << "217.555.0100" << true;
+        QTest::newRow("a flag") << "true" << false;
+        QTest::newRow("on") << "ON" << false;
+        QTest::newRow("null") << "null" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("two digits") << "12" << false;
+        QTest::newRow("a plus inside") << "1+2175550100" << false;
+    }
+    void phoneNumbers() {
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        QCOMPARE(SmsProviderRequest::isPhoneNumber(text), number);
     }
 
     void missingSettingsSendNothing() {

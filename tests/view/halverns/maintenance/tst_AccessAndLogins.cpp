@@ -141,12 +141,18 @@ private slots:
         QTRY_VERIFY(Alert::alert && Alert::alert->text() ==
                                         "Halverns Access Information has been sent to your client");
         FrameTestApp::answerAlert();
+        // The detail says at once what the server confirmed ...
+        QCOMPARE(detailValue(detail, "Access sent"), "Yes");
         t->app->navigator()->popView();
         QCoreApplication::processEvents();
         QCOMPARE(active(), view);
+        // ... and the list asks for its search again, which shows it too.
         QCOMPARE(view->findChild<QLineEdit*>("txtSearch")->text(), "berg");
+        QVERIFY(t->waitForCalls("SearchClientAccessByParam", 3));
+        QCOMPARE(t->calls("SearchClientAccessByParam").last().arguments.value(1), QVariant("berg"));
+        QVERIFY(settled(view));
         QCOMPARE(view->paging()->rows()->length(), 1);
-        QCOMPARE(t->calls("SearchClientAccessByParam").size(), 2);
+        QVERIFY(rowField(view, 0, "SentNotification").toBool());
     }
 
     void phoneText_data() {

@@ -1,3 +1,4 @@
+#include "../../TourTextChecks.h"
 #include "SurveyTestSupport.h"
 #include "helper/viewerbase/PagedListController.h"
 #include "view/halverns/report/linktracker/LinkTrackerRendererComponent.h"
@@ -44,10 +45,10 @@ private slots:
     void thePathIsTheSchemeAndHost_data() {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("path");
-        QTest::newRow("path and query") << "http://northside.example.com/specials?from=mail"
-                                        << "http://northside.example.com";
-        QTest::newRow("port") << "https://northside.example.com:8443/survey/visit"
-                              << "https://northside.example.com";
+        QTest::newRow("path and query") << "http://riverside.example.com/specials?from=mail"
+                                        << "http://riverside.example.com";
+        QTest::newRow("port") << "https://riverside.example.com:8443/survey/visit"
+                              << "https://riverside.example.com";
         QTest::newRow("user, port, fragment") << "http://user@portal.example.net:8080/login#top"
                                               << "http://portal.example.net";
         QTest::newRow("host alone") << "https://www.example.com"
@@ -86,13 +87,13 @@ private slots:
         }
         QCOMPARE(pageOf(first, 3), (PaginationVo{1, 15}));
         QCOMPARE(screen->list()->dataProvider()->length(), 15);
-        QCOMPARE(shownTexts(screen->list(), "path").first(), "http://northside.example.com");
+        QCOMPARE(shownTexts(screen->list(), "path").first(), "http://riverside.example.com");
         LinkTrackerRendererComponent* row = linkRow(screen, 0);
         QVERIFY(row);
         QCOMPARE(row->lines().size(), 6);
         QCOMPARE(row->lines().at(0)->text(), "Winter specials");
-        QCOMPARE(row->lines().at(1)->text(), "http://northside.example.com");
-        QCOMPARE(row->urlLink(), "http://northside.example.com/specials?from=mail");
+        QCOMPARE(row->lines().at(1)->text(), "http://riverside.example.com");
+        QCOMPARE(row->urlLink(), "http://riverside.example.com/specials?from=mail");
         QCOMPARE(row->lines().at(3)->text(), "Clicks: 12 | Unique: 9");
         t->app->screenshot("LinkTracker");
 
@@ -113,6 +114,18 @@ private slots:
         scrollToEnd(screen->list());
         QTest::qWait(200);
         QCOMPARE(t->calls("GetTrackerList").size(), 3);
+    }
+
+    // The whole address shows, wrapped after its separators, and nothing of the row is cut.
+    void theWholeAddressShows() {
+        LinkTrackerView* screen = openTracker();
+        LinkTrackerRendererComponent* row = linkRow(screen, 0);
+        QVERIFY(row);
+        QString shown = row->lines().at(2)->text();
+        QCOMPARE(shown.remove(QChar(0x200B)), row->urlLink());
+        QCoreApplication::processEvents();
+        const QStringList cut = tourtext::cutTexts(&t->app->frame);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void aSinglePageIsFinal_data() {

@@ -321,7 +321,8 @@ private slots:
         QVERIFY(waitLoaded(screen->paging()));
         QCOMPARE(t->calls("GetResponseStatusBySurvey").first().arguments, QVariantList({54, 2901}));
         QCOMPARE(screen->list()->dataProvider()->length(), 4);
-        QCOMPARE(secondLine(screen->list(), 0), "Completed / Total: 18");
+        // The totals count the survey's takers.
+        QCOMPARE(secondLine(screen->list(), 0), "Completed / Total: 17");
         QCOMPARE(secondLine(screen->list(), 3), "Bounced / Total: 0");
         t->app->screenshot("Survey_statistics");
         scrollToEnd(screen->list());

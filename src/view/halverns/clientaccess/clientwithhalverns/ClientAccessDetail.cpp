@@ -38,5 +38,6 @@ ClientAccessDetail::ClientAccessDetail(QWidget* parent)
                                        QVariant(QVariantList{
                                            NewClientView::accessRecord(QVariant::fromValue(row))})};
                },
-               QStringLiteral("Halverns Access Information has been sent to your client")});
+               QStringLiteral("Halverns Access Information has been sent to your client"),
+               [](Record& row) { row.set(QStringLiteral("SentNotification"), true); }});
 }

@@ -1,6 +1,6 @@
 #include "view/halverns/clientmessage/renderer/MessageRendererItem.h"
 
-#include "helper/HTMLSanitizer.h"
+#include "helper/DisplayText.h"
 #include "helper/SkinPictures.h"
 #include "helper/component/ConsumedTap.h"
 #include "platform/amf/Record.h"
@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -76,11 +75,7 @@ MessageRendererItem::MessageRendererItem(QWidget* parent)
 QString MessageRendererItem::previewText(const QVariant& body) {
     if (body.isNull() || !body.isValid())
         return QString();
-    // Scripts and styles give no text.
-    QString text = HTMLSanitizer::text(body.toString());
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text.replace(blanks, QStringLiteral(" ")).trimmed();
+    return DisplayText::of(body, DisplayText::Breaks::Blanks);
 }
 
 QString MessageRendererItem::statusIcon(const QVariant& status) {

@@ -6,6 +6,7 @@
 #include "helper/alert/Alert.h"
 #include "helper/component/CustomTextArea.h"
 #include "helper/component/MultiSelectComponent.h"
+#include "helper/viewerbase/CallFailure.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
@@ -47,10 +48,14 @@ SendAppointmentReminder::SendAppointmentReminder(QWidget* parent)
     connect(m_core, &MessageComposerCore::signatureArrived, this,
             &SendAppointmentReminder::signatureArrived);
     m_diSend->subscribe(&strandkit::Task::completed, this, &SendAppointmentReminder::sendAnswered);
-    connect(m_diSend, &strandkit::Task::faulted, this, [this](strandkit::Task*, const Fault&) {
-        setCurrentState(QStringLiteral("default"));
-        m_btnSend->setEnabled(true);
-    });
+    // A lost connection may come after the server sent the mail: the fault's own words say
+    // whether the result is unknown, so that the member checks before sending again.
+    connect(m_diSend, &strandkit::Task::faulted, this,
+            [this](strandkit::Task*, const Fault& fault) {
+                setCurrentState(QStringLiteral("default"));
+                m_btnSend->setEnabled(true);
+                CallFailure::report(this, tr("Sending the reminder failed."), fault.message());
+            });
 
     auto* form = new QFormLayout;
     form->addRow(tr("Subject"), m_txtSubject);
@@ -82,17 +87,20 @@ void SendAppointmentReminder::creationComplete() {
 
 void SendAppointmentReminder::templateChosen(const QVariant& entry) {
     m_txtMessage->clear();
-    m_txtMessage->setHtmlText(m_core->fillTemplateOf(entry, data()) + m_signature);
+    m_txtMessage->setHtmlText(m_core->fillTemplate(
+        Record::from(entry).value(QStringLiteral("Template")).toString() + m_signature, data()));
+    m_core->tellUnfilled(data());
 }
 
 void SendAppointmentReminder::signatureArrived(const QString& signature) {
     m_signature = signature;
     if (!signature.isEmpty())
-        m_txtMessage->setHtmlText(m_txtMessage->htmlText() + signature);
+        m_txtMessage->setHtmlText(m_txtMessage->htmlText() +
+                                  m_core->fillTemplate(signature, data()));
 }
 
 void SendAppointmentReminder::send() {
-    if (!m_btnSend->isEnabled())
+    if (!m_btnSend->isEnabled() || !m_core->readyToSend(data()))
         return;
     ModelLocator* model = ModelLocator::getInstance();
     const Record row = Record::from(data());

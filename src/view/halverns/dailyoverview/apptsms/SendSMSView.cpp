@@ -129,6 +129,7 @@ void SendSMSView::templateChosen(const QVariant& entry) {
     m_txtMessage->clear();
     m_txtMessage->setHtmlText(
         m_core->fillTemplate(source, own.value(QStringLiteral("appointment"))));
+    m_core->tellUnfilled(own.value(QStringLiteral("appointment")));
 }
 
 QString SendSMSView::bodyOf(const QString& message, const QString& senderName, int placement) {
@@ -138,6 +139,8 @@ QString SendSMSView::bodyOf(const QString& message, const QString& senderName, i
 
 void SendSMSView::send() {
     if (m_provider->isRunning() || !m_sid.isEmpty())
+        return;
+    if (!m_core->readyToSend(Record::from(data()).value(QStringLiteral("appointment"))))
         return;
     m_btnSend->setEnabled(false);
     const SmsProviderRequest::Message message{

@@ -42,8 +42,12 @@ UnassociatedListLabworkView::UnassociatedListLabworkView(QWidget* parent)
         if (navigator())
             navigator()->popView();
     };
-    m_marks->addMark(m_btnArchive, LabArchiveMarks::mark(true, back));
-    m_marks->addMark(m_btnUnarchive, LabArchiveMarks::mark(false, back));
+    // The tests are the list's own records, which the marks change in place.
+    for (const bool archive : {true, false}) {
+        ReviewMarker::Mark mark = LabArchiveMarks::mark(archive, back);
+        mark.changesSharedRows = true;
+        m_marks->addMark(archive ? m_btnArchive : m_btnUnarchive, std::move(mark));
+    }
     toolkit::Events::listen(m_list, QStringLiteral("selectedDetail"),
                             [this](toolkit::Event& event) {
                                 event.stopPropagation();

@@ -5,7 +5,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 LinkTrackerRendererComponent::LinkTrackerRendererComponent(QWidget* parent)
@@ -17,9 +16,6 @@ LinkTrackerRendererComponent::LinkTrackerRendererComponent(QWidget* parent)
                             QStringLiteral("lblUrl"),       QStringLiteral("lblClicks"),
                             QStringLiteral("lblLastClick"), QStringLiteral("lblSource")};
     m_lines = SectionText::lines(names, this, texts);
-    // An address has no blanks to wrap at: one line, cut short with an ellipsis.
-    m_lines[2]->setWordWrap(false);
-    m_lines[2]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* line = new QHBoxLayout(this);
     line->setContentsMargins(0, 0, 0, 0);
     line->addLayout(texts, 1);
@@ -40,14 +36,18 @@ void LinkTrackerRendererComponent::setData(const QVariant& data) {
     m_lines[5]->setVisible(!text("Source").isEmpty());
 }
 
-void LinkTrackerRendererComponent::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    fitAddress();
-}
-
 void LinkTrackerRendererComponent::fitAddress() {
+    // An address has no blanks to wrap at: it may break after its separators instead, so the
+    // whole of it shows on as many lines as it needs.
+    static const QString separators = QStringLiteral("/?&=.-_");
+    QString breakable;
+    breakable.reserve(m_urlLink.size() * 2);
+    for (const QChar c : std::as_const(m_urlLink)) {
+        breakable += c;
+        if (separators.contains(c))
+            breakable += QChar(0x200B);
+    }
     QLabel* label = m_lines[2];
-    const int room = label->width() > 0 ? label->width() : width();
-    label->setText(label->fontMetrics().elidedText(m_urlLink, Qt::ElideRight, qMax(room, 1)));
+    label->setText(breakable);
     label->setToolTip(m_urlLink);
 }

@@ -20,11 +20,8 @@ public:
     void setData(const QVariant& data);
 
     QList<QLabel*> lines() const { return m_lines; }
-    // The whole address, whatever part of it fits the line.
+    // The whole address, as the server sent it.
     QString urlLink() const { return m_urlLink; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void fitAddress();

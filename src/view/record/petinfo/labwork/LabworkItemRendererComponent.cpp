@@ -2,6 +2,7 @@
 
 #include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
+#include "toolkit/FlowLine.h"
 #include "view/record/RecordText.h"
 #include "view/record/petinfo/SectionText.h"
 
@@ -22,11 +23,12 @@ LabworkItemRendererComponent::LabworkItemRendererComponent(QWidget* parent)
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
     texts->addWidget(m_name);
-    auto* second = new QHBoxLayout;
+    // The date, the lab and the review state wrap below one another at a phone's width.
+    auto* second = new toolkit::FlowLine;
     second->setSpacing(12);
-    second->addWidget(m_date);
-    second->addWidget(m_lab, 1);
-    second->addWidget(m_reviewed);
+    second->addPart(m_date);
+    second->addPart(m_lab, true);
+    second->addPart(m_reviewed);
     texts->addLayout(second);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "view/record/petinfo/upcomingappointment/UpcomingAppointmentRendererComponent.h"
 
+#include "helper/DisplayText.h"
 #include "helper/SkinPictures.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
@@ -126,7 +127,7 @@ void UpcomingAppointmentRendererComponent::setData(const QVariant& data) {
         }
         m_lblText->setText(personal ? QStringLiteral("Personal")
                                     : row.value(QStringLiteral("StringAssign")).toString());
-        m_lblDescription->setText(row.value(QStringLiteral("Task")).toString());
+        m_lblDescription->setText(DisplayText::of(row.value(QStringLiteral("Task"))));
     } else if (source == QLatin1String("followup")) {
         m_lblType->setText(QStringLiteral("Follow Up - ") + row.value("Status").toString());
         setState(QStringLiteral("default"));

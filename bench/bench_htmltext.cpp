@@ -1,0 +1,129 @@
+// The HTML decoding and mail cleaning on long server texts: a message body of ordinary mail
+// markup, a text dense with entities, and one dense with distinct tags (some with a stray
+// "<" before them), each at 10 KB and 100 KB. BM_HtmlTextGrowth reports, per cleaning step,
+// the cost per byte at 100 KB against 10 KB: a linear step stays near 1.
+#include <QElapsedTimer>
+#include <QString>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <vector>
+
+#include "helper/HTMLClean.h"
+#include "helper/Utility.h"
+
+namespace {
+enum class Kind { Mail, Entities, Tags };
+
+QString makeText(Kind kind, qsizetype size) {
+    QString text;
+    text.reserve(size + 200);
+    for (int i = 0; text.size() < size; ++i) {
+        switch (kind) {
+        case Kind::Mail:
+            text += QStringLiteral(
+                        "<P ALIGN=\"LEFT\"><FONT FACE=\"Arial\" SIZE=\"12\" COLOR=\"#333333\" "
+                        "LETTERSPACING=\"0\" KERNING=\"0\">Dear owner %1,  your pet&#39;s "
+                        "visit is on <B>Monday</B> &amp; the &quot;recheck&quot; follows."
+                        "</FONT></P>\n<DIV STYLE=\"margin: 0\"><SPAN>Call us &nbsp;at "
+                        "555-0100</SPAN><BR/></DIV>\n<TEXTFORMAT LEADING=\"2\"><P>Line "
+                        "%1 &#8217; caf&eacute;</P></TEXTFORMAT>\n")
+                        .arg(i);
+            break;
+        case Kind::Entities:
+            text +=
+                QStringLiteral("&amp;&lt;b&gt;&#66;&#8217;&nbsp;&eacute;&copy;&#12345 x&y; &#%1")
+                    .arg(i % 1000);
+            break;
+        case Kind::Tags:
+            text += QStringLiteral("<a href=\"u%1\">link %1</a> <<b class=\"c%1\">x</b><br> "
+                                   "<p id=\"p%1\">y</p>")
+                        .arg(i);
+            break;
+        }
+    }
+    return text;
+}
+
+struct Step {
+    const char* name;
+    std::function<QString(const QString&)> run;
+};
+
+const std::vector<Step>& steps() {
+    static const std::vector<Step> all = {
+        {"htmlDecode", [](const QString& t) { return Utility::htmlDecode(t); }},
+        {"convertHTMLTagsToString",
+         [](const QString& t) { return Utility::convertHTMLTagsToString(t); }},
+        {"clearHtmlTags", &Utility::clearHtmlTags},
+        {"stripHtmlTags", [](const QString& t) { return Utility::stripHtmlTags(t); }},
+        {"htmlEmailFormat", &Utility::htmlEmailFormat},
+        {"betterFormatHTML", &Utility::betterFormatHTML},
+        {"formatClientMessageText", &Utility::formatClientMessageText},
+        {"mailBetterFormatHTML", &HTMLClean::betterFormatHTML},
+        {"mailBetterFormatHTMLNotRemoveFontAndAlign",
+         &HTMLClean::betterFormatHTMLNotRemoveFontAndAlign},
+        {"mailStripHtmlTags", [](const QString& t) { return HTMLClean::stripHtmlTags(t); }},
+    };
+    return all;
+}
+
+const char* kindName(Kind kind) {
+    switch (kind) {
+    case Kind::Mail:
+        return "mail";
+    case Kind::Entities:
+        return "entities";
+    case Kind::Tags:
+        return "tags";
+    }
+    return "";
+}
+
+double secondsOf(const Step& step, const QString& text) {
+    QElapsedTimer clock;
+    clock.start();
+    const QString out = step.run(text);
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    benchmark::DoNotOptimize(out.size());
+    return seconds;
+}
+
+// Every step on every input of 100 KB, one after the other.
+void BM_HtmlTextAllSteps(benchmark::State& state) {
+    const Kind kind = Kind(state.range(0));
+    const QString text = makeText(kind, 100 * 1024);
+    for (auto _ : state)
+        for (const Step& step : steps())
+            benchmark::DoNotOptimize(step.run(text).size());
+    state.SetLabel(kindName(kind));
+    state.SetBytesProcessed(int64_t(state.iterations()) * text.size() * 2 *
+                            int64_t(steps().size()));
+}
+BENCHMARK(BM_HtmlTextAllSteps)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// Per step and input: the cost per byte at 100 KB over the cost per byte at 10 KB.
+void BM_HtmlTextGrowth(benchmark::State& state) {
+    for (auto _ : state) {
+        for (Kind kind : {Kind::Mail, Kind::Entities, Kind::Tags}) {
+            const QString small = makeText(kind, 10 * 1024), large = makeText(kind, 100 * 1024);
+            for (const Step& step : steps()) {
+                std::vector<double> a, b;
+                for (int round = 0; round < 5; ++round) {
+                    a.push_back(secondsOf(step, small) / double(small.size()));
+                    b.push_back(secondsOf(step, large) / double(large.size()));
+                }
+                std::sort(a.begin(), a.end());
+                std::sort(b.begin(), b.end());
+                const std::string name = std::string(kindName(kind)) + "_" + step.name;
+                state.counters[name + "_growth"] = b[2] / a[2];
+                state.counters[name + "_growth_goal"] = 1.5;
+                state.counters[name + "_100k_ms"] = b[2] * double(large.size()) * 1e3;
+            }
+        }
+    }
+}
+BENCHMARK(BM_HtmlTextGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
+} // namespace
+
+BENCHMARK_MAIN();
