@@ -18,7 +18,8 @@ EmptyNotice::EmptyNotice(ListView* list, const QString& text)
     setAlignment(Qt::AlignCenter);
     setWordWrap(true);
     setAttribute(Qt::WA_TransparentForMouseEvents); // a pull or a tap still reaches the list
-    list->installEventFilter(this);
+    // The viewport takes its new size after the list's own resize: follow the viewport.
+    list->viewport()->installEventFilter(this);
     connect(list, &ListView::dataProviderChanged, this, &EmptyNotice::follow);
     follow();
 }
@@ -47,7 +48,8 @@ void EmptyNotice::refresh() {
 }
 
 bool EmptyNotice::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_list && event->type() == QEvent::Resize)
+    if (m_list && watched == m_list->viewport() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         refresh();
     return QLabel::eventFilter(watched, event);
 }

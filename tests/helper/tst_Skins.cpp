@@ -1,3 +1,4 @@
+#include "toolkit/Density.h"
 #include "toolkit/Skin.h"
 #include "toolkit/SkinnableButton.h"
 #include "toolkit/ToggleSwitch.h"
@@ -45,8 +46,12 @@ private slots:
         toolkit::ToggleSwitch toggle;
         auto* skin = qobject_cast<SwitcherSkin*>(toggle.skin());
         QVERIFY(skin);
-        toggle.resize(skin->sizeHint());
+        // A finger-high target around the smaller picture.
+        QVERIFY(toggle.sizeHint().height() >= toolkit::Density::scaled(48));
+        toggle.resize(toggle.sizeHint());
         toggle.show();
+        QCOMPARE(skin->height(), skin->sizeHint().height());
+        QCOMPARE(skin->y(), (toggle.height() - skin->height()) / 2);
         auto* background = qobject_cast<QLabel*>(skin->background());
         QVERIFY(background);
         const auto middle = [background] {

@@ -263,10 +263,8 @@ inline QList<QSize> screenSizes() {
 
 // The state faults of the frame's active screen, at each width (the frame comes back to the
 // first width); empty when it passes them all.
-inline QStringList stateFaults(toolkit::ApplicationFrame* frame, toolkit::View* shownView) {
+inline QStringList stateFaults(toolkit::ApplicationFrame* frame, QPointer<toolkit::View> view) {
     QStringList faults;
-    // The screen may close itself while the checks wait.
-    const QPointer<toolkit::View> view(shownView);
     const QSize original = frame->screenSize();
     for (const QSize& size : screenSizes()) {
         if (!view)

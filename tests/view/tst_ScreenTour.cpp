@@ -332,13 +332,14 @@ class TestScreenTour : public QObject {
             const QStringList faults = tourstate::stateFaults(&t->app->frame, view);
             QVERIFY2(faults.isEmpty(), qPrintable(screen + faults.join(QStringLiteral(";"))));
             if (toolkit::View* opened = openFirstRow(view)) {
+                const QPointer<toolkit::View> shownRow(opened); // it may close itself
                 const QString name = screen + QStringLiteral(" > ") +
                                      QString::fromLatin1(opened->metaObject()->className());
                 t->app->screenshot(QStringLiteral("tour_%1_firstRow").arg(screen));
                 const QStringList rowTexts = tourtext::textFaultsAtSizes(&t->app->frame);
                 QVERIFY2(rowTexts.isEmpty(),
                          qPrintable(name + ": " + rowTexts.join(QStringLiteral("\n"))));
-                const QStringList rowFaults = tourstate::stateFaults(&t->app->frame, opened);
+                const QStringList rowFaults = tourstate::stateFaults(&t->app->frame, shownRow);
                 QVERIFY2(rowFaults.isEmpty(),
                          qPrintable(name + rowFaults.join(QStringLiteral(";"))));
             }
