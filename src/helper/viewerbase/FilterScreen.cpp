@@ -21,6 +21,9 @@ FilterScreen::FilterScreen(QWidget* parent)
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->hide();
     m_entries->setObjectName(QStringLiteral("entries"));
+    connect(m_entries, &QListWidget::itemClicked, this, [](QListWidgetItem* item) {
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    });
     m_btnConfirm->setObjectName(QStringLiteral("btnConfirm"));
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(m_tabs, &QTabBar::tabBarClicked, this, [this](int index) {
@@ -77,7 +80,8 @@ void FilterScreen::showKind(int index) {
     m_entries->clear();
     for (const QVariant& entry : std::as_const(kind.copy)) {
         auto* item = new QListWidgetItem(FilterEntries::name(entry), m_entries);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        // The whole row is the tick's target, not the small box alone.
+        item->setFlags(Qt::ItemIsEnabled);
         item->setCheckState(FilterEntries::isSelected(entry) ? Qt::Checked : Qt::Unchecked);
     }
     m_entries->setVisible(!kind.copy.isEmpty());

@@ -22,8 +22,6 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 
 namespace {
 const QString Source = ServicesModule::sourceOf("DailyOverviewService");
@@ -409,14 +407,13 @@ private slots:
         QListWidget* entries = filter->entries();
         const QRect row = entries->visualItemRect(entries->item(0));
         QVERIFY(row.height() >= toolkit::Density::scaled(48));
-        QStyleOptionViewItem option;
-        option.initFrom(entries->viewport());
-        option.rect = row;
-        option.features |= QStyleOptionViewItem::HasCheckIndicator;
-        const QRect tick = entries->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator,
-                                                            &option, entries);
-        QVERIFY2(tick.height() >= toolkit::Density::scaled(24),
-                 qPrintable(QString::number(tick.height())));
+        // A tap on the name, away from the box, ticks and unticks.
+        const Qt::CheckState before = entries->item(0)->checkState();
+        const QPoint onName(row.center().x(), row.center().y());
+        QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, onName);
+        QVERIFY(entries->item(0)->checkState() != before);
+        QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, onName);
+        QCOMPARE(entries->item(0)->checkState(), before);
         app->screenshot("screen_bases_doctor_filter");
     }
 
