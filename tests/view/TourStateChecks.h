@@ -76,6 +76,9 @@ inline bool isTappable(const QWidget* widget) {
         return !edit->isReadOnly();
     if (const auto* edit = qobject_cast<const QPlainTextEdit*>(widget))
         return !edit->isReadOnly();
+    // The app's picker fields open their list on a tap.
+    if (widget->inherits("ComboField"))
+        return true;
     // A list row takes the tap for its whole area.
     if (const auto* row = qobject_cast<const toolkit::ItemRenderer*>(widget))
         return row->owner() != nullptr;
