@@ -102,6 +102,17 @@ void BM_HtmlTextAllSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_HtmlTextAllSteps)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
+// Every step on a short message, as the fuzz target runs them on each input.
+void BM_HtmlTextShortMessage(benchmark::State& state) {
+    const QString text = makeText(Kind::Mail, 300).left(300) + makeText(Kind::Tags, 100).left(100);
+    for (auto _ : state)
+        for (const Step& step : steps())
+            benchmark::DoNotOptimize(step.run(text).size());
+    state.counters["runs_per_s"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HtmlTextShortMessage)->Unit(benchmark::kMicrosecond);
+
 // Per step and input: the cost per byte at 100 KB over the cost per byte at 10 KB.
 void BM_HtmlTextGrowth(benchmark::State& state) {
     for (auto _ : state) {

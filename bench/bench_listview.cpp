@@ -99,20 +99,22 @@ void BM_FillList(benchmark::State& state) {
         list->show();
         QCoreApplication::processEvents(); // the empty list shown and painted
         paints.count = 0;
-        list->viewport()->installEventFilter(&paints);
+        qApp->installEventFilter(&paints); // the list and every row widget in it
         state.ResumeTiming();
         collection->setSource(rows);
         list->setDataProvider(collection.get());
-        QCoreApplication::processEvents(); // laid out and painted, as the app would
+        // Pending layouts done, then painted now: a window's own paint waits on a timer.
+        QCoreApplication::sendPostedEvents();
+        list->repaint();
         benchmark::DoNotOptimize(list->visibleRenderers().size());
         state.PauseTiming();
         paintedRows += paints.count;
-        list->viewport()->removeEventFilter(&paints);
+        qApp->removeEventFilter(&paints);
         list.reset();
         collection.reset();
         state.ResumeTiming();
     }
-    // Above zero: the timed region includes painting the rows.
+    // Widgets painted per fill (the rows' and the list's): the timed region paints them.
     state.counters["paints_per_fill"] = paintedRows / double(state.iterations());
 }
 BENCHMARK(BM_FillList)->Unit(benchmark::kMillisecond);

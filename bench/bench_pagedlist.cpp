@@ -113,8 +113,10 @@ void BM_PagedListFortyPages(benchmark::State& state) {
         std::vector<double> costs;
         QEventLoop loop;
         QObject::connect(paging, &PagedListController::pageLoaded, &loop, [&] {
-            // Laid out and painted, as the screen would be.
-            QCoreApplication::processEvents();
+            // Laid out and painted now, as the screen would be (a window's own paint waits
+            // on a timer, which would leave the paint outside the figure).
+            QCoreApplication::sendPostedEvents();
+            screen.repaint();
             costs.push_back(double(clock.nsecsElapsed()) / 1000.0);
             loop.quit();
         });

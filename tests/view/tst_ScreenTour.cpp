@@ -355,8 +355,17 @@ class TestScreenTour : public QObject {
         // Usable again: the server is healthy, the screen retries or opens anew.
         server.clearFaults();
         closeAlerts();
-        if (QAbstractButton* retry = visibleRetry(view, &t->app->frame)) {
-            QTest::mouseClick(retry, Qt::LeftButton);
+        if (visibleRetry(view, &t->app->frame)) {
+            // Every "Try again" the screen shows, pressed in turn as the user would.
+            for (int pressed = 0; pressed < 4; ++pressed) {
+                QAbstractButton* retry = visibleRetry(view, &t->app->frame);
+                if (!retry)
+                    break;
+                QTest::mouseClick(retry, Qt::LeftButton);
+                QVERIFY2(settle(), qPrintable(screen + ": busy after Try again: " + busyReport()));
+                if (visibleRetry(view, &t->app->frame))
+                    closeAlerts();
+            }
         } else {
             if (view && t->app->navigator()->activeView() == view)
                 t->app->navigator()->popView();

@@ -222,14 +222,14 @@ void Amf3Decoder::releaseUnreached(const QVariantList& produced, const QVariant*
     QList<const QObject*> keptObjects;
     if (result)
         Record::reachableFrom(*result, &keptObjects);
+    const QSet<const QObject*> kept(keptObjects.cbegin(), keptObjects.cend());
+    // One walk over all that was produced: values that share parts are walked once.
+    QList<const QObject*> found;
+    Record::reachableFrom(QVariant(produced), &found);
     QList<QPointer<QObject>> objects;
-    for (const QVariant& value : produced) {
-        QList<const QObject*> found;
-        Record::reachableFrom(value, &found);
-        for (const QObject* object : found)
-            if (!keptObjects.contains(object))
-                objects.append(const_cast<QObject*>(object));
-    }
+    for (const QObject* object : found)
+        if (!kept.contains(object))
+            objects.append(const_cast<QObject*>(object));
     for (const QPointer<QObject>& object : objects) {
         if (!object || object->parent())
             continue;
@@ -452,8 +452,8 @@ bool Amf3Decoder::readField(Record::Slot* out, int depth) {
     // The same checks as readValue's.
     if (depth > kMaxDepth)
         return fail(QStringLiteral("values nested deeper than %1 levels").arg(kMaxDepth));
-    if (++m_expanded > kMaxValues)
-        return fail(QStringLiteral("more than %1 values").arg(kMaxValues));
+    if (++m_expanded > m_maxValues)
+        return fail(QStringLiteral("more than %1 values").arg(m_maxValues));
     ++m_pos;
     switch (marker) {
     case Amf3Marker::False:

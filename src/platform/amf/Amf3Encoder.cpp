@@ -56,6 +56,8 @@ Amf3Encoder::Amf3Encoder(QByteArray* out)
 
 void Amf3Encoder::reset() {
     m_strings.clear();
+    m_stringsSeen.clear();
+    m_keptStrings.clear();
     m_traitsByIdentity.clear();
     m_objects.clear();
     m_keptRecords.clear();
@@ -121,21 +123,57 @@ void Amf3Encoder::writeStringData(const QString& text) {
         writeByte(0x01); // the empty string is never a reference
         return;
     }
+    // Repeats of a decoded string share its data: found by address before hashing the text.
+    // Only addresses of texts the table holds are noted, so none can be reused meanwhile.
+    // Small values (every request) never set the table up.
+    StringSeen* seen = nullptr;
+    if (text.data_ptr().isMutable() && m_strings.size() >= 256) {
+        if (m_stringsSeen.empty())
+            m_stringsSeen.resize(kStringsSeen);
+        seen = &m_stringsSeen[(quintptr(text.constData()) >> 4) & (kStringsSeen - 1)];
+        if (seen->data == text.constData() && seen->size == text.size()) {
+            writeU29(quint32(seen->index) << 1);
+            return;
+        }
+    }
     // One lookup finds a repeat or takes the next index.
     const qsizetype known = m_strings.size();
     int& index = m_strings[text];
     if (m_strings.size() == known) {
         writeU29(quint32(index) << 1);
+        if (seen) {
+            m_keptStrings.append(text); // keeps the noted address taken
+            *seen = {text.constData(), text.size(), index};
+        }
         return;
     }
-    QByteArray utf8 = text.toUtf8();
-    if (utf8.size() > kLengthMax) {
+    const qsizetype size = text.size();
+    const ushort* units = text.utf16();
+    qsizetype ascii = 0;
+    while (ascii < size && units[ascii] < 0x80)
+        ++ascii;
+    QByteArray utf8;
+    if (ascii < size)
+        utf8 = text.toUtf8();
+    if ((ascii < size ? utf8.size() : size) > kLengthMax) {
         m_strings.remove(text);
         writeByte(0x01);
         return;
     }
     index = int(known);
-    writeUtf8Data(utf8);
+    if (seen)
+        *seen = {text.constData(), text.size(), index}; // the new key shares this data
+    if (ascii < size) {
+        writeUtf8Data(utf8);
+        return;
+    }
+    // Plain ASCII, the usual case, goes straight into the output.
+    writeU29((quint32(size) << 1) | 1);
+    const qsizetype at = m_out->size();
+    m_out->resize(at + size);
+    char* out = m_out->data() + at;
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = char(units[i]);
 }
 
 bool Amf3Encoder::writeObjectReference(const void* identity) {
@@ -274,11 +312,15 @@ void Amf3Encoder::writeMap(const QVariant& value, int depth) {
     writeByte(0x01);
 }
 
-void Amf3Encoder::writeRecord(const Record& record, int depth) {
+void Amf3Encoder::writeRecord(const Record& record, int depth, bool heldOnce) {
     writeByte(char(Amf3Marker::Object));
-    if (writeObjectReference(record.identity()))
-        return;
-    m_keptRecords.append(record);
+    if (heldOnce) {
+        takeObjectIndex(); // nothing else refers to it: it cannot come again
+    } else {
+        if (writeObjectReference(record.identity()))
+            return;
+        m_keptRecords.append(record);
+    }
     const QStringList keys = record.keys();
     const int sealedCount = record.sealedMemberCount();
     const QStringList sealed = sealedCount == keys.size() ? keys : keys.mid(0, sealedCount);
@@ -333,9 +375,14 @@ void Amf3Encoder::writeField(const Record::Slot& field, int depth) {
         writeDoubleBits(double(field.number));
         return;
     case Slot::Owner:
-    case Slot::Back:
-        writeRecord(Record(static_cast<Record::Data*>(field.pointer), field.kind == Slot::Owner),
-                    depth);
+    case Slot::Back: {
+        auto* data = static_cast<Record::Data*>(field.pointer);
+        // Owned by this field alone, with no back-reference to it anywhere.
+        const bool heldOnce = field.kind == Slot::Owner &&
+                              data->owners.load(std::memory_order_relaxed) == 1 &&
+                              data->handles.load(std::memory_order_relaxed) == 1;
+        writeRecord(Record(data, field.kind == Slot::Owner), depth, heldOnce);
+    }
         return;
     case Slot::Boxed:
         writeValue(*static_cast<const QVariant*>(field.pointer), depth);

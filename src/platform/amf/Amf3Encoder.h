@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <utility>
+#include <vector>
 
 #include "platform/amf/Record.h"
 
@@ -65,7 +66,9 @@ private:
     void writeSequence(const QVariant& value, int depth);
     void writeMixedArray(const QVariant& value, int depth);
     void writeMap(const QVariant& value, int depth);
-    void writeRecord(const Record& record, int depth);
+    // heldOnce: only the field being written holds the record, so it is written in full
+    // without a place in the reference table.
+    void writeRecord(const Record& record, int depth, bool heldOnce = false);
     void writeField(const Record::Slot& field, int depth);
     void writeGadget(const QVariant& value, int depth);
     void writeQObject(const QObject* object, int depth);
@@ -101,6 +104,14 @@ private:
 
     QByteArray* m_out;
     QHash<QString, int> m_strings;
+    struct StringSeen {
+        const QChar* data = nullptr;
+        qsizetype size = 0;
+        int index = 0;
+    };
+    static constexpr size_t kStringsSeen = 16384; // a power of two
+    std::vector<StringSeen> m_stringsSeen;
+    QList<QString> m_keptStrings; // texts noted above that the table's keys do not hold
     QHash<const void*, int> m_objects;
     // Written records stay alive, so no later temporary can reuse an address in the table.
     QList<Record> m_keptRecords;

@@ -4,6 +4,7 @@
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
 #include "toolkit/Events.h"
+#include "toolkit/FlowLine.h"
 #include "toolkit/Picture.h"
 #include "view/schedule/ScheduleView.h"
 
@@ -27,8 +28,11 @@ ScheduleRendererComponent::ScheduleRendererComponent(QWidget* parent)
     m_arrow->setObjectName(QStringLiteral("imgArrow"));
     m_arrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_right"),
                                               toolkit::Density::pick(24, 32, 42)));
-    for (QLabel* label : {m_lblPlain, m_lblDescription})
+    // A stay's dates and a long name wrap rather than run past the row's edge.
+    for (QLabel* label : {m_lblPlain, m_lblDescription}) {
         label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+    }
     for (QPushButton* link : {m_txtClient, m_txtAnimal}) {
         link->setFlat(true);
         link->setProperty("styleName", QStringLiteral("link"));
@@ -46,12 +50,10 @@ ScheduleRendererComponent::ScheduleRendererComponent(QWidget* parent)
             this, QStringLiteral("animalClick"),
             QVariantMap{{"petId", row.value("AnimalId")}, {"hospitalId", row.value("HospitalId")}});
     });
-    auto* names = new QHBoxLayout;
-    names->setContentsMargins(0, 0, 0, 0);
-    names->addWidget(m_txtClient);
-    names->addWidget(m_txtAnimal);
-    names->addWidget(m_lblPlain, 1);
-    names->addStretch(1);
+    auto* names = new toolkit::FlowLine;
+    names->addPart(m_txtClient);
+    names->addPart(m_txtAnimal);
+    names->addPart(m_lblPlain, true);
     auto* column = new QVBoxLayout;
     column->addLayout(names);
     column->addWidget(m_lblDescription);

@@ -18,6 +18,7 @@
 #include "toolkit/BusyIndicator.h"
 #include "toolkit/Density.h"
 #include "toolkit/Events.h"
+#include "toolkit/FlowLine.h"
 #include "toolkit/ViewNavigator.h"
 #include "toolkit/ViewRegistry.h"
 #include "view/veduzov/AssociatedBookmarkItemView.h"
@@ -152,10 +153,11 @@ BookmarkEditView::BookmarkEditView(QWidget* parent)
     noteColumn->addWidget(m_txtNote);
     noteColumn->addWidget(m_chkEncrypt);
     noteColumn->addWidget(m_searchArea);
-    auto* expiryRow = new QHBoxLayout;
-    expiryRow->addWidget(m_rbNoExpiry);
-    expiryRow->addWidget(m_rbExpiry);
-    expiryRow->addWidget(m_dtExpiry, 1);
+    // The date goes below the two choices when they leave it no room.
+    auto* expiryRow = new toolkit::FlowLine;
+    expiryRow->addPart(m_rbNoExpiry);
+    expiryRow->addPart(m_rbExpiry);
+    expiryRow->addPart(m_dtExpiry, true);
     noteColumn->addLayout(expiryRow);
 
     m_associationRows->setContentsMargins(0, 0, 0, 0);

@@ -60,6 +60,23 @@ QByteArray nulls(int count, bool amf3) {
     return header + hex("01") + QByteArray(count, char(0x01));
 }
 
+// A strict array of AMF 3 values: a record holding `records` records, then `references`
+// values that each refer to that record again, then a value cut short, so that the whole
+// fails and what was read is let go.
+QByteArray sharedRecordThenFailure(int records, int references) {
+    const quint32 u29 = (quint32(records) << 1) | 1; // below 2^21: three bytes
+    QByteArray body =
+        hex("0A") + u32(quint32(references + 2)) + hex("11 0A 0B 01 03") + "l" + hex("09") +
+        bytesOf({0x80 | int(u29 >> 14), 0x80 | int((u29 >> 7) & 0x7F), int(u29 & 0x7F)}) +
+        hex("01");
+    for (int i = 0; i < records; ++i)
+        body += hex("0A 01 01");
+    body += hex("01");
+    for (int i = 0; i < references; ++i)
+        body += hex("11 0A 00");
+    return body + hex("02");
+}
+
 QVariant amf0(const QByteArray& bytes, bool* ok = nullptr) {
     Amf0Decoder decoder(bytes);
     QVariant value;
@@ -203,6 +220,8 @@ private Q_SLOTS:
         QTest::newRow("AMF 3 nulls, 7.9 MB") << answerPacket(nulls(7'900'000, true)) << false;
         QTest::newRow("AMF 3 nulls within the bound")
             << answerPacket(nulls(int(AmfPacket::kMaxValues / 2), true)) << true;
+        QTest::newRow("one large record referred to many times, then a failure")
+            << answerPacket(sharedRecordThenFailure(100'000, 50'000)) << false;
         // Two messages share the bound of their packet.
         QByteArray twice = answerPacket(nulls(int(AmfPacket::kMaxValues / 2) + 8, true));
         twice[5] = 2;
@@ -225,7 +244,9 @@ private Q_SLOTS:
         const qint64 growth = ProcessMemory::peakGrowth(memoryAtStart);
         QVERIFY2(growth < 160 * 1024 * 1024, qPrintable(QString::number(growth)));
         if (!decodes)
-            QVERIFY2(error.contains(QStringLiteral("values")), qPrintable(error));
+            QVERIFY2(error.contains(QStringLiteral("values")) ||
+                         error.contains(QStringLiteral("ends")),
+                     qPrintable(error));
     }
 
     void malformedPackets() {

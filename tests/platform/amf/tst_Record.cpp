@@ -1,3 +1,4 @@
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -38,6 +39,81 @@ private Q_SLOTS:
         record.clear();
         QVERIFY(!record.contains(QStringLiteral("f2")));
         QVERIFY(record.isEmpty());
+    }
+
+    // Every kind of value comes back from a field as it went in: same type, same value, and
+    // a text still shares the data it was given.
+    void fieldsKeepTheirValues_data() {
+        QTest::addColumn<QVariant>("value");
+        const QString shared = QString::fromUtf8("shared text");
+        QTest::newRow("none") << QVariant();
+        QTest::newRow("false") << QVariant(false);
+        QTest::newRow("true") << QVariant(true);
+        QTest::newRow("int") << QVariant(-123456);
+        QTest::newRow("double") << QVariant(2.5);
+        QTest::newRow("nan") << QVariant(qQNaN());
+        QTest::newRow("null text") << QVariant(QString());
+        QTest::newRow("empty text") << QVariant(QString(QLatin1String("")));
+        QTest::newRow("literal text") << QVariant(QStringLiteral("literal"));
+        QTest::newRow("text") << QVariant(shared);
+        QTest::newRow("text from the middle") << QVariant(QStringView(shared).mid(3).toString());
+        QTest::newRow("utc date") << QVariant(
+            QDateTime::fromMSecsSinceEpoch(1767261600123LL, Qt::UTC));
+        QTest::newRow("local date") << QVariant(QDateTime(QDate(2026, 3, 1), QTime(9, 30)));
+        QTest::newRow("invalid date") << QVariant(QDateTime());
+        QTest::newRow("long") << QVariant(qint64(1) << 40);
+        QTest::newRow("bytes") << QVariant(QByteArray("\x00\x01", 2));
+        QTest::newRow("list") << QVariant(QVariantList{1, QStringLiteral("a")});
+        QTest::newRow("record") << QVariant::fromValue(Record(QStringLiteral("vo.Inner")));
+    }
+
+    void fieldsKeepTheirValues() {
+        QFETCH(QVariant, value);
+        Record record;
+        record.set(QStringLiteral("before"), 1);
+        record.set(QStringLiteral("field"), value);
+        const QVariant read = record.value(QStringLiteral("field"));
+        QCOMPARE(read.metaType(), value.metaType());
+        QCOMPARE(read.isNull(), value.isNull());
+        if (value.metaType().id() == QMetaType::Double)
+            QCOMPARE(qIsNaN(read.toDouble()), qIsNaN(value.toDouble()));
+        else
+            QVERIFY(variantDeepEquals(read, value));
+        if (value.metaType().id() == QMetaType::QString)
+            QCOMPARE(read.toString().constData(), value.toString().constData());
+        if (value.metaType().id() == QMetaType::QDateTime)
+            QCOMPARE(read.toDateTime().timeSpec(), value.toDateTime().timeSpec());
+        if (Record::isRecord(value))
+            QVERIFY(Record::from(read).isSameObject(Record::from(value)));
+        QCOMPARE(record.valueAt(1).metaType(), value.metaType());
+        QCOMPARE(record.toMap().value(QStringLiteral("field")).metaType(), value.metaType());
+        // Replaced, removed and cleared values let go of what they hold.
+        record.set(QStringLiteral("field"), value);
+        record.remove(QStringLiteral("field"));
+        QCOMPARE(record.size(), 1);
+        record.set(QStringLiteral("field"), value);
+        record.clear();
+        QVERIFY(record.isEmpty());
+    }
+
+    // A field holding its own record keeps it, and the text a field shares stays readable once
+    // the text it came from is gone.
+    void fieldsHoldWhatTheyShare() {
+        const qint64 before = Record::objectsAlive();
+        {
+            Record outer;
+            {
+                Record inner(QStringLiteral("vo.Inner"));
+                inner.set(QStringLiteral("text"), QString::fromUtf8("kept ") + QString::number(7));
+                outer.set(QStringLiteral("inner"), QVariant::fromValue(inner));
+                outer.set(QStringLiteral("back"), QVariant::fromValue(outer.backReference()));
+            }
+            const Record inner = Record::from(outer.value(QStringLiteral("inner")));
+            QCOMPARE(inner.value(QStringLiteral("text")).toString(), QStringLiteral("kept 7"));
+            QVERIFY(Record::from(outer.value(QStringLiteral("back"))).isBackReference());
+            QVERIFY(Record::from(outer.value(QStringLiteral("back"))).isSameObject(outer));
+        }
+        QCOMPARE(Record::objectsAlive(), before);
     }
 
     void copiesShareTheObject() {

@@ -1,5 +1,6 @@
 // CTest cases: firstQueryRowsAndColours markTakesPendingStudiesOfTickedGroups
 // reloadOnReturnWhileRows associateLinkHandsACopy groupScreenSaysDoneOnlyWhenAccepted
+#include "../TourTextChecks.h"
 #include "../record/RecordTestApp.h"
 #include "DashboardTestSupport.h"
 #include "helper/viewerbase/PagedListController.h"
@@ -70,6 +71,8 @@ private slots:
         QCOMPARE(unmatched->colorText(), ReviewColour::Unmatched);
         QVERIFY(unmatched->findChild<QWidget*>("btnAssociate")->isVisibleTo(unmatched));
         t->app->screenshot("RecentlyUpdateRadiologyView");
+        const QStringList texts = tourtext::textFaultsAtSizes(&t->app->frame);
+        QVERIFY2(texts.isEmpty(), qPrintable(texts.join(QLatin1Char('\n'))));
     }
 
     void markTakesPendingStudiesOfTickedGroups() {
@@ -99,6 +102,10 @@ private slots:
             qobject_cast<RecentlyRadiologyDetailView*>(t->app->navigator()->activeView());
         QVERIFY(detail);
         QCOMPARE(detail->list()->dataProvider()->length(), 1);
+        // The detail's header and rows keep to their own room.
+        const QStringList texts = tourtext::textFaultsAtSizes(&t->app->frame);
+        QVERIFY2(texts.isEmpty(), qPrintable(texts.join(QLatin1Char('\n'))));
+        t->app->screenshot("RecentlyRadiologyDetailView");
         t->app->navigator()->popView();
         QVERIFY(t->waitForCalls("GetRecentRadiologyExamByDate", 2));
         const QList<GatewayCall> calls = t->calls("GetRecentRadiologyExamByDate");

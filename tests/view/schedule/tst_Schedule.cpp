@@ -1,5 +1,6 @@
 // CTest cases: converters filters stays facilities rows dayView pendingDay hospitalSwitch boarding
 // filterScreen savedChoices detail callout failedLists
+#include "../TourTextChecks.h"
 #include "../record/GalleryTestApp.h"
 #include "StandinPaths.h"
 #include "TemporaryStoreFolder.h"
@@ -353,6 +354,9 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(app->calls("GetAllAppointmentByRange").size(), 2);
         QCOMPARE(view->currentDate().date(), ScreenClock::today());
+        // Rows that showed another day's appointments are laid out for this day's.
+        const QStringList paged = tourtext::textFaultsAtSizes(app->frame.get());
+        QVERIFY2(paged.isEmpty(), qPrintable(paged.join(QLatin1Char('\n'))));
 
         // A row opens its detail; its names open the records.
         auto* list = view->findChild<toolkit::ListView*>("list");
@@ -441,6 +445,8 @@ private slots:
                     (ids.insert(field(row, "AppointmentId")), true));
         QCOMPARE(ids.size(), 3);
         app->screenshot("schedule_boarding");
+        const QStringList stays = tourtext::textFaultsAtSizes(app->frame.get());
+        QVERIFY2(stays.isEmpty(), qPrintable(stays.join(QLatin1Char('\n'))));
 
         // Untick a facility on the filter; it stays unticked across the next day's load.
         auto* filter = openFilter(view);

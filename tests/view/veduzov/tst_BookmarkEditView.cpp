@@ -1,3 +1,4 @@
+#include "../TourTextChecks.h"
 #include "VeDuzovTestApp.h"
 #include "helper/alert/Alert.h"
 #include "helper/component/CustomTextArea.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 
 namespace {
 
@@ -227,6 +229,14 @@ private slots:
         QVERIFY(field<QRadioButton>("rbExpiry")->isChecked());
         QCOMPARE(field<DateSelectComponent>("dtExpiry")->selectedDate().date(),
                  QDate::currentDate().addDays(30));
+        // The expiry choices and the whole date show at a phone's width.
+        auto* expiry = field<DateSelectComponent>("dtExpiry");
+        for (QWidget* outer = expiry->parentWidget(); outer; outer = outer->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(outer))
+                area->ensureWidgetVisible(expiry);
+        QCoreApplication::processEvents();
+        const QStringList cut = tourtext::cutTexts(&t->app->frame);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         t->app->screenshot("bookmark_edit_note");
         field<QCheckBox>("chkEncrypt")->click();
         QVERIFY(!field<QWidget>("searchArea")->isVisible());
