@@ -1,6 +1,11 @@
 #include "toolkit/ActionBar.h"
 
+#include "toolkit/Density.h"
+
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QStyle>
+#include <QTextLayout>
 
 namespace toolkit {
 
@@ -17,6 +22,7 @@ ActionBar::ActionBar(QWidget* parent)
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setWordWrap(true); // a long title takes two lines rather than being cut
     m_titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_titleLabel->installEventFilter(this);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(4);
@@ -26,9 +32,8 @@ ActionBar::ActionBar(QWidget* parent)
     }
     auto* back = static_cast<QToolButton*>(m_backButton);
     back->setObjectName(QStringLiteral("backButton"));
-    back->setText(tr("Back"));
-    back->setArrowType(Qt::LeftArrow);
-    back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    back->setText(backText());
+    back->setToolButtonStyle(Qt::ToolButtonTextOnly);
     back->hide();
     connect(back, &QToolButton::clicked, this, &ActionBar::backClicked);
     m_navigation->addWidget(back);
@@ -39,11 +44,66 @@ ActionBar::ActionBar(QWidget* parent)
 }
 
 void ActionBar::setTitle(const QString& title) {
-    m_titleLabel->setText(title);
+    if (title == m_titleText)
+        return;
+    m_titleText = title;
+    m_titleLabel->setToolTip(title);
+    fitTitle();
+}
+
+QString ActionBar::backText() {
+    return QStringLiteral("\u2039 ") + tr("Back");
+}
+
+bool ActionBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_titleLabel && event->type() == QEvent::Resize)
+        fitTitle();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ActionBar::fitTitle() {
+    // The skin draws the title at 16, 14 or 12 px (at 160 dpi) by its "fit" property: the
+    // first size at which the title wraps into two lines or fewer. A title too long even then
+    // ends its second line with "…".
+    static constexpr int Sizes[] = {16, 14, 12};
+    const int width = m_titleLabel->contentsRect().width();
+    int fit = 0;
+    const auto linesAt = [this, width](int step) {
+        QFont font = m_titleLabel->font();
+        font.setPixelSize(Density::scaled(Sizes[step]));
+        QTextLayout layout(m_titleText, font);
+        layout.setTextOption(QTextOption(Qt::AlignCenter));
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << m_titleText.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        return std::pair{lines, font};
+    };
+    QString shown = m_titleText;
+    if (width > 0) {
+        for (; fit < 2 && linesAt(fit).first.size() > 2; ++fit) {
+        }
+        const auto [lines, font] = linesAt(fit);
+        if (lines.size() > 2)
+            shown = lines.at(0).trimmed() + QLatin1Char('\n') +
+                    QFontMetrics(font).elidedText(QStringList(lines.mid(1)).join(QString()),
+                                                  Qt::ElideRight, width);
+    }
+    if (shown != m_titleLabel->text())
+        m_titleLabel->setText(shown);
+    if (fit == m_titleFit)
+        return;
+    m_titleFit = fit; // polished once per change, so that a resize does not polish again
+    m_titleLabel->setProperty("fit", fit);
+    m_titleLabel->style()->unpolish(m_titleLabel);
+    m_titleLabel->style()->polish(m_titleLabel);
 }
 
 QString ActionBar::title() const {
-    return m_titleLabel->text();
+    return m_titleText;
 }
 
 void ActionBar::setBackButtonVisible(bool visible) {

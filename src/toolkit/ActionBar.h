@@ -20,6 +20,11 @@ public:
 
     void setTitle(const QString& title);
     QString title() const;
+    // The one caption of every back button in the bar.
+    static QString backText();
+    // How much smaller the title is drawn so that it takes at most two lines: 0 (not at all)
+    // to 2, the skin's "fit" steps.
+    int titleFit() const { return m_titleFit; }
     QLabel* titleLabel() const { return m_titleLabel; }
 
     // The bar's own back button, shown in the navigation slot when the view brings none.
@@ -34,7 +39,12 @@ public:
 signals:
     void backClicked();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void fitTitle();
+
     void place(QHBoxLayout* slot, const QList<QWidget*>& widgets);
 
     QHBoxLayout* m_navigation;
@@ -44,6 +54,8 @@ private:
     QWidget* m_backButton;
     QPointer<QWidget> m_owner;
     QList<QPointer<QWidget>> m_shown;
+    QString m_titleText; // the whole title; the label may show it shortened to two lines
+    int m_titleFit = 0;
 };
 
 } // namespace toolkit

@@ -49,6 +49,7 @@ void ListView::setDataProvider(ArrayCollection* provider) {
     m_motion.stop();
     m_position = 0;
     resetRows();
+    emit dataProviderChanged();
 }
 
 void ListView::setItemRendererFactory(RendererFactory factory) {

@@ -90,6 +90,7 @@ signals:
     void horizontalScrollPositionChanged(double position);
     void released();
     void itemClicked(int index, const QVariant& item);
+    void dataProviderChanged();
     void selectionChanged(int index);
     void pageChanged(int page);
     void reorderStarted();

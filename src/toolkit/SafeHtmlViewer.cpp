@@ -4,6 +4,8 @@
 #include "toolkit/UrlOpener.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 
 namespace toolkit {
 
@@ -17,9 +19,12 @@ SafeHtmlViewer::SafeHtmlViewer(QWidget* parent)
     connect(this, &QTextBrowser::anchorClicked, this,
             [](const QUrl& url) { UrlOpener::open(url); });
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-            [this] {
-                if (m_fitsContent)
+            [this](const QSizeF& size) {
+                // Only a new height changes the layout around the viewer.
+                if (m_fitsContent && int(size.height()) != m_reportedHeight) {
+                    m_reportedHeight = int(size.height());
                     updateGeometry();
+                }
             });
 }
 
@@ -39,15 +44,36 @@ QSize SafeHtmlViewer::sizeHint() const {
     if (!m_fitsContent)
         return QTextBrowser::sizeHint();
     const QMargins margins = contentsMargins();
-    return QSize(QTextBrowser::sizeHint().width(),
-                 int(document()->size().height()) + margins.top() + margins.bottom() + 2);
+    return QSize(QTextBrowser::sizeHint().width(), int(document()->size().height()) +
+                                                       margins.top() + margins.bottom() +
+                                                       2 * frameWidth() + 2);
+}
+
+int SafeHtmlViewer::textWidthAt(int width) const {
+    // The browser wraps its text at the viewport's width: the same frame and margins apply.
+    return qMax(1, width - (this->width() - viewport()->width()));
 }
 
 int SafeHtmlViewer::heightForWidth(int width) const {
     const QMargins margins = contentsMargins();
-    const int frame = 2 * frameWidth();
-    document()->setTextWidth(qMax(1, width - margins.left() - margins.right() - frame));
-    return int(document()->size().height()) + margins.top() + margins.bottom() + frame + 2;
+    const int extra = margins.top() + margins.bottom() + 2 * frameWidth() + 2;
+    const int textWidth = textWidthAt(width);
+    if (qFuzzyCompare(document()->textWidth(), qreal(textWidth)))
+        return int(document()->size().height()) + extra;
+    if (textWidth != m_measuredWidth || document()->revision() != m_measuredRevision) {
+        // Measured on a copy: the shown document keeps the width it is drawn at.
+        ResourcelessDocument copy;
+        copy.setDefaultFont(document()->defaultFont());
+        copy.setDocumentMargin(document()->documentMargin());
+        copy.setDefaultTextOption(document()->defaultTextOption());
+        copy.setDefaultStyleSheet(document()->defaultStyleSheet());
+        QTextCursor(&copy).insertFragment(QTextDocumentFragment(document()));
+        copy.setTextWidth(textWidth);
+        m_measuredWidth = textWidth;
+        m_measuredRevision = document()->revision();
+        m_measuredHeight = int(copy.size().height());
+    }
+    return m_measuredHeight + extra;
 }
 
 QSize SafeHtmlViewer::minimumSizeHint() const {
@@ -55,11 +81,9 @@ QSize SafeHtmlViewer::minimumSizeHint() const {
 }
 
 void SafeHtmlViewer::resizeEvent(QResizeEvent* event) {
+    // The browser rewraps its text at the new viewport width; a new height updates the
+    // geometry through the document's size.
     QTextBrowser::resizeEvent(event);
-    if (m_fitsContent) {
-        document()->setTextWidth(viewport()->width());
-        updateGeometry();
-    }
 }
 
 } // namespace toolkit

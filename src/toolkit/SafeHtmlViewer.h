@@ -25,7 +25,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The width the text wraps at inside a viewer `width` wide.
+    int textWidthAt(int width) const;
+
     bool m_fitsContent = false;
+    // The last height measured for another width than the shown one, with what it was for:
+    // asking for a height never rewraps the shown text, which would start a new layout pass.
+    mutable int m_measuredWidth = -1;
+    mutable int m_measuredRevision = -1;
+    mutable int m_measuredHeight = 0;
+    int m_reportedHeight = -1;
 };
 
 } // namespace toolkit

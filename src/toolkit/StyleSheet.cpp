@@ -9,14 +9,18 @@
 namespace toolkit {
 
 QString StyleSheet::forDensity(const QString& templateText) {
-    static const QRegularExpression token(QStringLiteral(R"(@px\((\d+(?:\.\d+)?)\))"));
+    static const QRegularExpression token(
+        QStringLiteral(R"(@px\((\d+(?:\.\d+)?)\)|@pick\(\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*\))"));
     QString result;
     qsizetype last = 0;
     auto it = token.globalMatch(templateText);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
         result += templateText.mid(last, match.capturedStart() - last);
-        result += QString::number(qMax(1, Density::scaled(match.captured(1).toDouble())));
+        if (match.capturedLength(1) > 0)
+            result += QString::number(qMax(1, Density::scaled(match.captured(1).toDouble())));
+        else
+            result += Density::pick(match.captured(2), match.captured(3), match.captured(4));
         last = match.capturedEnd();
     }
     result += templateText.mid(last);

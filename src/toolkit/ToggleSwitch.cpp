@@ -15,9 +15,17 @@ ToggleSwitch::ToggleSwitch(QWidget* parent)
 }
 
 QSize ToggleSwitch::sizeHint() const {
-    if (skin())
-        return SkinnableButton::sizeHint();
-    return {Density::pick(56, 84, 112), Density::pick(28, 42, 56)};
+    const QSize picture = skin() ? SkinnableButton::sizeHint()
+                                 : QSize(Density::pick(56, 84, 112), Density::pick(28, 42, 56));
+    return {picture.width(), qMax(picture.height(), Density::scaled(48))};
+}
+
+void ToggleSwitch::resizeEvent(QResizeEvent* event) {
+    SkinnableButton::resizeEvent(event);
+    if (Skin* shown = skin()) {
+        const int side = qMin(height(), shown->sizeHint().height());
+        shown->setGeometry(QRect(0, (height() - side) / 2, width(), side));
+    }
 }
 
 void ToggleSwitch::paintEvent(QPaintEvent*) {
@@ -25,7 +33,8 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF track = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const int side = qMin(height(), Density::pick(28, 42, 56));
+    const QRectF track = QRectF(0, (height() - side) / 2.0, width(), side).adjusted(1, 1, -1, -1);
     painter.setPen(Qt::NoPen);
     painter.setBrush(isChecked() ? palette().color(QPalette::Highlight)
                                  : palette().color(QPalette::Mid));

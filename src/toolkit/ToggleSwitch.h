@@ -16,6 +16,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The picture keeps its size, centred in a finger-high area that takes the tap.
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 } // namespace toolkit

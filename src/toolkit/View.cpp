@@ -3,6 +3,8 @@
 #include "toolkit/Events.h"
 #include "toolkit/ViewNavigator.h"
 
+#include <algorithm>
+
 namespace toolkit {
 
 View::View(QWidget* parent)
@@ -66,7 +68,21 @@ QAction* View::addViewMenuItem(const QString& objectName, const QString& label) 
     auto* action = new QAction(label, this);
     action->setObjectName(objectName);
     m_viewMenuItems.append(action);
+    // A shown or hidden item may show or hide the menu button.
+    connect(action, &QAction::changed, this, &View::actionBarContentChanged);
+    if (m_viewMenuButton)
+        emit actionBarContentChanged();
     return action;
+}
+
+void View::setViewMenuButton(QWidget* button) {
+    m_viewMenuButton = button;
+    emit actionBarContentChanged();
+}
+
+bool View::hasViewMenu() const {
+    return std::any_of(m_viewMenuItems.cbegin(), m_viewMenuItems.cend(),
+                       [](const QAction* item) { return item && item->isVisible(); });
 }
 
 void View::bubble(const QString& type, const QVariant& data) {

@@ -82,6 +82,11 @@ public:
     QList<QAction*> viewMenuItems() const { return m_viewMenuItems; }
     void setViewMenuItems(const QList<QAction*>& items) { m_viewMenuItems = items; }
     QAction* addViewMenuItem(const QString& objectName, const QString& label);
+    // Whether the view menu would list anything: one of its actions is visible.
+    bool hasViewMenu() const;
+    // The action-bar button that opens the view menu: shown only while there is a menu.
+    QWidget* viewMenuButton() const { return m_viewMenuButton; }
+    void setViewMenuButton(QWidget* button);
 
     // Raises a bubbling event from this view (to the application object at the top).
     void bubble(const QString& type, const QVariant& data = {});
@@ -119,6 +124,7 @@ private:
     ViewStates* m_states;
     QList<QWidget*> m_navigationContent, m_titleContent, m_actionContent;
     QList<QAction*> m_viewMenuItems;
+    QPointer<QWidget> m_viewMenuButton;
     bool m_navigationContentSet = false;
     bool m_keptAlive = false;
     bool m_confirmedChange = false;

@@ -174,7 +174,7 @@ QVariant ViewNavigator::dataAt(int depth) const {
 
 void ViewNavigator::showViewMenu() {
     View* view = activeView();
-    if (!view || isViewMenuOpen())
+    if (!view || isViewMenuOpen() || !view->hasViewMenu())
         return;
     if (QWidget* focused = QApplication::focusWidget())
         focused->clearFocus(); // closes the on-screen keyboard first
@@ -258,6 +258,9 @@ void ViewNavigator::refreshChrome() {
         return;
     m_actionBar->showContent(view, view->navigationContent(), view->titleContent(),
                              view->actionContent());
+    // A menu button over an empty menu would open nothing.
+    if (QWidget* menu = view->viewMenuButton(); menu && view->actionContent().contains(menu))
+        menu->setVisible(view->hasViewMenu());
     m_actionBar->setTitle(view->title().isEmpty() ? m_title : view->title());
     m_actionBar->setBackButtonVisible(!view->hasNavigationContent() && m_entries.size() > 1);
     m_actionBar->setVisible(view->actionBarVisible());

@@ -1,3 +1,4 @@
+#include "toolkit/Density.h"
 #include "toolkit/Skin.h"
 #include "toolkit/SkinnableButton.h"
 #include "toolkit/ToggleSwitch.h"
@@ -38,6 +39,31 @@ private slots:
         QCOMPARE(skin->thumbMotion()->endValue().toPoint().x(), 0);
         QCOMPARE(skin->thumbMotion()->duration(), 400);
         QTRY_COMPARE(thumb->x(), 0);
+    }
+
+    // On and off are told apart by colour, not by the thumb's side alone.
+    void switchBackgroundShowsOnAndOffInTwoColours() {
+        toolkit::ToggleSwitch toggle;
+        auto* skin = qobject_cast<SwitcherSkin*>(toggle.skin());
+        QVERIFY(skin);
+        // A finger-high target around the smaller picture.
+        QVERIFY(toggle.sizeHint().height() >= toolkit::Density::scaled(48));
+        toggle.resize(toggle.sizeHint());
+        toggle.show();
+        QCOMPARE(skin->height(), skin->sizeHint().height());
+        QCOMPARE(skin->y(), (toggle.height() - skin->height()) / 2);
+        auto* background = qobject_cast<QLabel*>(skin->background());
+        QVERIFY(background);
+        const auto middle = [background] {
+            const QImage picture = background->pixmap().toImage();
+            return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+        };
+        const QColor off = middle();
+        toggle.setChecked(true);
+        const QColor on = middle();
+        QVERIFY2(on != off, qPrintable(on.name() + " " + off.name()));
+        toggle.setChecked(false);
+        QCOMPARE(middle(), off);
     }
 
     void pressedSwitchLeavesTheThumb() {

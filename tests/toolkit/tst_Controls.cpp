@@ -1,6 +1,12 @@
+#include "../view/TourStateChecks.h"
+#include "toolkit/ArrayCollection.h"
 #include "toolkit/AsyncImage.h"
 #include "toolkit/CallLater.h"
 #include "toolkit/Density.h"
+#include "toolkit/EmptyNotice.h"
+#include "toolkit/LabelItemRenderer.h"
+#include "toolkit/ListView.h"
+#include "toolkit/SafeHtmlViewer.h"
 #include "toolkit/StyleSheet.h"
 #include "toolkit/ToggleSwitch.h"
 #include "toolkit/UrlOpener.h"
@@ -10,8 +16,14 @@
 #include <QBuffer>
 #include <QImage>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScroller>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace toolkit;
 
@@ -114,6 +126,13 @@ private slots:
         QCOMPARE(
             StyleSheet::forDensity("a { min-height: @px(44)px; padding: @px(1)px; } b { x: 3px; }"),
             QString("a { min-height: 66px; padding: 1px; } b { x: 3px; }"));
+        // One value per density class where the sizes are not proportional.
+        for (const auto& [dpi, size] : {std::pair{160, "30"}, {240, "40"}, {320, "60"}}) {
+            Density::setDpi(dpi);
+            QCOMPARE(StyleSheet::forDensity("c { font-size: @pick(30, 40,60)px; }"),
+                     QString("c { font-size: %1px; }").arg(size));
+        }
+        Density::setDpi(0);
     }
 
     void callLaterRunsOnTheNextTurnUnlessTheContextIsGone() {
@@ -176,6 +195,85 @@ private slots:
         image.setSource("data:image/png;base64,bm90IGEgcGljdHVyZQ==");
         QCOMPARE(failed.size(), 1);
         QVERIFY(image.image().isNull());
+    }
+
+    // A viewer that grows with its text settles: once laid out it neither paints nor lays out
+    // again on its own.
+    void aFittingHtmlViewerRestsOnceLaidOut() {
+        QWidget page;
+        auto* column = new QVBoxLayout(&page);
+        auto* viewer = new SafeHtmlViewer(&page);
+        viewer->setFitsContent(true);
+        viewer->setHtml(QStringLiteral("<p>Hello, could we come in on Friday for the recheck of "
+                                       "Rex? His ear looks better but he still scratches it at "
+                                       "night.</p><p>Thanks, Lisa Moreau</p>"));
+        column->addWidget(new QLabel(QStringLiteral("Subject"), &page));
+        column->addWidget(viewer);
+        column->addStretch();
+        page.resize(360, 640);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(tourstate::busyAtRest(&page, 200, 500), QString());
+        // Its height is the whole text's at the width it is shown at.
+        QVERIFY(viewer->height() >= int(viewer->document()->size().height()));
+        QCOMPARE(viewer->heightForWidth(viewer->width()), viewer->height());
+    }
+
+    // An empty list says so in its own place, and the notice goes when rows come.
+    void anEmptyListShowsItsNotice() {
+        ArrayCollection rows;
+        ListView list;
+        list.setItemRenderer<LabelItemRenderer>();
+        list.resize(360, 400);
+        EmptyNotice* notice = EmptyNotice::attach(&list, QStringLiteral("No results"));
+        list.show();
+        QCoreApplication::processEvents();
+        QVERIFY(notice->isVisible()); // no rows at all yet
+        list.setDataProvider(&rows);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), QString("No results"));
+        QCOMPARE(notice->geometry(), list.viewport()->geometry());
+        rows.addItem(QStringLiteral("Rex"));
+        QVERIFY(!notice->isVisible());
+        rows.setSource({});
+        QVERIFY(notice->isVisible());
+        notice->setActive(false); // still loading
+        QVERIFY(!notice->isVisible());
+        ArrayCollection other({QStringLiteral("Bella")});
+        notice->setActive(true);
+        list.setDataProvider(&other);
+        QVERIFY(!notice->isVisible());
+    }
+
+    // A page scrolls by touch and shows a thin bar without arrow buttons, its thumb where
+    // the page is.
+    void aScrollingPageHasNoDesktopScrollBar() {
+        QScrollArea page;
+        auto* content = new QWidget;
+        content->setMinimumSize(300, 2000);
+        page.setWidget(content);
+        page.resize(360, 400);
+        page.show();
+        QCoreApplication::processEvents();
+        QVERIFY(QScroller::hasScroller(page.viewport()));
+        QScrollBar* bar = page.verticalScrollBar();
+        QVERIFY(bar->isVisible());
+        QVERIFY2(bar->width() <= Density::scaled(6), qPrintable(QString::number(bar->width())));
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->value();
+        option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        const QRect up = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                      QStyle::SC_ScrollBarSubLine, bar);
+        QVERIFY2(up.height() <= 0 || up.isEmpty(), "an arrow button shows");
+        const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                         QStyle::SC_ScrollBarSlider, bar);
+        QVERIFY2(thumb.top() <= 1, qPrintable(QString::number(thumb.top())));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "toolkit/ViewNavigator.h"
 #include "toolkit/ViewRegistry.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -217,6 +218,65 @@ private slots:
         QTest::mouseClick(navigator.actionBar()->backButton(), Qt::LeftButton);
         QCOMPARE(navigator.length(), 1);
         QCOMPARE(more->parentWidget(), pushed); // given back to its view
+    }
+
+    // One action bar: the same Back caption and the same height whatever a screen puts in it,
+    // and a long title within two lines.
+    void theActionBarLooksTheSameOnEveryScreen() {
+        ApplicationFrame frame;
+        ViewNavigator* navigator = frame.addNavigator("One");
+        navigator->pushView<JournalView>(named("Dashboard"));
+        frame.show();
+        QCoreApplication::processEvents();
+        const int height = navigator->actionBar()->height();
+        auto* pushed = navigator->pushView<JournalView>(named("Pushed"));
+        QCoreApplication::processEvents();
+        auto* back = qobject_cast<QAbstractButton*>(navigator->actionBar()->backButton());
+        QVERIFY(back && back->isVisible());
+        QCOMPARE(back->text(), ActionBar::backText());
+        QVERIFY(back->text().startsWith(QChar(0x2039)));
+        QCOMPARE(navigator->actionBar()->height(), height);
+
+        auto* tall = new QPushButton("Tall", pushed);
+        tall->setMinimumHeight(80);
+        tall->setIcon(QIcon());
+        pushed->setActionContent({tall});
+        pushed->setTitle(
+            "Your hospital's accumulated review ratings from review site across the web");
+        QCoreApplication::processEvents();
+        QCOMPARE(navigator->actionBar()->height(), height);
+        QLabel* title = navigator->actionBar()->titleLabel();
+        const QFontMetrics metrics(title->font());
+        const int lines =
+            metrics.boundingRect(title->contentsRect(), Qt::TextWordWrap, title->text()).height() /
+            metrics.lineSpacing();
+        QVERIFY2(lines <= 2, qPrintable(QString::number(lines)));
+        QVERIFY(title->height() >= 2 * metrics.lineSpacing());
+        Screenshot::save(&frame, "toolkit_action_bar_long_title");
+        pushed->setTitle("Short");
+        QCoreApplication::processEvents();
+        QCOMPARE(navigator->actionBar()->titleFit(), 0);
+    }
+
+    // A view menu with nothing to show has no button and does not open.
+    void anEmptyViewMenuHasNoButton() {
+        ApplicationFrame frame;
+        ViewNavigator* navigator = frame.addNavigator("One");
+        auto* view = navigator->pushView<JournalView>(named("Folder"));
+        auto* menu = new QPushButton("Menu", view);
+        view->setActionContent({menu});
+        view->setViewMenuButton(menu);
+        frame.show();
+        QCoreApplication::processEvents();
+        QVERIFY(!menu->isVisible());
+        navigator->showViewMenu();
+        QVERIFY(!navigator->isViewMenuOpen());
+        QAction* item = view->addViewMenuItem("deleteItem", "Delete");
+        QCoreApplication::processEvents();
+        QVERIFY(menu->isVisible());
+        item->setVisible(false);
+        QCoreApplication::processEvents();
+        QVERIFY(!menu->isVisible());
     }
 
     void viewMenuShowsVisibleItemsAndClosesOnChoice() {

@@ -1,6 +1,7 @@
 #include "trellane/android/views/components/TimePickerComponent.h"
 #include "trellane/android/views/components/TimePickerEvent.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimeZone>
@@ -15,6 +16,20 @@ class TestTimePickerComponent : public QObject {
     Q_OBJECT
 
 private slots:
+    // The digits are drawn at the display size, not at the body text's.
+    void digitsShowAtTheDisplaySize() {
+        TimePickerComponent picker;
+        picker.setCurrentTime(at(9, 5));
+        picker.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(TimePickerComponent::displayFontSize(), 30); // tests run at 160 dpi
+        for (const char* name : {"lblHour", "lblMinute"}) {
+            auto* label = picker.findChild<QLabel*>(name);
+            QVERIFY(label);
+            QCOMPARE(QFontInfo(label->font()).pixelSize(), TimePickerComponent::displayFontSize());
+        }
+    }
+
     void stepsWrapAndCarry_data() {
         QTest::addColumn<QDateTime>("start");
         QTest::addColumn<QString>("button");

@@ -167,6 +167,25 @@ private slots:
         }
     }
 
+    // A sound address the device has no application for is not called a bad address.
+    void linkNoApplicationOpensSaysSo_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("phone") << "tel:+1 (555) 010-0101";
+        QTest::newRow("help mail") << "mailto:support@example.org";
+        QTest::newRow("web") << "https://members.example/CE/";
+    }
+    void linkNoApplicationOpensSaysSo() {
+        QFETCH(QString, address);
+        toolkit::UrlOpener::setOpener([](const QUrl&) { return false; });
+        FrameTestApp app;
+        QVERIFY(!LinkOpener::open(address));
+        QVERIFY(Alert::alert);
+        QCOMPARE(Alert::alert->text(), LinkOpener::unopenedText(address));
+        QVERIFY(Alert::alert->text().contains("No application"));
+        QVERIFY(!Alert::alert->text().contains("not a web"));
+        FrameTestApp::answerAlert();
+    }
+
     void chatIsATitledScreenWithTheMoreButton() {
         FrameTestApp app;
         auto* chat = app.push<Chat>();

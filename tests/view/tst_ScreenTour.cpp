@@ -1,7 +1,8 @@
-// CTest cases: sampleData*2 httpError*2 dropped*2 garbage*2 timeout*4 amfFault*2 notSuccess*2
+// CTest cases: sampleData*6 httpError*2 dropped*2 garbage*2 timeout*4 amfFault*2 notSuccess*2
 // switchDuringLoad*4 backDuringLoad*2
 #include "../standin/MemberSignIn.h"
 #include "ScreenTourOpenings.h"
+#include "TourStateChecks.h"
 #include "TourSwitchChecks.h"
 #include "TourTextChecks.h"
 #include "helper/viewerbase/ScreenClock.h"
@@ -328,13 +329,19 @@ class TestScreenTour : public QObject {
                      qPrintable(screen + ": retry shown with sample data"));
             const QStringList texts = tourtext::textFaultsAtSizes(&t->app->frame);
             QVERIFY2(texts.isEmpty(), qPrintable(screen + ": " + texts.join(QStringLiteral("\n"))));
+            const QStringList faults = tourstate::stateFaults(&t->app->frame, view);
+            QVERIFY2(faults.isEmpty(), qPrintable(screen + faults.join(QStringLiteral(";"))));
             if (toolkit::View* opened = openFirstRow(view)) {
+                const QPointer<toolkit::View> shownRow(opened); // it may close itself
                 const QString name = screen + QStringLiteral(" > ") +
                                      QString::fromLatin1(opened->metaObject()->className());
                 t->app->screenshot(QStringLiteral("tour_%1_firstRow").arg(screen));
                 const QStringList rowTexts = tourtext::textFaultsAtSizes(&t->app->frame);
                 QVERIFY2(rowTexts.isEmpty(),
                          qPrintable(name + ": " + rowTexts.join(QStringLiteral("\n"))));
+                const QStringList rowFaults = tourstate::stateFaults(&t->app->frame, shownRow);
+                QVERIFY2(rowFaults.isEmpty(),
+                         qPrintable(name + rowFaults.join(QStringLiteral(";"))));
             }
             return;
         }

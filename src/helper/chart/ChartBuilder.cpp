@@ -207,6 +207,28 @@ QSizeF textSize(const QString& text, const QFont& font) {
     return document.size() + QSizeF(kLabelSlack, kLabelSlack);
 }
 
+// The words of a line at its spaces, a bracket with what it holds kept as one: "( 27% )"
+// never breaks inside.
+QStringList wordsOf(const QString& line) {
+    QStringList words;
+    QString word;
+    int depth = 0;
+    for (const QChar c : line) {
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')') && depth > 0)
+            --depth;
+        if (c == QLatin1Char(' ') && depth == 0) {
+            words << word;
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    words << word;
+    return words;
+}
+
 // The text with each line broken at spaces so that no line is wider than `width` where a
 // break can help.
 QString wrapped(const QString& text, const QFont& font, double width) {
@@ -214,7 +236,7 @@ QString wrapped(const QString& text, const QFont& font, double width) {
     QStringList lines;
     for (const QString& line : text.split(QLatin1Char('\n'))) {
         QString current;
-        for (const QString& word : line.split(QLatin1Char(' '))) {
+        for (const QString& word : wordsOf(line)) {
             const QString longer = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
             if (!current.isEmpty() && metrics.horizontalAdvance(longer) > width) {
                 lines << current;

@@ -36,12 +36,13 @@ void ComboField::setPrompt(const QString& prompt) {
     emit promptChange();
 }
 
+// The field opens its picker on a tap: it is a finger high whatever its text needs.
 QSize ComboField::sizeHint() const {
-    return m_inputDisplay->sizeHint();
+    return m_inputDisplay->sizeHint().expandedTo(QSize(0, toolkit::Density::scaled(48)));
 }
 
 QSize ComboField::minimumSizeHint() const {
-    return m_inputDisplay->minimumSizeHint();
+    return m_inputDisplay->minimumSizeHint().expandedTo(QSize(0, toolkit::Density::scaled(48)));
 }
 
 void ComboField::resizeEvent(QResizeEvent*) {

@@ -14,11 +14,20 @@ QString LinkOpener::refusedText(const QString& address) {
         .arg(address.trimmed());
 }
 
+QString LinkOpener::unopenedText(const QString& address) {
+    return QObject::tr("No application on this device could open \"%1\".").arg(address.trimmed());
+}
+
 bool LinkOpener::open(const QString& address) {
     const QUrl url(address.trimmed());
-    if (toolkit::UrlOpener::isAllowed(url) && toolkit::UrlOpener::open(url))
+    if (!toolkit::UrlOpener::isAllowed(url)) {
+        Alert::show(refusedText(address), QStringLiteral("Information"));
+        return false;
+    }
+    if (toolkit::UrlOpener::open(url))
         return true;
-    Alert::show(refusedText(address), QStringLiteral("Information"));
+    // A sound address the system has no application for (no dialler, no mail program).
+    Alert::show(unopenedText(address), QStringLiteral("Information"));
     return false;
 }
 

@@ -9,6 +9,8 @@ public:
     // Returns whether the address was handed to the system.
     static bool open(const QString& address);
     static QString refusedText(const QString& address);
+    // What the user reads when the system found no application for a sound address.
+    static QString unopenedText(const QString& address);
     // A saved web address as it is opened: an "http" or "https" address as it stands, one
     // without a scheme ("www.x.org") after "http://", host kept; empty for any other scheme.
     static QString webAddress(const QString& address);

@@ -6,6 +6,7 @@
 #include "toolkit/ViewNavigator.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
@@ -20,6 +21,9 @@ FilterScreen::FilterScreen(QWidget* parent)
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->hide();
     m_entries->setObjectName(QStringLiteral("entries"));
+    connect(m_entries, &QListWidget::itemClicked, this, [](QListWidgetItem* item) {
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    });
     m_btnConfirm->setObjectName(QStringLiteral("btnConfirm"));
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(m_tabs, &QTabBar::tabBarClicked, this, [this](int index) {
@@ -37,6 +41,12 @@ FilterScreen::FilterScreen(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_tabs);
     column->addWidget(m_entries, 1);
+    // A kind with nothing to choose says so in the list's place.
+    m_noData = new QLabel(tr("Nothing to choose from."), this);
+    m_noData->setObjectName(QStringLiteral("noData"));
+    m_noData->setAlignment(Qt::AlignCenter);
+    m_noData->hide();
+    column->addWidget(m_noData, 1);
     column->addLayout(buttons);
 }
 
@@ -70,9 +80,12 @@ void FilterScreen::showKind(int index) {
     m_entries->clear();
     for (const QVariant& entry : std::as_const(kind.copy)) {
         auto* item = new QListWidgetItem(FilterEntries::name(entry), m_entries);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        // The whole row is the tick's target, not the small box alone.
+        item->setFlags(Qt::ItemIsEnabled);
         item->setCheckState(FilterEntries::isSelected(entry) ? Qt::Checked : Qt::Unchecked);
     }
+    m_entries->setVisible(!kind.copy.isEmpty());
+    m_noData->setVisible(kind.copy.isEmpty());
     // Left any way but by confirming, the caller's lists go back untouched.
     setReturnObject(QVariant::fromValue(resultWith(FilterResult::NO_REFRESH, kind.original)));
 }

@@ -3,6 +3,7 @@
 #include "helper/viewerbase/FilterResult.h"
 #include "toolkit/View.h"
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QTabBar;
@@ -56,6 +57,7 @@ private:
     QString m_shown;
     QTabBar* m_tabs;
     QListWidget* m_entries;
+    QLabel* m_noData = nullptr;
     QPushButton* m_btnConfirm;
     QPushButton* m_btnCancel;
 };

@@ -3,6 +3,7 @@
 #include "helper/RowCopy.h"
 #include "helper/viewerbase/ReviewMarker.h"
 #include "platform/amf/Record.h"
+#include "toolkit/EmptyNotice.h"
 #include "toolkit/ListView.h"
 #include "toolkit/View.h"
 
@@ -23,6 +24,7 @@ GroupDetail::GroupDetail(toolkit::View* screen, toolkit::ListView* list, QAbstra
     m_marker->setFollowsRows(false);
     m_marker->watch(list);
     list->setDataProvider(&m_rows);
+    m_notice = toolkit::EmptyNotice::attach(list, {});
     if (m_toggle) {
         m_toggle->setCheckable(true);
         connect(m_toggle, &QAbstractButton::clicked, this, [this] { setShowAll(!m_showAll); });
@@ -53,6 +55,9 @@ void GroupDetail::rebuild() {
     for (const QVariant& item : std::as_const(m_items))
         if (m_showAll || !m_pending || m_pending(item))
             shown << RowCopy::deep(item);
+    // Once every item is reviewed the pending view says so rather than showing nothing.
+    m_notice->setText(m_showAll || m_items.isEmpty() ? tr("No items")
+                                                     : tr("Every item here is reviewed."));
     m_rows.setSource(shown);
 }
 

@@ -11,6 +11,7 @@ class QAbstractButton;
 class QWidget;
 class ReviewMarker;
 namespace toolkit {
+class EmptyNotice;
 class ListView;
 class View;
 } // namespace toolkit
@@ -56,6 +57,7 @@ private:
 
     QPointer<toolkit::View> m_screen;
     QAbstractButton* m_toggle;
+    toolkit::EmptyNotice* m_notice = nullptr;
     toolkit::ArrayCollection m_rows;
     QVariantList m_items;
     std::function<bool(const QVariant&)> m_pending;

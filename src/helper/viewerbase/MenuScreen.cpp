@@ -25,6 +25,7 @@ MenuScreen::MenuScreen(QWidget* parent)
     connect(m_menuButton, &QToolButton::pressed, this, &MenuScreen::button1_mouseDownHandler);
     connect(m_menuButton, &QToolButton::clicked, this, &MenuScreen::menuClickHandler);
     setActionContent({m_menuButton});
+    setViewMenuButton(m_menuButton);
 }
 
 ModelLocator* MenuScreen::model() const {

@@ -4,7 +4,9 @@
 #include "helper/alert/Alert.h"
 #include "helper/component/MultiSelectComponent.h"
 #include "helper/viewerbase/RetryButton.h"
+#include "toolkit/ActionBar.h"
 #include "toolkit/ArrayCollection.h"
+#include "toolkit/NumberField.h"
 #include "toolkit/ViewNavigator.h"
 
 #include <QButtonGroup>
@@ -22,7 +24,7 @@ CalcInputScreen::CalcInputScreen(const QString& title, const QString& resultScre
     , m_resultScreen(resultScreen)
     , m_form(new QFormLayout)
     , m_calculate(new QPushButton(tr("Calculate"), this))
-    , m_btnBack(new QPushButton(tr("Back"), this))
+    , m_btnBack(new QPushButton(toolkit::ActionBar::backText(), this))
     , m_retry(new RetryButton(this, [this] { loadLists(); })) {
     setTitle(title);
     setKeptAlive(true);
@@ -77,7 +79,7 @@ void CalcInputScreen::addRow(const QString& label, QWidget* field) {
 QLineEdit* CalcInputScreen::addNumberField(const QString& objectName, const QString& label) {
     auto* field = new QLineEdit(this);
     field->setObjectName(objectName);
-    field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    toolkit::NumberField::apply(field);
     addRow(label, field);
     return field;
 }

@@ -6,6 +6,7 @@
 #include "model/ModelLocator.h"
 #include "platform/remoting/Fault.h"
 #include "platform/soap/WebService.h"
+#include "toolkit/ActionBar.h"
 #include "toolkit/BusyIndicator.h"
 #include "toolkit/ViewNavigator.h"
 
@@ -21,7 +22,7 @@ CalcResultScreen::CalcResultScreen(const QString& title, QWidget* parent)
     , m_busy(new toolkit::BusyIndicator(this))
     , m_retry(new RetryButton(this, [this] { send(); }))
     , m_content(new QVBoxLayout)
-    , m_btnBack(new QPushButton(tr("Back"), this)) {
+    , m_btnBack(new QPushButton(toolkit::ActionBar::backText(), this)) {
     setTitle(title);
     m_busy->setObjectName(QStringLiteral("bi"));
     m_btnBack->setObjectName(QStringLiteral("btnBack"));

@@ -6,6 +6,7 @@
 #include "helper/viewerbase/RetryButton.h"
 #include "platform/config/DeploymentSettings.h"
 #include "toolkit/ArrayCollection.h"
+#include "toolkit/NumberField.h"
 #include "view/choctoxcalc/CalcChoices.h"
 
 #include <QButtonGroup>
@@ -36,6 +37,7 @@ ChocToxCalc::ChocToxCalc(QWidget* parent)
     m_otherGroup->setObjectName(QStringLiteral("otherGroup"));
     m_otherInput->setObjectName(QStringLiteral("other_input"));
     m_otherInput->setPlaceholderText(tr("% cocoa"));
+    toolkit::NumberField::apply(m_otherInput);
     m_otherInput->installEventFilter(this);
     auto* otherLine = new QHBoxLayout(m_otherGroup);
     otherLine->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "view/components/BackButton.h"
 
+#include "toolkit/ActionBar.h"
 #include "toolkit/View.h"
 #include "toolkit/ViewNavigator.h"
 
@@ -7,7 +8,7 @@
 #include <QPushButton>
 
 QPushButton* BackButton::popping(toolkit::View* view) {
-    auto* back = new QPushButton(QObject::tr("Back"), view);
+    auto* back = new QPushButton(toolkit::ActionBar::backText(), view);
     back->setObjectName(QStringLiteral("btnBack"));
     QPointer<toolkit::View> screen(view);
     QObject::connect(back, &QPushButton::clicked, view, [screen] {

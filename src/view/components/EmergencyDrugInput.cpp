@@ -1,6 +1,7 @@
 #include "view/components/EmergencyDrugInput.h"
 
 #include "helper/CalcNumber.h"
+#include "toolkit/NumberField.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,8 @@ EmergencyDrugInput::EmergencyDrugInput(QWidget* parent)
     m_drugName->setProperty("styleName", QStringLiteral("name"));
     m_concInput->setObjectName(QStringLiteral("conc_input"));
     m_doseInput->setObjectName(QStringLiteral("dose_input"));
+    toolkit::NumberField::apply(m_concInput);
+    toolkit::NumberField::apply(m_doseInput);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 4, 0, 4);
     column->addWidget(m_drugName);

@@ -21,6 +21,8 @@ QPushButton* ReviewRowParts::rowLink(const QString& name, QWidget* parent) {
     link->setObjectName(name);
     link->setProperty("styleName", QStringLiteral("rowLink"));
     link->setFlat(true);
+    // A link covers its own text only: a tap beside it is a tap on the row.
+    link->setSizePolicy(QSizePolicy::Maximum, link->sizePolicy().verticalPolicy());
     return link;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/net/HttpRequest.h"
 #include "platform/store/PasswordVault.h"
 #include "strandkit/utils/SimpleConfigration.h"
+#include "toolkit/ActionBar.h"
 #include "toolkit/Event.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/configuration/HospitalListConfiguration.h"
@@ -114,7 +115,7 @@ LoginView::LoginView(QWidget* parent)
     layout->addWidget(status);
     layout->addStretch(1);
 
-    btnBack = new QPushButton(tr("Back"), this);
+    btnBack = new QPushButton(toolkit::ActionBar::backText(), this);
     btnBack->setObjectName(QStringLiteral("btnBack"));
     btnBack->setVisible(false);
 

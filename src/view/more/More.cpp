@@ -9,6 +9,7 @@
 #include "toolkit/ApplicationFrame.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/Density.h"
+#include "toolkit/EmptyNotice.h"
 #include "toolkit/Event.h"
 #include "toolkit/ListView.h"
 #include "toolkit/Picture.h"
@@ -48,6 +49,8 @@ More::More(QWidget* parent)
         });
     });
     m_list->setDataProvider(m_rows);
+    // A member permitted no further entries sees why the list is empty.
+    toolkit::EmptyNotice::attach(m_list, tr("Nothing here is available to you at this hospital."));
     connect(m_list, &toolkit::ListView::itemClicked, this,
             [this](int index, const QVariant&) { list_clickHandler(index); });
     auto* column = new QVBoxLayout(this);

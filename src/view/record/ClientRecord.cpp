@@ -5,6 +5,7 @@
 #include "helper/GravatarImage.h"
 #include "helper/ServerAnswer.h"
 #include "helper/Utility.h"
+#include "helper/viewerbase/RecordLinks.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "model/ImageProxy.h"
 #include "model/ModelLocator.h"
@@ -14,7 +15,6 @@
 #include "strandkit/task/ParalelTask.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ListView.h"
-#include "toolkit/UrlOpener.h"
 #include "view/record/RecordMenuRenderer.h"
 #include "view/record/RecordText.h"
 
@@ -100,8 +100,7 @@ ClientRecord::ClientRecord(QWidget* parent)
 
     connect(m_btnPhone, &QPushButton::clicked, this, [this] { dial(m_phone); });
     connect(m_btnCell, &QPushButton::clicked, this, [this] { dial(m_cell); });
-    connect(m_btnEmail, &QPushButton::clicked, this,
-            [this] { toolkit::UrlOpener::open(QStringLiteral("mailto:") + m_email); });
+    connect(m_btnEmail, &QPushButton::clicked, this, [this] { RecordLinks::sendMail(m_email); });
     m_btnPhone->setIcon(ImageProxy::phon());
     m_btnCell->setIcon(ImageProxy::phon());
     m_btnEmail->setIcon(ImageProxy::kindpost());
@@ -282,5 +281,5 @@ void ClientRecord::openPhotoGallery() {
 
 void ClientRecord::dial(const QString& number) {
     if (!number.isEmpty())
-        toolkit::UrlOpener::open(QStringLiteral("tel:") + number);
+        RecordLinks::callPhone(number); // says so when the device cannot dial
 }

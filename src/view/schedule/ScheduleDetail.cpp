@@ -2,6 +2,7 @@
 
 #include "helper/viewerbase/RecordLinks.h"
 #include "platform/amf/Record.h"
+#include "toolkit/ActionBar.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/schedule/ScheduleView.h"
 
@@ -20,7 +21,7 @@ QString orElse(const QVariant& value, const QString& fallback) {
 
 ScheduleDetail::ScheduleDetail(QWidget* parent)
     : toolkit::View(parent)
-    , m_btnBack(new QPushButton(tr("Back"), this))
+    , m_btnBack(new QPushButton(toolkit::ActionBar::backText(), this))
     , m_btnClient(new QPushButton(this))
     , m_btnAnimal(new QPushButton(this))
     , m_values(new QWidget) {

@@ -11,6 +11,7 @@
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/DelegateInvoker.h"
+#include "toolkit/ActionBar.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ListView.h"
 #include "view/search/DoCommonSearchFilter.h"
@@ -76,7 +77,7 @@ SearchPopup::SearchPopup(Callback callback)
     , m_txSearch(new QLineEdit(this))
     , m_cbOption(new MultiSelectComponent(this))
     , m_btnSearch(new QPushButton(tr("Search"), this))
-    , m_btnBack(new QPushButton(tr("Back"), this))
+    , m_btnBack(new QPushButton(toolkit::ActionBar::backText(), this))
     , m_lblClient(new QLabel(this))
     , m_busy(new QLabel(tr("Searching…"), this))
     , m_searchRow(new QWidget(this))

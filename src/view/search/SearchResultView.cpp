@@ -4,6 +4,7 @@
 #include "helper/viewerbase/RecordLinks.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
+#include "toolkit/EmptyNotice.h"
 #include "toolkit/Event.h"
 #include "toolkit/Events.h"
 #include "toolkit/ListView.h"
@@ -31,6 +32,7 @@ SearchResultView::SearchResultView(QWidget* parent)
     m_list->setObjectName(QStringLiteral("list"));
     m_list->setItemRenderer<SearchResultHost>();
     m_list->setAllowSelection(false);
+    toolkit::EmptyNotice::attach(m_list, tr("No results"));
     connect(m_cbOption, &MultiSelectComponent::change, this, &SearchResultView::picked);
     RecordLinks::attach(this, m_list);
     toolkit::Events::listen(m_list, GOTO_DETAIL, [this](toolkit::Event& event) {

@@ -12,10 +12,16 @@ QSize switchSize() {
     return {toolkit::Density::pick(56, 84, 112), toolkit::Density::pick(28, 42, 56)};
 }
 
+QPixmap backgroundPicture(bool on) {
+    return toolkit::Picture::load(
+        SkinPictures::path(on ? "switch_background_on" : "switch_background"), switchSize());
+}
+
 QWidget* pictureBackground(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("background"));
-    label->setPixmap(toolkit::Picture::load(SkinPictures::path("switch_background"), switchSize()));
+    label->setProperty("switchPicture", true);
+    label->setPixmap(backgroundPicture(false));
     label->setScaledContents(true);
     label->setGeometry(QRect(QPoint(0, 0), switchSize()));
     return label;
@@ -51,7 +57,12 @@ QSize SwitcherSkin::sizeHint() const {
     return switchSize();
 }
 
-void SwitcherSkin::stateChanged(const QString&, const QString&) {
+void SwitcherSkin::stateChanged(const QString&, const QString& to) {
+    // On and off differ in colour too, not by the thumb's side alone.
+    auto* picture = qobject_cast<QLabel*>(m_background.data());
+    if (picture && picture->property("switchPicture").toBool() &&
+        (to == QLatin1String("up") || to == QLatin1String("upAndSelected")))
+        picture->setPixmap(backgroundPicture(to == QLatin1String("upAndSelected")));
     layoutThumb();
 }
 

@@ -202,6 +202,31 @@ private slots:
         Screenshot::save(&panel, QString("ChartBuilder_pieLabels_%1").arg(QTest::currentDataTag()));
     }
 
+    // A label that must wrap breaks between words, never inside its bracket.
+    void aWrappedPieLabelKeepsItsBracketWhole() {
+        Shown shown;
+        shown.panel.resize(300, 420);
+        QVariantList rows;
+        for (const char* name : {"Pet Board of the Greater Valley", "Animal Clinic Reviews Online",
+                                 "Pet Board", "Local Search Listings Directory"})
+            rows << row(name, 27);
+        ChartBuilder::drawPie(&shown.panel, rows, "Total", "Label",
+                              [](const QVariant& item, double percent) {
+                                  return QString("%1( %2% )")
+                                      .arg(ChartBuilder::field(item, "Label").toString())
+                                      .arg(ChartBuilder::wholePercent(percent));
+                              });
+        QCoreApplication::processEvents();
+        bool wrappedOne = false;
+        for (QPieSlice* slice : ChartTaps::pie(&shown.panel)->slices()) {
+            const QStringList lines = slice->label().split("<br>");
+            wrappedOne = wrappedOne || lines.size() > 1;
+            for (const QString& line : lines)
+                QVERIFY2(line.count('(') == line.count(')'), qPrintable(slice->label()));
+        }
+        QVERIFY(wrappedOne); // the case is one where labels wrap
+    }
+
     void linesBridgeGapsAndTapsHandTheRow() {
         Shown shown;
         const QVariantList rows{row("Jan", 4), row("Feb", QVariant()), row("Mar", 9),

@@ -1,3 +1,4 @@
+#include "../../view/TourStateChecks.h"
 #include "../../view/record/GalleryTestApp.h"
 #include "ReviewTestScreens.h"
 #include "StandinPaths.h"
@@ -19,6 +20,7 @@
 #include "view/components/PullRefreshGroup.h"
 #include "vo/schedule/ScheduleFilterEntityVO.h"
 
+#include <QLabel>
 #include <QListWidget>
 
 namespace {
@@ -371,6 +373,48 @@ private slots:
         QCOMPARE(Record::from(statuses.value(0)).value("TestId").toInt(), 1);
         QTRY_COMPARE(app->navigator()->activeView(), below);
         QCOMPARE(below->returnedObject(), QVariant(QString("requreiRefresh")));
+    }
+
+    // A group whose items are all reviewed says so while it shows the pending ones.
+    void aGroupWithNothingPendingSaysSo() {
+        const QVariantList tests{answer({{"Id", 2}, {"Status", "Reviewed"}})};
+        auto* detail =
+            app->navigator()->pushView<LabGroupDetail>(answer({{"RecentLabTest", tests}}));
+        QCoreApplication::processEvents();
+        auto* list = detail->findChild<toolkit::ListView*>("list");
+        QCOMPARE(detail->group->rows()->length(), 0);
+        auto* notice = list->findChild<QLabel*>("noData");
+        QVERIFY(notice && notice->isVisible());
+        QVERIFY(notice->text().contains("reviewed"));
+        app->screenshot("screen_bases_group_detail_all_reviewed");
+        QTest::mouseClick(detail->findChild<QPushButton*>("btShow"), Qt::LeftButton);
+        QCOMPARE(detail->group->rows()->length(), 1);
+        QVERIFY(!notice->isVisible());
+    }
+
+    // Each doctor is a row a finger can hit, its tick box too.
+    void filterRowsAreFingerHigh() {
+        pagesOf(1);
+        auto* view = openList();
+        view->doctors = {doctor("Dr. Ames", 4), doctor("Dr. Birch", 5)};
+        QVERIFY(app->waitForCalls(List));
+        view->openFilter();
+        QCoreApplication::processEvents();
+        auto* filter = dynamic_cast<TestDoctorFilter*>(app->navigator()->activeView());
+        QVERIFY(filter);
+        const QStringList small = tourstate::smallTargets(filter);
+        QVERIFY2(small.isEmpty(), qPrintable(small.join(", ")));
+        QListWidget* entries = filter->entries();
+        const QRect row = entries->visualItemRect(entries->item(0));
+        QVERIFY(row.height() >= toolkit::Density::scaled(48));
+        // A tap on the name, away from the box, ticks and unticks.
+        const Qt::CheckState before = entries->item(0)->checkState();
+        const QPoint onName(row.center().x(), row.center().y());
+        QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, onName);
+        QVERIFY(entries->item(0)->checkState() != before);
+        QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, onName);
+        QCOMPARE(entries->item(0)->checkState(), before);
+        app->screenshot("screen_bases_doctor_filter");
     }
 
     void aCancelledFilterChangesNothing_data() {

@@ -7,6 +7,7 @@
 #include "toolkit/ArrayCollection.h"
 
 #include <QButtonGroup>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -48,6 +49,30 @@ private slots:
         QVERIFY(t->signedIn);
     }
     void cleanup() { t.reset(); }
+
+    // Every number field of a calculator takes digits and a decimal point, never letters.
+    void numberFieldsTakeNoLetters_data() {
+        QTest::addColumn<QString>("screen");
+        for (const char* screen : {"BSACalc", "TRANCalc", "PHLECalc", "BloodChemConvCalc",
+                                   "ChocToxCalc", "EMERCalc", "CRICalc", "RERCalc"})
+            QTest::newRow(screen) << QString::fromLatin1(screen);
+    }
+    void numberFieldsTakeNoLetters() {
+        QFETCH(QString, screen);
+        openInput(screen);
+        int fields = 0;
+        for (auto* field : t->active()->findChildren<QLineEdit*>()) {
+            if (!field->objectName().endsWith(QLatin1String("_input")))
+                continue;
+            ++fields;
+            QVERIFY2(field->inputMethodHints() & Qt::ImhFormattedNumbersOnly,
+                     qPrintable(field->objectName()));
+            field->clear();
+            QTest::keyClicks(field, "ab12x.5kg");
+            QCOMPARE(field->text(), QString("12.5"));
+        }
+        QVERIFY(fields > 0);
+    }
 
     void weightChecks_data() {
         QTest::addColumn<QString>("weight");

@@ -240,6 +240,21 @@ private slots:
         QVERIFY(Record::from(view->paging()->rows()->getItemAt(0)).value("selected").toBool());
     }
 
+    // The row's arrow opens what the row's lines open.
+    void theArrowOpensTheRecordToo() {
+        ScreenStandIn::registerAs("MedicalHistoryDetailView");
+        auto* view = open<MedicalHistoryView>();
+        QTRY_VERIFY(view->paging()->rows()->length() > 0);
+        auto* row = dashboardtest::rowComponent<MedicalHistoryRendererComponent>(view->list(), 0);
+        auto* arrow = row->findChild<QWidget*>("arrow");
+        QVERIFY(arrow && arrow->isVisible());
+        QVERIFY(!arrow->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
+        QTRY_COMPARE(openedScreens().size(), 1);
+        QCOMPARE(Record::from(openedScreens().first().data),
+                 Record::from(view->paging()->rows()->getItemAt(0)));
+    }
+
     void visitsAskByPageAndMarkWithTheScreensPatient() {
         script("GetMedicalRecord", [](const GatewayCall&) {
             Record reply = Record::from(ServicesModule::successRecord());

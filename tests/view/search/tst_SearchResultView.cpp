@@ -207,7 +207,12 @@ private slots:
         for (int i = 0; i < 6; ++i) {
             pick(filterOf(screen), i);
             QCOMPARE(listOf(screen)->dataProvider()->length(), 0);
+            // It says so rather than showing a blank screen.
+            auto* notice = listOf(screen)->findChild<QLabel*>("noData");
+            QVERIFY(notice && notice->isVisible());
+            QCOMPARE(notice->text(), QString("No results"));
         }
+        app->screenshot("search_result_empty");
     }
 
     void aClientRowShowsItsPicture_data() {

@@ -65,6 +65,8 @@ private slots:
         open(record({{"type", 1}, {"parentFolder", QVariant::fromValue(folderNode(2, "Cardio"))}}));
         QVERIFY(nameField()->text().isEmpty());
         QVERIFY(menuNames().isEmpty());
+        // An empty menu has no button that would open it.
+        QVERIFY(!view->menuButton()->isVisible());
         typeName("Vaccines");
         t->app->screenshot("veduzov_folder_editor_add");
         press("btnSave");

@@ -4,6 +4,7 @@
 #include "helper/viewerbase/RecordLinks.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
+#include "toolkit/EmptyNotice.h"
 #include "toolkit/ListView.h"
 #include "view/dashboard/labwork/LabResultOpener.h"
 #include "view/record/petinfo/labwork/LabDetailItemRenderer.h"
@@ -28,6 +29,7 @@ LabworlDetailTestName::LabworlDetailTestName(QWidget* parent)
     m_list->setItemRenderer<LabDetailItemRenderer>();
     m_list->setAllowSelection(false);
     m_list->setDataProvider(m_rows);
+    toolkit::EmptyNotice::attach(m_list, tr("No results for this test."));
     m_picker->setObjectName(QStringLiteral("cbTests"));
     m_date->setObjectName(QStringLiteral("lblDate"));
     m_date->setTextFormat(Qt::PlainText);

@@ -8,6 +8,7 @@
 #include "helper/viewerbase/ReviewMarker.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
+#include "toolkit/EmptyNotice.h"
 #include "toolkit/Event.h"
 #include "toolkit/Events.h"
 #include "toolkit/ListView.h"
@@ -29,6 +30,7 @@ RecentlyRadiologyDetailView::RecentlyRadiologyDetailView(QWidget* parent)
     setTitle(QStringLiteral("Recently Updated Radiology Detail"));
     setKeptAlive(true);
     m_list->setObjectName(QStringLiteral("list"));
+    toolkit::EmptyNotice::attach(m_list, tr("No studies to show."));
     m_list->setItemRenderer<RecentlyRadiologiRenderer>();
     m_list->setDataProvider(m_rows);
     m_btContainer->setObjectName(QStringLiteral("btContainer"));

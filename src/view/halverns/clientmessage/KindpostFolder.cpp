@@ -10,6 +10,7 @@
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "strandkit/task/DelegateInvoker.h"
+#include "toolkit/ActionBar.h"
 #include "toolkit/ListView.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/components/LoadingView.h"
@@ -21,7 +22,7 @@
 KindpostFolder::KindpostFolder(QWidget* parent)
     : MenuScreen(parent)
     , m_folders(new KindpostFolderRows(this))
-    , m_btnBack(new QPushButton(tr("Back"), this))
+    , m_btnBack(new QPushButton(toolkit::ActionBar::backText(), this))
     , m_retry(new RetryButton(this, [this] { getMessageFolder(); })) {
     setTitle(QStringLiteral("Client Messages"));
     setKeptAlive(true);

@@ -22,13 +22,15 @@ void KindpostFolderRows::show(const QVariantList& folders) {
 }
 
 void KindpostFolderRows::selectRemembered() {
-    m_list->setSelectedIndex(m_folderIndex);
+    if (m_tapped)
+        m_list->setSelectedIndex(m_folderIndex);
 }
 
 void KindpostFolderRows::open(int index, const QVariant& folder) {
     if (!Record::isRecord(folder) || !m_screen->navigator())
         return;
     m_folderIndex = index;
+    m_tapped = true;
     const bool hasChildren =
         !Record::from(folder).value(QStringLiteral("children")).toList().isEmpty();
     RecordLinks::open(

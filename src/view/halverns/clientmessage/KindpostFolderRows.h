@@ -33,4 +33,5 @@ private:
     toolkit::ListView* m_list;
     toolkit::ArrayCollection m_rows;
     int m_folderIndex = 0;
+    bool m_tapped = false; // no row shows selected before the user tapped one
 };

@@ -14,6 +14,7 @@
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/DelegateInvoker.h"
+#include "toolkit/ActionBar.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/CallLater.h"
 #include "toolkit/PopUpCloseEvent.h"
@@ -153,7 +154,7 @@ SentKindpost::SentKindpost(QWidget* parent)
     m_busy->setAlignment(Qt::AlignCenter);
     m_retry->setObjectName(QStringLiteral("btnRetryLoad"));
 
-    auto* back = new QPushButton(tr("Back"), this);
+    auto* back = new QPushButton(toolkit::ActionBar::backText(), this);
     back->setObjectName(QStringLiteral("btnBack"));
     connect(back, &QPushButton::clicked, this, &SentKindpost::leave);
     setNavigationContent({back});

@@ -21,12 +21,16 @@
 #include "toolkit/View.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/components/BackButton.h"
+#include "view/components/LoadingView.h"
 #include "view/halverns/dailyoverview/AppointmentRowConverter.h"
 #include "vo/halverns/HalvernSettingDict.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
+
 #include <QPushButton>
 #include <QUrl>
+#include <memory>
 
 void MessageComposerCore::announceSent(toolkit::View* composer, const QString& text) {
     QPointer<toolkit::View> self(composer);
@@ -95,11 +99,38 @@ MessageComposerCore::MessageComposerCore(toolkit::View* screen, Form form)
     });
 }
 
-QHBoxLayout* MessageComposerCore::buttonRow() const {
+QBoxLayout* MessageComposerCore::buttonRow() const {
+    // While the templates or the records load, the form is not ready to send: it says so.
+    auto* loading = new LoadingView(m_screen);
+    m_screen->states()->includeIn(loading, {QStringLiteral("loading")});
+    loading->setVisible(m_screen->currentState() == QLatin1String("loading"));
+    // Send is off while loading and comes back as the screen had it (a sent message keeps
+    // it off).
+    QPointer<QPushButton> send(m_btnSend);
+    auto wasEnabled = std::make_shared<bool>(m_btnSend->isEnabled());
+    const auto follow = [send, wasEnabled](const QString& state) {
+        if (!send)
+            return;
+        const bool loading = state == QLatin1String("loading");
+        if (loading && !send->property("heldForLoading").toBool()) {
+            *wasEnabled = send->isEnabled();
+            send->setProperty("heldForLoading", true);
+            send->setEnabled(false);
+        } else if (!loading && send->property("heldForLoading").toBool()) {
+            send->setProperty("heldForLoading", false);
+            send->setEnabled(*wasEnabled);
+        }
+    };
+    connect(m_screen->states(), &toolkit::ViewStates::currentStateChanged, m_btnSend, follow);
+    follow(m_screen->currentState());
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_btnCancel);
     buttons->addWidget(m_btnSend);
-    return buttons;
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(loading);
+    column->addLayout(buttons);
+    return column;
 }
 
 void MessageComposerCore::showTemplates(const QVariantList& entries) {

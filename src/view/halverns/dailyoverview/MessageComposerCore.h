@@ -8,7 +8,7 @@
 
 class CustomTextArea;
 class MultiSelectComponent;
-class QHBoxLayout;
+class QBoxLayout;
 class QPushButton;
 class RetryButton;
 namespace toolkit {
@@ -50,8 +50,9 @@ public:
     QPushButton* cancelButton() const { return m_btnCancel; }
     RetryButton* templatesRetry() const { return m_templatesRetry; }
     toolkit::ArrayCollection* templateList() const { return m_templateList; }
-    // Cancel and Send side by side.
-    QHBoxLayout* buttonRow() const;
+    // The loading strip (shown in the screen's "loading" state) above Cancel and Send side
+    // by side; Send stays disabled while the screen loads.
+    QBoxLayout* buttonRow() const;
     // Templates arrived: the busy state ends and `entries` fill the field, the first shown.
     void showTemplates(const QVariantList& entries);
 

@@ -7,6 +7,7 @@
 #include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
+#include "toolkit/ActionBar.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/Event.h"
 #include "toolkit/ListView.h"
@@ -37,8 +38,8 @@ ReportScreen::ReportScreen(QWidget* parent)
         ReportRowRenderer::factory(ReportRowRenderer::clientLines, false));
     m_detail->setDataProvider(m_detailRows);
     m_btnBack->setObjectName(QStringLiteral("btnBack"));
-    m_btnBack->setText(tr("Back"));
-    m_btnBack->setIcon(QIcon(QStringLiteral(":/skins/arrow_left.svg")));
+    m_btnBack->setText(toolkit::ActionBar::backText());
+    m_btnBack->setToolButtonStyle(Qt::ToolButtonTextOnly);
     setNavigationContent({m_btnBack});
     connect(m_btnBack, &QToolButton::clicked, this, [this] {
         if (!back() && navigator())

@@ -38,6 +38,13 @@ TickedRecordRow::TickedRecordRow(QWidget* parent)
     });
 }
 
+void TickedRecordRow::onDetailTap(std::function<void()> tap) {
+    ConsumedTap::install(m_detail, tap);
+    m_arrow->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    m_arrow->setMinimumSize(48, 48); // a finger's target now that it takes the tap
+    ConsumedTap::install(m_arrow, std::move(tap));
+}
+
 QLabel* TickedRecordRow::addLine(const QString& name) {
     QLabel* label = SectionText::line(name, m_detail);
     m_lines->addWidget(label);

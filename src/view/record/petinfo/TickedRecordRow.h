@@ -3,6 +3,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QToolButton;
@@ -25,8 +27,11 @@ public:
 protected:
     // A plain-text line of the detail part.
     QLabel* addLine(const QString& name);
-    // The part beside the tick box: its lines, and what a tap there does.
+    // The part beside the tick box holding the lines.
     QWidget* detailPart() const { return m_detail; }
+    // What a tap on the lines or on the arrow does instead of going on to the row; the
+    // arrow shows where the row opens something.
+    void onDetailTap(std::function<void()> tap);
     virtual void show(Record record) = 0;
 
 private:

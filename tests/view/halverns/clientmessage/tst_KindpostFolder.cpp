@@ -67,6 +67,16 @@ private slots:
         app->screenshot("kindpost_folders");
     }
 
+    // No folder shows as chosen before the user has tapped one.
+    void noFolderShowsSelectedAtFirst() {
+        KindpostFolder* view = open();
+        QTRY_COMPARE(view->folders()->rows()->length(), 7);
+        QCoreApplication::processEvents();
+        QCOMPARE(view->folders()->list()->selectedIndex(), -1);
+        for (toolkit::ItemRenderer* row : view->folders()->list()->visibleRenderers())
+            QVERIFY2(!row->isSelected(), qPrintable(QString::number(row->itemIndex())));
+    }
+
     void aTapOpensTheSubFoldersOrTheMessages_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("screen");

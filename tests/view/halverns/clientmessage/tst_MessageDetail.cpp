@@ -1,3 +1,4 @@
+#include "../../TourStateChecks.h"
 #include "../MailTestApp.h"
 #include "helper/converter/KindpostConverter.h"
 #include "toolkit/SafeHtmlViewer.h"
@@ -92,6 +93,15 @@ private slots:
         open(message("Read"));
         QVERIFY(app->waitForCalls("GetClientDetail"));
         QVERIFY(app->calls("UpdateMessageStatus").isEmpty());
+    }
+
+    // Once shown, the message neither paints nor lays out again while nothing changes.
+    void theShownMessageRests() {
+        open(message("Read"));
+        QVERIFY(app->waitForCalls("GetClientDetail"));
+        QTest::qWait(200);
+        const QString busy = tourstate::busyAtRest(app->frame.get(), 300, 500);
+        QVERIFY2(busy.isEmpty(), qPrintable(busy));
     }
 
     void holdAndCompletedPopWithAReloadOnceConfirmed_data() {

@@ -1,6 +1,7 @@
 // CTest cases: opensWithTheMessageAndTheSignature signatureSettings pickFillsAndSignsOnce
 // aMissingRecordIsNamedAndNothingGoes aLostConnectionLeavesTheResultUnknown
 // cleaningOfTheRichField sendsTheCleanedMailWithoutSubject refusedSendSaysSo
+// whileItLoadsItSaysSoAndCannotSend
 #include "../../record/GalleryTestApp.h"
 #include "../../record/RecordTestApp.h"
 #include "AppointmentSamples.h"
@@ -87,6 +88,25 @@ private slots:
         QCOMPARE(templates->dataProvider()->length(), 3);
         QCOMPARE(templates->text(), "Reminder e-mail");
         t->app->screenshot("SendAppointmentReminder");
+    }
+
+    // Until its templates and records are in, the form shows that it loads and sends nothing.
+    void whileItLoadsItSaysSoAndCannotSend() {
+        t->fixture->server().injectFault("*", StandinFault::delay(700));
+        const QVariant row = sampleAppointment();
+        AppointmentRowConverter::shape({row});
+        t->app->navigator()->pushView<toolkit::View>();
+        auto* view = t->app->navigator()->pushView<SendAppointmentReminder>(row);
+        QCoreApplication::processEvents();
+        QCOMPARE(view->currentState(), QString("loading"));
+        auto* loading = view->findChild<QWidget*>("loadingView");
+        QVERIFY(loading && loading->isVisible());
+        auto* send = view->findChild<QPushButton*>("btnSend");
+        QVERIFY(send && !send->isEnabled());
+        t->app->screenshot("SendAppointmentReminder_loading");
+        QTRY_COMPARE_WITH_TIMEOUT(view->currentState(), QString("default"), 10000);
+        QVERIFY(!loading->isVisible());
+        QVERIFY(send->isEnabled());
     }
 
     void signatureSettings_data() {

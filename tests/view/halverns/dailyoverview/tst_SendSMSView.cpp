@@ -3,7 +3,7 @@
 // sentButNotRecordedRetriesOnlyTheRecording aSenderThatIsNoNumberSendsNothing
 // theSenderSettingMustBeANumber phoneNumbers
 // missingSettingsSendNothing bodyLayout
-// providerRequestParts
+// providerRequestParts whileItLoadsItSaysSoAndCannotSend
 #include "../../record/GalleryTestApp.h"
 #include "../../record/RecordTestApp.h"
 #include "AppointmentSamples.h"
@@ -107,6 +107,23 @@ private slots:
         QVERIFY(Record::isRecord(Record::from(view->data()).value("client")));
         QCOMPARE(part<MultiSelectComponent>(view, "cmbPlacement")->text(), "After Message");
         t->app->screenshot("SendSMSView");
+    }
+
+    // Until its templates and records are in, the form shows that it loads and sends nothing.
+    void whileItLoadsItSaysSoAndCannotSend() {
+        t->fixture->server().injectFault("*", StandinFault::delay(700));
+        t->app->navigator()->pushView<toolkit::View>();
+        auto* view =
+            t->open<SendSMSView>({{"appointment", shapedAppointment()}, {"Message", "Rex"}});
+        QCoreApplication::processEvents();
+        QCOMPARE(view->currentState(), QString("loading"));
+        auto* loading = view->findChild<QWidget*>("loadingView");
+        QVERIFY(loading && loading->isVisible());
+        QVERIFY(!part<QPushButton>(view, "btnSend")->isEnabled());
+        t->app->screenshot("SendSMSView_loading");
+        QTRY_COMPARE_WITH_TIMEOUT(view->currentState(), QString("default"), 10000);
+        QVERIFY(!loading->isVisible());
+        QVERIFY(part<QPushButton>(view, "btnSend")->isEnabled());
     }
 
     void templatesFillEveryPlaceholder() {

@@ -292,6 +292,25 @@ private slots:
         QTRY_VERIFY(t->app->navigator()->activeView() != view);
     }
 
+    // The patient list is never blank: before a search it says what to do, after a search
+    // that found nobody it says so.
+    void theAssociationListSaysWhyItIsEmpty() {
+        SearchAssociatedLabworkDetail* view = openAssociation(labRow({}));
+        QVERIFY(view);
+        auto* notice = view->patientList()->findChild<QLabel*>("noData");
+        QVERIFY(notice);
+        QTRY_VERIFY(notice->isVisible());
+        QVERIFY(notice->text().contains("Search"));
+        t->script("SearchServices", "DoOptionalSearch",
+                  [](const GatewayCall&) { return RecordTestApp::envelope(QVariantList{}); });
+        QTest::keyClicks(view->findChild<QLineEdit*>("txtSearch"), "Nobody");
+        QTest::mouseClick(view->findChild<QPushButton*>("btnSearch"), Qt::LeftButton);
+        QTRY_VERIFY(notice->text().contains("Nobody"));
+        QVERIFY(notice->isVisible());
+        QCOMPARE(view->patients()->length(), 0);
+        t->app->screenshot("SearchAssociatedLabworkDetail-nobody");
+    }
+
     void associationKinds_data() {
         QTest::addColumn<bool>("radiology");
         QTest::addColumn<QString>("operation");

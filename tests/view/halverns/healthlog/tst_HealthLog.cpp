@@ -264,6 +264,30 @@ private slots:
         QVERIFY(view->findChild<QWidget*>("btContainer")->isHidden());
     }
 
+    // The patient's link covers its name only: a tap beside it on the same line opens the entry.
+    void aTapBesideThePatientNameOpensTheEntry() {
+        HealthLog* view = open();
+        QVERIFY(app->waitForCalls("GetHealthLogByRange"));
+        QVERIFY(settle(view));
+        view->list()->ensureIndexIsVisible(0);
+        QWidget* row = view->list()->rendererAt(0);
+        QVERIFY(row);
+        auto* patient = row->findChild<QPushButton*>("lblPatient");
+        QVERIFY(patient && !patient->text().isEmpty());
+        const int textWidth = patient->fontMetrics().horizontalAdvance(patient->text());
+        QVERIFY2(patient->width() < textWidth + 48,
+                 qPrintable(
+                     QString("%1 px link for %2 px of text").arg(patient->width()).arg(textWidth)));
+        const QPoint beside =
+            patient->mapTo(row, QPoint(patient->width() + 12, patient->height() / 2));
+        QVERIFY(beside.x() < row->width() - 60);
+        // The tap goes to whatever is drawn there, as a finger's would.
+        QWidget* hit = row->childAt(beside) ? row->childAt(beside) : row;
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(row, beside));
+        QTRY_VERIFY(qobject_cast<HealthLogDetail*>(app->navigator()->activeView()));
+        QVERIFY(opened.isEmpty() || opened.last().name != QString("PetInfo"));
+    }
+
     void theNamesOpenTheRecords() {
         HealthLog* view = open();
         QVERIFY(app->waitForCalls("GetHealthLogByRange"));

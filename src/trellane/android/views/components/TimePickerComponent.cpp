@@ -1,5 +1,6 @@
 #include "trellane/android/views/components/TimePickerComponent.h"
 
+#include "toolkit/Density.h"
 #include "trellane/android/views/components/TimePickerEvent.h"
 
 #include <QGridLayout>
@@ -56,6 +57,10 @@ QString TimePickerComponent::timeText() const {
     return QLocale(QLocale::English)
         .toString(m_currentTime.time(),
                   m_fullDayMode ? QStringLiteral("HH:mm") : QStringLiteral("hh:mm AP"));
+}
+
+int TimePickerComponent::displayFontSize() {
+    return toolkit::Density::pick(30, 40, 60);
 }
 
 QString TimePickerComponent::hourText() const {

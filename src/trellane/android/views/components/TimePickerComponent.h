@@ -30,6 +30,9 @@ public:
     // The whole time and the hour alone, as the display mode writes them.
     QString timeText() const;
     QString hourText() const;
+    // The type size of the time display: 30, 40 or 60 by density (the skin draws the hour
+    // and the minutes at it).
+    static int displayFontSize();
 
     // "hour" or "minute".
     void incrementTime(const QString& part);

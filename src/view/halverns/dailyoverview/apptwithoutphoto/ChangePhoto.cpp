@@ -13,6 +13,7 @@
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/BusyIndicator.h"
+#include "toolkit/EmptyNotice.h"
 #include "toolkit/ListView.h"
 #include "toolkit/PopUpCloseEvent.h"
 #include "toolkit/ViewNavigator.h"
@@ -54,6 +55,8 @@ ChangePhoto::ChangePhoto(QWidget* parent)
     buttons->addWidget(m_btnCancel);
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_listThumbnail, 1);
+    toolkit::EmptyNotice::attach(m_listThumbnail,
+                                 tr("No photos yet. Add Photo takes or picks one."));
     column->addWidget(m_busy, 0, Qt::AlignHCenter);
     column->addLayout(buttons);
 

@@ -12,6 +12,7 @@
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/DelegateInvoker.h"
+#include "toolkit/EmptyNotice.h"
 #include "toolkit/Event.h"
 #include "toolkit/Events.h"
 #include "toolkit/ListView.h"
@@ -48,6 +49,9 @@ SearchAssociatedLabworkDetail::SearchAssociatedLabworkDetail(QWidget* parent)
     m_list->setObjectName(QStringLiteral("listPatients"));
     m_list->setItemRendererFactory([] { return new AssociatedLabRenderer; });
     m_list->setDataProvider(&m_patients);
+    // Before a search the list says what to do; after one that found nobody, that it did not.
+    m_notice = toolkit::EmptyNotice::attach(
+        m_list, tr("Search for the patient to associate this result with."));
     RecordLinks::attach(this, m_list);
     toolkit::Events::listen(m_list, QStringLiteral("associatedLabwork"),
                             [this](toolkit::Event& event) {
@@ -135,6 +139,7 @@ void SearchAssociatedLabworkDetail::searched(strandkit::Task* call) {
         return;
     }
     LoaderMessage::hide();
+    m_notice->setText(tr("No patient was found for \"%1\".").arg(m_txtSearch->text().trimmed()));
     m_patients.setSource(patientRows(flatten(answer)));
 }
 

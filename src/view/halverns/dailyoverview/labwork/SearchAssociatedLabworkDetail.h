@@ -15,8 +15,9 @@ namespace strandkit {
 class Task;
 }
 namespace toolkit {
+class EmptyNotice;
 class ListView;
-}
+} // namespace toolkit
 
 // Links one lab result, or one radiology study (`IsRadiology` true), held without a patient
 // record to a patient of the hospital: the result with its parameters, a search of the
@@ -61,6 +62,7 @@ private:
     LabParameterList* m_parameters;
     toolkit::ArrayCollection m_patients;
     toolkit::ListView* m_list;
+    toolkit::EmptyNotice* m_notice;
     HandledCalls m_calls;
     QPointer<strandkit::Task> m_search;
     QPointer<strandkit::Task> m_association;

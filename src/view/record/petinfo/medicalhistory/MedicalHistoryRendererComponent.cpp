@@ -1,6 +1,5 @@
 #include "view/record/petinfo/medicalhistory/MedicalHistoryRendererComponent.h"
 
-#include "helper/component/ConsumedTap.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
 #include "view/record/RecordText.h"
@@ -15,7 +14,7 @@ MedicalHistoryRendererComponent::MedicalHistoryRendererComponent(QWidget* parent
     , m_doctor(addLine(QStringLiteral("lblDoctor")))
     , m_status(addLine(QStringLiteral("lblStatus"))) {
     m_description->setProperty("styleName", QStringLiteral("name"));
-    ConsumedTap::install(detailPart(), [this] {
+    onDetailTap([this] {
         toolkit::Events::bubble(this, QStringLiteral("showDetailMedicalHistory"), data());
     });
 }

@@ -1,0 +1,294 @@
+#pragma once
+
+#include "helper/alert/LoaderMessage.h"
+#include "toolkit/ApplicationFrame.h"
+#include "toolkit/BusyIndicator.h"
+#include "toolkit/Density.h"
+#include "toolkit/ItemRenderer.h"
+#include "toolkit/ListView.h"
+#include "toolkit/View.h"
+#include "toolkit/ViewNavigator.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGraphicsView>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTest>
+#include <QTextEdit>
+
+// What the screen tour asks of every screen's state: every tappable thing is big enough for a
+// finger, a list screen always says what it is doing, and a screen at rest does no work.
+namespace tourstate {
+
+// The smallest height a finger can hit reliably.
+inline int minimumTarget() {
+    return toolkit::Density::scaled(48);
+}
+
+inline QString nameOf(const QObject* object) {
+    const QString name = object->objectName();
+    return QString::fromLatin1(object->metaObject()->className()) +
+           (name.isEmpty() ? QString() : QLatin1Char(' ') + name);
+}
+
+// Controls drawn smaller on purpose: "Class" or "Class objectName", with why.
+inline const QStringList& smallControls() {
+    static const QStringList names = {};
+    return names;
+}
+
+inline bool isSmallControl(const QWidget* widget) {
+    const QString className = QString::fromLatin1(widget->metaObject()->className());
+    return smallControls().contains(className) || smallControls().contains(nameOf(widget));
+}
+
+// Shown on screen now: visible, and some of it inside every parent up to its window (a
+// scroll area's content out of sight is not).
+inline bool onScreen(const QWidget* widget) {
+    if (!widget->isVisible())
+        return false;
+    QRect shown = widget->rect();
+    for (const QWidget* at = widget; !at->isWindow(); at = at->parentWidget()) {
+        shown = shown.translated(at->pos()).intersected(at->parentWidget()->rect());
+        if (shown.isEmpty())
+            return false;
+    }
+    return !shown.isEmpty();
+}
+
+inline bool isTappable(const QWidget* widget) {
+    if (widget->testAttribute(Qt::WA_TransparentForMouseEvents))
+        return false;
+    if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+        qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget))
+        return true;
+    if (const auto* edit = qobject_cast<const QTextEdit*>(widget))
+        return !edit->isReadOnly();
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(widget))
+        return !edit->isReadOnly();
+    // The app's picker fields open their list on a tap.
+    if (widget->inherits("ComboField"))
+        return true;
+    // A list row takes the tap for its whole area.
+    if (const auto* row = qobject_cast<const toolkit::ItemRenderer*>(widget))
+        return row->owner() != nullptr;
+    return false;
+}
+
+// Tappable widgets, item-view rows and tabs inside `root` that are on screen and shorter than
+// a finger: "Class name (w x h)" each.
+inline QStringList smallTargets(QWidget* root) {
+    const int least = minimumTarget();
+    QStringList found;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* widget : std::as_const(widgets)) {
+        if (!onScreen(widget) || isSmallControl(widget))
+            continue;
+        if (isTappable(widget) && widget->height() < least)
+            found << QStringLiteral("%1 (%2 x %3)")
+                         .arg(nameOf(widget))
+                         .arg(widget->width())
+                         .arg(widget->height());
+        if (auto* items = qobject_cast<QAbstractItemView*>(widget); items && items->model()) {
+            const QRect shown = items->viewport()->rect();
+            for (int row = 0; row < items->model()->rowCount(items->rootIndex()); ++row) {
+                const QRect cell =
+                    items->visualRect(items->model()->index(row, 0, items->rootIndex()));
+                if (cell.intersects(shown) && cell.height() < least) {
+                    found << QStringLiteral("%1 row %2 (%3 x %4)")
+                                 .arg(nameOf(widget))
+                                 .arg(row)
+                                 .arg(cell.width())
+                                 .arg(cell.height());
+                    break;
+                }
+            }
+        }
+        if (auto* tabs = qobject_cast<QTabBar*>(widget))
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                if (tabs->isTabVisible(tab) && tabs->tabRect(tab).height() < least) {
+                    found << QStringLiteral("%1 tab %2 (%3 x %4)")
+                                 .arg(nameOf(widget))
+                                 .arg(tabs->tabText(tab))
+                                 .arg(tabs->tabRect(tab).width())
+                                 .arg(tabs->tabRect(tab).height());
+                    break;
+                }
+    }
+    return found;
+}
+
+// A label that tells the user why a list is empty ("No data", "No results").
+inline bool isNotice(const QLabel* label) {
+    static const QRegularExpression names(QStringLiteral(
+        "^(noData|no[A-Z]\\w*|lblNo[A-Z]\\w*|lblEmpty|emptyDay|chartNoData|notice\\w*)$"));
+    return names.match(label->objectName()).hasMatch() && !label->text().trimmed().isEmpty() &&
+           onScreen(label);
+}
+
+inline bool showsLoading(toolkit::View* view) {
+    if (view->currentState().compare(QLatin1String("loading"), Qt::CaseInsensitive) == 0 ||
+        LoaderMessage::strip())
+        return true;
+    for (auto* ring : view->findChildren<toolkit::BusyIndicator*>())
+        if (onScreen(ring))
+            return true;
+    for (auto* widget : view->findChildren<QWidget*>(QStringLiteral("loadingView")))
+        if (onScreen(widget))
+            return true;
+    return false;
+}
+
+inline int rowCount(const QWidget* list) {
+    if (const auto* rows = qobject_cast<const toolkit::ListView*>(list))
+        return rows->dataProvider() ? rows->dataProvider()->length() : 0;
+    if (const auto* items = qobject_cast<const QAbstractItemView*>(list))
+        return items->model() ? items->model()->rowCount(items->rootIndex()) : 0;
+    return 0;
+}
+
+// Why a list screen shows nothing, or an empty text when it has lists and shows rows, a
+// notice or that it is loading (a screen without a list passes). Lists inside other lists'
+// rows and pop-up lists do not make a list screen.
+inline QString blankListScreen(toolkit::View* view) {
+    QList<QWidget*> lists;
+    for (QWidget* widget : view->findChildren<QWidget*>()) {
+        if (!qobject_cast<toolkit::ListView*>(widget) && !qobject_cast<QAbstractItemView*>(widget))
+            continue;
+        bool nested = false;
+        for (QWidget* up = widget->parentWidget(); up && up != view; up = up->parentWidget())
+            nested = nested || qobject_cast<toolkit::ItemRenderer*>(up) ||
+                     qobject_cast<QComboBox*>(up) || up->isWindow();
+        if (!nested)
+            lists << widget;
+    }
+    if (lists.isEmpty() || showsLoading(view))
+        return {};
+    // A report in its chart mode shows the chart in the list's place.
+    for (auto* chart : view->findChildren<QGraphicsView*>())
+        if (onScreen(chart))
+            return {};
+    QStringList names;
+    for (QWidget* list : std::as_const(lists)) {
+        if (onScreen(list) && rowCount(list) > 0)
+            return {};
+        names << QStringLiteral("%1 (%2, %3 rows)")
+                     .arg(nameOf(list),
+                          onScreen(list) ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                     .arg(rowCount(list));
+    }
+    for (auto* label : view->findChildren<QLabel*>())
+        if (isNotice(label))
+            return {};
+    return QStringLiteral("shows no rows, no notice and no loading indicator: ") +
+           names.join(QStringLiteral(", "));
+}
+
+// Counts the paint and layout events that reach the widgets of one window.
+class ActivityCounter : public QObject {
+public:
+    explicit ActivityCounter(QWidget* window)
+        : m_window(window) {
+        qApp->installEventFilter(this);
+    }
+    ~ActivityCounter() override { qApp->removeEventFilter(this); }
+
+    int paints = 0;
+    int layouts = 0;
+    QHash<QString, int> byWidget;
+
+    QString busiest() const {
+        QString name;
+        int most = 0;
+        for (auto it = byWidget.cbegin(); it != byWidget.cend(); ++it)
+            if (it.value() > most) {
+                most = it.value();
+                name = it.key();
+            }
+        return name.isEmpty() ? QString() : QStringLiteral("%1 (%2 times)").arg(name).arg(most);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool paint = event->type() == QEvent::Paint;
+        const bool layout = event->type() == QEvent::LayoutRequest;
+        if (!paint && !layout)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != m_window)
+            return false;
+        (paint ? paints : layouts) += 1;
+        byWidget[nameOf(widget)] += 1;
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
+// A few events are a caret or a late tooltip; a screen that paints on its own does so
+// dozens of times a second.
+constexpr int RestingEventsAllowed = 4;
+
+// Whether the window paints or lays out while nothing changes: waits `quietMs` for what the
+// last change started to end, then counts for `watchMs`. Empty when it rests.
+inline QString busyAtRest(QWidget* window, int quietMs = 700, int watchMs = 500) {
+    const int flash = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0); // a blinking caret is not the screen's work
+    QTest::qWait(quietMs);
+    ActivityCounter counter(window);
+    QTest::qWait(watchMs);
+    QApplication::setCursorFlashTime(flash);
+    if (counter.paints <= RestingEventsAllowed && counter.layouts <= RestingEventsAllowed)
+        return {};
+    return QStringLiteral("at rest it painted %1 and laid out %2 times in %3 ms, most %4")
+        .arg(counter.paints)
+        .arg(counter.layouts)
+        .arg(watchMs)
+        .arg(counter.busiest());
+}
+
+// The widths every screen is checked at: a phone's and a tablet's.
+inline QList<QSize> screenSizes() {
+    return {QSize(360, 640), QSize(800, 1280)};
+}
+
+// The state faults of the frame's active screen, at each width (the frame comes back to the
+// first width); empty when it passes them all.
+inline QStringList stateFaults(toolkit::ApplicationFrame* frame, QPointer<toolkit::View> view) {
+    QStringList faults;
+    const QSize original = frame->screenSize();
+    for (const QSize& size : screenSizes()) {
+        if (!view)
+            break;
+        frame->setScreenSize(size);
+        QCoreApplication::processEvents();
+        if (!view)
+            break;
+        const QString at = QStringLiteral(" at %1 px: ").arg(size.width());
+        const QStringList small = smallTargets(frame);
+        if (!small.isEmpty())
+            faults << at + QStringLiteral("under a finger's height: ") +
+                          small.join(QStringLiteral(", "));
+        if (const QString blank = blankListScreen(view); !blank.isEmpty())
+            faults << at + blank;
+        if (const QString busy = busyAtRest(frame); !busy.isEmpty() && view)
+            faults << at + busy;
+    }
+    frame->setScreenSize(original);
+    QCoreApplication::processEvents();
+    return faults;
+}
+
+} // namespace tourstate

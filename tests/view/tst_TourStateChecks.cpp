@@ -1,0 +1,142 @@
+#include "TourStateChecks.h"
+
+#include "toolkit/ArrayCollection.h"
+#include "toolkit/LabelItemRenderer.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+// The tour's state checks catch what they are there for and pass a sound screen.
+class TestTourStateChecks : public QObject {
+    Q_OBJECT
+
+    static void showAndWait(QWidget* window) {
+        window->resize(360, 640);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init() { toolkit::Density::setDpi(160); }
+    void cleanup() { toolkit::Density::setDpi(0); }
+
+    void smallTargets_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("caught");
+        QTest::newRow("button of a finger's height") << "button48" << false;
+        QTest::newRow("button of 17 px") << "button17" << true;
+        QTest::newRow("hidden button of 17 px") << "hidden17" << false;
+        QTest::newRow("picture button that passes taps on") << "transparent17" << false;
+        QTest::newRow("tick rows of 17 px") << "listRows17" << true;
+        QTest::newRow("tick rows of a finger's height") << "listRows48" << false;
+    }
+    void smallTargets() {
+        QFETCH(QString, kind);
+        QFETCH(bool, caught);
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        if (kind.startsWith(QLatin1String("list"))) {
+            auto* list = new QListWidget(&window);
+            list->setObjectName(QStringLiteral("entries"));
+            const int height = kind.endsWith(QLatin1String("17")) ? 17 : 48;
+            for (const char* name : {"Dr. Hale", "Dr. Moss"}) {
+                auto* item = new QListWidgetItem(QString::fromLatin1(name), list);
+                item->setCheckState(Qt::Unchecked);
+                item->setSizeHint(QSize(200, height));
+            }
+            column->addWidget(list);
+        } else {
+            // A tool button: the skin gives a push button a finger's height of its own.
+            auto* button = new QToolButton(&window);
+            button->setText(QStringLiteral("Tap"));
+            button->setObjectName(QStringLiteral("btnTap"));
+            button->setFixedHeight(kind == QLatin1String("button48") ? 48 : 17);
+            button->setAttribute(Qt::WA_TransparentForMouseEvents,
+                                 kind == QLatin1String("transparent17"));
+            button->setVisible(kind != QLatin1String("hidden17"));
+            column->addWidget(button);
+        }
+        column->addStretch();
+        showAndWait(&window);
+        const QStringList found = tourstate::smallTargets(&window);
+        QVERIFY2(found.isEmpty() != caught, qPrintable(found.join(QStringLiteral(", "))));
+    }
+
+    void blankListScreen_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("caught");
+        QTest::newRow("rows shown") << 2 << QString() << "default" << false;
+        QTest::newRow("nothing shown") << 0 << QString() << "default" << true;
+        QTest::newRow("nothing shown, blank notice") << 0 << " "
+                                                     << "default" << true;
+        QTest::newRow("notice shown") << 0 << "No results"
+                                      << "no_data" << false;
+        QTest::newRow("loading") << 0 << QString() << "loading" << false;
+    }
+    void blankListScreen() {
+        QFETCH(int, rows);
+        QFETCH(QString, notice);
+        QFETCH(QString, state);
+        QFETCH(bool, caught);
+        toolkit::View view;
+        toolkit::ArrayCollection data;
+        for (int i = 0; i < rows; ++i)
+            data.addItem(QStringLiteral("row %1").arg(i));
+        auto* column = new QVBoxLayout(&view);
+        auto* list = new toolkit::ListView(&view);
+        list->setItemRenderer<toolkit::LabelItemRenderer>();
+        list->setDataProvider(&data);
+        auto* noData = new QLabel(notice, &view);
+        noData->setObjectName(QStringLiteral("noData"));
+        column->addWidget(list);
+        column->addWidget(noData);
+        view.states()->includeIn(noData, {QStringLiteral("no_data")});
+        view.setCurrentState(state);
+        showAndWait(&view);
+        const QString fault = tourstate::blankListScreen(&view);
+        QVERIFY2(fault.isEmpty() != caught, qPrintable(fault));
+    }
+
+    void screenWithoutListPasses() {
+        toolkit::View view;
+        new QLabel(QStringLiteral("Rex"), &view);
+        showAndWait(&view);
+        QCOMPARE(tourstate::blankListScreen(&view), QString());
+    }
+
+    void busyAtRest_data() {
+        QTest::addColumn<int>("repaintEveryMs");
+        QTest::addColumn<bool>("caught");
+        QTest::newRow("still") << 0 << false;
+        QTest::newRow("repaints on its own") << 5 << true;
+        QTest::newRow("lays itself out again and again") << -5 << true;
+    }
+    void busyAtRest() {
+        QFETCH(int, repaintEveryMs);
+        QFETCH(bool, caught);
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* label = new QLabel(QStringLiteral("Hello"), &window);
+        column->addWidget(label);
+        QTimer ticker;
+        if (repaintEveryMs > 0)
+            connect(&ticker, &QTimer::timeout, label, [label] { label->update(); });
+        if (repaintEveryMs < 0)
+            connect(&ticker, &QTimer::timeout, label, [label] { label->updateGeometry(); });
+        ticker.start(qAbs(repaintEveryMs));
+        if (repaintEveryMs == 0)
+            ticker.stop();
+        showAndWait(&window);
+        const QString fault = tourstate::busyAtRest(&window, 100, 500);
+        QVERIFY2(fault.isEmpty() != caught, qPrintable(fault));
+    }
+};
+
+QTEST_MAIN(TestTourStateChecks)
+#include "tst_TourStateChecks.moc"
