@@ -8,6 +8,7 @@
 #include "toolkit/ListView.h"
 #include "toolkit/View.h"
 #include "toolkit/ViewNavigator.h"
+#include "view/components/FrameAnimation.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -246,9 +247,13 @@ constexpr int RestingEventsAllowed = 4;
 inline QString busyAtRest(QWidget* window, int quietMs = 700, int watchMs = 500) {
     const int flash = QApplication::cursorFlashTime();
     QApplication::setCursorFlashTime(0); // a blinking caret is not the screen's work
+    // Nor is an animation the screen shows on purpose (the calculators' pictures): it moves.
+    const bool still = FrameAnimation::heldStill();
+    FrameAnimation::holdStill(true);
     QTest::qWait(quietMs);
     ActivityCounter counter(window);
     QTest::qWait(watchMs);
+    FrameAnimation::holdStill(still);
     QApplication::setCursorFlashTime(flash);
     if (counter.paints <= RestingEventsAllowed && counter.layouts <= RestingEventsAllowed)
         return {};
