@@ -141,7 +141,8 @@ QJsonValue filtered(const QJsonValue& answer, const QJsonObject& filter,
                 object[field.toString()] = kept;
         // An answer left without rows has no pages to offer.
         if (kept == 0)
-            for (const QLatin1String field : {QLatin1String("PageCount"), QLatin1String("RecordCount")})
+            for (const QLatin1String field :
+                 {QLatin1String("PageCount"), QLatin1String("RecordCount")})
                 if (object.contains(field))
                     object[field] = 0;
         result = object;
@@ -212,12 +213,12 @@ QJsonValue periodValue(const QString& marker, const QJsonValue& inner, const Per
     return qint64(inner.toDouble() * double(days));
 }
 
-QJsonArray calendarRows(const QString& marker, const QJsonObject& spec,
+QJsonArray calendarRows(const QString& marker, const QJsonObject& rule,
                         const QVariantList& arguments) {
     const QDate today = QDate::currentDate();
-    const int year = argumentNumber(arguments, spec.value(QLatin1String("year")), today.year());
+    const int year = argumentNumber(arguments, rule.value(QLatin1String("year")), today.year());
     QJsonArray rows;
-    const QJsonValue row = spec.value(QLatin1String("row"));
+    const QJsonValue row = rule.value(QLatin1String("row"));
     if (marker == QLatin1String("$eachMonth")) {
         for (int month = 1; month <= 12; ++month) {
             const QDate first(year, month, 1);
@@ -227,7 +228,7 @@ QJsonArray calendarRows(const QString& marker, const QJsonObject& spec,
         return rows;
     }
     const int month =
-        qBound(1, argumentNumber(arguments, spec.value(QLatin1String("month")), today.month()), 12);
+        qBound(1, argumentNumber(arguments, rule.value(QLatin1String("month")), today.month()), 12);
     const QDate first(year, month, 1);
     const int days = first.daysInMonth();
     // Week N of a month is its days 7N-6 to 7N.
@@ -241,8 +242,8 @@ QJsonArray calendarRows(const QString& marker, const QJsonObject& spec,
     }
     int from = 0;
     int to = days - 1;
-    if (spec.contains(QLatin1String("week"))) {
-        const int week = argumentNumber(arguments, spec.value(QLatin1String("week")), 1);
+    if (rule.contains(QLatin1String("week"))) {
+        const int week = argumentNumber(arguments, rule.value(QLatin1String("week")), 1);
         from = qMin((week - 1) * 7, days - 1);
         to = qMin(from + 6, days - 1);
     }
@@ -254,18 +255,18 @@ QJsonArray calendarRows(const QString& marker, const QJsonObject& spec,
 }
 
 // "$asked": the moment the arguments name, as text in a format (C locale) or as a date.
-QJsonValue askedMoment(const QJsonObject& spec, const QVariantList& arguments) {
+QJsonValue askedMoment(const QJsonObject& rule, const QVariantList& arguments) {
     const QDate today = QDate::currentDate();
-    const int year = argumentNumber(arguments, spec.value(QLatin1String("year")), today.year());
-    const int month = argumentNumber(arguments, spec.value(QLatin1String("month")), today.month());
-    const int day = argumentNumber(arguments, spec.value(QLatin1String("day")), today.day());
+    const int year = argumentNumber(arguments, rule.value(QLatin1String("year")), today.year());
+    const int month = argumentNumber(arguments, rule.value(QLatin1String("month")), today.month());
+    const int day = argumentNumber(arguments, rule.value(QLatin1String("day")), today.day());
     const QDate date(year, qBound(1, month, 12), 1);
     const QDateTime moment =
         date.addDays(qMin(day, date.daysInMonth()) - 1)
             .startOfDay()
-            .addSecs(qint64(spec.value(QLatin1String("hours")).toDouble() * 3600 +
-                            spec.value(QLatin1String("minutes")).toDouble() * 60));
-    const QString format = spec.value(QLatin1String("format")).toString();
+            .addSecs(qint64(rule.value(QLatin1String("hours")).toDouble() * 3600 +
+                            rule.value(QLatin1String("minutes")).toDouble() * 60));
+    const QString format = rule.value(QLatin1String("format")).toString();
     if (!format.isEmpty())
         return QLocale::c().toString(moment, format);
     return SampleArguments::toJson(moment.toUTC());

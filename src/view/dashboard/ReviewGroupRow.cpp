@@ -1,5 +1,6 @@
 #include "view/dashboard/ReviewGroupRow.h"
 
+#include "helper/DisplayText.h"
 #include "helper/component/ConsumedTap.h"
 #include "platform/amf/Record.h"
 #include "view/dashboard/ReviewRowParts.h"
@@ -45,8 +46,9 @@ void ReviewGroupRow::setData(const QVariant& data) {
     m_state = row.contains(QStringLiteral("detail")) ? PARENT : CHILD;
     const Record item = Record::from(shown());
     m_checkStatus->setChecked(item.value(QStringLiteral("selected")).toBool());
-    m_patient->setText(item.value(m_patientNameField).toString());
-    m_client->setText(item.value(QStringLiteral("ClientName")).toString());
-    m_status->setText(item.value(QStringLiteral("Status")).toString());
+    using Breaks = DisplayText::Breaks;
+    m_patient->setText(DisplayText::of(item.value(m_patientNameField), Breaks::Blanks));
+    m_client->setText(DisplayText::of(item.value(QStringLiteral("ClientName")), Breaks::Blanks));
+    m_status->setText(DisplayText::of(item.value(QStringLiteral("Status")), Breaks::Blanks));
     showRow(row, item);
 }
