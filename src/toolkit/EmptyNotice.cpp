@@ -13,7 +13,8 @@ EmptyNotice* EmptyNotice::attach(ListView* list, const QString& text) {
 
 EmptyNotice::EmptyNotice(ListView* list, const QString& text)
     : QLabel(text, list)
-    , m_list(list) {
+    , m_list(list)
+    , m_viewport(list->viewport()) {
     setObjectName(QStringLiteral("noData"));
     setAlignment(Qt::AlignCenter);
     setWordWrap(true);
@@ -48,8 +49,9 @@ void EmptyNotice::refresh() {
 }
 
 bool EmptyNotice::eventFilter(QObject* watched, QEvent* event) {
-    if (m_list && watched == m_list->viewport() &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+    // The list is looked at only on a resize or move of its viewport, never while it goes.
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
+        watched == m_viewport && m_list)
         refresh();
     return QLabel::eventFilter(watched, event);
 }

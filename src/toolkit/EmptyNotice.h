@@ -29,6 +29,8 @@ private:
     void refresh();
 
     QPointer<ListView> m_list;
+    // Only compared: the viewport may go while the list is part way through its destruction.
+    const QObject* m_viewport = nullptr;
     QMetaObject::Connection m_rows;
     QObject* m_provider = nullptr;
     bool m_active = true;

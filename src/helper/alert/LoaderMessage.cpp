@@ -48,10 +48,8 @@ void LoaderMessage::belongTo(toolkit::View* screen) {
         if (s_raiser == screen)
             hide();
     });
-    s_goneWatch = QObject::connect(screen, &QObject::destroyed, [screen] {
-        if (s_raiser == screen || !s_raiser)
-            hide();
-    });
+    // Held only while this screen is the raiser; the pointer is not read once it goes.
+    s_goneWatch = QObject::connect(screen, &QObject::destroyed, [] { hide(); });
 }
 
 void LoaderMessage::hide() {
