@@ -1,5 +1,6 @@
 #include "view/dashboard/followup/FolloUpDashboardRendererComponent.h"
 
+#include "helper/DisplayText.h"
 #include "helper/Utility.h"
 #include "platform/amf/Record.h"
 #include "view/dashboard/ReviewColour.h"
@@ -23,8 +24,9 @@ FolloUpDashboardRendererComponent::FolloUpDashboardRendererComponent(QWidget* pa
 void FolloUpDashboardRendererComponent::showRow(const Record& row, const Record& item) {
     const bool group = currentState() == PARENT;
     m_due->setText(item.value(QStringLiteral("dateForm")).toString());
-    m_doctor->setText(group ? row.value(QStringLiteral("Doctor")).toString()
-                            : item.value(QStringLiteral("FollowOrigin")).toString());
+    m_doctor->setText(DisplayText::of(group ? row.value(QStringLiteral("Doctor"))
+                                            : item.value(QStringLiteral("FollowOrigin")),
+                                      DisplayText::Breaks::Blanks));
     const QString phone = group ? Utility::setPhoneString(item.value(QStringLiteral("ClientArea")),
                                                           item.value(QStringLiteral("ClientPhone")))
                                 : QString();

@@ -1,5 +1,6 @@
 #include "view/dashboard/medicalrecord/MedicalRecordRendererComponent.h"
 
+#include "helper/DisplayText.h"
 #include "helper/Utility.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
@@ -40,7 +41,7 @@ void MedicalRecordRendererComponent::showRow(const Record&, const Record& item) 
     m_phone = Utility::setPhoneString(item.value(QStringLiteral("ClientArea")),
                                       item.value(QStringLiteral("ClientPhone")));
     m_date->setText(item.value(QStringLiteral("dateForm")).toString());
-    m_note->setText(item.value(QStringLiteral("Description")).toString());
+    m_note->setText(DisplayText::of(item.value(QStringLiteral("Description"))));
     m_note->setVisible(!m_note->text().isEmpty());
     m_lblTelp->setText(m_phone);
     m_lblTelp->setVisible(!m_phone.isEmpty());
