@@ -76,6 +76,7 @@ HospitalSwitchGuard::HospitalSwitchGuard(toolkit::View* screen, std::function<vo
         for (auto* guard :
              screen->findChildren<HospitalSwitchGuard*>(QString(), Qt::FindDirectChildrenOnly))
             if (guard != this && guard->m_default) {
+                m_calls += guard->m_calls; // the calls it saw are still out
                 guard->disconnect();
                 ModelLocator::getInstance()->disconnect(guard);
                 guard->deleteLater();
