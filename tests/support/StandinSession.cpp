@@ -16,6 +16,8 @@ const QString SERVICES = QStringLiteral("services/");
 StandinSession::StandinSession(const QString& userName) {
     if (!m_fixture.isRunning())
         return;
+    // Wrappers made before this stand-in hold another one's addresses.
+    ServiceLocator::clearInstance();
     ModelLocator::resetInstance();
     ModelLocator* model = ModelLocator::getInstance();
     model->applyDeploymentSettings();
@@ -24,7 +26,6 @@ StandinSession::StandinSession(const QString& userName) {
 }
 
 StandinSession::~StandinSession() {
-    // The wrappers hold the addresses of this stand-in: the next one makes its own.
     ServiceLocator::clearInstance();
     ModelLocator::resetInstance();
 }
