@@ -731,7 +731,7 @@ private Q_SLOTS:
         // only an occurrence names one, and that series is a task of the data.
         QSet<qint64> series;
         QList<QPair<QString, QJsonObject>> members;
-        for (const QString& file : serviceFiles())
+        for (const QString& file : StandinSession::serviceFiles())
             for (const Answer& answer : answersOf(operationsOf(file)))
                 eachRow(answer.value, [&](const QJsonObject& row) {
                     if (!row.contains(QLatin1String("TaskId")) ||
