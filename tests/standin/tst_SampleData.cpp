@@ -12,6 +12,7 @@
 #include "bussiness/ServiceLocator.h"
 #include "bussiness/application/ApplicationToolService.h"
 #include "bussiness/contact/ClientService.h"
+#include "bussiness/contact/DIDodeduzaPetService.h"
 #include "bussiness/contact/PetService.h"
 #include "bussiness/halverns/DailyOverviewService.h"
 #include "bussiness/halverns/HalvernClientService.h"
@@ -21,6 +22,7 @@
 #include "bussiness/halverns/ReportService.h"
 #include "bussiness/halverns/SurveyClientServices.h"
 #include "bussiness/review/HalvernsHospitalReview.h"
+#include "bussiness/schedule/BSClientTaskService.h"
 #include "bussiness/schedule/SchedulerService.h"
 #include "gateway/StandinJson.h"
 #include "platform/amf/Record.h"
@@ -520,6 +522,50 @@ private Q_SLOTS:
         const Record client =
             resultOf(services()->clientInfoServices->GetClientDetail(hospital, "demo", patient));
         QCOMPARE(client.value(QStringLiteral("IsSuccess")), QVariant(false));
+    }
+
+    void aListOfOneRecordHoldsOnlyThatRecordsRows_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("record");
+        QTest::addColumn<int>("other");
+        QTest::newRow("a client's patients") << "pets"
+                                             << "OwnerId" << 101 << 102;
+        QTest::newRow("a client's patient names") << "pet names"
+                                                  << "OwnerId" << 102 << 987654;
+        QTest::newRow("a patient's tasks") << "tasks"
+                                           << "TaskObjectId" << 201 << 987654;
+        QTest::newRow("a task's comments") << "comments"
+                                           << "TaskId" << 1501 << 987654;
+        QTest::newRow("a client's visits") << "stats"
+                                           << "ClientId" << 101 << 102;
+    }
+    void aListOfOneRecordHoldsOnlyThatRecordsRows() {
+        QFETCH(QString, list);
+        QFETCH(QString, field);
+        QFETCH(int, record);
+        QFETCH(int, other);
+        const auto rows = [&](int id) {
+            if (list == QLatin1String("pets"))
+                return rowsOf(services()->diDodeduzaPetInfo->GetPetsByOwnerId(id, 54));
+            if (list == QLatin1String("pet names"))
+                return rowsOf(
+                    services()->petInfoServices->GetPetNamesByOwnerId(54, "demo", id, ""));
+            if (list == QLatin1String("tasks"))
+                return rowsOf(services()->bsClientService->GetTaskByPet(id, 54));
+            if (list == QLatin1String("comments"))
+                return rowsOf(services()->bsClientService->GetTaskComment(id, 54));
+            const QVariant stats = resultOf(services()->clientInfoServices->GetClientStats(54, id))
+                                       .value(QStringLiteral("Result"));
+            return Record::from(stats).contains(field) ? QVariantList{stats} : QVariantList{};
+        };
+        const QVariantList own = rows(record);
+        QVERIFY(!own.isEmpty());
+        for (const QVariant& row : own)
+            QCOMPARE(Record::from(row).value(field).toInt(), record);
+        for (const QVariant& row : rows(other))
+            QVERIFY2(Record::from(row).value(field).toInt() != record,
+                     qPrintable(field + QLatin1Char(' ') + QString::number(record)));
     }
 
     void eachHospitalHasItsOwnDoctorsRoomsAndRows() {
