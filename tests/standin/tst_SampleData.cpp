@@ -20,6 +20,7 @@
 #include "bussiness/halverns/MailingAddressServices.h"
 #include "bussiness/halverns/PostCardServices.h"
 #include "bussiness/halverns/ReportService.h"
+#include "bussiness/halverns/SurveyBackendMessageServices.h"
 #include "bussiness/halverns/SurveyClientServices.h"
 #include "bussiness/review/HalvernsHospitalReview.h"
 #include "bussiness/schedule/BSClientTaskService.h"
@@ -724,6 +725,38 @@ private Q_SLOTS:
                         page(index));
                 });
             QCOMPARE(batch.value(QStringLiteral("Count")).toInt(), recipients.size());
+        }
+
+        // A postcard entry counts the recipients its detail lists.
+        for (const bool approved : {false, true})
+            for (const QVariant& value : allPages([&](int index) {
+                     return postcards->GetEntryPostcard(54, approved, approved, page(index));
+                 })) {
+                const Record entry = Record::from(value);
+                const QVariantList recipients = allPages([&](int index) {
+                    return postcards->GetPostcardDetail(54, entry.value(QStringLiteral("Id")),
+                                                        page(index));
+                });
+                QCOMPARE(entry.value(QStringLiteral("RecipientCount")).toInt(), recipients.size());
+            }
+
+        // A mail folder counts the new messages it lists.
+        SurveyBackendMessageServices* mail = services()->messageClient;
+        QVariantList folders = rowsOf(mail->GetMessageFolder(54, 0));
+        QVERIFY(!folders.isEmpty());
+        while (!folders.isEmpty()) {
+            const Record folder = Record::from(folders.takeFirst());
+            folders += folder.value(QStringLiteral("SubFolder")).toList();
+            int fresh = 0;
+            for (const QVariant& row : allPages([&](int index) {
+                     return mail->GetMessagesByFolder(54, 0, folder.value(QStringLiteral("Id")),
+                                                      page(index), QString(""), false);
+                 }))
+                fresh += Record::from(row).value(QStringLiteral("Flag")).toString() == "Newly";
+            QCOMPARE(folder.value(QStringLiteral("NewCount")).toInt(), fresh);
+            // The site's counters count the new messages of the inbox.
+            if (folder.value(QStringLiteral("Title")).toString() == QLatin1String("Inbox"))
+                QCOMPARE(counters.value(QStringLiteral("NewMessagesCount")).toInt(), fresh);
         }
 
         // A survey's statuses count its takers.

@@ -86,7 +86,7 @@ private slots:
         // The stand-in's counters, counted from its lists, with its two unassociated lab
         // results in the maintenance sum; client access counts its 47 locked users and 24
         // pending failed logins.
-        QTRY_COMPARE(counts(view), QStringList({"5", "14", "0", "71", "92", "0", "48"}));
+        QTRY_COMPARE(counts(view), QStringList({"10", "14", "0", "71", "92", "0", "48"}));
         QCOMPARE(ModelLocator::getInstance()->HALVERN()->countUnassociatedLab(), 2);
         app.screenshot("HalvernsView");
 
