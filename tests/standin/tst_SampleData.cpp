@@ -25,6 +25,7 @@
 #include "bussiness/review/HalvernsHospitalReview.h"
 #include "bussiness/schedule/BSClientTaskService.h"
 #include "bussiness/schedule/SchedulerService.h"
+#include "bussiness/transaction/TransactionService.h"
 #include "gateway/StandinJson.h"
 #include "platform/amf/Record.h"
 #include "vo/PaginationParam.h"
@@ -540,6 +541,8 @@ private Q_SLOTS:
                                            << "TaskId" << 1501 << 987654;
         QTest::newRow("a client's visits") << "stats"
                                            << "ClientId" << 101 << 102;
+        QTest::newRow("a patient's invoices") << "invoices"
+                                              << "PetId" << 201 << 202;
     }
     void aListOfOneRecordHoldsOnlyThatRecordsRows() {
         QFETCH(QString, list);
@@ -556,6 +559,9 @@ private Q_SLOTS:
                 return rowsOf(services()->bsClientService->GetTaskByPet(id, 54));
             if (list == QLatin1String("comments"))
                 return rowsOf(services()->bsClientService->GetTaskComment(id, 54));
+            if (list == QLatin1String("invoices"))
+                return rowsOf(
+                    services()->transactionServices->GetInvoiceHistory(54, 101, id, page(1)));
             const QVariant stats = resultOf(services()->clientInfoServices->GetClientStats(54, id))
                                        .value(QStringLiteral("Result"));
             return Record::from(stats).contains(field) ? QVariantList{stats} : QVariantList{};
