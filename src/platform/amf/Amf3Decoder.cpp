@@ -583,7 +583,7 @@ bool Amf3Decoder::readArray(QVariant* out, int depth) {
                         .arg(count)
                         .arg(remaining()));
     QVariantList dense;
-    dense.reserve(qsizetype(qMin<quint64>(count, m_maxValues - qMin(m_expanded, m_maxValues))));
+    dense.reserve(roomFor(count));
     for (quint32 i = 0; i < count; ++i) {
         QVariant value;
         if (!readValue(&value, depth + 1))
@@ -888,97 +888,96 @@ bool Amf3Decoder::readMessageFields(Record& record, int depth, const QString& ki
     record.set(QStringLiteral("timestamp"), 0.0);
     record.set(QStringLiteral("timeToLive"), 0.0);
 
+    // One part: its flag bytes, then for each group the values this reader knows (read
+    // gives how many low bits it took, or -1 when a value failed), the others dropped.
+    auto readPart = [&](const auto& read) {
+        QList<quint8> flags;
+        if (!readFlags(&flags))
+            return false;
+        for (qsizetype i = 0; i < flags.size(); ++i) {
+            const int reserved = read(i, flags.at(i));
+            if (reserved < 0 || !skipRest(flags.at(i), reserved))
+                return false;
+        }
+        return true;
+    };
+    auto readUuid = [this, depth, &record](const QString& name) {
+        QVariant bytes;
+        if (!readValue(&bytes, depth + 1))
+            return false;
+        const QString text = uuidText(bytes.toByteArray());
+        if (!text.isEmpty())
+            record.set(name, text);
+        return true;
+    };
+
     // The message part.
-    QList<quint8> flags;
-    if (!readFlags(&flags))
-        return false;
-    for (qsizetype i = 0; i < flags.size(); ++i) {
-        const quint8 f = flags.at(i);
-        int reserved = 0;
-        if (i == 0) {
+    const bool messageRead = readPart([&](qsizetype group, quint8 f) {
+        if (group == 0) {
             const char* names[] = {"body",      "clientId",  "destination", "headers",
                                    "messageId", "timestamp", "timeToLive"};
             for (int bit = 0; bit < 7; ++bit)
                 if (((f >> bit) & 1) && !readField(QLatin1String(names[bit])))
-                    return false;
-            reserved = 7;
-        } else if (i == 1) {
-            const char* names[] = {"clientId", "messageId"};
-            for (int bit = 0; bit < 2; ++bit) {
-                if (!((f >> bit) & 1))
-                    continue;
-                QVariant bytes;
-                if (!readValue(&bytes, depth + 1))
-                    return false;
-                const QString text = uuidText(bytes.toByteArray());
-                if (!text.isEmpty())
-                    record.set(QLatin1String(names[bit]), text);
-            }
-            reserved = 2;
+                    return -1;
+            return 7;
         }
-        if (!skipRest(f, reserved))
-            return false;
-    }
+        if (group == 1) {
+            const char* names[] = {"clientId", "messageId"};
+            for (int bit = 0; bit < 2; ++bit)
+                if (((f >> bit) & 1) && !readUuid(QLatin1String(names[bit])))
+                    return -1;
+            return 2;
+        }
+        return 0;
+    });
+    if (!messageRead)
+        return false;
     for (const char* number : {"timestamp", "timeToLive"})
         record.set(QLatin1String(number), record.value(QLatin1String(number)).toDouble());
 
     // The asynchronous part: the correlation id.
-    flags.clear();
-    if (!readFlags(&flags))
+    const QString correlationId = QStringLiteral("correlationId");
+    const bool asyncRead = readPart([&](qsizetype group, quint8 f) {
+        if (group != 0)
+            return 0;
+        if (((f & 1) && !readField(correlationId)) || ((f & 2) && !readUuid(correlationId)))
+            return -1;
+        return 2;
+    });
+    if (!asyncRead)
         return false;
-    for (qsizetype i = 0; i < flags.size(); ++i) {
-        const quint8 f = flags.at(i);
-        int reserved = 0;
-        if (i == 0) {
-            if ((f & 1) && !readField(QStringLiteral("correlationId")))
-                return false;
-            if (f & 2) {
-                QVariant bytes;
-                if (!readValue(&bytes, depth + 1))
-                    return false;
-                const QString text = uuidText(bytes.toByteArray());
-                if (!text.isEmpty())
-                    record.set(QStringLiteral("correlationId"), text);
-            }
-            reserved = 2;
-        }
-        if (!skipRest(f, reserved))
-            return false;
-    }
     if (kind == QLatin1String("AsyncMessage"))
         return true;
 
     // The acknowledgement has no fields of its own; the command has its operation.
-    flags.clear();
-    if (!readFlags(&flags))
-        return false;
-    for (qsizetype i = 0; i < flags.size(); ++i) {
-        const quint8 f = flags.at(i);
-        int reserved = 0;
-        if (i == 0 && kind == QLatin1String("CommandMessage")) {
-            record.set(QStringLiteral("operation"), 0);
-            if (f & 1) {
-                QVariant operation;
-                if (!readValue(&operation, depth + 1))
-                    return false;
-                record.set(QStringLiteral("operation"), operation.toInt());
-            }
-            reserved = 1;
+    const bool command = kind == QLatin1String("CommandMessage");
+    return readPart([&](qsizetype group, quint8 f) {
+        if (group != 0 || !command)
+            return 0;
+        record.set(QStringLiteral("operation"), 0);
+        if (f & 1) {
+            QVariant operation;
+            if (!readValue(&operation, depth + 1))
+                return -1;
+            record.set(QStringLiteral("operation"), operation.toInt());
         }
-        if (!skipRest(f, reserved))
-            return false;
-    }
-    return true;
+        return 1;
+    });
+}
+
+Amf3Decoder::Header Amf3Decoder::readCollectionHeader(QVariant* out, quint32* count, quint8* flag) {
+    quint32 header = 0;
+    if (const Header kind = readHeader(out, &header); kind != Header::Inline)
+        return kind;
+    *count = header >> 1;
+    return readByte(flag) ? Header::Inline : Header::Failed;
 }
 
 bool Amf3Decoder::readVector(quint8 marker, QVariant* out, int depth) {
-    quint32 header = 0;
-    if (const Header kind = readHeader(out, &header); kind != Header::Inline)
-        return kind == Header::Resolved;
-    const quint32 count = header >> 1;
+    quint32 count = 0;
     quint8 fixed = 0;
-    if (!readByte(&fixed))
-        return false;
+    if (const Header kind = readCollectionHeader(out, &count, &fixed); kind != Header::Inline)
+        return kind == Header::Resolved;
     AmfVector vector;
     vector.fixed = fixed != 0;
     quint64 itemSize = 1;
@@ -1005,8 +1004,7 @@ bool Amf3Decoder::readVector(quint8 marker, QVariant* out, int depth) {
         return fail(
             QStringLiteral("a vector of %1 items with %2 bytes left").arg(count).arg(remaining()));
     const int index = addObject(QVariant(), false);
-    vector.items.reserve(
-        qsizetype(qMin<quint64>(count, m_maxValues - qMin(m_expanded, m_maxValues))));
+    vector.items.reserve(roomFor(count));
     for (quint32 i = 0; i < count; ++i) {
         switch (vector.kind) {
         case AmfVector::Kind::Int:
@@ -1038,13 +1036,10 @@ bool Amf3Decoder::readVector(quint8 marker, QVariant* out, int depth) {
 }
 
 bool Amf3Decoder::readDictionary(QVariant* out, int depth) {
-    quint32 header = 0;
-    if (const Header kind = readHeader(out, &header); kind != Header::Inline)
-        return kind == Header::Resolved;
-    const quint32 count = header >> 1;
+    quint32 count = 0;
     quint8 weak = 0;
-    if (!readByte(&weak))
-        return false;
+    if (const Header kind = readCollectionHeader(out, &count, &weak); kind != Header::Inline)
+        return kind == Header::Resolved;
     // Every entry takes at least two bytes.
     if (quint64(count) * 2 > quint64(remaining()))
         return fail(QStringLiteral("a dictionary of %1 entries with %2 bytes left")
@@ -1053,8 +1048,7 @@ bool Amf3Decoder::readDictionary(QVariant* out, int depth) {
     const int index = addObject(QVariant(), false);
     AmfDictionary dictionary;
     dictionary.weakKeys = weak != 0;
-    dictionary.entries.reserve(
-        qsizetype(qMin<quint64>(count, m_maxValues - qMin(m_expanded, m_maxValues))));
+    dictionary.entries.reserve(roomFor(count));
     for (quint32 i = 0; i < count; ++i) {
         QVariant key, value;
         if (!readValue(&key, depth + 1) || !readValue(&value, depth + 1))

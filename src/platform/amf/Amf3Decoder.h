@@ -132,6 +132,12 @@ private:
     // The header of a value kept in the object table: a reference resolves at once.
     enum class Header { Inline, Resolved, Failed };
     Header readHeader(QVariant* out, quint32* header);
+    // A vector's or dictionary's header, then its count and its flag byte.
+    Header readCollectionHeader(QVariant* out, quint32* count, quint8* flag);
+    // What a list of count items may reserve: no more than the values still allowed.
+    qsizetype roomFor(quint64 count) const {
+        return qsizetype(qMin<quint64>(count, m_maxValues - qMin(m_expanded, m_maxValues)));
+    }
     bool readDate(QVariant* out);
     bool readBytes(quint8 marker, QVariant* out);
     bool readNamedValues(QList<QPair<QString, QVariant>>* out, int depth);
