@@ -94,7 +94,9 @@ Amf3Decoder::Member Amf3Decoder::memberOf(const QMetaObject* meta, const QString
     member.type = member.property.metaType();
     member.takesAnyValue = member.type.id() == QMetaType::QVariant;
     const QMetaObject* owner = member.property.enclosingMetaObject();
-    member.direct = owner && owner->d.static_metacall;
+    member.write = owner ? owner->d.static_metacall : nullptr;
+    member.relativeIndex = member.property.relativePropertyIndex();
+    member.direct = member.write != nullptr;
     member.valid = true;
     return member;
 }
@@ -102,13 +104,12 @@ Amf3Decoder::Member Amf3Decoder::memberOf(const QMetaObject* meta, const QString
 // Writes straight through the class's generated accessors, as QMetaProperty::writeOnGadget
 // would after its checks and copy; the accessor only reads the value.
 void Amf3Decoder::writeRawOnGadget(const Member& member, void* gadget, void* value) {
-    const QMetaObject* owner = member.property.enclosingMetaObject();
     int status = -1;
     int flags = 0;
     QVariant unused;
     void* argv[] = {value, &unused, &status, &flags};
-    owner->d.static_metacall(reinterpret_cast<QObject*>(gadget), QMetaObject::WriteProperty,
-                             member.property.relativePropertyIndex(), argv);
+    member.write(reinterpret_cast<QObject*>(gadget), QMetaObject::WriteProperty,
+                 member.relativeIndex, argv);
 }
 
 // A value of the property's own type, or any value to a QVariant property.

@@ -77,6 +77,8 @@ private:
         bool valid = false;
         bool takesAnyValue = false; // a QVariant property
         bool direct = false;        // written through the class's generated accessor
+        decltype(QMetaObject::d.static_metacall) write = nullptr;
+        int relativeIndex = 0;
     };
     struct Traits {
         QString alias;

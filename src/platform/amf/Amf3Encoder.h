@@ -144,7 +144,7 @@ private:
     QList<QString> m_texts; // the string table, in index order
     // The texts met last, by the address of their data, which m_texts or m_keptStrings
     // holds: a repeat of a decoded string is found here without reading it.
-    static constexpr size_t kRecentTexts = 4096;
+    static constexpr size_t kRecentTexts = 16384;
     std::vector<TextEntry> m_recentTexts;
     TextEntry* recentSlot(const QChar* data) {
         return &m_recentTexts[addressHash(data) & (kRecentTexts - 1)];

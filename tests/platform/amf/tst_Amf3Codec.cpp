@@ -218,11 +218,14 @@ private Q_SLOTS:
                  hex("09 09 01 06 09 73 61 6D 65 06 00 06 00 06 00"));
         QVariantList many, copies;
         for (int i = 0; i < 20000; ++i) {
-            many.append(QStringLiteral("text %1").arg(i));
-            copies.append(QString(many.constLast().toString().constData(), 9).left(5 + i % 5));
+            const QString text = QStringLiteral("text %1").arg(i);
+            many.append(text);
+            copies.append(QString(text.constData(), text.size() - i % 2)); // data of its own
         }
+        const qsizetype firstHalf = Amf3Encoder::encode(many).size();
         many += copies;
         const QByteArray bytes = Amf3Encoder::encode(many);
+        QVERIFY(bytes.size() < firstHalf + 20000 * 4 + 64); // all but a few are references
         const QVariant back = decoded(bytes);
         QVERIFY(variantDeepEquals(back, QVariant(many)));
         QCOMPARE(Amf3Encoder::encode(back), bytes);
