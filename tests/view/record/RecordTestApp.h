@@ -1,7 +1,7 @@
 #pragma once
 
 #include "../FrameTestApp.h"
-#include "StandinFixture.h"
+#include "StandinSession.h"
 #include "bussiness/ServiceLocator.h"
 #include "gateway/AmfGateway.h"
 #include "helper/alert/LoaderMessage.h"
@@ -24,13 +24,7 @@
 class RecordTestApp {
 public:
     RecordTestApp() {
-        ModelLocator::resetInstance();
-        fixture = std::make_unique<StandinFixture>();
-        ModelLocator* model = ModelLocator::getInstance();
-        model->applyDeploymentSettings();
-        model->setHOSPITAL_KEY(54);
-        model->USER_DATA()->setUsername(QStringLiteral("jdoe"));
-        ServiceLocator::clearInstance();
+        fixture = std::make_unique<StandinSession>();
         toolkit::UrlOpener::setOpener([this](const QUrl& url) {
             opened << url.toString();
             return true;
@@ -46,15 +40,8 @@ public:
         return t;
     }
     ~RecordTestApp() {
-        app.reset();
-        FrameTestApp::flushDeletes();
-        LoaderMessage::hide();
-        toolkit::UrlOpener::setOpener({});
-        for (const QString& name : toolkit::ViewRegistry::names())
-            toolkit::ViewRegistry::remove(name);
-        ServiceLocator::clearInstance();
+        FrameTestApp::close(app);
         fixture.reset();
-        ModelLocator::resetInstance();
         if (m_stoppedClock)
             ScreenClock::reset();
     }
@@ -110,7 +97,7 @@ public:
         return view;
     }
 
-    std::unique_ptr<StandinFixture> fixture;
+    std::unique_ptr<StandinSession> fixture;
     std::unique_ptr<FrameTestApp> app;
     QStringList opened;
 
