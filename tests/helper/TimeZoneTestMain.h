@@ -42,8 +42,4 @@ template <typename TestObject> int run(int argc, char** argv) {
 } // namespace TimeZoneTest
 
 // Registers the test object with the test program, as QTEST_MAIN does (TestProgram.h).
-#define TIMEZONE_TEST_MAIN(TestObject)                                                             \
-    namespace {                                                                                    \
-    [[maybe_unused]] const int timeZoneTestAdded =                                                 \
-        testprogram::add(__FILE__, TimeZoneTest::run<TestObject>);                                 \
-    }
+#define TIMEZONE_TEST_MAIN(TestObject) TESTPROGRAM_ADD(TimeZoneTest::run<TestObject>)

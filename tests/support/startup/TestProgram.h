@@ -16,16 +16,23 @@ int add(const char* file, Runner run);
 
 } // namespace testprogram
 
+// Registers `run` under the file it is written in. The name is unique in its compiled file,
+// which may hold several test files (a unity build).
+#define TESTPROGRAM_JOIN2(a, b) a##b
+#define TESTPROGRAM_JOIN(a, b) TESTPROGRAM_JOIN2(a, b)
+#define TESTPROGRAM_ADD(run)                                                                       \
+    namespace {                                                                                    \
+    [[maybe_unused]] const int TESTPROGRAM_JOIN(testObjectAdded,                                   \
+                                                __COUNTER__) = testprogram::add(__FILE__, run);    \
+    }
+
 #undef QTEST_MAIN_WRAPPER
 #define QTEST_MAIN_WRAPPER(TestObject, ...)                                                        \
-    namespace {                                                                                    \
-    int runTestObject(int argc, char* argv[]) {                                                    \
+    TESTPROGRAM_ADD([](int argc, char* argv[]) -> int {                                            \
         TESTLIB_SELFCOVERAGE_START(#TestObject)                                                    \
         QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                         \
         __VA_ARGS__                                                                                \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \
-    }                                                                                              \
-    [[maybe_unused]] const int testObjectAdded = testprogram::add(__FILE__, runTestObject);        \
-    }
+    })
