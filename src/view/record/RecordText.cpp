@@ -1,5 +1,6 @@
 #include "view/record/RecordText.h"
 
+#include "helper/DisplayText.h"
 #include "helper/Utility.h"
 #include "model/HalvernsModel.h"
 #include "model/ModelLocator.h"
@@ -14,6 +15,10 @@ QString RecordText::field(const Record& record, const QString& name) {
     if (!value.isValid() || value.isNull())
         return QString();
     return value.toString();
+}
+
+QString RecordText::shown(const Record& record, const QString& name) {
+    return DisplayText::of(record.value(name), DisplayText::Breaks::Blanks);
 }
 
 QString RecordText::clientName(const Record& client) {
@@ -33,12 +38,11 @@ QString RecordText::cityLine(const Record& client) {
         .trimmed();
 }
 
-namespace {} // namespace
-
 QString RecordText::shortenAge(const QString& age) {
     QString text = Utility::replaceFirst(age, QStringLiteral("years"), QStringLiteral("y"));
     text = Utility::replaceFirst(text, QStringLiteral("months"), QStringLiteral("m"));
-    return Utility::replaceFirst(text, QStringLiteral("year"), QString());
+    // A single year is shortened too: dropping the word left "1" with no unit.
+    return Utility::replaceFirst(text, QStringLiteral("year"), QStringLiteral("y"));
 }
 
 QString RecordText::weightUnit() {
