@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../FrameTestApp.h"
+#include "OpenedScreens.h"
 #include "StandinSession.h"
 #include "bussiness/ServiceLocator.h"
 #include "gateway/AmfGateway.h"
@@ -106,10 +107,6 @@ private:
 };
 
 // Stands in for the screens built elsewhere: each remembers what it was opened with.
-struct OpenedScreen {
-    QString name;
-    QVariant data;
-};
 inline QList<OpenedScreen> opened;
 class TargetScreen : public toolkit::View {
 public:
