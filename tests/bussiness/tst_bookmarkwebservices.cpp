@@ -91,7 +91,9 @@ private Q_SLOTS:
         // The descriptions asked for at the start are in, so no fault below meets them.
         QVERIFY(QTest::qWaitFor([this] { return services()->veDuzovService->wsVeDuzov->isReady(); },
                                 10000));
+        // New services, and no description kept from the start: the call must fetch it.
         ServiceLocator::clearInstance();
+        WebService::forgetDescriptions();
         WebService* service = services()->veDuzovService->wsVeDuzov;
         QVERIFY(!service->isReady() && !service->isLoading());
         if (!reachable)

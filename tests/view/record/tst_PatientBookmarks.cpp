@@ -225,7 +225,9 @@ private slots:
     }
     void theDescriptionIsFetchedForTheCall() {
         QFETCH(bool, reachable);
+        // New services, and no description kept from the start: the call must fetch it.
         ServiceLocator::clearInstance();
+        WebService::forgetDescriptions();
         QVERIFY(!ServiceLocator::getInstance()->veDuzovService->wsVeDuzov->isReady());
         if (!reachable)
             t->fixture->server().injectFault(StandinPaths::VeDuzovService + "*",
