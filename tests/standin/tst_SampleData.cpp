@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "../platform/soap/AwaitToken.h"
+#include "SampleAnswerRows.h"
 #include "StandinSession.h"
 #include "bussiness/ServiceLocator.h"
 #include "bussiness/application/ApplicationToolService.h"
@@ -219,10 +220,6 @@ Record resultOf(AsyncToken* token) {
 
 QVariantList rowsOf(AsyncToken* token) {
     return resultOf(token).value(QStringLiteral("Result")).toList();
-}
-
-QVariant page(int index, int size = 10) {
-    return QVariant::fromValue(PaginationParam{index, size});
 }
 
 ReportDateParamVo period(const QString& option, int year, int month = 1, int day = 1,

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "../../platform/soap/AwaitToken.h"
+#include "SampleAnswerRows.h"
 #include "StandinSession.h"
 #include "bussiness/ServiceLocator.h"
 #include "bussiness/halverns/DailyOverviewService.h"
@@ -32,21 +33,6 @@ Record record(std::initializer_list<std::pair<const char*, QVariant>> fields) {
     for (const auto& [name, value] : fields)
         r.set(QString::fromLatin1(name), value);
     return r;
-}
-
-QVariant page(int index) {
-    return QVariant::fromValue(PaginationParam{index, 10});
-}
-
-QVariantList resultRows(const CallOutcome& outcome) {
-    return Record::from(outcome.result).value(QStringLiteral("Result")).toList();
-}
-
-QStringList fieldOfRows(const QVariantList& rows, const QString& field) {
-    QStringList values;
-    for (const QVariant& row : rows)
-        values.append(Record::from(row).value(field).toString());
-    return values;
 }
 
 // A review list of the sample data: its pending-only or full pages, and its mark.
