@@ -118,10 +118,13 @@ QJsonValue replaced(const QJsonValue& node, const QStringList& steps, int at,
 
 QJsonValue filtered(const QJsonValue& answer, const QJsonObject& filter,
                     const QVariantList& arguments) {
-    // A filter the arguments switch off: "Show Reviewed" asks for every row.
-    if (filter.contains(QLatin1String("unless")) &&
-        SampleArguments::caseApplies(filter.value(QLatin1String("unless")).toObject(), arguments))
-        return answer;
+    // A filter the arguments switch off: "Show Reviewed" asks for every row. A list of
+    // conditions switches it off when any holds (either of two flags).
+    const QJsonValue unless = filter.value(QLatin1String("unless"));
+    const QJsonArray conditions = unless.isArray() ? unless.toArray() : QJsonArray{unless};
+    for (const QJsonValue& condition : conditions)
+        if (condition.isObject() && SampleArguments::caseApplies(condition.toObject(), arguments))
+            return answer;
     if (filter.value(QLatin1String("single")).toBool()) {
         // One record out of a table: the first row that stays, else the answer for none.
         const QString rows = filter.value(QLatin1String("rows")).toString(QStringLiteral("Result"));

@@ -152,6 +152,18 @@ private Q_SLOTS:
             << byWords << QVariantList{54, "Rex anna", today} << QStringList{"1"} << 3;
         QTest::newRow("no such word")
             << byWords << QVariantList{54, "zzz", today} << QStringList{} << 0;
+        // A status shown by default, and the switches that show every row.
+        const QByteArray byStatus =
+            R"({"where": {"Status": "Pending"}, "unless": [{"1": true}, {"2": true}]})";
+        QTest::newRow("pending only")
+            << byStatus << QVariantList{54, false, false} << QStringList{"1", "3"} << 3;
+        QTest::newRow("every row by the first switch")
+            << byStatus << QVariantList{54, true, false} << QStringList{"1", "2", "3"} << 3;
+        QTest::newRow("every row by the second switch")
+            << byStatus << QVariantList{54, false, true} << QStringList{"1", "2", "3"} << 3;
+        QTest::newRow("one of two statuses")
+            << QByteArray(R"({"where": {"Status": ["Reviewed", "Gone"]}})")
+            << QVariantList{54, false, false} << QStringList{"2"} << 3;
     }
     void rowsNarrowedByWhatTheCallAsks() {
         QFETCH(QByteArray, filter);
@@ -161,11 +173,11 @@ private Q_SLOTS:
         const QByteArray data = R"({"operations": {"GetLoginReportingDetailUser": {
             "result": {"IsSuccess": true, "RecordCount": 3, "Result": [
                 {"Id": 1, "Name": "Rex", "OwnerName": "Anna Berg", "OwnerId": 101, "DoctorId": 5,
-                 "Date": {"$today": {"days": 0, "hours": 9, "format": "MM/dd/yyyy hh:mm AP"}}},
+                 "Status": "Pending", "Date": {"$today": {"days": 0, "hours": 9, "format": "MM/dd/yyyy hh:mm AP"}}},
                 {"Id": 2, "Name": "Mimi", "OwnerName": "Anna Berg", "OwnerId": 101, "DoctorId": 7,
-                 "Date": {"$today": {"days": 0, "hours": 15}}},
+                 "Status": "Reviewed", "Date": {"$today": {"days": 0, "hours": 15}}},
                 {"Id": 3, "Name": "Bella", "OwnerName": "Tom Keller", "OwnerId": 102, "DoctorId": 6,
-                 "Date": {"$today": {"days": 1, "format": "MM/dd/yyyy"}}}]},
+                 "Status": "Pending", "Date": {"$today": {"days": 1, "format": "MM/dd/yyyy"}}}]},
             "filter": )" + filter +
                                 "}}}";
         setServiceData(QStringLiteral("ReportService"), data.constData());
