@@ -565,17 +565,25 @@ void Record::setSealedCount(int count) {
 }
 
 int Record::sealedMemberCount() const {
-    const Shape* shape = d->shape;
+    return sealedMemberCountOf(d);
+}
+
+int Record::sealedMemberCountOf(const Data* data) {
+    const Shape* shape = data->shape;
     if (shape->sealedCount > 0)
         return shape->sealedCount;
     const bool dynamicByDefault =
         shape->dynamic == 1 || (shape->dynamic < 0 && shape->className.isEmpty());
-    return dynamicByDefault ? 0 : int(d->count);
+    return dynamicByDefault ? 0 : int(data->count);
 }
 
 bool Record::isDynamic() const {
-    const Shape* shape = d->shape;
-    return shape->dynamic == 1 || sealedMemberCount() < int(d->count) ||
+    return isDynamicOf(d);
+}
+
+bool Record::isDynamicOf(const Data* data) {
+    const Shape* shape = data->shape;
+    return shape->dynamic == 1 || sealedMemberCountOf(data) < int(data->count) ||
            (shape->dynamic < 0 && shape->className.isEmpty());
 }
 bool Record::hasExplicitDynamic() const {

@@ -214,6 +214,8 @@ private:
     // Sets every field at once: the shape's keys (unique) and their slots, taken over.
     void adoptFields(Shape* shape, const Slot* fields, quint32 count);
     Shape* mutableShape();
+    static int sealedMemberCountOf(const Data* data);
+    static bool isDynamicOf(const Data* data);
     static void destroyFields(Data* data);
     class WriteGuard;
     struct AdoptTag {};
