@@ -53,12 +53,16 @@ Record::Shape* Record::newShape(const QString& className, const QStringList& key
 
 // Shared by every object without alias or keys; never freed, never written.
 Record::Shape* Record::emptyShape() {
-    static Shape* const empty = new Shape;
+    static Shape* const empty = [] {
+        auto* shape = new Shape;
+        shape->immortal = true;
+        return shape;
+    }();
     return empty;
 }
 
 void Record::releaseShape(Shape* shape) {
-    if (shape->ref.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    if (!shape->immortal && shape->ref.fetch_sub(1, std::memory_order_acq_rel) == 1)
         delete shape;
 }
 
@@ -75,7 +79,7 @@ void Record::indexKeys(Shape* shape) {
 // The shape of this object alone, copied first when others share it.
 Record::Shape* Record::mutableShape() {
     Shape* shape = d->shape;
-    if (shape->ref.load(std::memory_order_acquire) == 1 && shape != emptyShape())
+    if (!shape->immortal && shape->ref.load(std::memory_order_acquire) == 1)
         return shape;
     Shape* own = newShape(shape->className, shape->keys, shape->sealedCount, shape->dynamic);
     d->shape = own;
