@@ -155,7 +155,8 @@ private slots:
         QCOMPARE(view->findChild<QPushButton*>("btnCell")->isVisible(), !cell.isEmpty());
     }
 
-    // Markup in a server's record is shown as it stands: not rendered, no image read.
+    // Markup in a server's record reads as text: its tags are neither rendered nor shown and
+    // no image is read; the record itself keeps what the server sent.
     void serverMarkupShowsAsText() {
         QTemporaryDir dir;
         QImage picture(300, 300, QImage::Format_RGB32);
@@ -170,15 +171,15 @@ private slots:
         ClientRecord* view = openLoaded();
         QVERIFY(view);
         QCoreApplication::processEvents();
-        int marked = 0;
         for (QLabel* label : view->findChildren<QLabel*>()) {
-            if (!label->isVisible() || !label->text().contains('<'))
+            if (!label->isVisible())
                 continue;
-            ++marked;
-            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QVERIFY2(!label->text().contains('<'), qPrintable(label->text()));
             QVERIFY2(label->sizeHint().height() < 100, qPrintable(label->text()));
         }
-        QVERIFY(marked >= 2);
+        const QString name = view->findChild<QLabel*>("lblClientName")->text();
+        QVERIFY2(name.endsWith("Ann Lee"), qPrintable(name));
+        QCOMPARE(view->findChild<QLabel*>("lblAddress")->text(), "1 Main St");
         QVERIFY(view->clientName().contains("<b>Ann</b>"));
     }
 
