@@ -85,7 +85,9 @@ void Amf3Encoder::reset() {
     m_recentTexts.clear();
     m_keptStrings.clear();
     m_traitsByIdentity.clear();
-    m_objects.clear();
+    m_objectTable.clear();
+    m_objectEntries = 0;
+    m_recentShapes = {};
     m_keptRecords.clear();
     m_traits.clear();
     m_traitCount = 0;
@@ -175,19 +177,31 @@ void Amf3Encoder::growTable(std::vector<TextEntry>& table, size_t count) {
     }
 }
 
-Amf3Encoder::TextEntry* Amf3Encoder::findText(const QChar* data, qsizetype size, quint32 hash) {
-    growTable(m_textTable, m_textCount);
+Amf3Encoder::TextSlot* Amf3Encoder::findText(const QChar* data, qsizetype size, quint32 hash) {
+    if ((m_textCount + 1) * 2 > m_textTable.size()) {
+        std::vector<TextSlot> old(std::max<size_t>(256, m_textTable.size() * 2));
+        old.swap(m_textTable);
+        const size_t mask = m_textTable.size() - 1;
+        for (const TextSlot& slot : old) {
+            if (slot.index < 0)
+                continue;
+            size_t i = slot.hash & mask;
+            while (m_textTable[i].index >= 0)
+                i = (i + 1) & mask;
+            m_textTable[i] = slot;
+        }
+    }
     const size_t mask = m_textTable.size() - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        TextEntry& entry = m_textTable[i];
-        if (!entry.data)
-            return &entry;
-        if (entry.key != hash)
+        TextSlot& slot = m_textTable[i];
+        if (slot.index < 0)
+            return &slot;
+        if (slot.hash != hash)
             continue;
-        const QString& text = m_texts.at(entry.index);
-        if (text.size() == size &&
-            (entry.data == data || std::memcmp(entry.data, data, size_t(size) * 2) == 0))
-            return &entry;
+        const QString& text = m_texts.at(slot.index);
+        if (text.size() == size && (text.constData() == data ||
+                                    std::memcmp(text.constData(), data, size_t(size) * 2) == 0))
+            return &slot;
     }
 }
 
@@ -243,13 +257,13 @@ void Amf3Encoder::writeStringData(const QString& text) {
 void Amf3Encoder::writeNewText(const QString& text, bool noteAddress) {
     const qsizetype size = text.size();
     const quint32 hash = quint32(qHash(QStringView(text), 0));
-    TextEntry* known = findText(text.constData(), size, hash);
+    TextSlot* known = findText(text.constData(), size, hash);
     int index = known->index;
-    if (known->data) {
+    if (index >= 0) {
         writeU29(quint32(index) << 1);
         if (!noteAddress)
             return;
-        if (known->data != text.constData())
+        if (m_texts.at(index).constData() != text.constData())
             m_keptStrings.append(text); // keeps the noted address taken
     } else {
         const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
@@ -265,7 +279,7 @@ void Amf3Encoder::writeNewText(const QString& text, bool noteAddress) {
         }
         index = int(m_texts.size());
         m_texts.append(text);
-        *known = {text.constData(), hash, index};
+        *known = {hash, index};
         ++m_textCount;
         if (ascii < size)
             writeUtf8Data(utf8);
@@ -278,13 +292,21 @@ void Amf3Encoder::writeNewText(const QString& text, bool noteAddress) {
 }
 
 bool Amf3Encoder::writeObjectReference(const void* identity) {
-    auto it = m_objects.constFind(identity);
-    if (it != m_objects.cend()) {
-        writeU29(quint32(it.value()) << 1);
-        return true;
+    growTable(m_objectTable, m_objectEntries);
+    const quint32 hash = quint32(addressHash(identity));
+    const size_t mask = m_objectTable.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        TextEntry& entry = m_objectTable[i];
+        if (entry.data == identity) {
+            writeU29(quint32(entry.index) << 1);
+            return true;
+        }
+        if (!entry.data) {
+            entry = {identity, hash, m_objectCount++};
+            ++m_objectEntries;
+            return false;
+        }
     }
-    m_objects.insert(identity, m_objectCount++);
-    return false;
 }
 
 void Amf3Encoder::writeDate(const QDateTime& dateTime) {
@@ -414,27 +436,32 @@ void Amf3Encoder::writeMap(const QVariant& value, int depth) {
     writeByte(0x01);
 }
 
-void Amf3Encoder::writeRecord(const Record& record, int depth, bool heldOnce) {
+void Amf3Encoder::writeRecord(const Record& record, int depth) {
     writeByte(char(Amf3Marker::Object));
-    if (heldOnce) {
-        takeObjectIndex(); // nothing else refers to it: it cannot come again
-    } else {
-        if (writeObjectReference(record.identity()))
-            return;
-        m_keptRecords.append(record);
-    }
-    const Record::Data* data = record.d;
+    if (writeObjectReference(record.identity()))
+        return;
+    m_keptRecords.append(record);
+    writeRecordBody(record.d, depth);
+}
+
+// After the marker and the object's index: its traits and members.
+void Amf3Encoder::writeRecordBody(const Record::Data* data, int depth) {
     Record::Shape* shape = data->shape;
     const QStringList& keys = shape->keys;
-    const int sealedCount = record.sealedMemberCount();
-    const bool dynamic = record.isDynamic();
-    if (auto known = m_traitsByShape.constFind(shape); known != m_traitsByShape.cend()) {
+    const int sealedCount = Record::sealedMemberCountOf(data);
+    const bool dynamic = Record::isDynamicOf(data);
+    RecentShape& recent = m_recentShapes[(addressHash(shape) >> 7) & (kRecentShapes - 1)];
+    if (recent.shape == shape) {
+        writeU29((quint32(recent.index) << 2) | 0x1);
+    } else if (auto known = m_traitsByShape.constFind(shape); known != m_traitsByShape.cend()) {
         writeU29((quint32(known.value()) << 2) | 0x1);
+        recent = {shape, known.value()};
     } else {
         const int index = writeTraits(shape->className, dynamic,
                                       sealedCount == keys.size() ? keys : keys.mid(0, sealedCount));
         Record::retainShape(shape);
         m_traitsByShape.insert(shape, index);
+        recent = {shape, index};
     }
     for (int i = 0; i < sealedCount; ++i)
         writeField(data->slot(quint32(i)), depth + 1);
@@ -489,10 +516,15 @@ void Amf3Encoder::writeField(const Record::Slot& field, int depth) {
     case Record::Back: {
         auto* data = static_cast<Record::Data*>(field.value.pointer);
         // Owned by this field alone, with no back-reference to it anywhere.
-        const bool heldOnce = field.kind == Record::Owner &&
-                              data->owners.load(std::memory_order_relaxed) == 1 &&
-                              data->handles.load(std::memory_order_relaxed) == 1;
-        writeRecord(Record(data, field.kind == Record::Owner), depth, heldOnce);
+        if (field.kind == Record::Owner && data->owners.load(std::memory_order_relaxed) == 1 &&
+            data->handles.load(std::memory_order_relaxed) == 1) {
+            // Nothing else refers to it: it cannot come again, and needs no place in the table.
+            writeByte(char(Amf3Marker::Object));
+            takeObjectIndex();
+            writeRecordBody(data, depth);
+        } else {
+            writeRecord(Record(data, field.kind == Record::Owner), depth);
+        }
     }
         return;
     case Record::Boxed:

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -88,9 +89,8 @@ private:
     void writeSequence(const QVariant& value, int depth);
     void writeMixedArray(const QVariant& value, int depth);
     void writeMap(const QVariant& value, int depth);
-    // heldOnce: only the field being written holds the record, so it is written in full
-    // without a place in the reference table.
-    void writeRecord(const Record& record, int depth, bool heldOnce = false);
+    void writeRecord(const Record& record, int depth);
+    void writeRecordBody(const Record::Data* data, int depth);
     void writeField(const Record::Slot& field, int depth);
     void writeGadget(const QVariant& value, int depth);
     void writeQObject(const QObject* object, int depth);
@@ -127,31 +127,40 @@ private:
     QByteArray* m_out;
     char* m_cursor = nullptr;
     char* m_end = nullptr;
-    // Texts written so far, by content: open addressing over a power-of-two array of
-    // 16-byte entries, each naming text data that m_texts holds.
+    // An object or a text met by address: the address, its hash in the table of objects or
+    // the text's size among the recent texts, and its index.
     struct TextEntry {
-        const QChar* data = nullptr;
-        quint32 key = 0; // the content's hash; in the recent texts, the size
+        const void* data = nullptr;
+        quint32 key = 0;
         int index = 0;
     };
     static size_t addressHash(const void* data);
-    // The entry for the text, or the free place it would take.
-    TextEntry* findText(const QChar* data, qsizetype size, quint32 hash);
-    // Doubles the table ahead of an insertion that would fill it past half.
+    // Every distinct text by content, open addressing over a power-of-two array: its hash
+    // and its index in m_texts (-1 for a free place), eight bytes each, so that a probe
+    // mostly stays within one cache line.
+    struct TextSlot {
+        quint32 hash = 0;
+        int index = -1;
+    };
+    // The slot of the text, or the free place it would take.
+    TextSlot* findText(const QChar* data, qsizetype size, quint32 hash);
+    // Doubles a table by address ahead of an insertion that would fill it past half.
     static void growTable(std::vector<TextEntry>& table, size_t count);
-    std::vector<TextEntry> m_textTable;
+    std::vector<TextSlot> m_textTable;
     size_t m_textCount = 0;
     QList<QString> m_texts; // the string table, in index order
     // The texts met last, by the address of their data, which m_texts or m_keptStrings
     // holds: a repeat of a decoded string is found here without reading it.
-    static constexpr size_t kRecentTexts = 16384;
+    static constexpr size_t kRecentTexts = 4096;
     std::vector<TextEntry> m_recentTexts;
     TextEntry* recentSlot(const QChar* data) {
         return &m_recentTexts[addressHash(data) & (kRecentTexts - 1)];
     }
     void noteRecent(const QChar* data, qsizetype size, int index);
     QList<QString> m_keptStrings; // texts noted by address that m_texts does not hold
-    QHash<const void*, int> m_objects;
+    // Objects written so far, by identity (the same open table, the key their hash).
+    std::vector<TextEntry> m_objectTable;
+    size_t m_objectEntries = 0;
     // Written records stay alive, so no later temporary can reuse an address in the table.
     QList<Record> m_keptRecords;
     // Traits by alias; the names are compared on lookup.
@@ -160,6 +169,12 @@ private:
     // Records of one shape share their traits; each shape noted is held, so it stays as it
     // is (a change copies a held shape) and its address cannot be reused.
     QHash<const void*, int> m_traitsByShape;
+    struct RecentShape {
+        const void* shape = nullptr;
+        int index = 0;
+    };
+    static constexpr size_t kRecentShapes = 16;
+    std::array<RecentShape, kRecentShapes> m_recentShapes{};
     void releaseShapes();
     int m_traitCount = 0;
     int m_objectCount = 0;

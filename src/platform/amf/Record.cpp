@@ -53,12 +53,16 @@ Record::Shape* Record::newShape(const QString& className, const QStringList& key
 
 // Shared by every object without alias or keys; never freed, never written.
 Record::Shape* Record::emptyShape() {
-    static Shape* const empty = new Shape;
+    static Shape* const empty = [] {
+        auto* shape = new Shape;
+        shape->immortal = true;
+        return shape;
+    }();
     return empty;
 }
 
 void Record::releaseShape(Shape* shape) {
-    if (shape->ref.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    if (!shape->immortal && shape->ref.fetch_sub(1, std::memory_order_acq_rel) == 1)
         delete shape;
 }
 
@@ -75,7 +79,7 @@ void Record::indexKeys(Shape* shape) {
 // The shape of this object alone, copied first when others share it.
 Record::Shape* Record::mutableShape() {
     Shape* shape = d->shape;
-    if (shape->ref.load(std::memory_order_acquire) == 1 && shape != emptyShape())
+    if (!shape->immortal && shape->ref.load(std::memory_order_acquire) == 1)
         return shape;
     Shape* own = newShape(shape->className, shape->keys, shape->sealedCount, shape->dynamic);
     d->shape = own;
@@ -565,17 +569,25 @@ void Record::setSealedCount(int count) {
 }
 
 int Record::sealedMemberCount() const {
-    const Shape* shape = d->shape;
+    return sealedMemberCountOf(d);
+}
+
+int Record::sealedMemberCountOf(const Data* data) {
+    const Shape* shape = data->shape;
     if (shape->sealedCount > 0)
         return shape->sealedCount;
     const bool dynamicByDefault =
         shape->dynamic == 1 || (shape->dynamic < 0 && shape->className.isEmpty());
-    return dynamicByDefault ? 0 : int(d->count);
+    return dynamicByDefault ? 0 : int(data->count);
 }
 
 bool Record::isDynamic() const {
-    const Shape* shape = d->shape;
-    return shape->dynamic == 1 || sealedMemberCount() < int(d->count) ||
+    return isDynamicOf(d);
+}
+
+bool Record::isDynamicOf(const Data* data) {
+    const Shape* shape = data->shape;
+    return shape->dynamic == 1 || sealedMemberCountOf(data) < int(data->count) ||
            (shape->dynamic < 0 && shape->className.isEmpty());
 }
 bool Record::hasExplicitDynamic() const {

@@ -155,12 +155,16 @@ private:
         QHash<QString, int> index;
         int sealedCount = 0;
         signed char dynamic = -1; // -1 not set, 0 sealed, 1 dynamic
+        bool immortal = false;    // the empty shape: never counted, never freed
     };
     static constexpr int kLinearLimit = 12; // keys searched in order up to here
     static Shape* newShape(const QString& className, const QStringList& keys, int sealedCount,
                            signed char dynamic);
     static Shape* emptyShape();
-    static void retainShape(Shape* shape) { shape->ref.fetch_add(1, std::memory_order_relaxed); }
+    static void retainShape(Shape* shape) {
+        if (!shape->immortal)
+            shape->ref.fetch_add(1, std::memory_order_relaxed);
+    }
     static void releaseShape(Shape* shape);
     static void indexKeys(Shape* shape);
 
@@ -214,6 +218,8 @@ private:
     // Sets every field at once: the shape's keys (unique) and their slots, taken over.
     void adoptFields(Shape* shape, const Slot* fields, quint32 count);
     Shape* mutableShape();
+    static int sealedMemberCountOf(const Data* data);
+    static bool isDynamicOf(const Data* data);
     static void destroyFields(Data* data);
     class WriteGuard;
     struct AdoptTag {};
