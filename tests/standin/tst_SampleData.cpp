@@ -12,6 +12,7 @@
 #include "../platform/soap/AwaitToken.h"
 #include "StandinFixture.h"
 #include "bussiness/ServiceLocator.h"
+#include "bussiness/activity/TelumaReportService.h"
 #include "bussiness/application/ApplicationToolService.h"
 #include "bussiness/contact/ClientService.h"
 #include "bussiness/contact/PetService.h"
@@ -21,11 +22,13 @@
 #include "bussiness/halverns/SurveyClientServices.h"
 #include "bussiness/review/HalvernsHospitalReview.h"
 #include "bussiness/schedule/SchedulerService.h"
+#include "bussiness/treatment/VevadizService.h"
 #include "gateway/StandinJson.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
 #include "vo/PaginationParam.h"
+#include "vo/dashboard/DashboardParamDto.h"
 #include "vo/halverns/PaginationVo.h"
 #include "vo/halverns/ReportDateParamVo.h"
 
@@ -553,6 +556,14 @@ private Q_SLOTS:
                                      "Lakeside Pet Care"}));
         QCOMPARE(resultOf(tools->GetHospitalInformation(999)).value(QStringLiteral("IsSuccess")),
                  QVariant(false));
+        // About reads the hospital's name from its last update.
+        TelumaReportService* reports = services()->telumaReportServices;
+        QStringList updated;
+        for (int hospital : {54, 102, 103})
+            for (const QVariant& row :
+                 rowsOf(reports->GetHospitalLastUpdatedInfo(QVariantList{hospital})))
+                updated << Record::from(row).value(QStringLiteral("HospitalName")).toString();
+        QCOMPARE(updated, names);
 
         SchedulerService* schedule = services()->schedulerServices;
         const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
@@ -635,6 +646,18 @@ private Q_SLOTS:
                                                                               page(index, 20));
         });
         QCOMPARE(counters.value(QStringLiteral("LockedUser")).toInt(), locked.size());
+        // The unassociated lab results badge counts the unarchived results listed.
+        DashboardParamDto query;
+        query.HospitalId = 54;
+        query.TabName = QStringLiteral("Unassociatedvevadiz");
+        const QVariantList labCount = rowsOf(services()->telumaReportServices->GetDashboardData(
+            QVariantList{QVariant::fromValue(query)}));
+        const QVariantList unassociated = allPages([&](int index) {
+            return services()->vevadiZervices->GetTestByUnassociatedPet(54, 7, false, false,
+                                                                        page(index));
+        });
+        QCOMPARE(Record::from(labCount.value(0)).value(QStringLiteral("Count")).toInt(),
+                 unassociated.size());
 
         // A postcard batch counts the recipients it lists.
         PostCardServices* postcards = services()->postCardServices;
@@ -768,6 +791,9 @@ private Q_SLOTS:
         QTest::newRow("radiology study") << "services/VevadizService"
                                          << "GetRecentRadiologyExamByDate"
                                          << "StudyDate";
+        QTest::newRow("health log") << "services/HalvernsScheduleService"
+                                    << "GetHealthLogByRange"
+                                    << "LogDate";
     }
     void timesOfThePastHavePassed() {
         QFETCH(QString, file);

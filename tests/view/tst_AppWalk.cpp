@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -49,6 +50,9 @@ class TestAppWalk : public QObject {
     std::unique_ptr<TelumaMobile> m_app;
     int m_step = 0;
     QStringList m_failures;
+    // The record the shown rows must belong to, while the walk is inside one.
+    QVariant m_clientId;
+    QVariant m_animalId;
 
     ModelLocator* model() { return ModelLocator::getInstance(); }
     toolkit::ViewNavigator* navigator() { return m_app->activeNavigator(); }
@@ -112,12 +116,23 @@ class TestAppWalk : public QObject {
             if (log.open(QIODevice::Append | QIODevice::Text)) {
                 QTextStream out(&log);
                 out << "== " << tag << " [" << (activeView() ? activeView()->title() : QString())
-                    << "]\n";
+                    << "] hospital " << model()->HOSPITAL_KEY() << " client "
+                    << m_clientId.toString() << " patient " << m_animalId.toString() << '\n';
                 for (const QString& text : std::as_const(texts))
                     out << "  " << text << '\n';
             }
         }
         checkRowsOfTheHospital(name);
+        // "Upcoming Appointments" lists the whole hospital's next days, not the client's.
+        if (m_clientId.isValid() && activeView() &&
+            activeView()->title() != QLatin1String("Upcoming Appointments"))
+            checkRowsBelongTo(name, {QStringLiteral("ClientId"), QStringLiteral("OwnerId")},
+                              m_clientId);
+        if (m_animalId.isValid())
+            checkRowsBelongTo(name,
+                              {QStringLiteral("AnimalId"), QStringLiteral("PetClinicId"),
+                               QStringLiteral("PatientId")},
+                              m_animalId);
         closeAlerts();
     }
 
@@ -130,6 +145,11 @@ class TestAppWalk : public QObject {
 
     // Every row of a visible list that names its hospital names the one in use.
     void checkRowsOfTheHospital(const QString& name) {
+        // The member's own watch list and viewed records ask by user, not by hospital: their
+        // rows name the hospital each belongs to and open there.
+        const QString title = activeView() ? activeView()->title() : QString();
+        if (title == QLatin1String("Watchlist") || title == QLatin1String("Recently Viewed"))
+            return;
         const QVariant inUse = model()->HOSPITAL_KEY();
         for (toolkit::ListView* list : m_app->findChildren<toolkit::ListView*>()) {
             if (!list->isVisible() || !list->dataProvider())
@@ -148,6 +168,8 @@ class TestAppWalk : public QObject {
 
     // Rows of every visible list whose field `field` is set: each must hold `id`.
     void checkRowsBelongTo(const QString& name, const QStringList& fields, const QVariant& id) {
+        if (!activeView())
+            return;
         for (toolkit::ListView* list : activeView()->findChildren<toolkit::ListView*>()) {
             if (!list->isVisible() || !list->dataProvider())
                 continue;
@@ -329,6 +351,60 @@ class TestAppWalk : public QObject {
         }
     }
 
+    // The visible label of this name and text in the active screen.
+    QLabel* shownLabel(const char* objectName, const QString& text) {
+        for (QLabel* label : activeView()->findChildren<QLabel*>(QString::fromLatin1(objectName)))
+            if (label->isVisible() && label->text() == text)
+                return label;
+        return nullptr;
+    }
+
+    // Each patient row of a search shows the phone of the client row of its owner.
+    void checkOwnersPhones() {
+        QHash<double, QString> phones;
+        QList<Record> patients;
+        for (const QVariant& value : visibleList()->dataProvider()->toList()) {
+            const Record row = Record::from(value);
+            if (row.contains(QStringLiteral("AnimalId")))
+                patients << row;
+            else if (row.contains(QStringLiteral("ClientId")))
+                phones.insert(row.value(QStringLiteral("ClientId")).toDouble(),
+                              row.value(QStringLiteral("ClientPhone")).toString());
+        }
+        for (const Record& patient : std::as_const(patients)) {
+            const double owner = patient.value(QStringLiteral("OwnerId")).toDouble();
+            if (phones.contains(owner) &&
+                phones.value(owner) != patient.value(QStringLiteral("OwnerPhone")).toString())
+                fail(QStringLiteral("%1 shows the phone %2, its owner's row %3")
+                         .arg(patient.value(QStringLiteral("Name")).toString(),
+                              patient.value(QStringLiteral("OwnerPhone")).toString(),
+                              phones.value(owner)));
+        }
+    }
+
+    void search(const QString& words) {
+        auto* clue = activeView()->findChild<QLineEdit*>(QStringLiteral("txClue"));
+        QVERIFY(clue);
+        clue->clear();
+        QTest::keyClicks(clue, words);
+        const int length = navigator()->length();
+        QTest::mouseClick(activeView()->findChild<QPushButton*>(QStringLiteral("btnSearch")),
+                          Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(navigator()->length() > length, 15000);
+    }
+
+    // The About screen names the hospital in use.
+    void checkAbout(const QString& name) {
+        chooseFromViewMenu("aboutItem");
+        settle();
+        step(name);
+        auto* shown = activeView()->findChild<QLabel*>(QStringLiteral("lblHospital"));
+        QVERIFY(shown);
+        if (shown->text() != hospitalName())
+            fail(QStringLiteral("About names %1 at %2").arg(shown->text(), hospitalName()));
+        back();
+    }
+
 private slots:
     void init() {
         m_stores = std::make_unique<TemporaryStoreFolder>();
@@ -374,14 +450,66 @@ private slots:
         m_app->setSelectedIndex(3);
         step(QStringLiteral("halverns"));
         visitEveryRow(QStringLiteral("halverns"), 3);
+        // Every report and its chart.
+        tapRow(visibleList(), rowLabels(visibleList()).indexOf(QStringLiteral("Reports")));
+        settle();
+        visitEveryRow(QStringLiteral("reports"), 2, 20);
+        returnTo(3, 1);
 
         // Schedule and one appointment.
         m_app->setSelectedIndex(2);
         step(QStringLiteral("schedule"));
+        visitEveryRow(QStringLiteral("schedule"), 1, 2);
 
-        // Search, a client and a patient.
+        // Search, a client and each of its sections, a patient and each of its sections.
         m_app->setSelectedIndex(1);
         step(QStringLiteral("search"));
+        search(QStringLiteral("Berg"));
+        step(QStringLiteral("search_results"));
+        checkOwnersPhones();
+        const int results = navigator()->length();
+        tapLabel(shownLabel("lblClientName", QStringLiteral("Anna Berg")));
+        QTRY_VERIFY_WITH_TIMEOUT(navigator()->length() > results, 10000);
+        m_clientId = Record::from(model()->clientInfo()).value(QStringLiteral("ClientId"));
+        step(QStringLiteral("client"));
+        QVERIFY(activeView()
+                    ->findChild<QLabel*>(QStringLiteral("lblClientName"))
+                    ->text()
+                    .endsWith(QStringLiteral("Anna Berg")));
+        visitEveryRow(QStringLiteral("client"), 2);
+        returnTo(1, results);
+        m_clientId = {};
+
+        tapLabel(shownLabel("lblPatientName", QStringLiteral("Rex")));
+        QTRY_VERIFY_WITH_TIMEOUT(navigator()->length() > results, 10000);
+        settle();
+        m_animalId = Record::from(model()->petInfo()).value(QStringLiteral("AnimalId"));
+        step(QStringLiteral("patient"));
+        visitEveryRow(QStringLiteral("patient"), 2, 30);
+        returnTo(1, results);
+        m_animalId = {};
+        returnTo(1, 1);
+
+        // The screens of More, About and the sign-out.
+        m_app->setSelectedIndex(0);
+        QTest::qWait(350);
+        QAbstractButton* more = nullptr;
+        for (auto* button : m_app->findChildren<QAbstractButton*>(QStringLiteral("btnMore")))
+            more = button->isVisible() ? button : more;
+        QVERIFY(more);
+        QTest::mouseClick(more, Qt::LeftButton);
+        settle();
+        step(QStringLiteral("more"));
+        visitEveryRow(QStringLiteral("more"), 2);
+        returnTo(0, 1);
+        checkAbout(QStringLiteral("about"));
+
+        chooseFromViewMenu("logoutItem");
+        QTRY_VERIFY(Alert::alert && Alert::alert->isOpen());
+        QTest::mouseClick(Alert::alert->findChild<QPushButton*>(QStringLiteral("YES")),
+                          Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LoginView*>(m_app->nav1->activeView()), 15000);
+        step(QStringLiteral("signed_out"));
 
         QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char('\n'))));
     }
@@ -391,6 +519,35 @@ private slots:
         chooseHospital(QStringLiteral("Riverside Animal Hospital"));
         QVERIFY(landedOnMenu());
         step(QStringLiteral("dashboard"));
+        checkAbout(QStringLiteral("about"));
+
+        chooseFromViewMenu("selectHospitalItem");
+        const double chosen = chooseHospital(QStringLiteral("Oak Hill Veterinary Clinic"));
+        QTRY_COMPARE_WITH_TIMEOUT(model()->HOSPITAL_KEY(), chosen, 15000);
+        settle();
+        QTRY_COMPARE_WITH_TIMEOUT(hospitalName(), QStringLiteral("Oak Hill Veterinary Clinic"),
+                                  15000);
+        step(QStringLiteral("switched"));
+        checkAbout(QStringLiteral("switched_about"));
+        visitEveryRow(QStringLiteral("dashboard"), 1);
+
+        m_app->setSelectedIndex(1);
+        step(QStringLiteral("search"));
+        auto* form = activeView()->findChild<QWidget*>(QStringLiteral("cbHospital"));
+        QVERIFY(form);
+        if (!shownTexts(form).contains(hospitalName()))
+            fail(QStringLiteral("the search form chooses %1 at %2")
+                     .arg(shownTexts(form).join(QLatin1Char(' ')), hospitalName()));
+        search(QString());
+        step(QStringLiteral("search_results"));
+        checkOwnersPhones();
+
+        m_app->setSelectedIndex(2);
+        step(QStringLiteral("schedule"));
+        m_app->setSelectedIndex(3);
+        step(QStringLiteral("halverns"));
+        visitEveryRow(QStringLiteral("halverns"), 2);
+
         QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char('\n'))));
     }
 };

@@ -91,10 +91,10 @@ private slots:
         QCOMPARE(FrameTestApp::rowTexts(view->list()), AllRows);
         // Nothing held yet: every badge starts at 0.
         QCOMPARE(counts(view), QStringList(7, "0"));
-        // The stand-in's counters, with its two unassociated lab results in the maintenance sum;
+        // The stand-in's counters, with its 22 unassociated lab results in the maintenance sum;
         // client access counts its 47 locked users and 24 pending failed logins.
-        QTRY_COMPARE(counts(view), QStringList({"5", "4", "0", "71", "8", "0", "4"}));
-        QCOMPARE(ModelLocator::getInstance()->HALVERN()->countUnassociatedLab(), 2);
+        QTRY_COMPARE(counts(view), QStringList({"5", "4", "0", "71", "28", "0", "4"}));
+        QCOMPARE(ModelLocator::getInstance()->HALVERN()->countUnassociatedLab(), 22);
         app.screenshot("HalvernsView");
 
         const AmfGateway& gateway = AmfGateway::of(m_standin->server());
