@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # The contact sheet: runs the tests with SCREENSHOT_DIR and lays the screens of each test area
 # (tests/ mirrors src/) out on one page. Pages: <out>/<area>.png; the single pictures stay in
-# <out>/<area>/. <out> is the first argument, else build/screens.
+# <out>/<area>/. <out> is the first argument, else build/screens. TELUMA_JOBS caps the jobs of
+# the tests and, when set, of the build (on a shared machine).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${TELUMA_BUILD_DIR:-$here/build}"
 out="$(realpath -m "${1:-$build_dir/screens}")"
 jobs="${TELUMA_JOBS:-$(nproc)}"
 
-"$here/scripts/build.sh"
+if [ -n "${TELUMA_JOBS:-}" ]; then
+  cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  nice cmake --build "$build_dir" --parallel "$jobs"
+else
+  "$here/scripts/build.sh"
+fi
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 rm -rf "$out"

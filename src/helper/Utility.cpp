@@ -12,9 +12,12 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <queue>
+#include <vector>
 
 QHash<QString, QVariant> Utility::keys;
 QString Utility::fieldCompare;
@@ -115,6 +118,206 @@ QString replaceSpans(const QString& text, const QSet<QString>& spans, const QStr
         out += spans.contains(span) ? replacement : span;
         i = close + 1;
     }
+    return out;
+}
+
+using Spans = HtmlWordGaps::Spans;
+
+// Where "<[^>\s]+(?:\s[^>]+)?>" matches, as a search from left to right finds it, in one
+// pass. A match holds no ">" before its end, so it ends at a ">" and starts after the one
+// before; it starts at the first "<" there that a name (no blank) follows and, after a
+// first blank, at least one more character before the ">".
+Spans tagFormSpans(QStringView text) {
+    Spans spans;
+    const qsizetype n = text.size();
+    qsizetype from = 0;
+    while (from < n) {
+        const qsizetype close = text.indexOf(QLatin1Char('>'), from);
+        if (close < 0)
+            break;
+        // The first blank at or after the current candidate's name, or `close`.
+        qsizetype blank = from;
+        for (qsizetype k = from; k < close; ++k) {
+            if (text[k] != QLatin1Char('<') || k + 1 >= close || HtmlWordGaps::isBlank(text[k + 1]))
+                continue;
+            if (blank <= k + 1) {
+                blank = k + 2;
+                while (blank < close && !HtmlWordGaps::isBlank(text[blank]))
+                    ++blank;
+            }
+            if (blank == close || blank < close - 1) {
+                spans.append({k, close + 1});
+                break;
+            }
+        }
+        from = close + 1;
+    }
+    return spans;
+}
+
+// Where "<[^>]*>" matches: from the first "<" after a ">" to the next ">".
+Spans anyTagSpans(QStringView text) {
+    Spans spans;
+    const qsizetype n = text.size();
+    qsizetype from = 0;
+    while (from < n) {
+        const qsizetype close = text.indexOf(QLatin1Char('>'), from);
+        if (close < 0)
+            break;
+        for (qsizetype k = from; k < close; ++k) {
+            if (text[k] == QLatin1Char('<')) {
+                spans.append({k, close + 1});
+                break;
+            }
+        }
+        from = close + 1;
+    }
+    return spans;
+}
+
+// text.replace(key, replacement) for each key in turn, in one pass over the text. Each key
+// is a tag's text: it starts with "<" and its only ">" ends it, and the replacement holds
+// neither angle. So an occurrence is known by the ">" that ends it; a replacement joins what
+// stood before it to the text up to the next ">", where later keys may then be found (not
+// the key being replaced: a replacement finds only what stood before it began).
+//
+// The text is a list of characters; every ">" learns the first key in turn that ends there
+// by walking back through a trie of the reversed keys, and after a replacement the next ">"
+// walks on from where it stopped into what joined it. So each character is looked at about
+// once, however many keys there are.
+QString replaceInTurn(const QString& text, const QStringList& keys, const QString& replacement) {
+    std::vector<int> rankAt(1, -1); // per trie node: the key ending there, or -1
+    QHash<quint64, int> edges;
+    auto edge = [](int node, char16_t c) { return (quint64(node) << 16) | c; };
+    for (int rank = 0; rank < keys.size(); ++rank) {
+        int node = 0;
+        const QString& key = keys.at(rank);
+        for (qsizetype i = key.size() - 1; i >= 0; --i) {
+            auto it = edges.find(edge(node, key.at(i).unicode()));
+            if (it == edges.end()) {
+                it = edges.insert(edge(node, key.at(i).unicode()), int(rankAt.size()));
+                rankAt.push_back(-1);
+            }
+            node = it.value();
+        }
+        rankAt[size_t(node)] = rank;
+    }
+    auto childOf = [&](int node, char16_t c) {
+        const auto it = edges.constFind(edge(node, c));
+        return it == edges.cend() ? -1 : it.value();
+    };
+
+    // Cell 0 stands before the text, as a ">" that no walk passes; cell i + 1 is text[i],
+    // and inserted characters come after the text's.
+    const qsizetype n = text.size();
+    std::vector<char16_t> chars(size_t(n) + 1);
+    std::vector<qsizetype> prev(size_t(n) + 1), next(size_t(n) + 1);
+    chars[0] = u'>';
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i > 0)
+            chars[size_t(i)] = text.at(i - 1).unicode();
+        prev[size_t(i)] = i - 1;
+        next[size_t(i)] = i < n ? i + 1 : -1;
+    }
+    // Per ">" of the text: the next one still standing, the first key in turn found ending
+    // there, and the walk so far (trie node, leftmost cell read, whether it can go on).
+    constexpr int kNone = std::numeric_limits<int>::max();
+    std::vector<qsizetype> nextClose(size_t(n) + 1, -1), prevClose(size_t(n) + 1, -1);
+    std::vector<int> due(size_t(n) + 1, kNone), walked(size_t(n) + 1, 0);
+    std::vector<qsizetype> leftmost(size_t(n) + 1, 0);
+    std::vector<char> stuck(size_t(n) + 1, 0), standing(size_t(n) + 1, 1);
+    using Due = std::pair<int, qsizetype>;
+    std::priority_queue<Due, std::vector<Due>, std::greater<Due>> queue;
+
+    auto walk = [&](qsizetype close, int after) {
+        if (stuck[size_t(close)])
+            return;
+        int node = walked[size_t(close)];
+        int best = due[size_t(close)];
+        for (qsizetype c = prev[size_t(leftmost[size_t(close)])];
+             c >= 0 && chars[size_t(c)] != u'>'; c = prev[size_t(c)]) {
+            const int child = childOf(node, chars[size_t(c)]);
+            if (child < 0) {
+                stuck[size_t(close)] = 1;
+                break;
+            }
+            node = child;
+            leftmost[size_t(close)] = c;
+            const int rank = rankAt[size_t(node)];
+            if (rank > after && rank < best)
+                best = rank;
+        }
+        walked[size_t(close)] = node;
+        if (best < due[size_t(close)]) {
+            due[size_t(close)] = best;
+            queue.push({best, close});
+        }
+    };
+
+    const int start = childOf(0, u'>');
+    qsizetype lastClose = -1;
+    for (qsizetype cell = 1; cell <= n; ++cell) {
+        if (chars[size_t(cell)] != u'>')
+            continue;
+        prevClose[size_t(cell)] = lastClose;
+        if (lastClose >= 0)
+            nextClose[size_t(lastClose)] = cell;
+        lastClose = cell;
+        walked[size_t(cell)] = start;
+        leftmost[size_t(cell)] = cell;
+        stuck[size_t(cell)] = start < 0;
+        walk(cell, -1);
+    }
+
+    std::vector<qsizetype> firing, joined;
+    while (!queue.empty()) {
+        const int rank = queue.top().first;
+        firing.clear();
+        while (!queue.empty() && queue.top().first == rank) {
+            const qsizetype close = queue.top().second;
+            queue.pop();
+            if (standing[size_t(close)] && due[size_t(close)] == rank)
+                firing.push_back(close);
+        }
+        std::sort(firing.begin(), firing.end());
+        firing.erase(std::unique(firing.begin(), firing.end()), firing.end());
+        joined.clear();
+        const qsizetype length = keys.at(rank).size();
+        for (const qsizetype close : firing) {
+            qsizetype first = close;
+            for (qsizetype i = 1; i < length; ++i)
+                first = prev[size_t(first)];
+            qsizetype before = prev[size_t(first)];
+            const qsizetype after = next[size_t(close)];
+            for (const QChar c : replacement) {
+                const qsizetype cell = qsizetype(chars.size());
+                chars.push_back(c.unicode());
+                prev.push_back(before);
+                next.push_back(-1);
+                next[size_t(before)] = cell;
+                before = cell;
+            }
+            next[size_t(before)] = after;
+            if (after >= 0)
+                prev[size_t(after)] = before;
+            standing[size_t(close)] = 0;
+            const qsizetype left = prevClose[size_t(close)], right = nextClose[size_t(close)];
+            if (left >= 0)
+                nextClose[size_t(left)] = right;
+            if (right >= 0) {
+                prevClose[size_t(right)] = left;
+                joined.push_back(right);
+            }
+        }
+        for (const qsizetype close : joined)
+            if (standing[size_t(close)])
+                walk(close, rank);
+    }
+
+    QString out;
+    out.reserve(n);
+    for (qsizetype c = next[0]; c >= 0; c = next[size_t(c)])
+        out += QChar(chars[size_t(c)]);
     return out;
 }
 
@@ -435,9 +638,6 @@ QString Utility::clearHtmlTags(const QString& text) {
 QString Utility::filterTags(const QString& source, const QString& keptTags,
                             const QString& replacement, WordGaps gaps) {
     static const QRegularExpression separator(QStringLiteral("\\s*,\\s*"));
-    // A name, then optionally one white-space character and the rest up to ">"; a name
-    // followed by a single blank and ">" is no tag.
-    static const QRegularExpression tagForm(QStringLiteral("<[^>\\s]+(?:\\s[^>]+)?>"));
     const QStringList names = keptTags.split(separator, Qt::SkipEmptyParts);
     QRegularExpression kept;
     if (!names.isEmpty()) {
@@ -451,31 +651,36 @@ QString Utility::filterTags(const QString& source, const QString& keptTags,
     auto isDropped = [&names, &kept](const QString& tag) {
         return names.isEmpty() || !kept.match(tag).hasMatch();
     };
-    const QString text = gaps == WordGaps::Keep && replacement.isEmpty()
-                             ? HtmlWordGaps::beforeDropping(source, tagForm, isDropped)
-                             : source;
+    Spans spans = tagFormSpans(source);
+    QString text = source;
+    if (gaps == WordGaps::Keep && replacement.isEmpty()) {
+        text = HtmlWordGaps::beforeDropping(source, spans, isDropped);
+        if (text.size() != source.size())
+            spans = tagFormSpans(text);
+    }
     // Each distinct tag once, in the order of first appearance: every occurrence of a tag's
     // text goes at once.
-    QStringList tags;
     QSet<QString> seen;
-    for (auto it = tagForm.globalMatch(text); it.hasNext();) {
-        const QString tag = it.next().captured(0);
-        if (!seen.contains(tag)) {
-            seen.insert(tag);
-            tags.append(tag);
-        }
-    }
     QSet<QString> dropped;
     QStringList droppedInOrder;
-    for (const QString& tag : std::as_const(tags)) {
+    for (const auto& [start, end] : std::as_const(spans)) {
+        QString tag = text.mid(start, end - start);
+        if (seen.contains(tag))
+            continue;
+        seen.insert(tag);
         if (isDropped(tag)) {
             dropped.insert(tag);
-            droppedInOrder.append(tag);
+            droppedInOrder.append(std::move(tag));
         }
     }
-    if (hasPlainAngles(text) && !replacement.contains(QLatin1Char('<')) &&
-        !replacement.contains(QLatin1Char('>')))
+    if (droppedInOrder.isEmpty())
+        return text;
+    const bool plainReplacement =
+        !replacement.contains(QLatin1Char('<')) && !replacement.contains(QLatin1Char('>'));
+    if (plainReplacement && hasPlainAngles(text))
         return replaceSpans(text, dropped, replacement);
+    if (plainReplacement)
+        return replaceInTurn(text, droppedInOrder, replacement);
     QString result = text;
     for (const QString& tag : std::as_const(droppedInOrder))
         result.replace(tag, replacement, Qt::CaseSensitive);
@@ -543,8 +748,9 @@ QString Utility::removeTagsFromString(const QString& text, const QStringList& ta
                 return true;
         return tags.isEmpty();
     };
-    QString result =
-        gaps == WordGaps::Keep ? HtmlWordGaps::beforeDropping(text, anyTag(), isDropped) : text;
+    QString result = gaps == WordGaps::Keep
+                         ? HtmlWordGaps::beforeDropping(text, anyTagSpans(text), isDropped)
+                         : text;
     if (tags.isEmpty())
         return result.remove(anyTag());
     for (const QString& name : tags) {

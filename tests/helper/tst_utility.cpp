@@ -1,5 +1,6 @@
 #include "TimeZoneTestMain.h"
 
+#include "helper/HTMLClean.h"
 #include "helper/HtmlEntities.h"
 #include "helper/Utility.h"
 #include "model/ModelLocator.h"
@@ -76,6 +77,7 @@ private slots:
     void formatClientMessageText();
     void emptyTextThroughEveryChain();
     void fastFormsFollowTheRules();
+    void tagsGoInTurnAsTheRuleSays();
     void largeTextsStayFast();
 };
 
@@ -577,6 +579,23 @@ QString literalStrip(const QString& text) {
     return result;
 }
 
+// The same with a replacement and a list of kept tags, as filterTags states it.
+QString literalReplace(const QString& text, const QString& kept, const QString& replacement) {
+    static const QRegularExpression tagForm(QStringLiteral("<[^>\\s]+(?:\\s[^>]+)?>"));
+    const QRegularExpression keptForm(QStringLiteral("</?(?:%1)(?:>| [^>]*>)").arg(kept),
+                                      QRegularExpression::CaseInsensitiveOption);
+    QStringList tags;
+    for (auto it = tagForm.globalMatch(text); it.hasNext();) {
+        const QString tag = it.next().captured(0);
+        if (!tags.contains(tag) && (kept.isEmpty() || !keptForm.match(tag).hasMatch()))
+            tags.append(tag);
+    }
+    QString result = text;
+    for (const QString& tag : tags)
+        result.replace(tag, replacement);
+    return result;
+}
+
 QString randomText(QRandomGenerator& random, const QStringList& pieces, int length) {
     QString text;
     for (int i = 0; i < length; ++i)
@@ -602,17 +621,41 @@ void TestUtility::fastFormsFollowTheRules() {
     }
 }
 
+void TestUtility::tagsGoInTurnAsTheRuleSays() {
+    // Tags inside tags, "<" that opens none, and tags that a removal joins together.
+    QRandomGenerator random(20261228);
+    const QStringList pieces = {"<",      ">",     "b",      "a", " ",     "<b>", "</b>",
+                                "<a x>",  "<<b>>", "<a <b>", "x", "<a<b>", "b>",  "<b x",
+                                "<br  >", "< b>",  "<a",     "|", "\n",    "<i>", "a>"};
+    for (int round = 0; round < 2000; ++round) {
+        const QString text = randomText(random, pieces, 4 + round % 40);
+        for (const QString& replacement : {QString(), QStringLiteral("|"), QStringLiteral("ab")}) {
+            for (const QString& kept : {QString(), QStringLiteral("b")}) {
+                QVERIFY2(
+                    Utility::replaceHtmlTags(text, kept, replacement) ==
+                        literalReplace(text, kept, replacement),
+                    qPrintable(QString("[%1] kept \"%2\" by \"%3\"").arg(text, kept, replacement)));
+            }
+        }
+    }
+}
+
 void TestUtility::largeTextsStayFast() {
-    QString references, tags;
+    QString references, tags, strays;
     for (int i = 0; i < 100000; ++i) {
         references += QStringLiteral("&#%1;").arg(65 + i % 26);
         tags += QStringLiteral("<a href=\"x%1\">w</a> ").arg(i % 2000);
     }
+    // Many distinct tags, each after a "<" that opens none: removed in turn, not one by one.
+    for (int i = 0; i < 20000; ++i)
+        strays += QStringLiteral("a <<b class=\"c%1\">x</b> < y ").arg(i);
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(Utility::htmlDecode(references).size(), 100000);
     QCOMPARE(Utility::stripHtmlTags(tags).size(), 200000);
     QCOMPARE(Utility::convertHTMLTagsToString(tags).size(), 200000);
+    QCOMPARE(Utility::stripHtmlTags(strays), QStringLiteral("a x < y ").repeated(20000));
+    QCOMPARE(HTMLClean::stripHtmlTags(strays).size(), 20000 * 8);
     // Well under a second here; the bound only catches work that grows with the square.
     QVERIFY2(timer.elapsed() < 10000, "large texts took too long");
 }

@@ -1,5 +1,3 @@
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,7 +8,7 @@
 #include <memory>
 
 #include "../platform/soap/AwaitToken.h"
-#include "StandinFixture.h"
+#include "StandinSession.h"
 #include "bussiness/ServiceLocator.h"
 #include "bussiness/activity/TelumaReportService.h"
 #include "bussiness/application/ApplicationToolService.h"
@@ -24,8 +22,6 @@
 #include "bussiness/schedule/SchedulerService.h"
 #include "bussiness/treatment/VevadizService.h"
 #include "gateway/StandinJson.h"
-#include "model/ModelLocator.h"
-#include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
 #include "vo/PaginationParam.h"
 #include "vo/dashboard/DashboardParamDto.h"
@@ -34,14 +30,6 @@
 
 namespace {
 const QString kRiverside = QStringLiteral("54");
-
-QStringList serviceFiles() {
-    QStringList names;
-    const QDir dir(StandinServer::defaultDataDir() + QStringLiteral("/services"));
-    for (const QString& file : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
-        names.append(QStringLiteral("services/") + file.chopped(5));
-    return names;
-}
 
 // Numbers in a JSON text, outside its strings, that are whole and written with a point or an
 // exponent; and the "$double" markers written out.
@@ -266,11 +254,11 @@ QStringList labelsOf(const QVariantList& rows) {
 // have passed where a screen shows the past, and report periods with their real days.
 class SampleDataTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<StandinFixture> fixture;
+    std::unique_ptr<StandinSession> session;
 
-    ServiceLocator* services() { return ServiceLocator::getInstance(); }
+    ServiceLocator* services() { return session->services(); }
     QJsonObject operationsOf(const QString& name) {
-        return fixture->server()
+        return session->server()
             .data(name)
             .toObject()
             .value(QLatin1String("operations"))
@@ -279,33 +267,23 @@ class SampleDataTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        fixture = std::make_unique<StandinFixture>();
-        QVERIFY(fixture->isRunning());
-        ModelLocator::resetInstance();
-        ModelLocator* model = ModelLocator::getInstance();
-        model->applyDeploymentSettings();
-        model->setHOSPITAL_KEY(54);
-        model->USER_DATA()->setUsername(QStringLiteral("demo"));
+        session = std::make_unique<StandinSession>(QStringLiteral("demo"));
+        QVERIFY(session->isRunning());
     }
-    void cleanup() {
-        ServiceLocator::clearInstance();
-        ModelLocator::resetInstance();
-        fixture.reset();
-    }
+    void cleanup() { session.reset(); }
 
     void numbersKeepTheTypeTheirTextGives_data() {
         QTest::addColumn<QString>("name");
-        for (const QString& name : serviceFiles())
+        for (const QString& name : StandinSession::serviceFiles())
             QTest::newRow(qPrintable(name)) << name;
     }
     void numbersKeepTheTypeTheirTextGives() {
         QFETCH(QString, name);
-        QFile file(StandinServer::defaultDataDir() + QLatin1Char('/') + name +
-                   QStringLiteral(".json"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const auto [written, markers] = wholeDoublesIn(file.readAll());
+        const QByteArray text = StandinSession::fileText(name);
+        QVERIFY(!text.isEmpty());
+        const auto [written, markers] = wholeDoublesIn(text);
         // Each whole number written with a point goes out as a double, as do the markers.
-        QCOMPARE(doubleMarkers(fixture->server().data(name)), written + markers);
+        QCOMPARE(doubleMarkers(session->server().data(name)), written + markers);
     }
 
     void idsAreUniqueInTheirKind_data() { numbersKeepTheTypeTheirTextGives_data(); }
@@ -314,7 +292,7 @@ private Q_SLOTS:
         // A list's rows are told apart by the fields the changes find them by, where a change
         // finds them: two rows alike there would be marked together.
         QHash<QString, QStringList> matchedBy;
-        for (const QString& file : serviceFiles()) {
+        for (const QString& file : StandinSession::serviceFiles()) {
             const QJsonObject operations = operationsOf(file);
             std::function<void(const QJsonValue&)> gather = [&](const QJsonValue& value) {
                 if (value.isArray()) {
@@ -449,7 +427,7 @@ private Q_SLOTS:
         };
         QMap<QPair<QString, qint64>, QList<Patient>> patients;
         QMap<QPair<QString, qint64>, QList<Patient>> clients;
-        for (const QString& file : serviceFiles()) {
+        for (const QString& file : StandinSession::serviceFiles()) {
             for (const Answer& answer : answersOf(operationsOf(file))) {
                 // Results not matched to a patient carry the lab's own ids.
                 if (answer.where.contains(QLatin1String("Unassociated")))

@@ -35,9 +35,12 @@ namespace {
 
 enum class Mode { Sample, HttpError, Dropped, Garbage, Timeout, AmfFault, NotSuccess };
 
-// Short enough for a quick tour, long enough for a loaded CI machine under sanitizers.
+// The call deadline while answers come late: short enough for a quick tour.
 constexpr int TimeoutMs = 1000;
 constexpr int LateAnswerMs = 2 * TimeoutMs;
+// The deadline everywhere else: a healthy answer on a loaded machine (sanitizers, a parallel
+// build) can take longer than the short one, and must not count as a timeout.
+constexpr int HealthyTimeoutMs = 10000;
 constexpr int SettleMs = 15000;
 
 StandinFault faultOf(Mode mode) {
@@ -183,6 +186,11 @@ class TestScreenTour : public QObject {
         return {screen, {}, {}};
     }
 
+    static void setCallDeadline(int milliseconds) {
+        DeploymentSettings::instance().setText(DeploymentSettings::RequestTimeoutMs,
+                                               QString::number(milliseconds));
+    }
+
     // Waits until no request is open, no busy strip or ring shows, for a few turns in a row.
     bool settle() {
         QElapsedTimer clock;
@@ -311,6 +319,8 @@ class TestScreenTour : public QObject {
             expected = sampleShown(opening);
             server.injectFault(QStringLiteral("*"), faultOf(mode));
         }
+        if (mode == Mode::Timeout)
+            setCallDeadline(TimeoutMs);
 
         const int faultedBefore = server.faultedRequests();
         QPointer<toolkit::View> view = open(opening);
@@ -354,6 +364,7 @@ class TestScreenTour : public QObject {
 
         // Usable again: the server is healthy, the screen retries or opens anew.
         server.clearFaults();
+        setCallDeadline(HealthyTimeoutMs);
         closeAlerts();
         if (visibleRetry(view, &t->app->frame)) {
             // Every "Try again" the screen shows, pressed in turn as the user would.
@@ -387,7 +398,7 @@ class TestScreenTour : public QObject {
 
     // The hospital the tour works at, and the one the member switches to during a load.
     static constexpr double TourHospital = 54;
-    static constexpr double OtherHospital = 101;
+    static constexpr double OtherHospital = 102;
     // Long enough to switch or go back while the answer is out, short of the call's deadline.
     static constexpr int HeldAnswerMs = 400;
     static constexpr int FirstCallMs = 1500;
@@ -524,8 +535,7 @@ private slots:
         AmfChannel::resetAll();
         t = std::make_unique<RecordTestApp>();
         QVERIFY(t->fixture->isRunning());
-        DeploymentSettings::instance().setText(DeploymentSettings::RequestTimeoutMs,
-                                               QString::number(TimeoutMs));
+        setCallDeadline(HealthyTimeoutMs);
         ScreenCatalog::registerAll();
         strandkit::GlobalTaskCache::clearAll();
         setCurrentRecord();

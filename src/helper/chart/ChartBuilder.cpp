@@ -1,7 +1,9 @@
 #include "helper/chart/ChartBuilder.h"
 
+#include "helper/DisplayText.h"
 #include "helper/chart/ChartPanel.h"
 #include "helper/chart/ChartTheme.h"
+#include "helper/chart/PieLabels.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
 
@@ -20,7 +22,6 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QSplineSeries>
-#include <QTextDocument>
 #include <QValueAxis>
 
 #include <QtMath>
@@ -37,18 +38,6 @@ constexpr int kLabelRoom = 72;
 constexpr int kBesidePlot = 40;
 // Width of a panel that has not been laid out yet.
 constexpr int kPhoneWidth = 360;
-
-// The pie's share of the plot's shorter side when its labels have room, and the least it
-// shrinks to for them.
-constexpr double kPieSize = 0.5;
-constexpr double kSmallestPie = 0.34;
-// How far an outside label sits from the pie, as Qt Charts draws it: a gap, then an arm of
-// this part of the radius, then the text level with the arm's end.
-constexpr double kLabelGap = 5;
-constexpr double kLabelArm = 0.15;
-// Room a label keeps from the plot's edge, and the margins of its text.
-constexpr double kLabelSlack = 4;
-constexpr double kTextMargins = 4;
 
 struct Categories {
     QStringList labels;
@@ -195,121 +184,13 @@ QList<QPointF> smoothed(const QList<QPointF>& points) {
     return curve;
 }
 
-QString markupOf(const QString& text) {
-    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-}
-
-QSizeF textSize(const QString& text, const QFont& font) {
-    QTextDocument document;
-    document.setDefaultFont(font);
-    document.setDocumentMargin(kTextMargins / 2);
-    document.setHtml(markupOf(text));
-    return document.size() + QSizeF(kLabelSlack, kLabelSlack);
-}
-
-// The words of a line at its spaces, a bracket with what it holds kept as one: "( 27% )"
-// never breaks inside.
-QStringList wordsOf(const QString& line) {
-    QStringList words;
-    QString word;
-    int depth = 0;
-    for (const QChar c : line) {
-        if (c == QLatin1Char('('))
-            ++depth;
-        else if (c == QLatin1Char(')') && depth > 0)
-            --depth;
-        if (c == QLatin1Char(' ') && depth == 0) {
-            words << word;
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    words << word;
-    return words;
-}
-
-// The text with each line broken at spaces so that no line is wider than `width` where a
-// break can help.
-QString wrapped(const QString& text, const QFont& font, double width) {
-    const QFontMetricsF metrics(font);
-    QStringList lines;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        QString current;
-        for (const QString& word : wordsOf(line)) {
-            const QString longer = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
-            if (!current.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-                lines << current;
-                current = word;
-            } else {
-                current = longer;
-            }
-        }
-        lines << current;
-    }
+// A label's lines as display text: server text that holds markup or entities reads as text,
+// and the label's own line breaks stay.
+QString shownLines(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = DisplayText::of(line, DisplayText::Breaks::Blanks);
     return lines.join(QLatin1Char('\n'));
-}
-
-// A slice's middle as Qt Charts points its label arm: degrees clockwise from the top, never
-// straight down.
-double armAngle(const QPieSlice* slice) {
-    double angle = std::fmod(slice->startAngle() + slice->angleSpan() / 2, 360.0);
-    if (angle < 0)
-        angle += 360;
-    if (angle > 170 && angle < 180)
-        angle = 170;
-    if (angle > 180 && angle < 190)
-        angle = 190;
-    return angle;
-}
-
-// Outside labels that run past the plot are cut short by Qt Charts. The pie shrinks, down to
-// kSmallestPie, until its labels fit beside and above it, their lines wrapped at spaces where
-// they are too wide for the room beside the pie.
-void fitPie(QPieSeries* pie, const QRectF& plot) {
-    if (plot.width() <= 0 || plot.height() <= 0)
-        return;
-    const double halfWidth = plot.width() / 2;
-    const double halfHeight = plot.height() / 2;
-    const double side = qMin(plot.width(), plot.height());
-    const double largest = kPieSize * side / 2;
-    const double smallest = kSmallestPie * side / 2;
-    const QList<QPieSlice*> slices = pie->slices();
-    QStringList shown;
-    double radius = largest;
-    for (;;) {
-        const double reach = radius * (1 + kLabelArm) + kLabelGap;
-        bool fits = true;
-        shown.clear();
-        for (const QPieSlice* slice : slices) {
-            const double angle = qDegreesToRadians(armAngle(slice));
-            const double across = std::abs(std::sin(angle));
-            const double up = std::cos(angle);
-            // The label's box starts at the arm's end and runs away from the pie.
-            const double room = halfWidth - across * reach;
-            QString text = ChartBuilder::sliceText(slice);
-            QSizeF size = textSize(text, slice->labelFont());
-            if (size.width() > room) {
-                text = wrapped(text, slice->labelFont(), room - kLabelSlack - kTextMargins);
-                size = textSize(text, slice->labelFont());
-            }
-            shown << text;
-            if (!slice->isLabelVisible())
-                continue;
-            // The text stands on the arm's end: its top counts above the middle, its foot below.
-            const double height = std::abs(up) * reach + (up > 0 ? size.height() : kLabelSlack);
-            fits = fits && size.width() <= room && height <= halfHeight;
-        }
-        if (fits || radius <= smallest)
-            break;
-        radius = qMax(smallest, radius - side / 40);
-    }
-    pie->setPieSize(2 * radius / side);
-    for (int i = 0; i < slices.size(); ++i) {
-        const QString markup = markupOf(shown[i]);
-        if (slices[i]->label() != markup)
-            slices[i]->setLabel(markup);
-    }
 }
 
 void addCategoryAxis(ChartPanel* panel, const Categories& categories) {
@@ -566,19 +447,16 @@ void ChartBuilder::drawPie(ChartPanel* panel, const QVariantList& rows, const QS
                 .arg(wholePercent(percent));
         };
     auto* pie = new QPieSeries;
-    pie->setPieSize(kPieSize);
     for (int i = 0; i < rows.size(); ++i) {
-        const QString text = label(rows[i], 100.0 * values[i] / sum);
+        const QString text = shownLines(label(rows[i], 100.0 * values[i] / sum));
         // Qt Charts reads a slice label as markup: the server's text goes in escaped, its
         // line break as one.
-        auto* slice = new QPieSlice(markupOf(text), values[i]);
+        auto* slice = new QPieSlice(PieLabels::markupOf(text), values[i]);
         slice->setProperty(PLAIN_LABEL, text);
         slice->setColor(color ? color(rows[i]) : ChartTheme::color(i));
         slice->setBorderColor(Qt::white);
         slice->setLabelFont(ChartTheme::labelFont());
         slice->setLabelColor(panel->textColor());
-        slice->setLabelPosition(QPieSlice::LabelOutside);
-        slice->setLabelVisible(values[i] > 0);
         const QVariant row = rows[i];
         QObject::connect(slice, &QPieSlice::clicked, panel,
                          [panel, i, row] { panel->reportTap(i, row); });
@@ -586,14 +464,13 @@ void ChartBuilder::drawPie(ChartPanel* panel, const QVariantList& rows, const QS
     }
     chart->addSeries(pie);
     // Sized for its labels now, and again whenever the plot changes with the panel or legend.
-    QObject::connect(chart, &QChart::plotAreaChanged, pie,
-                     [pie](const QRectF& plot) { fitPie(pie, plot); });
-    fitPie(pie, chart->plotArea());
+    PieLabels::attach(chart, pie);
     // The legend names each slice by its label alone; an entry without a slice to tap (a 0)
     // is tapped there.
     const QList<QLegendMarker*> markers = chart->legend()->markers(pie);
     for (int i = 0; i < markers.size() && i < rows.size(); ++i) {
-        markers[i]->setLabel(field(rows[i], labelField).toString());
+        markers[i]->setLabel(
+            DisplayText::of(field(rows[i], labelField), DisplayText::Breaks::Blanks));
         const QVariant row = rows[i];
         QObject::connect(markers[i], &QLegendMarker::clicked, panel,
                          [panel, i, row] { panel->reportTap(i, row); });

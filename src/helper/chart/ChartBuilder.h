@@ -42,8 +42,9 @@ public:
                          Qt::Orientation orientation = Qt::Vertical);
     // One slice per row, sized by its value; slices with nothing (0, no number) stay in the
     // legend without a label. Rows whose values add up to nothing show the no-data notice.
-    // Labels sit outside and stay whole inside the plot: a narrow chart draws a smaller pie
-    // and breaks long label lines at spaces.
+    // Labels sit outside in a column on each side, kept apart, and stay whole inside the
+    // plot: a narrow chart draws a smaller pie and breaks long label lines at spaces
+    // (PieLabels). Server text in a label reads as display text.
     static void drawPie(ChartPanel* panel, const QVariantList& rows,
                         const QString& valueField = QStringLiteral("Total"),
                         const QString& labelField = QStringLiteral("Label"), PieLabel label = {},

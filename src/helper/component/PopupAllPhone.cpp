@@ -1,5 +1,5 @@
 #include "helper/component/PopupAllPhone.h"
-
+#include "helper/DisplayText.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
@@ -20,8 +20,12 @@ PopupAllPhone* PopupAllPhone::show(const QVariantList& phones) {
 
 QString PopupAllPhone::rowText(const QVariant& entry) {
     const Record phone = Record::from(entry);
-    return phone.value(QStringLiteral("Number")).toString() + QStringLiteral("( ") +
-           phone.value(QStringLiteral("Description")).toString() + QStringLiteral(" )");
+    using Breaks = DisplayText::Breaks;
+    const QString number = DisplayText::of(phone.value(QStringLiteral("Number")), Breaks::Blanks);
+    const QString kind =
+        DisplayText::of(phone.value(QStringLiteral("Description")), Breaks::Blanks);
+    // The kind stands apart from the number, and an empty kind leaves no empty brackets.
+    return kind.isEmpty() ? number : number + QStringLiteral(" (") + kind + QLatin1Char(')');
 }
 
 PopupAllPhone::PopupAllPhone(const QVariantList& phones)

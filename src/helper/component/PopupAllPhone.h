@@ -20,7 +20,7 @@ public:
     // Opens a new pop-up over the application with the entries ({Number, Description}).
     static PopupAllPhone* show(const QVariantList& phones);
 
-    // "Number( Description )".
+    // "Number (Description)", or the number alone when it has no description.
     static QString rowText(const QVariant& entry);
 
     QVariantList dataPhone() const { return m_dataPhone; }

@@ -302,7 +302,10 @@ bool Amf3Decoder::readSharedString(const QString** out) {
         *out = nullptr;
         return true;
     }
-    m_strings.append(QString::fromUtf8(m_data + m_pos, qsizetype(value)));
+    QString text = QString::fromUtf8(m_data + m_pos, qsizetype(value));
+    if (text.capacity() != text.size())
+        text.squeeze(); // records keep a text inline when it fills its block
+    m_strings.append(std::move(text));
     m_pos += value;
     *out = &m_strings.constLast();
     return true;
@@ -430,7 +433,6 @@ bool Amf3Decoder::readValue(QVariant* out, int depth) {
 }
 
 bool Amf3Decoder::readField(Record::Slot* out, int depth) {
-    using Slot = Record::Slot;
     const quint8 marker = m_pos < m_size ? quint8(m_data[m_pos]) : 0xFF;
     switch (marker) {
     case Amf3Marker::Undefined:
@@ -458,14 +460,14 @@ bool Amf3Decoder::readField(Record::Slot* out, int depth) {
     switch (marker) {
     case Amf3Marker::False:
     case Amf3Marker::True:
-        *out = Record::scalarSlot(Slot::Bool, marker == Amf3Marker::True);
+        *out = Record::scalarSlot(Record::Bool, marker == Amf3Marker::True);
         return true;
     case Amf3Marker::Integer: {
         quint32 value;
         if (!readU29(&value))
             return false;
         const int number = (value & 0x10000000) ? int(value | 0xE0000000) : int(value);
-        *out = Record::scalarSlot(Slot::Int, number);
+        *out = Record::scalarSlot(Record::Int, number);
         return true;
     }
     case Amf3Marker::Double: {
@@ -479,13 +481,13 @@ bool Amf3Decoder::readField(Record::Slot* out, int depth) {
         const QString* text;
         if (!readSharedString(&text))
             return false;
-        *out = text ? Record::textSlot(*text) : Record::scalarSlot(Slot::NullText, 0);
-        if (out->kind == Slot::Boxed)
+        *out = text ? Record::textSlot(*text) : Record::scalarSlot(Record::NullText, 0);
+        if (out->kind == Record::Boxed)
             *out = Record::toSlot(QVariant(*text));
         return true;
     }
     default: // undefined, null
-        *out = Record::scalarSlot(Slot::Invalid, 0);
+        *out = Record::scalarSlot(Record::Invalid, 0);
         return true;
     }
 }
@@ -597,6 +599,10 @@ bool Amf3Decoder::readTraits(quint32 header, const Traits** out) {
     if (count > 1)
         traits.uniqueNames = QSet<QString>(traits.sealed.cbegin(), traits.sealed.cend()).size() ==
                              traits.sealed.size();
+    if (!traits.externalizable && traits.uniqueNames)
+        traits.shape.reset(
+            Record::newShape(traits.alias, traits.sealed, int(count), traits.dynamic ? 1 : 0),
+            &Record::releaseShape);
     if (!traits.externalizable && !traits.alias.isEmpty()) {
         if (const ClassAliasRegistry::Entry* entry = ClassAliasRegistry::find(traits.alias)) {
             traits.entry = std::make_shared<const ClassAliasRegistry::Entry>(*entry);
@@ -623,22 +629,26 @@ bool Amf3Decoder::readObject(QVariant* out, int depth) {
     if (traits.entry)
         return readTypedObject(traits, addObject(QVariant(), false), out, depth);
 
-    Record record(traits.alias);
+    const qsizetype sealedCount = traits.sealed.size();
+    Record record =
+        traits.shape ? Record::withCapacity(quint32(sealedCount)) : Record(traits.alias);
     const int index = addObject(QVariant::fromValue(record), true);
     m_complete[size_t(index)] = kBeingRead;
-    const qsizetype sealedCount = traits.sealed.size();
-    if (traits.uniqueNames) {
-        std::vector<Record::Slot> fields;
-        fields.reserve(size_t(sealedCount));
+    if (traits.shape) {
+        // The fields gather on a stack shared with the objects nested in them.
+        const size_t base = m_fields.size();
         for (qsizetype i = 0; i < sealedCount; ++i) {
             Record::Slot field;
             if (!readField(&field, depth + 1)) {
-                Record::destroyAll(fields);
+                for (size_t f = base; f < m_fields.size(); ++f)
+                    Record::destroy(m_fields[f]);
+                m_fields.resize(base);
                 return false;
             }
-            fields.push_back(field);
+            m_fields.push_back(field);
         }
-        record.adoptFields(traits.sealed, std::move(fields));
+        record.adoptFields(traits.shape.get(), m_fields.data() + base, quint32(sealedCount));
+        m_fields.resize(base);
     } else {
         QVariantList values;
         values.reserve(sealedCount);
@@ -650,9 +660,9 @@ bool Amf3Decoder::readObject(QVariant* out, int depth) {
         }
         for (qsizetype i = 0; i < sealedCount; ++i)
             record.set(traits.sealed.at(i), values.at(i));
+        record.setSealedCount(record.size());
+        record.setDynamic(traits.dynamic);
     }
-    record.setSealedCount(record.size());
-    record.setDynamic(traits.dynamic);
     if (traits.dynamic) {
         QList<QPair<QString, QVariant>> members;
         if (!readNamedValues(&members, depth))

@@ -87,6 +87,8 @@ private:
         // property it sets (-1 for none), looked up once per traits.
         std::shared_ptr<const ClassAliasRegistry::Entry> entry;
         std::vector<Member> members;
+        // The keys of the plain records of these traits, shared by all of them.
+        std::shared_ptr<Record::Shape> shape;
     };
 
     static Member memberOf(const QMetaObject* meta, const QString& name);
@@ -129,6 +131,7 @@ private:
     QList<QString> m_strings;
     std::deque<Traits> m_traits; // a deque: references stay valid while nested reads add more
     QVariantList m_objects;
+    std::vector<Record::Slot> m_fields; // the fields of the records being read
     // Values whose final form is only known once read (arrays, value objects), and records
     // still being read (a reference to one is a back-reference).
     enum : char { kIncomplete, kComplete, kBeingRead };

@@ -44,6 +44,9 @@ public:
 
     // Appends to out; the reference tables live until reset().
     explicit Amf3Encoder(QByteArray* out);
+    ~Amf3Encoder();
+    Amf3Encoder(const Amf3Encoder&) = delete;
+    Amf3Encoder& operator=(const Amf3Encoder&) = delete;
     void writeValue(const QVariant& value);
     void reset();
 
@@ -52,12 +55,25 @@ public:
 
 private:
     void writeValue(const QVariant& value, int depth);
-    void writeByte(char byte) { m_out->append(byte); }
+    // The output grows in steps; writes go straight into its bytes.
+    void reserve(qsizetype count) {
+        if (m_end - m_cursor < count)
+            grow(count);
+    }
+    void grow(qsizetype count);
+    void writeByte(char byte) {
+        reserve(1);
+        *m_cursor++ = byte;
+    }
+    void writeRaw(const char* bytes, qsizetype count);
     void writeU29(quint32 value);
     void writeInteger(qint64 value);
     void writeDouble(double value);
     void writeDoubleBits(double value);
     void writeStringData(const QString& text);
+    // A record's text: a repeat is found by its data alone, without making a QString.
+    void writeTextField(const Record::Slot& field);
+    void writeAscii(const char16_t* units, qsizetype size);
     void writeUtf8Data(const QByteArray& utf8);
     void writeDate(const QDateTime& dateTime);
     void writeByteArray(const QByteArray& bytes);
@@ -75,9 +91,9 @@ private:
     void writeExternal(const QString& alias, const QVariant& inner, int depth);
     void writeVector(const QVariant& value, int depth);
     void writeDictionary(const QVariant& value, int depth);
-    // Object header: an object marker, then a traits reference or the traits inline.
-    void writeTraits(const QString& alias, bool dynamic, const QStringList& sealed,
-                     bool externalizable = false);
+    // After an object marker: a traits reference or the traits inline; gives their index.
+    int writeTraits(const QString& alias, bool dynamic, const QStringList& sealed,
+                    bool externalizable = false);
     // True when the object was written as a reference; else it takes the next index.
     bool writeObjectReference(const void* identity);
     void takeObjectIndex() { ++m_objectCount; }
@@ -103,14 +119,20 @@ private:
     }
 
     QByteArray* m_out;
+    char* m_cursor = nullptr;
+    char* m_end = nullptr;
     QHash<QString, int> m_strings;
+    // Texts already written, by the address and size of their data: the table's keys or
+    // m_keptStrings hold that data, so no other text can take the address meanwhile.
     struct StringSeen {
-        const QChar* data = nullptr;
+        const void* data = nullptr;
         qsizetype size = 0;
         int index = 0;
     };
-    static constexpr size_t kStringsSeen = 16384; // a power of two
-    std::vector<StringSeen> m_stringsSeen;
+    std::vector<StringSeen> m_stringsSeen; // open addressing, a power of two in size
+    size_t m_stringsSeenCount = 0;
+    const StringSeen* findSeen(const void* data, qsizetype size) const;
+    void noteSeen(const void* data, qsizetype size, int index);
     QList<QString> m_keptStrings; // texts noted above that the table's keys do not hold
     QHash<const void*, int> m_objects;
     // Written records stay alive, so no later temporary can reuse an address in the table.
@@ -118,6 +140,10 @@ private:
     // Traits by alias; the names are compared on lookup.
     QMultiHash<QString, Traits> m_traits;
     QHash<TraitsIdentity, int> m_traitsByIdentity;
+    // Records of one shape share their traits; each shape noted is held, so it stays as it
+    // is (a change copies a held shape) and its address cannot be reused.
+    QHash<const void*, int> m_traitsByShape;
+    void releaseShapes();
     int m_traitCount = 0;
     int m_objectCount = 0;
 };

@@ -1,6 +1,7 @@
 #include "view/choctoxcalc/BloodChemConvCalcResult.h"
 
 #include "helper/CalcNumber.h"
+#include "helper/DisplayText.h"
 
 #include <QLabel>
 
@@ -28,7 +29,8 @@ void BloodChemConvCalcResult::show(const QStringList& positions) {
         m_data.value(toUS ? QStringLiteral("unit1") : QStringLiteral("unit2")).toString();
     m_resultText->setText(
         CalcNumber::text(m_data.value(QStringLiteral("amount")).toDouble()) + QLatin1Char(' ') +
-        from + QStringLiteral(" of ") + m_data.value(QStringLiteral("analyte")).toString() +
+        from + QStringLiteral(" of ") +
+        DisplayText::of(m_data.value(QStringLiteral("analyte")), DisplayText::Breaks::Blanks) +
         QStringLiteral(" converts to ") +
         CalcNumber::rounded(CalcNumber::answerAt(positions, 0), 2) + QLatin1Char(' ') + to);
     finish();

@@ -1,6 +1,7 @@
 #include "view/choctoxcalc/ChocToxCalcResult.h"
 
 #include "helper/CalcNumber.h"
+#include "helper/DisplayText.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
 #include "view/components/ColorSlider.h"
@@ -88,13 +89,15 @@ void ChocToxCalcResult::show(const QStringList& positions) {
     const auto number = [this](const char* key) {
         return CalcNumber::text(m_data.value(QLatin1String(key)).toDouble());
     };
-    m_inputWeight->setText(QStringLiteral("Body Weight: ") + number("bodyWeight") +
-                           QLatin1Char(' ') +
-                           m_data.value(QStringLiteral("weightUnits")).toString());
-    m_inputChocType->setText(QStringLiteral("Type of Chocolate: ") +
-                             m_data.value(QStringLiteral("chocName")).toString());
+    m_inputWeight->setText(
+        QStringLiteral("Body Weight: ") + number("bodyWeight") + QLatin1Char(' ') +
+        DisplayText::of(m_data.value(QStringLiteral("weightUnits")), DisplayText::Breaks::Blanks));
+    m_inputChocType->setText(
+        QStringLiteral("Type of Chocolate: ") +
+        DisplayText::of(m_data.value(QStringLiteral("chocName")), DisplayText::Breaks::Blanks));
     m_inputQuantity->setText(QStringLiteral("Quantity: ") + number("quantity") + QLatin1Char(' ') +
-                             m_data.value(QStringLiteral("quantityUnits")).toString());
+                             DisplayText::of(m_data.value(QStringLiteral("quantityUnits")),
+                                             DisplayText::Breaks::Blanks));
     const double theo = CalcNumber::round(CalcNumber::answerAt(positions, 0), 2);
     const double caff = CalcNumber::round(CalcNumber::answerAt(positions, 1), 2);
     const double total = CalcNumber::round(CalcNumber::answerAt(positions, 2), 2);

@@ -2,6 +2,7 @@
 
 #include "helper/CalcNumber.h"
 #include "helper/Conversion.h"
+#include "helper/DisplayText.h"
 
 #include <QLabel>
 
@@ -27,8 +28,9 @@ void RERCalcResult::show(const QStringList& positions) {
     const QString units = m_data.value(QStringLiteral("energyUnits")).toString();
     m_inputSpecies->setText(speciesLine(m_data));
     m_inputWeight->setText(weightLine(m_data));
-    m_inputCondition->setText(QStringLiteral("Condition: ") +
-                              m_data.value(QStringLiteral("condition")).toString());
+    m_inputCondition->setText(
+        QStringLiteral("Condition: ") +
+        DisplayText::of(m_data.value(QStringLiteral("condition")), DisplayText::Breaks::Blanks));
     double rer = CalcNumber::answerAt(positions, 0);
     double mer = CalcNumber::answerAt(positions, 1);
     if (units == QLatin1String("kJ/day")) {

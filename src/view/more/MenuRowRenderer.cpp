@@ -1,5 +1,6 @@
 #include "view/more/MenuRowRenderer.h"
 
+#include "helper/DisplayText.h"
 #include "helper/SkinPictures.h"
 #include "helper/Utility.h"
 #include "platform/amf/Record.h"
@@ -42,7 +43,7 @@ MenuRowRenderer::MenuRowRenderer(int parts, PictureFunction picture, QWidget* pa
 void MenuRowRenderer::setData(const QVariant& data) {
     toolkit::ItemRenderer::setData(data);
     const Record row = Record::from(data);
-    m_label->setText(row.value(m_labelField).toString());
+    m_label->setText(DisplayText::of(row.value(m_labelField), DisplayText::Breaks::Blanks));
     if (m_picture)
         m_icon->setPixmap(m_picture(data, m_icon->width()));
     if (m_showsCount) {

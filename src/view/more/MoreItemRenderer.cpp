@@ -1,5 +1,6 @@
 #include "view/more/MoreItemRenderer.h"
 
+#include "helper/DisplayText.h"
 #include "helper/SkinPictures.h"
 #include "platform/amf/Record.h"
 #include "toolkit/CallLater.h"
@@ -42,7 +43,8 @@ void MoreItemRenderer::setRenderMoreData(const QVariant& entry) {
     m_renderMoreData = entry;
     const Record record = Record::from(entry);
     m_showing = true;
-    m_label->setText(record.value(QStringLiteral("label")).toString());
+    m_label->setText(
+        DisplayText::of(record.value(QStringLiteral("label")), DisplayText::Breaks::Blanks));
     m_toge->setChecked(record.value(QStringLiteral("value")).toBool());
     m_showing = false;
 }

@@ -1,5 +1,4 @@
 #include "view/notes/NoteItemRendererComp.h"
-
 #include "helper/DisplayText.h"
 #include "helper/Utility.h"
 #include "helper/component/ConsumedTap.h"
@@ -79,10 +78,12 @@ void NoteItemRendererComp::setData(const QVariant& data) {
     row.set(QStringLiteral("PatientName"), patient);
     if (row.value(QStringLiteral("PetName")).isNull())
         row.set(QStringLiteral("PetName"), QString(""));
-    m_lblType->setText(row.value(QStringLiteral("NoteTypeString")).toString());
+    m_lblType->setText(
+        DisplayText::of(row.value(QStringLiteral("NoteTypeString")), DisplayText::Breaks::Blanks));
     m_lblTime->setText(timeText(row.value(QStringLiteral("NoteTimeStamp"))));
     m_lblUser->setText(QStringLiteral("by: ") +
-                       row.value(QStringLiteral("FromUserFullName")).toString());
+                       DisplayText::of(row.value(QStringLiteral("FromUserFullName")),
+                                       DisplayText::Breaks::Blanks));
     m_lblClient->setText(client);
     m_lblPatient->setText(patient);
     m_lblNote->setText(DisplayText::of(row.value(QStringLiteral("Note"))));

@@ -103,11 +103,14 @@ void NotesDetail::creationComplete() {
     const Record row = Record::from(data());
     const QString client = row.value(QStringLiteral("ClientName")).toString().trimmed();
     const QString patient = row.value(QStringLiteral("PatientName")).toString().trimmed();
-    m_lblType->setText(row.value(QStringLiteral("NoteTypeString")).toString());
+    m_lblType->setText(
+        DisplayText::of(row.value(QStringLiteral("NoteTypeString")), DisplayText::Breaks::Blanks));
     m_lblTime->setText(NoteItemRendererComp::timeText(row.value(QStringLiteral("NoteTimeStamp"))));
     m_lblUser->setText(QStringLiteral("by: ") +
-                       row.value(QStringLiteral("FromUserFullName")).toString());
-    m_lblSubject->setText(row.value(QStringLiteral("subject")).toString());
+                       DisplayText::of(row.value(QStringLiteral("FromUserFullName")),
+                                       DisplayText::Breaks::Blanks));
+    m_lblSubject->setText(
+        DisplayText::of(row.value(QStringLiteral("subject")), DisplayText::Breaks::Blanks));
     m_lblNote->setText(DisplayText::of(row.value(QStringLiteral("Note"))));
     m_btnClient->setText(client);
     m_btnPatient->setText(patient);

@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/DisplayText.h"
 #include "helper/GravatarImage.h"
 #include "helper/ServerAnswer.h"
 #include "helper/Utility.h"
@@ -209,9 +210,9 @@ void ClientRecord::showClient(const Record& client, const QVariantList& phones) 
     }
     m_email = RecordText::field(client, QStringLiteral("ClientEmail"));
 
-    m_lblName->setText(m_clientName);
-    m_lblAddress->setText(m_address);
-    m_lblCity->setText(m_city);
+    m_lblName->setText(DisplayText::of(m_clientName, DisplayText::Breaks::Blanks));
+    m_lblAddress->setText(DisplayText::of(m_address, DisplayText::Breaks::Blanks));
+    m_lblCity->setText(DisplayText::of(m_city, DisplayText::Breaks::Blanks));
     m_btnPhone->setText(m_phone);
     m_btnPhone->setVisible(!m_phone.isEmpty());
     m_btnCell->setText(m_cell);

@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/DisplayText.h"
 #include "helper/PetPictureHelper.h"
 #include "helper/ServerAnswer.h"
 #include "helper/viewerbase/RetryButton.h"
@@ -212,12 +213,12 @@ void PetInfo::showPet(Record pet) {
         m_status = names.join(QStringLiteral(", "));
     }
 
-    m_lblName->setText(m_petName);
-    m_lblAge->setText(m_age);
-    m_lblBreed->setText(m_breed);
-    m_lblColor->setText(m_color);
+    m_lblName->setText(DisplayText::of(m_petName, DisplayText::Breaks::Blanks));
+    m_lblAge->setText(DisplayText::of(m_age, DisplayText::Breaks::Blanks));
+    m_lblBreed->setText(DisplayText::of(m_breed, DisplayText::Breaks::Blanks));
+    m_lblColor->setText(DisplayText::of(m_color, DisplayText::Breaks::Blanks));
     m_lblWeight->setText(m_weight);
-    m_lblStatus->setText(m_status);
+    m_lblStatus->setText(DisplayText::of(m_status, DisplayText::Breaks::Blanks));
 
     if (!m_fromFamily)
         loadOwner(pet);

@@ -1,5 +1,6 @@
 #include "view/record/RecordText.h"
 
+#include "helper/DisplayText.h"
 #include "helper/Utility.h"
 #include "model/HalvernsModel.h"
 #include "model/ModelLocator.h"
@@ -14,6 +15,10 @@ QString RecordText::field(const Record& record, const QString& name) {
     if (!value.isValid() || value.isNull())
         return QString();
     return value.toString();
+}
+
+QString RecordText::shown(const Record& record, const QString& name) {
+    return DisplayText::of(record.value(name), DisplayText::Breaks::Blanks);
 }
 
 QString RecordText::clientName(const Record& client) {

@@ -32,4 +32,6 @@ public:
     static QDateTime moment(const QVariant& date);
     // A text field of a record; "" when it is missing or null.
     static QString field(const Record& record, const QString& name);
+    // A text field of a record as a one-line label shows it (DisplayText).
+    static QString shown(const Record& record, const QString& name);
 };

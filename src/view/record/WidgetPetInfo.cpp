@@ -58,8 +58,8 @@ WidgetPetInfo::WidgetPetInfo(QWidget* parent)
 
 void WidgetPetInfo::showCurrentPatient() {
     const Record pet = currentPatient();
-    m_lblPatient->setText(RecordText::field(pet, QStringLiteral("Name")));
-    m_lblOwner->setText(RecordText::field(pet, QStringLiteral("OwnerName")));
+    m_lblPatient->setText(RecordText::shown(pet, QStringLiteral("Name")));
+    m_lblOwner->setText(RecordText::shown(pet, QStringLiteral("OwnerName")));
     const QString species =
         PetPictureHelper::getPicture(RecordText::field(pet, QStringLiteral("Species")), true);
     m_img->setFallback(toolkit::Picture::load(species, m_img->width()));

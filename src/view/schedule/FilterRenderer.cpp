@@ -1,5 +1,6 @@
 #include "view/schedule/FilterRenderer.h"
 
+#include "helper/DisplayText.h"
 #include "platform/amf/Record.h"
 
 #include <QCheckBox>
@@ -22,7 +23,8 @@ void FilterRenderer::setData(const QVariant& data) {
     toolkit::ItemRenderer::setData(data);
     const Record entry = Record::from(data);
     const QSignalBlocker quiet(m_box);
-    m_box->setText(entry.value(QStringLiteral("name")).toString());
+    m_box->setText(
+        DisplayText::of(entry.value(QStringLiteral("name")), DisplayText::Breaks::Blanks));
     m_box->setChecked(entry.value(QStringLiteral("selected")).toBool());
 }
 

@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/DisplayText.h"
 #include "helper/GravatarImage.h"
 #include "helper/ServerAnswer.h"
 #include "helper/Utility.h"
@@ -99,7 +100,8 @@ void SarchResultByClientItemRenderer::setData(const QVariant& data) {
     m_phone = Utility::setPhoneString(row.value(QStringLiteral("ClientArea")),
                                       row.value(QStringLiteral("ClientPhone")));
     m_cell = Utility::setPhoneString(QVariant(), row.value(QStringLiteral("ClientCell")));
-    m_lblName->setText(row.value(QStringLiteral("Name")).toString());
+    m_lblName->setText(
+        DisplayText::of(row.value(QStringLiteral("Name")), DisplayText::Breaks::Blanks));
     m_lblPhone->setText(m_phone);
     m_lblPhone->setVisible(!m_phone.isEmpty());
     m_lblCell->setText(m_cell);

@@ -1,6 +1,7 @@
 #include "view/search/SearchResultByLabItemRenderer.h"
 
 #include "events/PopUpDataEvent.h"
+#include "helper/DisplayText.h"
 #include "helper/component/ConsumedTap.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
@@ -28,9 +29,11 @@ SearchResultByLabItemRenderer::SearchResultByLabItemRenderer(QWidget* parent)
 void SearchResultByLabItemRenderer::setData(const QVariant& data) {
     m_data = data;
     const Record row = Record::from(data);
-    m_lblName->setText(row.value(QStringLiteral("TestName")).toString());
-    m_lblOrdered->setText(
-        tr("Ordered: %1").arg(row.value(QStringLiteral("OrderReceived")).toString()));
+    m_lblName->setText(
+        DisplayText::of(row.value(QStringLiteral("TestName")), DisplayText::Breaks::Blanks));
+    m_lblOrdered->setText(tr("Ordered: %1")
+                              .arg(DisplayText::of(row.value(QStringLiteral("OrderReceived")),
+                                                   DisplayText::Breaks::Blanks)));
 }
 
 void SearchResultByLabItemRenderer::raiseDetail() {

@@ -1,5 +1,6 @@
 #include "view/search/SearchResultByPetItemRenderer.h"
 
+#include "helper/DisplayText.h"
 #include "helper/Utility.h"
 #include "helper/component/ConsumedTap.h"
 #include "helper/viewerbase/RecordLinks.h"
@@ -83,13 +84,15 @@ void SearchResultByPetItemRenderer::setData(const QVariant& data) {
         word = SearchResultFilter::statusWord(row.value(QStringLiteral("Code")).toString());
         m_red = !word.isEmpty();
     }
-    m_lblName->setText(row.value(QStringLiteral("Name")).toString());
+    m_lblName->setText(
+        DisplayText::of(row.value(QStringLiteral("Name")), DisplayText::Breaks::Blanks));
     m_lblName->setProperty("styleName",
                            m_red ? QStringLiteral("alertName") : QStringLiteral("strongLink"));
     m_lblName->style()->unpolish(m_lblName);
     m_lblName->style()->polish(m_lblName);
     m_lblStatus->setText(word);
-    m_lblOwner->setText(row.value(QStringLiteral("OwnerName")).toString());
+    m_lblOwner->setText(
+        DisplayText::of(row.value(QStringLiteral("OwnerName")), DisplayText::Breaks::Blanks));
     m_lblPhone->setText(m_phone);
     m_lblWeight->setText(RecordText::weightText(row.value(QStringLiteral("Weight"))));
 }

@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/DisplayText.h"
 #include "helper/ServerAnswer.h"
 #include "helper/component/ConsumedTap.h"
 #include "helper/component/LinkOpener.h"
@@ -121,7 +122,8 @@ void AboutHelpView::diGetLastUpdate_completeHandler(strandkit::Task* task) {
     const QVariantList rows = reply.value(QStringLiteral("Result")).toList();
     for (const QVariant& value : rows) {
         const Record row = Record::from(value);
-        m_lblHospital->setText(row.value(QStringLiteral("HospitalName")).toString());
+        m_lblHospital->setText(DisplayText::of(row.value(QStringLiteral("HospitalName")),
+                                               DisplayText::Breaks::Blanks));
         m_lblLastSync->setText(df(row.value(QStringLiteral("LastUpdated"))));
     }
 }

@@ -3,6 +3,7 @@
 #include "helper/SkinPictures.h"
 #include "toolkit/Skin.h"
 #include "toolkit/StyleSheet.h"
+#include "toolkit/TouchDropDowns.h"
 #include "toolkit/TouchScrolling.h"
 #include "view/skin/SwitcherSkin.h"
 
@@ -13,5 +14,6 @@ void SkinAssets::install(QApplication* application) {
     SkinPictures::load();
     toolkit::StyleSheet::apply(application, QStringLiteral(":/skins/teluma.qss"));
     toolkit::TouchScrolling::install(application);
+    toolkit::TouchDropDowns::install(application);
     toolkit::Skin::setDefault(QStringLiteral("ToggleSwitch"), [] { return new SwitcherSkin; });
 }

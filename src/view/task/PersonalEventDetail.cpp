@@ -3,6 +3,7 @@
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
 #include "helper/DateUtils.h"
+#include "helper/DisplayText.h"
 #include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"
@@ -84,11 +85,13 @@ QString PersonalEventDetail::fr(const QVariant& text) {
 
 void PersonalEventDetail::creationComplete() {
     const Record row = Record::from(data());
-    m_lblSummary->setText(row.value(QStringLiteral("Note")).toString());
+    m_lblSummary->setText(
+        DisplayText::of(row.value(QStringLiteral("Note")), DisplayText::Breaks::Blanks));
     m_lblType->setText(PersonalEventItemRenderer::secondLine(data()));
     m_lblStart->setText(fr(row.value(QStringLiteral("StartDate"))));
     m_lblEnd->setText(fr(row.value(QStringLiteral("EndDate"))));
-    m_lblDescription->setText(row.value(QStringLiteral("Description")).toString());
+    m_lblDescription->setText(
+        DisplayText::of(row.value(QStringLiteral("Description")), DisplayText::Breaks::Blanks));
 }
 
 void PersonalEventDetail::activate() {

@@ -1,5 +1,4 @@
 #include "view/task/TaskItemRendererComp.h"
-
 #include "helper/DisplayText.h"
 #include "helper/ScheduleFilterHelper.h"
 #include "helper/SkinPictures.h"
@@ -57,7 +56,8 @@ void TaskItemRendererComp::setData(const QVariant& data) {
     m_lblTime->setText(QStringLiteral("%1 - %2").arg(
         ScheduleFilterHelper::getTimeString(row.value("AssignedDateObject")),
         ScheduleFilterHelper::getTimeString(row.value("DueDateObject"))));
-    m_lblSubject->setText(row.value(QStringLiteral("Subject")).toString());
+    m_lblSubject->setText(
+        DisplayText::of(row.value(QStringLiteral("Subject")), DisplayText::Breaks::Blanks));
     m_statusPicture =
         QString::fromLatin1(statusPicture(row.value(QStringLiteral("Status")).toString()));
     m_imgStatus->setPixmap(toolkit::Picture::load(SkinPictures::path(m_statusPicture.toLatin1()),

@@ -182,14 +182,16 @@ void TelumaTaskDetail::activate() {
 void TelumaTaskDetail::showRow() {
     const Record row = Record::from(data());
     m_status = row.value(QStringLiteral("Status")).toString();
-    m_lblSubject->setText(row.value(QStringLiteral("Subject")).toString());
+    m_lblSubject->setText(
+        DisplayText::of(row.value(QStringLiteral("Subject")), DisplayText::Breaks::Blanks));
     m_lblTime->setText(QStringLiteral("%1 - %2").arg(
         ScheduleFilterHelper::getTimeString(row.value(QStringLiteral("AssignedDateObject"))),
         ScheduleFilterHelper::getTimeString(row.value(QStringLiteral("DueDateObject")))));
     m_lblStatus->setText(m_status);
     m_btStatus->setSelectedIndex(statusIndex(m_status));
     m_lblAssigned->setText(assignedUsersText(row.value(QStringLiteral("AssignedUsers"))));
-    m_lblCategory->setText(row.value(QStringLiteral("CategoryName")).toString());
+    m_lblCategory->setText(
+        DisplayText::of(row.value(QStringLiteral("CategoryName")), DisplayText::Breaks::Blanks));
     // Shown without its markup; the row keeps the markup for the edit.
     m_lblDescription->setText(DisplayText::of(row.value(QStringLiteral("Task"))));
 }

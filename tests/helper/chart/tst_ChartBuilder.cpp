@@ -2,6 +2,7 @@
 #include "Screenshot.h"
 #include "helper/chart/ChartBuilder.h"
 #include "helper/chart/ChartPanel.h"
+#include "helper/chart/PieLabels.h"
 #include "platform/amf/Record.h"
 
 #include <QAreaSeries>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QLineF>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -46,7 +48,7 @@ QStringList sliceLabels(ChartPanel* panel) {
 QHash<QString, QGraphicsTextItem*> shownSliceLabels(ChartPanel* panel) {
     QHash<QString, QGraphicsTextItem*> shown;
     for (QGraphicsItem* item : panel->chart()->scene()->items())
-        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
             shown.insert(text->toPlainText().simplified(), text);
     return shown;
 }
@@ -310,14 +312,97 @@ private slots:
         Screenshot::save(&shown.panel, "ChartBuilder_curve");
     }
 
+    // Server text reads as text: its markup is neither drawn nor shown, its entities are
+    // decoded, and what is left goes to Qt Charts escaped.
     void sliceLabelsAreTextNotMarkup() {
         Shown shown;
-        ChartBuilder::drawPie(&shown.panel, {row("<b>Dogs</b>", 1), row("Cats & co", 3)});
+        ChartBuilder::drawPie(&shown.panel,
+                              {row("<b>Dogs</b>", 1), row("Cats &amp; co", 2), row("a < b", 1)});
         QPieSeries* pie = ChartTaps::pie(&shown.panel);
         QVERIFY(pie);
-        QCOMPARE(ChartBuilder::sliceText(pie->slices()[0]), "<b>Dogs</b>\n1 (25%)");
-        QCOMPARE(pie->slices()[0]->label(), "&lt;b&gt;Dogs&lt;/b&gt;<br>1 (25%)");
-        QCOMPARE(pie->slices()[1]->label(), "Cats &amp; co<br>3 (75%)");
+        QCOMPARE(ChartBuilder::sliceText(pie->slices()[0]), "Dogs\n1 (25%)");
+        QCOMPARE(pie->slices()[0]->label(), "Dogs<br>1 (25%)");
+        QCOMPARE(pie->slices()[1]->label(), "Cats &amp; co<br>2 (50%)");
+        QCOMPARE(pie->slices()[2]->label(), "a &lt; b<br>1 (25%)");
+        QStringList legend;
+        for (QLegendMarker* marker : shown.panel.chart()->legend()->markers(pie))
+            legend << marker->label();
+        QCOMPARE(legend, (QStringList{"Dogs", "Cats & co", "a < b"}));
+    }
+
+    // Small neighbouring slices keep their labels apart, beside the pie and inside the plot.
+    void pieLabelsStayApart_data() {
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QVariantList>("totals");
+        QTest::addColumn<int>("width");
+        const QStringList species{"Canine", "Feline", "Avian", "Unknown"};
+        QTest::newRow("species at 360 px") << species << QVariantList{410, 260, 8, 12} << 360;
+        QTest::newRow("species at 800 px") << species << QVariantList{410, 260, 8, 12} << 800;
+        const QStringList many{"Big", "Tiny 1", "Tiny 2", "Tiny 3", "Tiny 4", "Tiny 5", "Tiny 6"};
+        QTest::newRow("tiny slices in a row") << many << QVariantList{300, 2, 3, 2, 1, 2, 1} << 360;
+        QTest::newRow("tiny slices on both sides")
+            << QStringList{"Tiny 1", "Tiny 2", "Big", "Tiny 3", "Tiny 4"}
+            << QVariantList{1, 1, 200, 1, 1} << 360;
+    }
+    void pieLabelsStayApart() {
+        QFETCH(QStringList, labels);
+        QFETCH(QVariantList, totals);
+        QFETCH(int, width);
+        ChartPanel panel;
+        panel.resize(width, 480);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVariantList rows;
+        for (int i = 0; i < labels.size(); ++i)
+            rows << row(labels[i], totals[i]);
+        ChartBuilder::drawPie(&panel, rows);
+        QCoreApplication::processEvents();
+
+        QPieSeries* pie = ChartTaps::pie(&panel);
+        PieLabels* shown = PieLabels::of(pie);
+        QVERIFY(shown);
+        const QList<QRectF> rects = shown->labelRects();
+        QCOMPARE(rects.size(), labels.size());
+        const QRectF plot = panel.chart()->plotArea();
+        const double radius = pie->pieSize() * qMin(plot.width(), plot.height()) / 2;
+        for (int i = 0; i < rects.size(); ++i) {
+            QVERIFY2(!rects[i].isEmpty(), qPrintable(labels[i] + " has no label"));
+            QVERIFY2(plot.adjusted(-1, -1, 1, 1).contains(rects[i]), qPrintable(labels[i]));
+            // Clear of the pie: the disc's nearest point to the label is outside it.
+            const QPointF centre = plot.center();
+            const QPointF nearest(qBound(rects[i].left(), centre.x(), rects[i].right()),
+                                  qBound(rects[i].top(), centre.y(), rects[i].bottom()));
+            QVERIFY2(QLineF(centre, nearest).length() > radius, qPrintable(labels[i]));
+            for (int j = i + 1; j < rects.size(); ++j)
+                QVERIFY2(!rects[i].intersects(rects[j]),
+                         qPrintable(labels[i] + " overlaps " + labels[j]));
+        }
+        Screenshot::save(&panel, QString("ChartBuilder_pieApart_%1").arg(QTest::currentDataTag()));
+    }
+
+    // More labels than a low chart has room for: those of the smallest slices give way, none
+    // is drawn over another, and the legend still names every slice.
+    void labelsWithoutRoomGiveWayToTheLargest() {
+        ChartPanel panel;
+        panel.resize(360, 260);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVariantList rows{row("Big", 500)};
+        for (int i = 1; i <= 16; ++i)
+            rows << row(QString("Tiny %1").arg(i), 1);
+        ChartBuilder::drawPie(&panel, rows);
+        QCoreApplication::processEvents();
+        QPieSeries* pie = ChartTaps::pie(&panel);
+        const QList<QRectF> rects = PieLabels::of(pie)->labelRects();
+        QVERIFY(!rects.first().isEmpty());
+        int shownCount = 0;
+        for (int i = 0; i < rects.size(); ++i) {
+            shownCount += rects[i].isEmpty() ? 0 : 1;
+            for (int j = i + 1; j < rects.size(); ++j)
+                QVERIFY(!rects[i].intersects(rects[j]));
+        }
+        QVERIFY(shownCount < rows.size());
+        QCOMPARE(panel.chart()->legend()->markers(pie).size(), rows.size());
     }
 
     void barsPutCategoriesAcrossAndTapsHandTheRow() {

@@ -3,6 +3,7 @@
 #include "helper/component/PopupAllPhone.h"
 #include "platform/amf/Record.h"
 
+#include <QImage>
 #include <QPushButton>
 
 namespace {
@@ -45,9 +46,27 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(popup->isOpen());
         QVERIFY(!popup->isModal());
-        QCOMPARE(rowTexts(popup),
-                 (QStringList{"217-5550101( Home )", "5550177( Work )", "5550188(  )"}));
+        QCOMPARE(rowTexts(popup), (QStringList{"217-5550101 (Home)", "5550177 (Work)", "5550188"}));
         app->screenshot("phones_popup");
+    }
+
+    // The list below does not show through the pop-up's box: its background is opaque.
+    void theBoxHidesWhatLiesBelow() {
+        PopupAllPhone* popup = PopupAllPhone::show({phone("5550101", "Home")});
+        QCoreApplication::processEvents();
+        QImage picture(popup->size(), QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        popup->render(&picture);
+        // Inside the frame's border, in the margin beside the rows.
+        const QPoint inside(11, popup->height() / 2);
+        QCOMPARE(qAlpha(picture.pixel(inside)), 255);
+    }
+
+    void serverTextInARowReadsAsText() {
+        PopupAllPhone* popup =
+            PopupAllPhone::show({phone(" 5550101 ", "Home &amp; <b>office</b>")});
+        QCoreApplication::processEvents();
+        QCOMPARE(rowTexts(popup), QStringList{"5550101 (Home & office)"});
     }
 
     void tappingARowDialsItsNumberAndCloses() {

@@ -5,13 +5,11 @@
 #include <memory>
 
 #include "../../platform/soap/AwaitToken.h"
-#include "StandinFixture.h"
+#include "StandinSession.h"
 #include "bussiness/ServiceLocator.h"
 #include "bussiness/schedule/SchedulerService.h"
 #include "bussiness/treatment/VevadizService.h"
 #include "gateway/StandinJson.h"
-#include "model/ModelLocator.h"
-#include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
 #include "services/SampleArguments.h"
 #include "vo/PaginationParam.h"
@@ -59,29 +57,20 @@ RecentLabStatusParamDto labStatus(int testId, const QString& status) {
 // and the changes a call keeps for the rest of the run.
 class SampleCasesTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<StandinFixture> fixture;
+    std::unique_ptr<StandinSession> session;
 
-    ServiceLocator* services() { return ServiceLocator::getInstance(); }
+    ServiceLocator* services() { return session->services(); }
     void setServiceData(const QString& className, const char* text) {
-        fixture->server().setData(QStringLiteral("services/") + className,
-                                  QJsonDocument::fromJson(text).object());
+        QString error;
+        QVERIFY2(session->setServiceData(className, text, &error), qPrintable(error));
     }
 
 private Q_SLOTS:
     void init() {
-        fixture = std::make_unique<StandinFixture>();
-        QVERIFY(fixture->isRunning());
-        ModelLocator::resetInstance();
-        ModelLocator* model = ModelLocator::getInstance();
-        model->applyDeploymentSettings();
-        model->setHOSPITAL_KEY(54);
-        model->USER_DATA()->setUsername(QStringLiteral("jdoe"));
+        session = std::make_unique<StandinSession>();
+        QVERIFY(session->isRunning());
     }
-    void cleanup() {
-        ServiceLocator::clearInstance();
-        ModelLocator::resetInstance();
-        fixture.reset();
-    }
+    void cleanup() { session.reset(); }
 
     void argumentMatching_data() {
         QTest::addColumn<QVariant>("actual");
@@ -241,7 +230,7 @@ private Q_SLOTS:
         // Every answer of the list shows it, each case included.
         QCOMPARE(statuses(true), QStringList{QStringLiteral("Reviewed")});
 
-        const QJsonObject kept = fixture->server()
+        const QJsonObject kept = session->server()
                                      .data(QStringLiteral("services/VevadizService"))
                                      .toObject()[QStringLiteral("operations")]
                                      .toObject()[QStringLiteral("GetRecentTestByDate")]

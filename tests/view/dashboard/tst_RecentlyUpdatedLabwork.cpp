@@ -1,17 +1,19 @@
 // CTest cases: defaultWindow rowsAreShapedAndColoured rowStatesColoursAndEvents
 // markingSendsEveryTestOfTickedGroups refusedMarkKeepsTicks oneWindowForAllPagesOfAQuery
 // hospitalSwitchReloadsUnderTheNewKey aGroupOfOneUnmatchedTestShowsTheActionBar
-// eachTapShowsItsOwnTestsResults pickingATestThatFailsKeepsTheShownTest
+// eachTapShowsItsOwnTestsResults pickingATestThatFailsKeepsTheShownTest theOpenPickerReads
 // groupDetailShowsPendingThenAllAndMarksOnce groupDetailRefusalStaysWithTicks
 // groupDetailClosesOnHospitalSwitch
 #include "../record/RecordTestApp.h"
 #include "DashboardTestSupport.h"
+#include "Screenshot.h"
 #include "StandinExchange.h"
 #include "helper/viewerbase/DateWindowBar.h"
 #include "helper/viewerbase/GroupDetail.h"
 #include "helper/viewerbase/PagedListController.h"
 #include "helper/viewerbase/ScreenClock.h"
 #include "toolkit/ArrayCollection.h"
+#include "toolkit/Density.h"
 #include "toolkit/Events.h"
 #include "view/dashboard/ReviewColour.h"
 #include "view/dashboard/labwork/LabworlDetailTestName.h"
@@ -21,7 +23,9 @@
 #include "view/record/petinfo/labwork/LabDetailItemRenderer.h"
 #include "vo/PaginationParam.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QImage>
 #include <QPushButton>
 
 using dashboardtest::field;
@@ -38,6 +42,27 @@ const QString Vevadiz = QStringLiteral("VevadizService");
 void registerLabScreens() {
     toolkit::ViewRegistry::add<RecentlyUpdatedLabworkDetail>("RecentlyUpdatedLabworkDetail");
     toolkit::ViewRegistry::add<LabworlDetailTestName>("LabworlDetailTestName");
+}
+
+// An area's most common colour (its background) and how far its lightest or darkest pixel is
+// from it, in grey levels (0-255): the contrast of its text against its background.
+std::pair<QRgb, int> backgroundAndContrast(const QImage& image, const QRect& area) {
+    QHash<QRgb, int> counts;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    int contrast = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        contrast = qMax(contrast, qAbs(qGray(it.key()) - qGray(background)));
+    return {background, contrast};
 }
 
 bool tap(toolkit::ListView* list, int index, const QString& part) {
@@ -367,6 +392,45 @@ private slots:
         QCOMPARE(detail->title(), "CBC");
         QCOMPARE(resultNames(detail).first(), "WBC");
         QCOMPARE(detail->picker()->currentIndex(), 0);
+    }
+
+    // The open drop-down of tests reads: every entry stands out from its background, is a
+    // finger high, and the current one is marked.
+    void theOpenPickerReads() {
+        registerLabScreens();
+        auto* view = openList();
+        QVERIFY(view);
+        QVERIFY(tap(view->list(), 0, "txtLabwork"));
+        QTRY_COMPARE(t->app->navigator()->length(), 2);
+        auto* detail = qobject_cast<LabworlDetailTestName*>(t->app->navigator()->activeView());
+        QVERIFY(detail);
+        QComboBox* picker = detail->picker();
+        QVERIFY(picker->count() > 1);
+        picker->showPopup();
+        QAbstractItemView* entries = picker->view();
+        QTRY_VERIFY(entries->isVisible());
+        QCoreApplication::processEvents();
+        Screenshot::save(entries->window(), "LabworlDetailTestName_openPicker");
+        const QImage shot = entries->viewport()->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        QList<QRgb> backgrounds;
+        for (int row = 0; row < picker->count(); ++row) {
+            const QRect entry = entries->visualRect(entries->model()->index(row, 0));
+            const QString what = QString("entry %1 \"%2\"").arg(row).arg(picker->itemText(row));
+            QVERIFY2(entry.height() >= toolkit::Density::scaled(48),
+                     qPrintable(what + QString(" is %1 px high").arg(entry.height())));
+            const QRect at(entry.topLeft() * ratio, entry.size() * ratio);
+            const auto [background, contrast] = backgroundAndContrast(shot, at);
+            QVERIFY2(contrast >= 100,
+                     qPrintable(what + QString(" does not stand out: %1").arg(contrast)));
+            backgrounds << background;
+        }
+        const int current = picker->currentIndex();
+        for (int row = 0; row < backgrounds.size(); ++row)
+            if (row != current)
+                QVERIFY2(backgrounds[row] != backgrounds[current],
+                         qPrintable(QString("entry %1 looks like the current one").arg(row)));
+        picker->hidePopup();
     }
 
     void groupDetailShowsPendingThenAllAndMarksOnce() {

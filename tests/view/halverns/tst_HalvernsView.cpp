@@ -1,5 +1,5 @@
 #include "../FrameTestApp.h"
-#include "StandinFixture.h"
+#include "StandinSession.h"
 #include "bussiness/ServiceLocator.h"
 #include "gateway/AmfGateway.h"
 #include "model/HalvernsModel.h"
@@ -64,22 +64,14 @@ class TestHalvernsView : public QObject {
 
 private slots:
     void init() {
-        m_standin = std::make_unique<StandinFixture>();
+        m_standin = std::make_unique<StandinSession>();
         QVERIFY(m_standin->isRunning());
-        ModelLocator::resetInstance();
-        ServiceLocator::clearInstance();
-        ModelLocator* model = ModelLocator::getInstance();
-        model->applyDeploymentSettings();
-        model->setHOSPITAL_KEY(54);
-        model->USER_DATA()->setUsername("jdoe");
-        model->USER_DATA()->setMemberId(812);
-        model->USER_DATA()->setisSuperUser(true);
+        m_standin->user()->setMemberId(812);
+        m_standin->user()->setisSuperUser(true);
     }
     void cleanup() {
         FrameTestApp::flushDeletes();
         MenuRows::setPermissionCheck({});
-        ServiceLocator::clearInstance();
-        ModelLocator::resetInstance();
         m_standin.reset();
     }
 
@@ -225,7 +217,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<StandinFixture> m_standin;
+    std::unique_ptr<StandinSession> m_standin;
 };
 
 QTEST_MAIN(TestHalvernsView)

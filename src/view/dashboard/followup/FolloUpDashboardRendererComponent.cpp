@@ -1,5 +1,4 @@
 #include "view/dashboard/followup/FolloUpDashboardRendererComponent.h"
-
 #include "helper/DisplayText.h"
 #include "helper/Utility.h"
 #include "platform/amf/Record.h"
@@ -23,7 +22,8 @@ FolloUpDashboardRendererComponent::FolloUpDashboardRendererComponent(QWidget* pa
 
 void FolloUpDashboardRendererComponent::showRow(const Record& row, const Record& item) {
     const bool group = currentState() == PARENT;
-    m_due->setText(item.value(QStringLiteral("dateForm")).toString());
+    m_due->setText(
+        DisplayText::of(item.value(QStringLiteral("dateForm")), DisplayText::Breaks::Blanks));
     m_doctor->setText(DisplayText::of(group ? row.value(QStringLiteral("Doctor"))
                                             : item.value(QStringLiteral("FollowOrigin")),
                                       DisplayText::Breaks::Blanks));

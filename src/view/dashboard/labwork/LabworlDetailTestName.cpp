@@ -1,5 +1,6 @@
 #include "view/dashboard/labwork/LabworlDetailTestName.h"
 
+#include "helper/DisplayText.h"
 #include "helper/Utility.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "platform/amf/Record.h"
@@ -83,8 +84,10 @@ void LabworlDetailTestName::creationComplete() {
     m_selectedItem = opened.value(QStringLiteral("selectedItem"));
     m_provider = opened.value(QStringLiteral("provider")).toList();
     const Record test = Record::from(m_selectedItem);
-    m_patient->setText(test.value(QStringLiteral("PetName")).toString());
-    m_client->setText(test.value(QStringLiteral("PetOwner")).toString());
+    m_patient->setText(
+        DisplayText::of(test.value(QStringLiteral("PetName")), DisplayText::Breaks::Blanks));
+    m_client->setText(
+        DisplayText::of(test.value(QStringLiteral("PetOwner")), DisplayText::Breaks::Blanks));
     m_phone->setText(Utility::setPhoneString(test.value(QStringLiteral("ClientArea")),
                                              test.value(QStringLiteral("ClientPhone"))));
     m_phone->setVisible(!m_phone->text().isEmpty());
@@ -101,7 +104,8 @@ void LabworlDetailTestName::show(const QVariant& test, const QVariantList& rows)
     m_shown = test;
     const Record record = Record::from(test);
     setTitle(record.value(QStringLiteral("TestName")).toString());
-    m_date->setText(record.value(QStringLiteral("TestDate")).toString());
+    m_date->setText(
+        DisplayText::of(record.value(QStringLiteral("TestDate")), DisplayText::Breaks::Blanks));
     m_rows->setSource(rows);
 }
 

@@ -1,5 +1,6 @@
 #include "view/dashboard/labwork/RecentlyLabworkComponentRenderer.h"
 
+#include "helper/DisplayText.h"
 #include "helper/Utility.h"
 #include "helper/component/ConsumedTap.h"
 #include "helper/viewerbase/RecordLinks.h"
@@ -82,9 +83,12 @@ void RecentlyLabworkComponentRenderer::setData(const QVariant& data) {
     m_colorText = ReviewColour::of(QVariant::fromValue(test));
     const bool unmatched = m_state == PARENT_UNASSOCIATED || m_state == CHILD_UNASSOCIATED;
 
-    m_patient->setText(test.value(QStringLiteral("PetName")).toString());
-    m_client->setText(test.value(QStringLiteral("PetOwner")).toString());
-    m_status->setText(test.value(QStringLiteral("Status")).toString());
+    m_patient->setText(
+        DisplayText::of(test.value(QStringLiteral("PetName")), DisplayText::Breaks::Blanks));
+    m_client->setText(
+        DisplayText::of(test.value(QStringLiteral("PetOwner")), DisplayText::Breaks::Blanks));
+    m_status->setText(
+        DisplayText::of(test.value(QStringLiteral("Status")), DisplayText::Breaks::Blanks));
     const QString date = test.value(QStringLiteral("TestDate")).toString();
     const QString name = test.value(QStringLiteral("TestName")).toString();
     m_txtLabwork->setText(date.isEmpty() ? name : name + QStringLiteral(" - ") + date);

@@ -1,5 +1,4 @@
 #include "view/dashboard/medicalrecord/MedicalRecordRendererComponent.h"
-
 #include "helper/DisplayText.h"
 #include "helper/Utility.h"
 #include "platform/amf/Record.h"
@@ -40,7 +39,8 @@ MedicalRecordRendererComponent::MedicalRecordRendererComponent(QWidget* parent)
 void MedicalRecordRendererComponent::showRow(const Record&, const Record& item) {
     m_phone = Utility::setPhoneString(item.value(QStringLiteral("ClientArea")),
                                       item.value(QStringLiteral("ClientPhone")));
-    m_date->setText(item.value(QStringLiteral("dateForm")).toString());
+    m_date->setText(
+        DisplayText::of(item.value(QStringLiteral("dateForm")), DisplayText::Breaks::Blanks));
     m_note->setText(DisplayText::of(item.value(QStringLiteral("Description"))));
     m_note->setVisible(!m_note->text().isEmpty());
     m_lblTelp->setText(m_phone);

@@ -1,5 +1,6 @@
 #include "view/dashboard/radiology/RecentlyRadiologyItemRenderer.h"
 
+#include "helper/DisplayText.h"
 #include "helper/RowCopy.h"
 #include "helper/Utility.h"
 #include "helper/component/ConsumedTap.h"
@@ -83,11 +84,15 @@ void RecentlyRadiologyItemRenderer::setData(const QVariant& data) {
     m_colorText = ReviewColour::of(shown());
     const bool matched = study.value(QStringLiteral("PetClinicId")).toDouble() != 0;
     m_checkStatus->setChecked(Record::from(data).value(QStringLiteral("selected")).toBool());
-    m_patient->setText(study.value(QStringLiteral("PetName")).toString());
-    m_owner->setText(study.value(QStringLiteral("PetOwner")).toString());
+    m_patient->setText(
+        DisplayText::of(study.value(QStringLiteral("PetName")), DisplayText::Breaks::Blanks));
+    m_owner->setText(
+        DisplayText::of(study.value(QStringLiteral("PetOwner")), DisplayText::Breaks::Blanks));
     m_owner->setVisible(group);
-    m_study->setText(study.value(QStringLiteral("StudyName")).toString());
-    m_status->setText(study.value(QStringLiteral("Status")).toString());
+    m_study->setText(
+        DisplayText::of(study.value(QStringLiteral("StudyName")), DisplayText::Breaks::Blanks));
+    m_status->setText(
+        DisplayText::of(study.value(QStringLiteral("Status")), DisplayText::Breaks::Blanks));
     const QString phone = Utility::setPhoneString(study.value(QStringLiteral("ClientArea")),
                                                   study.value(QStringLiteral("ClientPhone")));
     m_phone->setText(phone);

@@ -1,5 +1,6 @@
 #include "view/dashboard/viewed/RecentlyViewedComponent.h"
 
+#include "helper/DisplayText.h"
 #include "helper/Utility.h"
 #include "platform/amf/Record.h"
 #include "toolkit/AsyncImage.h"
@@ -47,10 +48,12 @@ void RecentlyViewedComponent::setData(const QVariant& data) {
     if (!Record::isRecord(data))
         return;
     record.set(QStringLiteral("date"), record.value(QStringLiteral("DateAdded")));
-    m_patient->setText(record.value(QStringLiteral("PetName")).toString());
+    m_patient->setText(
+        DisplayText::of(record.value(QStringLiteral("PetName")), DisplayText::Breaks::Blanks));
     WidgetRowParts::showPatientPicture(m_img, data);
     m_date->setText(WidgetRowParts::dateText(record.value(QStringLiteral("date"))));
-    m_client->setText(record.value(QStringLiteral("ClientName")).toString());
+    m_client->setText(
+        DisplayText::of(record.value(QStringLiteral("ClientName")), DisplayText::Breaks::Blanks));
     WidgetRowParts::showPhone(m_lblTelp,
                               Utility::setPhoneString(record.value(QStringLiteral("ClientArea")),
                                                       record.value(QStringLiteral("ClientPhone"))));

@@ -1,5 +1,6 @@
 #include "view/dashboard/watchlist/WatchlistItemRendererComponent.h"
 
+#include "helper/DisplayText.h"
 #include "helper/Utility.h"
 #include "platform/amf/Record.h"
 #include "toolkit/AsyncImage.h"
@@ -71,6 +72,7 @@ void WatchlistItemRendererComponent::setWatchlistData(const QVariant& data) {
     m_patient->setText(patient);
     WidgetRowParts::showPatientPicture(m_img, data);
     m_statuses->setText(statusNames(record.value(QStringLiteral("Status"))));
-    m_owner->setText(record.value(QStringLiteral("OwnerName")).toString());
+    m_owner->setText(
+        DisplayText::of(record.value(QStringLiteral("OwnerName")), DisplayText::Breaks::Blanks));
     WidgetRowParts::showPhone(m_lblTelp, m_phone);
 }

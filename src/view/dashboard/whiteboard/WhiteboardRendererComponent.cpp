@@ -1,5 +1,6 @@
 #include "view/dashboard/whiteboard/WhiteboardRendererComponent.h"
 
+#include "helper/DisplayText.h"
 #include "helper/component/ConsumedTap.h"
 #include "platform/amf/Record.h"
 #include "view/dashboard/ReviewRowParts.h"
@@ -40,8 +41,10 @@ WhiteboardRendererComponent::WhiteboardRendererComponent(QWidget* parent)
 void WhiteboardRendererComponent::setData(const QVariant& data) {
     m_data = data;
     const Record entry = Record::from(data);
-    m_lblClientName->setText(entry.value(QStringLiteral("ClientName")).toString());
-    m_lblPetName->setText(entry.value(QStringLiteral("AnimalName")).toString());
+    m_lblClientName->setText(
+        DisplayText::of(entry.value(QStringLiteral("ClientName")), DisplayText::Breaks::Blanks));
+    m_lblPetName->setText(
+        DisplayText::of(entry.value(QStringLiteral("AnimalName")), DisplayText::Breaks::Blanks));
     const QVariant start = entry.value(QStringLiteral("ActivityStart"));
     m_lblDate->setText(start.isNull() ? QString() : WidgetRowParts::dateText(start));
     QString note = entry.value(QStringLiteral("ActivityDescription")).toString();

@@ -3,6 +3,7 @@
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
 #include "helper/DateUtils.h"
+#include "helper/DisplayText.h"
 #include "helper/HTMLSanitizer.h"
 #include "helper/ServerAnswer.h"
 #include "helper/Utility.h"
@@ -111,14 +112,19 @@ void MessageDetail::creationComplete() {
     m_isEdit = back.typeId() == QMetaType::Bool ? back.toBool() : false;
     const Record message = Record::from(data());
     m_selectedFolder = message.value(QStringLiteral("selectedFolder"));
-    m_lblName->setText(message.value(QStringLiteral("Name")).toString() +
-                       (message.value(QStringLiteral("Email")).toString().isEmpty()
-                            ? QString()
-                            : QStringLiteral(" <") +
-                                  message.value(QStringLiteral("Email")).toString() +
-                                  QLatin1Char('>')));
-    m_lblSubject->setText(message.value(QStringLiteral("Subject")).toString());
-    m_lblDate->setText(message.value(QStringLiteral("newSentDate")).toString());
+    m_lblName->setText(
+        DisplayText::of(message.value(QStringLiteral("Name")), DisplayText::Breaks::Blanks) +
+        (DisplayText::of(message.value(QStringLiteral("Email")), DisplayText::Breaks::Blanks)
+                 .isEmpty()
+             ? QString()
+             : QStringLiteral(" <") +
+                   DisplayText::of(message.value(QStringLiteral("Email")),
+                                   DisplayText::Breaks::Blanks) +
+                   QLatin1Char('>')));
+    m_lblSubject->setText(
+        DisplayText::of(message.value(QStringLiteral("Subject")), DisplayText::Breaks::Blanks));
+    m_lblDate->setText(
+        DisplayText::of(message.value(QStringLiteral("newSentDate")), DisplayText::Breaks::Blanks));
     m_lblDate->setVisible(!m_lblDate->text().isEmpty());
     const QString assigned = assignedUsers(message.value(QStringLiteral("AssignedUsers")));
     m_lblAssigned->setText(tr("Assigned to: ") + assigned);

@@ -1,5 +1,6 @@
 #include "view/halverns/dailyoverview/AppointmentRow.h"
 
+#include "helper/DisplayText.h"
 #include "helper/Utility.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "model/ModelLocator.h"
@@ -108,11 +109,16 @@ void AppointmentRowComponent::setData(const QVariant& data) {
     m_data = data;
     const Record row = Record::from(data);
     m_tick->setChecked(row.value(QStringLiteral("Selected")).toBool());
-    m_when->setText(row.value(QStringLiteral("TheDate")).toString());
-    m_doctor->setText(row.value(QStringLiteral("DoctorName")).toString());
-    m_patient->setText(row.value(QStringLiteral("PatientName")).toString());
-    m_owner->setText(row.value(QStringLiteral("OwnerName")).toString());
-    m_species->setText(row.value(QStringLiteral("Species")).toString());
+    m_when->setText(
+        DisplayText::of(row.value(QStringLiteral("TheDate")), DisplayText::Breaks::Blanks));
+    m_doctor->setText(
+        DisplayText::of(row.value(QStringLiteral("DoctorName")), DisplayText::Breaks::Blanks));
+    m_patient->setText(
+        DisplayText::of(row.value(QStringLiteral("PatientName")), DisplayText::Breaks::Blanks));
+    m_owner->setText(
+        DisplayText::of(row.value(QStringLiteral("OwnerName")), DisplayText::Breaks::Blanks));
+    m_species->setText(
+        DisplayText::of(row.value(QStringLiteral("Species")), DisplayText::Breaks::Blanks));
     if (m_phone)
         m_phone->setText(phoneText(data));
     if (m_confirmed) {

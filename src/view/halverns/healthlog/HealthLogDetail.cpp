@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/DisplayText.h"
 #include "helper/ServerAnswer.h"
 #include "helper/viewerbase/DetailPage.h"
 #include "helper/viewerbase/HospitalSwitchGuard.h"
@@ -109,8 +110,10 @@ void HealthLogDetail::creationComplete() {
     const QDateTime date = halverns::HealthLogEntry::dateOf(entry);
     entry.set(QStringLiteral("dateF"), date);
     m_lblDate->setText(halverns::HealthLogEntry::dateText(date));
-    m_btnPatient->setText(entry.value(QStringLiteral("AnimalName")).toString());
-    m_btnClient->setText(entry.value(QStringLiteral("ClientName")).toString());
+    m_btnPatient->setText(
+        DisplayText::of(entry.value(QStringLiteral("AnimalName")), DisplayText::Breaks::Blanks));
+    m_btnClient->setText(
+        DisplayText::of(entry.value(QStringLiteral("ClientName")), DisplayText::Breaks::Blanks));
     m_btnStatus->setText(entry.value(QStringLiteral("Status")).toString() ==
                                  halverns::HealthLogEntry::PENDING
                              ? tr("Mark as Reviewed")

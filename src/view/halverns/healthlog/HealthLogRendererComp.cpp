@@ -1,5 +1,6 @@
 #include "view/halverns/healthlog/HealthLogRendererComp.h"
 
+#include "helper/DisplayText.h"
 #include "helper/Utility.h"
 #include "helper/component/ConsumedTap.h"
 #include "helper/viewerbase/RecordLinks.h"
@@ -82,8 +83,10 @@ void HealthLogRendererComp::setData(const QVariant& data) {
     m_data = data;
     const Record entry = Record::from(data);
     m_check->setChecked(entry.value(SELECTED).toBool());
-    m_client->setText(entry.value(QStringLiteral("ClientName")).toString());
-    m_patient->setText(entry.value(QStringLiteral("AnimalName")).toString());
+    m_client->setText(
+        DisplayText::of(entry.value(QStringLiteral("ClientName")), DisplayText::Breaks::Blanks));
+    m_patient->setText(
+        DisplayText::of(entry.value(QStringLiteral("AnimalName")), DisplayText::Breaks::Blanks));
     m_date->setText(HealthLogEntry::dateText(HealthLogEntry::dateOf(entry)));
     m_phone->setText(Utility::setPhoneString(entry.value(QStringLiteral("ClientArea")),
                                              entry.value(QStringLiteral("ClientPhone"))));

@@ -1,5 +1,6 @@
 #include "view/halverns/report/ReportRowRenderer.h"
 
+#include "helper/DisplayText.h"
 #include "helper/SkinPictures.h"
 #include "helper/chart/ChartBuilder.h"
 #include "toolkit/Density.h"
@@ -71,7 +72,8 @@ QString ReportRowRenderer::clientLines(const QVariant& row) {
 
 void ReportRowRenderer::setData(const QVariant& data) {
     toolkit::ItemRenderer::setData(data);
-    m_title->setText(ChartBuilder::field(data, m_titleField).toString());
+    m_title->setText(
+        DisplayText::of(ChartBuilder::field(data, m_titleField), DisplayText::Breaks::Blanks));
     m_message->setText(m_rule ? m_rule(data) : QString());
 }
 

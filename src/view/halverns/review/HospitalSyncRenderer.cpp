@@ -1,6 +1,7 @@
 #include "view/halverns/review/HospitalSyncRenderer.h"
 
 #include "events/PopUpDataEvent.h"
+#include "helper/DisplayText.h"
 #include "helper/rating/StarRating.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
@@ -60,7 +61,8 @@ public:
     void setData(const QVariant& data) {
         m_data = data;
         const Record row = Record::from(data);
-        m_lblName->setText(row.value(QStringLiteral("DisplayName")).toString());
+        m_lblName->setText(
+            DisplayText::of(row.value(QStringLiteral("DisplayName")), DisplayText::Breaks::Blanks));
         m_lblSync->setText(HospitalSyncRenderer::syncText(data));
         m_lblTotals->setText(HospitalSyncRenderer::totalsText(data));
         m_stars->setStarRatingValue(row.value(QStringLiteral("AverageReview")).toDouble());

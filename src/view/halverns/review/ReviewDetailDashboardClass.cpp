@@ -1,6 +1,7 @@
 #include "view/halverns/review/ReviewDetailDashboardClass.h"
 
 #include "helper/DateUtils.h"
+#include "helper/DisplayText.h"
 #include "helper/rating/StarRating.h"
 #include "platform/amf/Record.h"
 
@@ -48,10 +49,12 @@ public:
     void setData(const QVariant& data) {
         m_data = data;
         const Record row = Record::from(data);
-        m_lblAuthor->setText(row.value(QStringLiteral("Author")).toString());
+        m_lblAuthor->setText(
+            DisplayText::of(row.value(QStringLiteral("Author")), DisplayText::Breaks::Blanks));
         m_lblDate->setText(
             ReviewDetailDashboardClass::dateText(row.value(QStringLiteral("PostedOn"))));
-        m_lblComment->setText(row.value(QStringLiteral("Comment")).toString());
+        m_lblComment->setText(
+            DisplayText::of(row.value(QStringLiteral("Comment")), DisplayText::Breaks::Blanks));
         m_clientRate->setStarRatingValue(row.value(QStringLiteral("Rating")).toDouble());
     }
 

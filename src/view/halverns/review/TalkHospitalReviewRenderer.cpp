@@ -1,5 +1,6 @@
 #include "view/halverns/review/TalkHospitalReviewRenderer.h"
 
+#include "helper/DisplayText.h"
 #include "platform/amf/Record.h"
 #include "view/halverns/review/ReviewSources.h"
 
@@ -40,7 +41,8 @@ public:
         QPixmap swatch(m_swatch->size());
         swatch.fill(ReviewSources::sourceColor(data));
         m_swatch->setPixmap(swatch);
-        m_lblName->setText(ReviewSources::field(data, "DisplayName").toString());
+        m_lblName->setText(DisplayText::of(ReviewSources::field(data, "DisplayName"),
+                                           DisplayText::Breaks::Blanks));
         m_lblShare->setText(TalkHospitalReviewRenderer::shareText(data));
     }
 

@@ -184,7 +184,7 @@ void LabworkDetail::showLinks(const QVariant& row) {
     if (pet.isEmpty())
         return;
     const Record client = recordOf(row, QStringLiteral("ClientInfo"));
-    m_btnPatient->setText(RecordText::field(pet, QStringLiteral("Name")));
+    m_btnPatient->setText(RecordText::shown(pet, QStringLiteral("Name")));
     QString clientName = client.isEmpty() ? QString() : RecordText::clientName(client);
     if (clientName.isEmpty())
         clientName = RecordText::field(pet, QStringLiteral("OwnerName"));

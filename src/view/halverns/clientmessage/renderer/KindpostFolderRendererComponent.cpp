@@ -1,5 +1,6 @@
 #include "view/halverns/clientmessage/renderer/KindpostFolderRendererComponent.h"
 
+#include "helper/DisplayText.h"
 #include "helper/SkinPictures.h"
 #include "helper/converter/ConverterRows.h"
 #include "platform/amf/Record.h"
@@ -40,7 +41,8 @@ KindpostFolderRendererComponent::KindpostFolderRendererComponent(QWidget* parent
 void KindpostFolderRendererComponent::setData(const QVariant& data) {
     m_data = data;
     const Record folder = Record::from(data);
-    m_title->setText(folder.value(QStringLiteral("Title")).toString());
+    m_title->setText(
+        DisplayText::of(folder.value(QStringLiteral("Title")), DisplayText::Breaks::Blanks));
     const QVariant count = folder.value(QStringLiteral("NewCount"));
     m_badge->setText(ConverterRows::text(count));
     m_badge->setVisible(ConverterRows::number(count) > 0);

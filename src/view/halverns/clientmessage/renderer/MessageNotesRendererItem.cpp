@@ -1,6 +1,7 @@
 #include "view/halverns/clientmessage/renderer/MessageNotesRendererItem.h"
 
 #include "helper/DateUtils.h"
+#include "helper/DisplayText.h"
 #include "helper/HTMLSanitizer.h"
 #include "helper/Utility.h"
 #include "helper/converter/KindpostConverter.h"
@@ -55,7 +56,8 @@ int MessageNotesRendererItem::heightForWidth(int width) const {
 void MessageNotesRendererItem::setData(const QVariant& data) {
     m_data = data;
     const Record note = Record::from(data);
-    m_author->setText(note.value(QStringLiteral("CreatedBy")).toString());
+    m_author->setText(
+        DisplayText::of(note.value(QStringLiteral("CreatedBy")), DisplayText::Breaks::Blanks));
     m_date->setText(
         KindpostConverter::dateText(DateUtils::toDate(note.value(QStringLiteral("DateAdded")))));
     m_text->setHtml(noteHtml(note.value(QStringLiteral("Content"))));

@@ -1,5 +1,4 @@
 #include "view/halverns/clientmessage/renderer/MessageRendererItem.h"
-
 #include "helper/DisplayText.h"
 #include "helper/SkinPictures.h"
 #include "helper/component/ConsumedTap.h"
@@ -100,9 +99,12 @@ void MessageRendererItem::setData(const QVariant& data) {
                                                toolkit::Density::pick(24, 36, 48)));
     m_status->setProperty("status", icon);
     m_notes->setVisible(message.value(QStringLiteral("HasNotes")).toBool());
-    m_date->setText(message.value(QStringLiteral("newSentDate")).toString());
-    m_name->setText(message.value(QStringLiteral("Name")).toString());
-    m_heading->setText(message.value(QStringLiteral("Subject")).toString());
+    m_date->setText(
+        DisplayText::of(message.value(QStringLiteral("newSentDate")), DisplayText::Breaks::Blanks));
+    m_name->setText(
+        DisplayText::of(message.value(QStringLiteral("Name")), DisplayText::Breaks::Blanks));
+    m_heading->setText(
+        DisplayText::of(message.value(QStringLiteral("Subject")), DisplayText::Breaks::Blanks));
     // Two lines at most of the body: the rest is read in the detail.
     const QString preview = previewText(message.value(QStringLiteral("Message")));
     m_preview->setText(preview.size() > PREVIEW_LENGTH

@@ -1,5 +1,6 @@
 #include "view/halverns/dailyoverview/apptpetoverdue/OverduePetItemRenderer.h"
 
+#include "helper/DisplayText.h"
 #include "helper/component/ConsumedTap.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "model/ModelLocator.h"
@@ -38,7 +39,10 @@ OverduePetItemRenderer::OverduePetItemRenderer(QWidget* parent)
 void OverduePetItemRenderer::setData(const QVariant& data) {
     m_data = data;
     const Record row = Record::from(data);
-    m_lblName->setText(row.value(QStringLiteral("Name")).toString());
-    m_lblDescription->setText(row.value(QStringLiteral("Description")).toString());
-    m_lblDueDate->setText(row.value(QStringLiteral("DueDate")).toString());
+    m_lblName->setText(
+        DisplayText::of(row.value(QStringLiteral("Name")), DisplayText::Breaks::Blanks));
+    m_lblDescription->setText(
+        DisplayText::of(row.value(QStringLiteral("Description")), DisplayText::Breaks::Blanks));
+    m_lblDueDate->setText(
+        DisplayText::of(row.value(QStringLiteral("DueDate")), DisplayText::Breaks::Blanks));
 }

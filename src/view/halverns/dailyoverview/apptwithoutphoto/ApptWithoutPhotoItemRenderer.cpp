@@ -1,5 +1,6 @@
 #include "view/halverns/dailyoverview/apptwithoutphoto/ApptWithoutPhotoItemRenderer.h"
 
+#include "helper/DisplayText.h"
 #include "helper/component/ConsumedTap.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "model/ModelLocator.h"
@@ -60,9 +61,14 @@ ApptWithoutPhotoItemRenderer::ApptWithoutPhotoItemRenderer(QWidget* parent)
 void ApptWithoutPhotoItemRenderer::setData(const QVariant& data) {
     m_data = data;
     const Record row = Record::from(data);
-    m_lblOwner->setText(row.value(QStringLiteral("OwnerName")).toString());
-    m_lblPatient->setText(row.value(QStringLiteral("PatientName")).toString());
-    m_lblDate->setText(row.value(QStringLiteral("StartDate")).toString() + QLatin1Char(' ') +
-                       row.value(QStringLiteral("StartTime")).toString());
-    m_lblDoctor->setText(row.value(QStringLiteral("DoctorName")).toString());
+    m_lblOwner->setText(
+        DisplayText::of(row.value(QStringLiteral("OwnerName")), DisplayText::Breaks::Blanks));
+    m_lblPatient->setText(
+        DisplayText::of(row.value(QStringLiteral("PatientName")), DisplayText::Breaks::Blanks));
+    m_lblDate->setText(
+        DisplayText::of(row.value(QStringLiteral("StartDate")), DisplayText::Breaks::Blanks) +
+        QLatin1Char(' ') +
+        DisplayText::of(row.value(QStringLiteral("StartTime")), DisplayText::Breaks::Blanks));
+    m_lblDoctor->setText(
+        DisplayText::of(row.value(QStringLiteral("DoctorName")), DisplayText::Breaks::Blanks));
 }

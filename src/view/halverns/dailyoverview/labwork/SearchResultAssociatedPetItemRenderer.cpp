@@ -1,5 +1,6 @@
 #include "view/halverns/dailyoverview/labwork/SearchResultAssociatedPetItemRenderer.h"
 
+#include "helper/DisplayText.h"
 #include "helper/component/ConsumedTap.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "platform/amf/Record.h"
@@ -42,7 +43,9 @@ SearchResultAssociatedPetItemRenderer::SearchResultAssociatedPetItemRenderer(QWi
 void SearchResultAssociatedPetItemRenderer::setData(const QVariant& data) {
     m_data = data;
     const Record pet = Record::from(data);
-    m_lblPatient->setText(pet.value(QStringLiteral("Name")).toString());
-    m_lblOwner->setText(pet.value(QStringLiteral("OwnerName")).toString());
+    m_lblPatient->setText(
+        DisplayText::of(pet.value(QStringLiteral("Name")), DisplayText::Breaks::Blanks));
+    m_lblOwner->setText(
+        DisplayText::of(pet.value(QStringLiteral("OwnerName")), DisplayText::Breaks::Blanks));
     m_lblOwner->setVisible(pet.value(QStringLiteral("OwnerId")).toDouble() != 0);
 }

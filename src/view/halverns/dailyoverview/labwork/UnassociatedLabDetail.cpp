@@ -1,5 +1,6 @@
 #include "view/halverns/dailyoverview/labwork/UnassociatedLabDetail.h"
 
+#include "helper/DisplayText.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "platform/amf/Record.h"
 #include "view/halverns/dailyoverview/labwork/LabParameterList.h"
@@ -54,9 +55,12 @@ UnassociatedLabDetail::UnassociatedLabDetail(QWidget* parent)
 void UnassociatedLabDetail::activate() {
     toolkit::View::activate();
     const Record row = Record::from(data());
-    m_lblTestName->setText(row.value(QStringLiteral("TestName")).toString());
-    m_lblPetName->setText(row.value(QStringLiteral("PetName")).toString());
+    m_lblTestName->setText(
+        DisplayText::of(row.value(QStringLiteral("TestName")), DisplayText::Breaks::Blanks));
+    m_lblPetName->setText(
+        DisplayText::of(row.value(QStringLiteral("PetName")), DisplayText::Breaks::Blanks));
     m_lblReceived->setText(LabParameterList::dateText(row.value(QStringLiteral("OrderReceived"))));
     m_lblTestDate->setText(LabParameterList::dateText(row.value(QStringLiteral("TestDate"))));
-    m_lblStatus->setText(row.value(QStringLiteral("Status")).toString());
+    m_lblStatus->setText(
+        DisplayText::of(row.value(QStringLiteral("Status")), DisplayText::Breaks::Blanks));
 }

@@ -1,5 +1,6 @@
 #include "view/halverns/dailyoverview/labwork/UnassociatedLabIetmRenderer.h"
 
+#include "helper/DisplayText.h"
 #include "helper/component/ConsumedTap.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
@@ -53,15 +54,18 @@ void UnassociatedLabIetmRenderer::setData(const QVariant& data) {
     m_data = data;
     const Record row = Record::from(data);
     m_chkSelected->setChecked(row.value(QStringLiteral("selected")).toBool());
-    m_lblStatus->setText(row.value(QStringLiteral("Status")).toString());
+    m_lblStatus->setText(
+        DisplayText::of(row.value(QStringLiteral("Status")), DisplayText::Breaks::Blanks));
     if (row.contains(QStringLiteral("Test"))) {
         // The group state: one summary of its tests.
         const int tests = row.value(QStringLiteral("Test")).toList().size();
-        m_lblTitle->setText(row.value(QStringLiteral("PetName")).toString());
+        m_lblTitle->setText(
+            DisplayText::of(row.value(QStringLiteral("PetName")), DisplayText::Breaks::Blanks));
         m_lblDetail->setText(tr("%n tests", nullptr, tests));
         return;
     }
-    m_lblTitle->setText(row.value(QStringLiteral("TestName")).toString());
+    m_lblTitle->setText(
+        DisplayText::of(row.value(QStringLiteral("TestName")), DisplayText::Breaks::Blanks));
     QStringList details;
     const QString pet = row.value(QStringLiteral("PetName")).toString();
     if (!pet.isEmpty())

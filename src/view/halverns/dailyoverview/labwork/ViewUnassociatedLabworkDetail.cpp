@@ -1,5 +1,6 @@
 #include "view/halverns/dailyoverview/labwork/ViewUnassociatedLabworkDetail.h"
 
+#include "helper/DisplayText.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "platform/amf/Record.h"
 #include "view/dashboard/ReviewRowParts.h"
@@ -37,7 +38,9 @@ void ViewUnassociatedLabworkDetail::activate() {
     const Record row = Record::from(data());
     setTitle(row.value(QStringLiteral("TestName")).toString());
     m_lblDate->setText(LabParameterList::dateText(row.value(QStringLiteral("OrderReceived"))));
-    m_lblPatient->setText(tr("Patient: %1").arg(row.value(QStringLiteral("PetName")).toString()));
+    m_lblPatient->setText(tr("Patient: %1")
+                              .arg(DisplayText::of(row.value(QStringLiteral("PetName")),
+                                                   DisplayText::Breaks::Blanks)));
     m_lblPatient->setEnabled(!Record::from(row.value(QStringLiteral("PetInfo"))).isEmpty());
     m_parameters->load(this, data());
 }

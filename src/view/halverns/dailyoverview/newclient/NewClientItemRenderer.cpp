@@ -1,5 +1,6 @@
 #include "view/halverns/dailyoverview/newclient/NewClientItemRenderer.h"
 
+#include "helper/DisplayText.h"
 #include "helper/component/ConsumedTap.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "model/ImageProxy.h"
@@ -51,8 +52,10 @@ NewClientItemRenderer::NewClientItemRenderer(QWidget* parent)
 void NewClientItemRenderer::setData(const QVariant& data) {
     m_data = data;
     const Record row = Record::from(data);
-    m_lblClient->setText(row.value(QStringLiteral("ClientName")).toString());
-    m_lblAccess->setText(row.value(QStringLiteral("AccessName")).toString());
+    m_lblClient->setText(
+        DisplayText::of(row.value(QStringLiteral("ClientName")), DisplayText::Breaks::Blanks));
+    m_lblAccess->setText(
+        DisplayText::of(row.value(QStringLiteral("AccessName")), DisplayText::Breaks::Blanks));
     m_lblSent->setText(row.value(QStringLiteral("SentNotification")).toBool()
                            ? tr("Access sent before")
                            : tr("Access not sent yet"));

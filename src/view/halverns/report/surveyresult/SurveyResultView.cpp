@@ -3,6 +3,7 @@
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
 #include "bussiness/halverns/SurveyClientServices.h"
+#include "helper/DisplayText.h"
 #include "helper/chart/ChartBuilder.h"
 #include "helper/chart/ChartPanel.h"
 #include "helper/component/MultiSelectComponent.h"
@@ -209,7 +210,8 @@ void SurveyResultView::showQuestion() {
     const Record question = Record::from(m_questions->getItemAt(0));
     m_lblCounter->setText(
         tr("Question %1 of %2").arg(m_questions->currentPage()).arg(m_questions->numberOfPages()));
-    m_lblQuestion->setText(question.value(QStringLiteral("Title")).toString());
+    m_lblQuestion->setText(
+        DisplayText::of(question.value(QStringLiteral("Title")), DisplayText::Breaks::Blanks));
     // The chart and the alternate answers of the question left go; the steps and the
     // alternate answers wait for this question's answers.
     ChartBuilder::clear(m_chart);

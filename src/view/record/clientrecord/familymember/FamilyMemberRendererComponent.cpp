@@ -48,7 +48,7 @@ void FamilyMemberRendererComponent::setData(const QVariant& data) {
         pet.set(QStringLiteral("Age"), RecordText::shortenAge(age.toString()));
     m_weightText = RecordText::weightText(pet.value(QStringLiteral("Weight")));
 
-    m_name->setText(RecordText::field(pet, QStringLiteral("Name")));
+    m_name->setText(RecordText::shown(pet, QStringLiteral("Name")));
     QStringList details;
     for (const QString& text : {RecordText::field(pet, QStringLiteral("Age")),
                                 RecordText::field(pet, QStringLiteral("Breed")), m_weightText}) {

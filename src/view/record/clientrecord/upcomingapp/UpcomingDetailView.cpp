@@ -1,5 +1,6 @@
 #include "view/record/clientrecord/upcomingapp/UpcomingDetailView.h"
 
+#include "helper/DisplayText.h"
 #include "helper/alert/Alert.h"
 #include "helper/component/FieldCaption.h"
 #include "helper/viewerbase/MenuScreen.h"
@@ -74,8 +75,10 @@ void UpcomingDetailView::activate() {
     if (source == QLatin1String("patient")) {
         setCurrentState(QStringLiteral("patient"));
         setTitle(QStringLiteral("Appointment Detail"));
-        m_btnClient->setText(row.value("ClientFullname").toString().trimmed());
-        m_btnPatient->setText(row.value("AnimalName").toString().trimmed());
+        m_btnClient->setText(
+            DisplayText::of(row.value("ClientFullname"), DisplayText::Breaks::Blanks));
+        m_btnPatient->setText(
+            DisplayText::of(row.value("AnimalName"), DisplayText::Breaks::Blanks));
         addField(QStringLiteral("Start"), tr("Start"), when(row.value("DateTime")));
         addField(QStringLiteral("End"), tr("End"), when(row.value("EndTime")));
         addField(QStringLiteral("Doctor"), tr("Doctor"), row.value("Doctor").toString());
@@ -85,15 +88,17 @@ void UpcomingDetailView::activate() {
         setCurrentState(QStringLiteral("followup"));
         setTitle(QStringLiteral("Appointment Detail"));
         const Record first = Record::from(row.value("detail"));
-        m_btnClient->setText(row.value("ClientName").toString().trimmed());
-        m_btnPatient->setText(first.value("AnimalName").toString().trimmed());
+        m_btnClient->setText(DisplayText::of(row.value("ClientName"), DisplayText::Breaks::Blanks));
+        m_btnPatient->setText(
+            DisplayText::of(first.value("AnimalName"), DisplayText::Breaks::Blanks));
         addField(QStringLiteral("Due"), tr("Due"), first.value("FollowDue").toString());
         addField(QStringLiteral("Doctor"), tr("Doctor"), row.value("Doctor").toString());
         addField(QStringLiteral("Status"), tr("Status"), row.value("Status").toString());
     } else {
         setCurrentState(QStringLiteral("boarding"));
         setTitle(QStringLiteral("Follow Up Detail"));
-        m_btnClient->setText(row.value("StringAssign").toString());
+        m_btnClient->setText(
+            DisplayText::of(row.value("StringAssign"), DisplayText::Breaks::Blanks));
         m_btnPatient->setText(QString());
         addField(QStringLiteral("Task"), tr("Task"), row.value("Task").toString());
         addField(QStringLiteral("Status"), tr("Status"), row.value("Status").toString());

@@ -1,5 +1,6 @@
 #include "view/record/petinfo/clienteducation/ArticleRendererComp.h"
 
+#include "helper/DisplayText.h"
 #include "platform/amf/Record.h"
 
 #include <QLabel>
@@ -27,7 +28,10 @@ ArticleRendererComp::ArticleRendererComp(QWidget* parent)
 void ArticleRendererComp::setData(const QVariant& data) {
     m_data = data;
     const Record row = Record::from(data);
-    m_lblSource->setText(row.value(QStringLiteral("Source")).toString());
-    m_lblDate->setText(row.value(QStringLiteral("PublishedDate")).toString());
-    m_lblTitle->setText(row.value(QStringLiteral("Title")).toString());
+    m_lblSource->setText(
+        DisplayText::of(row.value(QStringLiteral("Source")), DisplayText::Breaks::Blanks));
+    m_lblDate->setText(
+        DisplayText::of(row.value(QStringLiteral("PublishedDate")), DisplayText::Breaks::Blanks));
+    m_lblTitle->setText(
+        DisplayText::of(row.value(QStringLiteral("Title")), DisplayText::Breaks::Blanks));
 }

@@ -1,5 +1,6 @@
 #include "view/record/petinfo/clienteducation/ClientEducationRendererComponent.h"
 
+#include "helper/DisplayText.h"
 #include "platform/amf/Record.h"
 
 #include <QLabel>
@@ -41,6 +42,8 @@ void ClientEducationRendererComponent::setData(const QVariant& data) {
     m_data = data;
     const Record row = Record::from(data);
     m_lblAssociated->setText(associatedText(data));
-    m_lblDate->setText(row.value(QStringLiteral("DateAdded")).toString());
-    m_lblName->setText(row.value(QStringLiteral("ArticleName")).toString().trimmed());
+    m_lblDate->setText(
+        DisplayText::of(row.value(QStringLiteral("DateAdded")), DisplayText::Breaks::Blanks));
+    m_lblName->setText(
+        DisplayText::of(row.value(QStringLiteral("ArticleName")), DisplayText::Breaks::Blanks));
 }

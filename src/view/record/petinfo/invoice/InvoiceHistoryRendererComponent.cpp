@@ -42,8 +42,8 @@ void InvoiceHistoryRendererComponent::setData(const QVariant& data) {
     m_date->setText(RecordText::dateText(invoice.value(QStringLiteral("date"))));
     const QString number = RecordText::field(invoice, QStringLiteral("InvoiceId"));
     m_invoice->setText(number.isEmpty() ? QString() : tr("Invoice %1").arg(number));
-    m_description->setText(RecordText::field(invoice, QStringLiteral("Description")));
+    m_description->setText(RecordText::shown(invoice, QStringLiteral("Description")));
     m_quantity->setText(tr("Qty: %1").arg(RecordText::field(invoice, QStringLiteral("Quantity"))));
     m_amount->setText(amountText(invoice.value(QStringLiteral("Amount"))));
-    m_doctor->setText(RecordText::field(invoice, QStringLiteral("Doctor")));
+    m_doctor->setText(RecordText::shown(invoice, QStringLiteral("Doctor")));
 }

@@ -39,7 +39,7 @@ LabworkItemRendererComponent::LabworkItemRendererComponent(QWidget* parent)
 void LabworkItemRendererComponent::setData(const QVariant& data) {
     m_data = data;
     const Record test = Record::from(data);
-    m_name->setText(RecordText::field(test, QStringLiteral("TestName")));
+    m_name->setText(RecordText::shown(test, QStringLiteral("TestName")));
     m_date->setText(RecordText::dateText(test.value(QStringLiteral("OrderReceived"))));
     const QString lab = RecordText::field(test, QStringLiteral("LabCodeName"));
     const QString accession = RecordText::field(test, QStringLiteral("Accession"));

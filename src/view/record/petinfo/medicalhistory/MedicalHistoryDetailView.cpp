@@ -27,8 +27,8 @@ void MedicalHistoryDetailView::creationComplete() {
     ViewBase::creationComplete();
     const Record record = Record::from(data());
     m_date->setText(RecordText::dateText(record.value(QStringLiteral("Date"))));
-    m_description->setText(RecordText::field(record, QStringLiteral("Description")));
-    m_code->setText(RecordText::field(record, QStringLiteral("Code")));
-    m_quantity->setText(RecordText::field(record, QStringLiteral("Quantity")));
-    m_doctor->setText(RecordText::field(record, QStringLiteral("Doctor")));
+    m_description->setText(RecordText::shown(record, QStringLiteral("Description")));
+    m_code->setText(RecordText::shown(record, QStringLiteral("Code")));
+    m_quantity->setText(RecordText::shown(record, QStringLiteral("Quantity")));
+    m_doctor->setText(RecordText::shown(record, QStringLiteral("Doctor")));
 }

@@ -22,8 +22,8 @@ MedicalHistoryRendererComponent::MedicalHistoryRendererComponent(QWidget* parent
 void MedicalHistoryRendererComponent::show(Record record) {
     record.set(QStringLiteral("date"), record.value(QStringLiteral("Date")));
     m_date->setText(RecordText::dateText(record.value(QStringLiteral("date"))));
-    m_description->setText(RecordText::field(record, QStringLiteral("Description")));
-    m_code->setText(RecordText::field(record, QStringLiteral("Code")));
-    m_doctor->setText(RecordText::field(record, QStringLiteral("Doctor")));
-    m_status->setText(RecordText::field(record, QStringLiteral("Status")));
+    m_description->setText(RecordText::shown(record, QStringLiteral("Description")));
+    m_code->setText(RecordText::shown(record, QStringLiteral("Code")));
+    m_doctor->setText(RecordText::shown(record, QStringLiteral("Doctor")));
+    m_status->setText(RecordText::shown(record, QStringLiteral("Status")));
 }

@@ -85,10 +85,10 @@ void PetRadiologyItemRendererComponent::setData(const QVariant& data) {
     const int images = int(study.value(QStringLiteral("Images")).toList().size());
     m_hasImages = images > 0;
     m_checkBox->setChecked(study.value(QStringLiteral("selected")).toBool());
-    m_name->setText(RecordText::field(study, QStringLiteral("StudyName")));
-    m_modality->setText(RecordText::field(study, QStringLiteral("Modality")));
+    m_name->setText(RecordText::shown(study, QStringLiteral("StudyName")));
+    m_modality->setText(RecordText::shown(study, QStringLiteral("Modality")));
     m_date->setText(RecordText::dateText(study.value(QStringLiteral("StudyDate"))));
-    m_status->setText(RecordText::field(study, QStringLiteral("Status")));
+    m_status->setText(RecordText::shown(study, QStringLiteral("Status")));
     m_imageCount->setText(m_hasImages ? tr("%n image(s)", nullptr, images) : tr("No images"));
     // A study with images is marked by its link.
     m_imageLink->setVisible(m_hasImages);

@@ -33,7 +33,7 @@ void ReminderRendererComponent::setData(const QVariant& data) {
     m_data = data;
     const Record reminder = Record::from(data);
     const QString due = RecordText::dateText(reminder.value(QStringLiteral("DueDate")));
-    m_text->setText(RecordText::field(reminder, QStringLiteral("Description")) +
+    m_text->setText(RecordText::shown(reminder, QStringLiteral("Description")) +
                     QStringLiteral(" - ") + tr("due %1").arg(due));
     m_state = reminder.value(QStringLiteral("IsSuspended")).toBool() ? SUSPENDED : DEFAULT;
     m_lblSuspended->setVisible(m_state == SUSPENDED);

@@ -80,8 +80,8 @@ QString SoapDetailView::planLine(const QVariant& entry) {
 void SoapDetailView::creationComplete() {
     const Record visit = Record::from(data());
     m_date->setText(RecordText::dateText(visit.value(QStringLiteral("SOAPDate"))));
-    m_doctor->setText(RecordText::field(visit, QStringLiteral("Doctor")));
-    m_status->setText(RecordText::field(visit, QStringLiteral("Status")));
+    m_doctor->setText(RecordText::shown(visit, QStringLiteral("Doctor")));
+    m_status->setText(RecordText::shown(visit, QStringLiteral("Status")));
     m_problems->setText(SoapRendererComponent::codes(visit.value(QStringLiteral("ProblemList"))));
     for (const QVariant& entry : visit.value(QStringLiteral("ObjectiveCheck")).toList())
         addLine(m_objective,

@@ -31,5 +31,5 @@ void SoapRendererComponent::show(Record record) {
         tr("Assessment: %1").arg(codes(record.value(QStringLiteral("AssessmentList")))));
     m_plan->setText(
         tr("Plan entries: %1").arg(record.value(QStringLiteral("PlanList")).toList().size()));
-    m_status->setText(RecordText::field(record, QStringLiteral("Status")));
+    m_status->setText(RecordText::shown(record, QStringLiteral("Status")));
 }

@@ -1,5 +1,6 @@
 #include "view/record/petinfo/status/StatusRendererComponent.h"
 
+#include "helper/DisplayText.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
 
@@ -24,6 +25,7 @@ StatusRendererComponent::StatusRendererComponent(QWidget* parent)
 void StatusRendererComponent::setData(const QVariant& data) {
     m_data = data;
     const Record row = Record::from(data);
-    m_check->setText(row.value(QStringLiteral("StatusName")).toString());
+    m_check->setText(
+        DisplayText::of(row.value(QStringLiteral("StatusName")), DisplayText::Breaks::Blanks));
     m_check->setChecked(row.value(QStringLiteral("Selected")).toBool());
 }

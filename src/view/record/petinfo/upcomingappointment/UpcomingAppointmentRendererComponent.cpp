@@ -1,5 +1,4 @@
 #include "view/record/petinfo/upcomingappointment/UpcomingAppointmentRendererComponent.h"
-
 #include "helper/DisplayText.h"
 #include "helper/SkinPictures.h"
 #include "platform/amf/Record.h"
@@ -117,7 +116,8 @@ void UpcomingAppointmentRendererComponent::setData(const QVariant& data) {
         description += QLatin1Char('\n') + row.value(QStringLiteral("Note")).toString();
         m_lblDescription->setText(description);
     } else if (source == QLatin1String("task")) {
-        m_lblType->setText(QStringLiteral("Task - ") + row.value("Status").toString());
+        m_lblType->setText(QStringLiteral("Task - ") +
+                           DisplayText::of(row.value("Status"), DisplayText::Breaks::Blanks));
         setState(QStringLiteral("text"));
         bool personal = false;
         for (const QVariant& user : row.value(QStringLiteral("AssignedUsers")).toList()) {
@@ -126,17 +126,23 @@ void UpcomingAppointmentRendererComponent::setData(const QVariant& data) {
                 personal = true;
         }
         m_lblText->setText(personal ? QStringLiteral("Personal")
-                                    : row.value(QStringLiteral("StringAssign")).toString());
+                                    : DisplayText::of(row.value(QStringLiteral("StringAssign")),
+                                                      DisplayText::Breaks::Blanks));
         m_lblDescription->setText(DisplayText::of(row.value(QStringLiteral("Task"))));
     } else if (source == QLatin1String("followup")) {
-        m_lblType->setText(QStringLiteral("Follow Up - ") + row.value("Status").toString());
+        m_lblType->setText(QStringLiteral("Follow Up - ") +
+                           DisplayText::of(row.value("Status"), DisplayText::Breaks::Blanks));
         setState(QStringLiteral("default"));
         const Record first = Record::from(row.value(QStringLiteral("Follows")).toList().value(0));
-        m_btnClient->setText(first.value(QStringLiteral("ClientName")).toString().trimmed());
-        m_btnAnimal->setText(first.value(QStringLiteral("AnimalName")).toString().trimmed());
-        m_lblDescription->setText(first.value(QStringLiteral("FollowDue")).toString() +
-                                  QStringLiteral(" - ") +
-                                  first.value(QStringLiteral("FollowDoctor")).toString());
+        m_btnClient->setText(DisplayText::of(first.value(QStringLiteral("ClientName")),
+                                             DisplayText::Breaks::Blanks));
+        m_btnAnimal->setText(DisplayText::of(first.value(QStringLiteral("AnimalName")),
+                                             DisplayText::Breaks::Blanks));
+        m_lblDescription->setText(
+            DisplayText::of(first.value(QStringLiteral("FollowDue")), DisplayText::Breaks::Blanks) +
+            QStringLiteral(" - ") +
+            DisplayText::of(first.value(QStringLiteral("FollowDoctor")),
+                            DisplayText::Breaks::Blanks));
     }
 }
 
