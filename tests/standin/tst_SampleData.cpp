@@ -14,7 +14,10 @@
 #include "bussiness/application/ApplicationToolService.h"
 #include "bussiness/contact/ClientService.h"
 #include "bussiness/contact/PetService.h"
+#include "bussiness/halverns/DailyOverviewService.h"
 #include "bussiness/halverns/HalvernClientService.h"
+#include "bussiness/halverns/HalvernsScheduleService.h"
+#include "bussiness/halverns/MailingAddressServices.h"
 #include "bussiness/halverns/PostCardServices.h"
 #include "bussiness/halverns/ReportService.h"
 #include "bussiness/halverns/SurveyClientServices.h"
@@ -624,6 +627,46 @@ private Q_SLOTS:
                                                                               page(index, 20));
         });
         QCOMPARE(counters.value(QStringLiteral("LockedUser")).toInt(), locked.size());
+        // The site administration's badges count the rows their lists hold for review.
+        DailyOverviewService* overview = services()->dailyOverviewServices;
+        const QList<std::pair<QString, std::function<AsyncToken*(int)>>> pending{
+            {"AddressLine2Count",
+             [&](int index) {
+                 return overview->GetClientWithAddressLine2(page(index), false, false, 54);
+             }},
+            {"ActiveWithDeceasedDateCount",
+             [&](int index) {
+                 return overview->GetActivePatientWithDeacesedDate(page(index), false, false, 54);
+             }},
+            {"EmailBounceCount",
+             [&](int index) {
+                 return overview->GetDailyBouncedEmail(page(index), false, false, {}, {}, 54);
+             }},
+            {"InvalidEmailFormatCount",
+             [&](int index) {
+                 return overview->GetClientWithInvalidEmailFormat(54, false, false, page(index));
+             }},
+            {"NCOAReportCount",
+             [&](int index) {
+                 return services()->mailingHalvernsAddress->GetNCOAReport(54, false, false,
+                                                                          page(index));
+             }},
+            {"PostcardOnReviewedCount", [&](int index) {
+                 return services()->postCardServices->GetEntryPostcard(54, false, false,
+                                                                       page(index));
+             }}};
+        for (const auto& [field, call] : pending)
+            QCOMPARE(QString::number(counters.value(field).toInt()) + QLatin1Char(' ') + field,
+                     QString::number(allPages(call).size()) + QLatin1Char(' ') + field);
+        int pendingLogs = 0;
+        for (const QVariant& row : allPages([&](int index) {
+                 return services()->healthLogService->GetHealthLogByRange(
+                     54, QString(), false, QString(), QString(), page(index, 20));
+             }))
+            pendingLogs += Record::from(row).value(QStringLiteral("Status")) ==
+                           QVariant(QStringLiteral("Pending"));
+        QCOMPARE(counters.value(QStringLiteral("PendingHealthLog")).toInt(), pendingLogs);
+
         // The unassociated lab results badge counts the unarchived results listed.
         DashboardParamDto query;
         query.HospitalId = 54;

@@ -1,4 +1,5 @@
-// CTest cases: theDemoMemberWalksTheWholeApp theWalkFollowsAHospitalSwitch
+// CTest cases: theDemoMemberWalksTheDashboardAndSchedule theDemoMemberWalksTheSiteAdministration
+// theDemoMemberWalksARecordAndMoreThenSignsOut theWalkFollowsAHospitalSwitch
 #include "MemoryKeychain.h"
 #include "Screenshot.h"
 #include "StandinFixture.h"
@@ -53,6 +54,8 @@ class TestAppWalk : public QObject {
     // The record the shown rows must belong to, while the walk is inside one.
     QVariant m_clientId;
     QVariant m_animalId;
+    // The badge of the menu row the step opened.
+    int m_badge = 0;
 
     ModelLocator* model() { return ModelLocator::getInstance(); }
     toolkit::ViewNavigator* navigator() { return m_app->activeNavigator(); }
@@ -118,10 +121,14 @@ class TestAppWalk : public QObject {
                 out << "== " << tag << " [" << (activeView() ? activeView()->title() : QString())
                     << "] hospital " << model()->HOSPITAL_KEY() << " client "
                     << m_clientId.toString() << " patient " << m_animalId.toString() << '\n';
+                if (m_badge > 0 && visibleList())
+                    out << "  BADGE " << m_badge << " over "
+                        << visibleList()->dataProvider()->length() << " rows\n";
                 for (const QString& text : std::as_const(texts))
                     out << "  " << text << '\n';
             }
         }
+        m_badge = 0;
         checkRowsOfTheHospital(name);
         // "Upcoming Appointments" lists the whole hospital's next days, not the client's.
         if (m_clientId.isValid() && activeView() &&
@@ -314,9 +321,9 @@ class TestAppWalk : public QObject {
         QTest::qWait(350);
     }
 
-    // Opens each row of the visible list in turn and, `depth` deep, the first row of what
-    // those open.
-    void visitEveryRow(const QString& prefix, int depth, int most = 12) {
+    // Opens each row of the visible list in turn (at most `most`) and, `depth` deep, the first
+    // `nestedMost` rows of what those open.
+    void visitEveryRow(const QString& prefix, int depth, int most = 12, int nestedMost = 1) {
         toolkit::ListView* list = visibleList();
         if (!list || !list->dataProvider())
             return;
@@ -333,15 +340,18 @@ class TestAppWalk : public QObject {
                                 .toString();
             if (label.isEmpty())
                 label = QString::number(i);
+            const QVariant badge =
+                Record::from(now->dataProvider()->getItemAt(i)).value(QStringLiteral("Count"));
             tapRow(now, i);
             settle();
+            m_badge = badge.toInt();
             const bool moved = m_app->selectedIndex() != tab || navigator()->length() != length;
             const bool popUp = !toolkit::PopUpManager::openPopUps().isEmpty();
             if (!moved && !popUp)
                 continue;
             step(prefix + QLatin1Char('_') + label);
             if (moved && depth > 1)
-                visitEveryRow(prefix + QLatin1Char('_') + label, depth - 1, 1);
+                visitEveryRow(prefix + QLatin1Char('_') + label, depth - 1, nestedMost);
             returnTo(tab, length);
             QVERIFY2(activeView() && activeView()->title() == title,
                      qPrintable(QStringLiteral("%1 %2: back on tab %3 at %4, not %5")
@@ -405,6 +415,19 @@ class TestAppWalk : public QObject {
         back();
     }
 
+    // Signs in as the README's demo member, who chooses Riverside.
+    void signInAsTheDemoMember() {
+        signIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
+        const double chosen = chooseHospital(QStringLiteral("Riverside Animal Hospital"));
+        QVERIFY(landedOnMenu());
+        QCOMPARE(model()->HOSPITAL_KEY(), chosen);
+        QCOMPARE(hospitalName(), QStringLiteral("Riverside Animal Hospital"));
+    }
+
+    void expectNoContradiction() {
+        QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char('\n'))));
+    }
+
 private slots:
     void init() {
         m_stores = std::make_unique<TemporaryStoreFolder>();
@@ -424,6 +447,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
         m_step = 0;
         m_failures.clear();
+        m_clientId = {};
+        m_animalId = {};
     }
     void cleanup() {
         closeAlerts();
@@ -434,33 +459,42 @@ private slots:
         m_stores.reset();
     }
 
-    void theDemoMemberWalksTheWholeApp() {
-        signIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
-        const double chosen = chooseHospital(QStringLiteral("Riverside Animal Hospital"));
-        QVERIFY(landedOnMenu());
-        QCOMPARE(model()->HOSPITAL_KEY(), chosen);
-        QCOMPARE(hospitalName(), QStringLiteral("Riverside Animal Hospital"));
-
+    void theDemoMemberWalksTheDashboardAndSchedule() {
+        signInAsTheDemoMember();
+        if (QTest::currentTestFailed())
+            return;
         // Dashboard: every list and the first record of each.
         m_app->setSelectedIndex(0);
         step(QStringLiteral("dashboard"));
         visitEveryRow(QStringLiteral("dashboard"), 2);
 
+        // Schedule and one appointment.
+        m_app->setSelectedIndex(2);
+        step(QStringLiteral("schedule"));
+        visitEveryRow(QStringLiteral("schedule"), 1, 2);
+        expectNoContradiction();
+    }
+
+    void theDemoMemberWalksTheSiteAdministration() {
+        signInAsTheDemoMember();
+        if (QTest::currentTestFailed())
+            return;
         // Site administration and its lists.
         m_app->setSelectedIndex(3);
         step(QStringLiteral("halverns"));
-        visitEveryRow(QStringLiteral("halverns"), 3);
+        visitEveryRow(QStringLiteral("halverns"), 3, 12, 12);
         // Every report and its chart.
         tapRow(visibleList(), rowLabels(visibleList()).indexOf(QStringLiteral("Reports")));
         settle();
         visitEveryRow(QStringLiteral("reports"), 2, 20);
         returnTo(3, 1);
+        expectNoContradiction();
+    }
 
-        // Schedule and one appointment.
-        m_app->setSelectedIndex(2);
-        step(QStringLiteral("schedule"));
-        visitEveryRow(QStringLiteral("schedule"), 1, 2);
-
+    void theDemoMemberWalksARecordAndMoreThenSignsOut() {
+        signInAsTheDemoMember();
+        if (QTest::currentTestFailed())
+            return;
         // Search, a client and each of its sections, a patient and each of its sections.
         m_app->setSelectedIndex(1);
         step(QStringLiteral("search"));
@@ -501,6 +535,12 @@ private slots:
         settle();
         step(QStringLiteral("more"));
         visitEveryRow(QStringLiteral("more"), 2);
+        // Each confirmation list under its badge.
+        tapRow(visibleList(), rowLabels(visibleList()).indexOf(QStringLiteral("Appt Tools")));
+        settle();
+        tapRow(visibleList(), rowLabels(visibleList()).indexOf(QStringLiteral("Confirmations")));
+        settle();
+        visitEveryRow(QStringLiteral("confirmations"), 2);
         returnTo(0, 1);
         checkAbout(QStringLiteral("about"));
 
@@ -510,8 +550,7 @@ private slots:
                           Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LoginView*>(m_app->nav1->activeView()), 15000);
         step(QStringLiteral("signed_out"));
-
-        QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char('\n'))));
+        expectNoContradiction();
     }
 
     void theWalkFollowsAHospitalSwitch() {
@@ -544,11 +583,11 @@ private slots:
 
         m_app->setSelectedIndex(2);
         step(QStringLiteral("schedule"));
+        visitEveryRow(QStringLiteral("schedule"), 1, 2);
         m_app->setSelectedIndex(3);
         step(QStringLiteral("halverns"));
         visitEveryRow(QStringLiteral("halverns"), 2);
-
-        QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char('\n'))));
+        expectNoContradiction();
     }
 };
 

@@ -1,7 +1,10 @@
 // CTest cases: chartLevelsAndBack slicePercentages tapsWhileALevelLoads postcardEntries
 // postcardDetailReminderLines recipientBatches mailingAddressesRefreshCounters
+#include "../../../platform/soap/AwaitToken.h"
 #include "ChartTaps.h"
 #include "SiteListTestSupport.h"
+#include "bussiness/ServiceLocator.h"
+#include "bussiness/application/ApplicationToolService.h"
 #include "helper/chart/ChartBuilder.h"
 #include "view/halverns/SiteSubMenu.h"
 #include "view/halverns/dailyoverview/activeage/ActivePatientByAge.h"
@@ -84,12 +87,13 @@ class TestAgeChartAndPostcards : public QObject {
         return t->openNamed<SiteSubMenu>("PostcardManagementView");
     }
     // A counter of the record the stand-in serves.
+    // The counter as the stand-in serves it now: counts follow their lists through changes.
     QString servedCount(const char* field) {
-        return QString::number(
-            t->fixture->server()
-                .data("services/ApplicationToolService")["operations"]["GetDashboardInfoStats"]
-                                                        ["result"]["Result"][field]
-                .toInt());
+        const CallOutcome served = awaitToken(
+            ServiceLocator::getInstance()->applicationToolServices->GetDashboardInfoStats(54));
+        return QString::number(Record::from(Record::from(served.result).value("Result"))
+                                   .value(QLatin1String(field))
+                                   .toInt());
     }
 
 private slots:
