@@ -651,6 +651,11 @@ private Q_SLOTS:
                  return services()->mailingHalvernsAddress->GetNCOAReport(54, false, false,
                                                                           page(index));
              }},
+            {"AppointmentConfirmedCount",
+             [&](int index) {
+                 return overview->GetDailyConfirmedAppointment(54, from, to, QVariantList{}, false,
+                                                               false, page(index));
+             }},
             {"PostcardOnReviewedCount", [&](int index) {
                  return services()->postCardServices->GetEntryPostcard(54, false, false,
                                                                        page(index));

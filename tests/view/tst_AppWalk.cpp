@@ -1,5 +1,7 @@
 // CTest cases: theDemoMemberWalksTheDashboardAndSchedule theDemoMemberWalksTheSiteAdministration
-// theDemoMemberWalksARecordAndMoreThenSignsOut theWalkFollowsAHospitalSwitch
+// theDemoMemberWalksTheReports theDemoMemberWalksARecordAndMoreThenSignsOut
+// theWalkFollowsAHospitalSwitch
+#include "ChartTaps.h"
 #include "MemoryKeychain.h"
 #include "Screenshot.h"
 #include "StandinFixture.h"
@@ -483,10 +485,38 @@ private slots:
         m_app->setSelectedIndex(3);
         step(QStringLiteral("halverns"));
         visitEveryRow(QStringLiteral("halverns"), 3, 12, 12);
+        expectNoContradiction();
+    }
+
+    void theDemoMemberWalksTheReports() {
+        signInAsTheDemoMember();
+        if (QTest::currentTestFailed())
+            return;
         // Every report and its chart.
+        m_app->setSelectedIndex(3);
+        step(QStringLiteral("halverns"));
         tapRow(visibleList(), rowLabels(visibleList()).indexOf(QStringLiteral("Reports")));
         settle();
-        visitEveryRow(QStringLiteral("reports"), 2, 20);
+        const int reports = navigator()->length();
+        const QStringList names = rowLabels(visibleList());
+        for (int i = 0; i < names.size(); ++i) {
+            tapRow(visibleList(), i);
+            settle();
+            if (navigator()->length() == reports)
+                continue;
+            step(QStringLiteral("reports_") + names.at(i));
+            // The first period of a line chart opens that period's own days.
+            ChartPanel* chart = activeView()->findChild<ChartPanel*>();
+            if (chart && chart->isVisible() && !ChartTaps::lines(chart).isEmpty()) {
+                const QPoint first = ChartTaps::pointAt(chart, 0, 0);
+                if (!first.isNull()) {
+                    ChartTaps::tap(chart, first);
+                    settle();
+                    step(QStringLiteral("reports_") + names.at(i) + QStringLiteral("_first"));
+                }
+            }
+            returnTo(3, reports);
+        }
         returnTo(3, 1);
         expectNoContradiction();
     }
