@@ -767,6 +767,12 @@ private Q_SLOTS:
         QTest::newRow("new clients of a week of March")
             << "clients"
             << "ExactWeek" << 2026 << 3 << 2 << QStringList{"03/08/2026", "03/09/2026"} << 7;
+        QTest::newRow("reminders of a coming year")
+            << "reminders"
+            << "ExactYear" << 2027 << 1 << 1 << QStringList{"Jan 2027", "Feb 2027"} << 12;
+        QTest::newRow("reminders of January") << "reminders"
+                                              << "ExactMonthNoWeek" << 2026 << 1 << 1
+                                              << QStringList{"01/01/2026", "01/02/2026"} << 31;
         QTest::newRow("reviews of 2018")
             << "reviews"
             << "ExactYear" << 2018 << 1 << 1 << QStringList{"Jan 2018", "Feb 2018"} << 12;
@@ -789,6 +795,13 @@ private Q_SLOTS:
                        rowsOf(services()->reportService->GetLoginReporting(54, asked)).value(0))
                        .value(QStringLiteral("Items"))
                        .toList();
+        else if (report == QLatin1String("reminders"))
+            rows =
+                Record::from(
+                    rowsOf(services()->reportService->GetReminderReportingStackedDetail(54, asked))
+                        .value(0))
+                    .value(QStringLiteral("Items"))
+                    .toList();
         else if (report == QLatin1String("clients"))
             rows = rowsOf(services()->reportService->GetClientNewRegistrationStats(54, asked));
         else
