@@ -155,7 +155,8 @@ private slots:
         QCOMPARE(view->findChild<QPushButton*>("btnCell")->isVisible(), !cell.isEmpty());
     }
 
-    // Markup in a server's record is shown as it stands: not rendered, no image read.
+    // Markup in a server's record is neither rendered nor shown: its words read as text, and
+    // no image is read.
     void serverMarkupShowsAsText() {
         QTemporaryDir dir;
         QImage picture(300, 300, QImage::Format_RGB32);
@@ -170,15 +171,19 @@ private slots:
         ClientRecord* view = openLoaded();
         QVERIFY(view);
         QCoreApplication::processEvents();
-        int marked = 0;
+        QStringList shown;
         for (QLabel* label : view->findChildren<QLabel*>()) {
-            if (!label->isVisible() || !label->text().contains('<'))
+            if (!label->isVisible())
                 continue;
-            ++marked;
-            QCOMPARE(label->textFormat(), Qt::PlainText);
+            shown << label->text();
+            QVERIFY2(!label->text().contains('<'), qPrintable(label->text()));
+            QVERIFY2(label->textFormat() == Qt::PlainText || label->text().isEmpty(),
+                     qPrintable(label->text()));
             QVERIFY2(label->sizeHint().height() < 100, qPrintable(label->text()));
         }
-        QVERIFY(marked >= 2);
+        QVERIFY2(shown.contains("Ann Lee"), qPrintable(shown.join("; ")));
+        QVERIFY2(shown.contains("1 Main St"), qPrintable(shown.join("; ")));
+        // The record itself keeps what the server sent.
         QVERIFY(view->clientName().contains("<b>Ann</b>"));
     }
 
