@@ -421,6 +421,53 @@ private Q_SLOTS:
         REPORT_PROBLEMS(problems);
     }
 
+    // A row that names a client shows that client's phone: staff call the number they see.
+    void everyRowOfAClientShowsThatClientsPhone() {
+        QMap<qint64, QString> phones;
+        ClientService* people = services()->clientInfoServices;
+        QStringList problems;
+        int checked = 0;
+        for (const QString& file : StandinSession::serviceFiles()) {
+            for (const Answer& answer : answersOf(operationsOf(file))) {
+                eachRow(answer.value, [&](const QJsonObject& row) {
+                    const qint64 hospitalId = idOf(row.value(QLatin1String("HospitalId")));
+                    const QString hospital =
+                        hospitalId > 0 ? QString::number(hospitalId) : answer.hospital;
+                    const qint64 client = clientOf(row);
+                    if (hospital != kRiverside || client <= 0)
+                        return;
+                    if (!phones.contains(client)) {
+                        const Record detail =
+                            Record::from(resultOf(people->GetClientDetail(54, "demo", client))
+                                             .value(QStringLiteral("Result")));
+                        phones.insert(client,
+                                      detail.value(QStringLiteral("ClientArea")).toString() +
+                                          QLatin1Char('-') +
+                                          detail.value(QStringLiteral("ClientPhone")).toString());
+                    }
+                    for (const auto& [number, area] : {std::pair{"ClientPhone", "ClientArea"},
+                                                       {"OwnerPhone", "OwnerArea"},
+                                                       {"Phone", "AreaCode"}}) {
+                        const QString shown = row.value(QLatin1String(number)).toString();
+                        if (shown.isEmpty() || phones.value(client) == QLatin1String("-"))
+                            continue;
+                        ++checked;
+                        const QString full =
+                            row.value(QLatin1String(area)).toString() + QLatin1Char('-') + shown;
+                        if (full != phones.value(client))
+                            problems << QStringLiteral("%1: %2 gives client %3 the phone %4, "
+                                                       "its record %5")
+                                            .arg(file, answer.where)
+                                            .arg(client)
+                                            .arg(full, phones.value(client));
+                    }
+                });
+            }
+        }
+        QVERIFY(checked > 0);
+        REPORT_PROBLEMS(problems);
+    }
+
     void everyRecordARowNamesOpens() {
         // Patient -> (name, owner) and client -> name, as the lists of each hospital give them.
         struct Patient {

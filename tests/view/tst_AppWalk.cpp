@@ -534,7 +534,9 @@ private slots:
         const int results = navigator()->length();
         tapLabel(shownLabel("lblClientName", QStringLiteral("Anna Berg")));
         QTRY_VERIFY_WITH_TIMEOUT(navigator()->length() > results, 10000);
+        settle();
         m_clientId = Record::from(model()->clientInfo()).value(QStringLiteral("ClientId"));
+        QVERIFY(m_clientId.isValid());
         step(QStringLiteral("client"));
         QVERIFY(activeView()
                     ->findChild<QLabel*>(QStringLiteral("lblClientName"))
