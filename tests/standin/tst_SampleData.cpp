@@ -468,6 +468,17 @@ private Q_SLOTS:
         REPORT_PROBLEMS(problems);
     }
 
+    // Two patients of one family are told apart by name on the family's list.
+    void aFamilysPatientsHaveTheirOwnNames() {
+        QStringList names;
+        for (const QVariant& row :
+             rowsOf(services()->petInfoServices->GetPetsByOwnerId(54, "demo", 101, page(1, 50))))
+            names << Record::from(row).value(QStringLiteral("Name")).toString();
+        QVERIFY(names.contains(QStringLiteral("Rex")));
+        const QSet<QString> distinct(names.begin(), names.end());
+        QCOMPARE(distinct.size(), names.size());
+    }
+
     void everyRecordARowNamesOpens() {
         // Patient -> (name, owner) and client -> name, as the lists of each hospital give them.
         struct Patient {
