@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <queue>
 #include <vector>
 
@@ -186,111 +187,159 @@ Spans anyTagSpans(QStringView text) {
 // walks on from where it stopped into what joined it. So each character is looked at about
 // once, however many keys there are.
 QString replaceInTurn(const QString& text, const QStringList& keys, const QString& replacement) {
-    std::vector<int> rankAt(1, -1); // per trie node: the key ending there, or -1
-    QHash<quint64, int> edges;
-    auto edge = [](int node, char16_t c) { return (quint64(node) << 16) | c; };
-    for (int rank = 0; rank < keys.size(); ++rank) {
-        int node = 0;
+    // The trie is built from the reversed keys in their sorted order, so its nodes are
+    // numbered depth first: a node's first child comes right after it, and a walk down a
+    // chain of nodes reads memory in order. Each node's children sit together, by character.
+    std::vector<int> order(size_t(keys.size()));
+    std::iota(order.begin(), order.end(), 0);
+    auto reversedLess = [&keys](int a, int b) {
+        const QString &x = keys.at(a), &y = keys.at(b);
+        for (qsizetype i = x.size() - 1, j = y.size() - 1; i >= 0 && j >= 0; --i, --j)
+            if (x.at(i) != y.at(j))
+                return x.at(i) < y.at(j);
+        return x.size() < y.size();
+    };
+    std::sort(order.begin(), order.end(), reversedLess);
+    std::vector<char16_t> nodeChar(1, 0);
+    std::vector<int> parent(1, -1), rankAt(1, -1); // rankAt: the key ending at a node, or -1
+    std::vector<int> path(1, 0);                   // the previous key's nodes by depth
+    const QString* previous = nullptr;
+    for (const int rank : order) {
         const QString& key = keys.at(rank);
-        for (qsizetype i = key.size() - 1; i >= 0; --i) {
-            auto it = edges.find(edge(node, key.at(i).unicode()));
-            if (it == edges.end()) {
-                it = edges.insert(edge(node, key.at(i).unicode()), int(rankAt.size()));
-                rankAt.push_back(-1);
-            }
-            node = it.value();
+        qsizetype shared = 0;
+        if (previous)
+            while (shared < key.size() && shared < previous->size() &&
+                   key.at(key.size() - 1 - shared) == previous->at(previous->size() - 1 - shared))
+                ++shared;
+        path.resize(size_t(shared) + 1);
+        for (qsizetype depth = shared; depth < key.size(); ++depth) {
+            nodeChar.push_back(key.at(key.size() - 1 - depth).unicode());
+            parent.push_back(path.back());
+            rankAt.push_back(-1);
+            path.push_back(int(nodeChar.size()) - 1);
         }
-        rankAt[size_t(node)] = rank;
+        rankAt[size_t(path.back())] = rank;
+        previous = &key;
+    }
+    const size_t nodes = nodeChar.size();
+    std::vector<int> firstKid(nodes + 1, 0), kids(nodes > 0 ? nodes - 1 : 0);
+    for (size_t v = 1; v < nodes; ++v)
+        ++firstKid[size_t(parent[v]) + 1];
+    for (size_t v = 0; v < nodes; ++v)
+        firstKid[v + 1] += firstKid[v];
+    {
+        std::vector<int> filled(firstKid.begin(), firstKid.end() - 1);
+        for (size_t v = 1; v < nodes; ++v)
+            kids[size_t(filled[size_t(parent[v])]++)] = int(v);
     }
     auto childOf = [&](int node, char16_t c) {
-        const auto it = edges.constFind(edge(node, c));
-        return it == edges.cend() ? -1 : it.value();
+        auto from = kids.begin() + firstKid[size_t(node)];
+        auto to = kids.begin() + firstKid[size_t(node) + 1];
+        if (to - from <= 8) {
+            for (; from != to; ++from)
+                if (nodeChar[size_t(*from)] == c)
+                    return *from;
+            return -1;
+        }
+        const auto it = std::lower_bound(
+            from, to, c, [&nodeChar](int kid, char16_t x) { return nodeChar[size_t(kid)] < x; });
+        return it != to && nodeChar[size_t(*it)] == c ? *it : -1;
     };
 
     // Cell 0 stands before the text, as a ">" that no walk passes; cell i + 1 is text[i],
     // and inserted characters come after the text's.
     const qsizetype n = text.size();
     std::vector<char16_t> chars(size_t(n) + 1);
-    std::vector<qsizetype> prev(size_t(n) + 1), next(size_t(n) + 1);
+    std::vector<qint32> prev(size_t(n) + 1), next(size_t(n) + 1);
     chars[0] = u'>';
+    std::vector<qint32> closes; // the text's ">" cells, in order
     for (qsizetype i = 0; i <= n; ++i) {
-        if (i > 0)
+        if (i > 0) {
             chars[size_t(i)] = text.at(i - 1).unicode();
-        prev[size_t(i)] = i - 1;
-        next[size_t(i)] = i < n ? i + 1 : -1;
+            if (chars[size_t(i)] == u'>')
+                closes.push_back(qint32(i));
+        }
+        prev[size_t(i)] = qint32(i - 1);
+        next[size_t(i)] = i < n ? qint32(i + 1) : -1;
     }
-    // Per ">" of the text: the next one still standing, the first key in turn found ending
-    // there, and the walk so far (trie node, leftmost cell read, whether it can go on).
+    // Per ">" of the text, by its place among them: the next and previous ones still
+    // standing, the first key in turn found ending there, and the walk so far (trie node,
+    // leftmost cell read, whether it can go on).
     constexpr int kNone = std::numeric_limits<int>::max();
-    std::vector<qsizetype> nextClose(size_t(n) + 1, -1), prevClose(size_t(n) + 1, -1);
-    std::vector<int> due(size_t(n) + 1, kNone), walked(size_t(n) + 1, 0);
-    std::vector<qsizetype> leftmost(size_t(n) + 1, 0);
-    std::vector<char> stuck(size_t(n) + 1, 0), standing(size_t(n) + 1, 1);
-    using Due = std::pair<int, qsizetype>;
+    const size_t count = closes.size();
+    struct Close {
+        qint32 prev = -1, next = -1;
+        int due = kNone;
+        int walked = 0;
+        qint32 leftmost = 0;
+        bool stuck = false;
+        bool standing = true;
+    };
+    std::vector<Close> at(count);
+    using Due = std::pair<int, qint32>;
     std::priority_queue<Due, std::vector<Due>, std::greater<Due>> queue;
 
-    auto walk = [&](qsizetype close, int after) {
-        if (stuck[size_t(close)])
+    auto walk = [&](qint32 index, int after) {
+        Close& close = at[size_t(index)];
+        if (close.stuck)
             return;
-        int node = walked[size_t(close)];
-        int best = due[size_t(close)];
-        for (qsizetype c = prev[size_t(leftmost[size_t(close)])];
-             c >= 0 && chars[size_t(c)] != u'>'; c = prev[size_t(c)]) {
+        int node = close.walked;
+        int best = close.due;
+        for (qint32 c = prev[size_t(close.leftmost)]; c >= 0 && chars[size_t(c)] != u'>';
+             c = prev[size_t(c)]) {
             const int child = childOf(node, chars[size_t(c)]);
             if (child < 0) {
-                stuck[size_t(close)] = 1;
+                close.stuck = true;
                 break;
             }
             node = child;
-            leftmost[size_t(close)] = c;
+            close.leftmost = c;
             const int rank = rankAt[size_t(node)];
             if (rank > after && rank < best)
                 best = rank;
         }
-        walked[size_t(close)] = node;
-        if (best < due[size_t(close)]) {
-            due[size_t(close)] = best;
-            queue.push({best, close});
+        close.walked = node;
+        if (best < close.due) {
+            close.due = best;
+            queue.push({best, index});
         }
     };
 
     const int start = childOf(0, u'>');
-    qsizetype lastClose = -1;
-    for (qsizetype cell = 1; cell <= n; ++cell) {
-        if (chars[size_t(cell)] != u'>')
-            continue;
-        prevClose[size_t(cell)] = lastClose;
-        if (lastClose >= 0)
-            nextClose[size_t(lastClose)] = cell;
-        lastClose = cell;
-        walked[size_t(cell)] = start;
-        leftmost[size_t(cell)] = cell;
-        stuck[size_t(cell)] = start < 0;
-        walk(cell, -1);
+    for (size_t i = 0; i < count; ++i) {
+        Close& close = at[i];
+        close.prev = qint32(i) - 1;
+        close.next = i + 1 < count ? qint32(i + 1) : -1;
+        close.walked = start;
+        close.leftmost = closes[i];
+        close.stuck = start < 0;
+        walk(qint32(i), -1);
     }
 
-    std::vector<qsizetype> firing, joined;
+    std::vector<qint32> firing, joined;
     while (!queue.empty()) {
         const int rank = queue.top().first;
         firing.clear();
         while (!queue.empty() && queue.top().first == rank) {
-            const qsizetype close = queue.top().second;
+            const qint32 index = queue.top().second;
             queue.pop();
-            if (standing[size_t(close)] && due[size_t(close)] == rank)
-                firing.push_back(close);
+            if (at[size_t(index)].standing && at[size_t(index)].due == rank)
+                firing.push_back(index);
         }
         std::sort(firing.begin(), firing.end());
         firing.erase(std::unique(firing.begin(), firing.end()), firing.end());
         joined.clear();
         const qsizetype length = keys.at(rank).size();
-        for (const qsizetype close : firing) {
-            qsizetype first = close;
+        for (const qint32 index : firing) {
+            Close& close = at[size_t(index)];
+            const qint32 last = closes[size_t(index)];
+            qint32 first = last;
             for (qsizetype i = 1; i < length; ++i)
                 first = prev[size_t(first)];
-            qsizetype before = prev[size_t(first)];
-            const qsizetype after = next[size_t(close)];
+            qint32 before = prev[size_t(first)];
+            const qint32 after = next[size_t(last)];
             for (const QChar c : replacement) {
-                const qsizetype cell = qsizetype(chars.size());
+                const qint32 cell = qint32(chars.size());
                 chars.push_back(c.unicode());
                 prev.push_back(before);
                 next.push_back(-1);
@@ -300,25 +349,24 @@ QString replaceInTurn(const QString& text, const QStringList& keys, const QStrin
             next[size_t(before)] = after;
             if (after >= 0)
                 prev[size_t(after)] = before;
-            standing[size_t(close)] = 0;
-            const qsizetype left = prevClose[size_t(close)], right = nextClose[size_t(close)];
-            if (left >= 0)
-                nextClose[size_t(left)] = right;
-            if (right >= 0) {
-                prevClose[size_t(right)] = left;
-                joined.push_back(right);
+            close.standing = false;
+            if (close.prev >= 0)
+                at[size_t(close.prev)].next = close.next;
+            if (close.next >= 0) {
+                at[size_t(close.next)].prev = close.prev;
+                joined.push_back(close.next);
             }
         }
-        for (const qsizetype close : joined)
-            if (standing[size_t(close)])
-                walk(close, rank);
+        for (const qint32 index : joined)
+            if (at[size_t(index)].standing)
+                walk(index, rank);
     }
 
-    QString out;
-    out.reserve(n);
-    for (qsizetype c = next[0]; c >= 0; c = next[size_t(c)])
-        out += QChar(chars[size_t(c)]);
-    return out;
+    std::vector<char16_t> out;
+    out.reserve(size_t(n));
+    for (qint32 c = next[0]; c >= 0; c = next[size_t(c)])
+        out.push_back(chars[size_t(c)]);
+    return QString(reinterpret_cast<const QChar*>(out.data()), qsizetype(out.size()));
 }
 
 int densityIndex(int densityClass) {
@@ -626,13 +674,31 @@ QString Utility::convertHTMLTagsToString(const QVariant& text, bool clearTags) {
 }
 
 QString Utility::clearHtmlTags(const QString& text) {
-    static const QRegularExpression lineBreak(QStringLiteral("[\\r\\n]"));
-    static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
-    QString result = text;
-    result.remove(anyTag());
-    result.replace(lineBreak, QStringLiteral(" "));
-    result.replace(whiteSpace, QStringLiteral(" "));
-    return result;
+    // The tags go, then every run of white space (line ends too) becomes one blank, runs
+    // that the removed tags joined included.
+    const QStringView view(text);
+    QString out;
+    out.reserve(text.size());
+    bool blank = false;
+    auto copy = [&out, &blank](QStringView part) {
+        for (const QChar c : part) {
+            if (HtmlWordGaps::isBlank(c)) {
+                if (!blank)
+                    out += QLatin1Char(' ');
+                blank = true;
+            } else {
+                out += c;
+                blank = false;
+            }
+        }
+    };
+    qsizetype last = 0;
+    for (const auto& [start, end] : anyTagSpans(text)) {
+        copy(view.mid(last, start - last));
+        last = end;
+    }
+    copy(view.mid(last));
+    return out;
 }
 
 QString Utility::filterTags(const QString& source, const QString& keptTags,
@@ -663,6 +729,7 @@ QString Utility::filterTags(const QString& source, const QString& keptTags,
     QSet<QString> seen;
     QSet<QString> dropped;
     QStringList droppedInOrder;
+    seen.reserve(spans.size());
     for (const auto& [start, end] : std::as_const(spans)) {
         QString tag = text.mid(start, end - start);
         if (seen.contains(tag))
@@ -710,14 +777,16 @@ QString Utility::cleanHtmlAtribute(const QString& text, const QStringList& attri
     QString result = text;
     for (const QString& name : attributes)
         result = removeSimpleAttribute(result, name);
+    const QStringView view(result);
     QString out;
+    out.reserve(result.size());
     qsizetype last = 0;
-    for (auto it = anyTag().globalMatch(result); it.hasNext();) {
-        const auto match = it.next();
-        out += result.mid(last, match.capturedStart() - last) + match.captured(0).toLower();
-        last = match.capturedEnd();
+    for (const auto& [start, end] : anyTagSpans(result)) {
+        out += view.mid(last, start - last);
+        out += view.mid(start, end - start).toString().toLower();
+        last = end;
     }
-    out += result.mid(last);
+    out += view.mid(last);
     return out;
 }
 
@@ -771,19 +840,34 @@ QString Utility::removeTagsFromString(const QString& text, const QStringList& ta
 QString Utility::lowerCaseAllTags(const QString& text) {
     if (text.isEmpty())
         return text;
-    static const QRegularExpression placeholder(QStringLiteral("\\{\\w+\\}"));
-    auto mapMatches = [](const QString& source, const QRegularExpression& re, bool upper) {
-        QString out;
-        qsizetype last = 0;
-        for (auto it = re.globalMatch(source); it.hasNext();) {
-            const auto match = it.next();
-            out += source.mid(last, match.capturedStart() - last);
-            out += upper ? match.captured(0).toUpper() : match.captured(0).toLower();
-            last = match.capturedEnd();
-        }
-        return out + source.mid(last);
+    const QStringView view(text);
+    QString lowered;
+    lowered.reserve(text.size());
+    qsizetype last = 0;
+    for (const auto& [start, end] : anyTagSpans(text)) {
+        lowered += view.mid(last, start - last);
+        lowered += view.mid(start, end - start).toString().toLower();
+        last = end;
+    }
+    lowered += view.mid(last);
+    // Then each placeholder, "{" word characters "}", in capitals.
+    auto isWord = [](QChar c) {
+        return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('_'));
     };
-    return mapMatches(mapMatches(text, anyTag(), false), placeholder, true);
+    const qsizetype n = lowered.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (lowered.at(i) != QLatin1Char('{'))
+            continue;
+        qsizetype end = i + 1;
+        while (end < n && isWord(lowered.at(end)))
+            ++end;
+        if (end > i + 1 && end < n && lowered.at(end) == QLatin1Char('}')) {
+            for (qsizetype k = i + 1; k < end; ++k)
+                lowered[k] = lowered.at(k).toUpper();
+            i = end;
+        }
+    }
+    return lowered;
 }
 
 QString Utility::rewriteParagraphs(const QString& text, const QString& startTag,
@@ -818,12 +902,26 @@ QString Utility::removeFirstLineFeedAndTrim(const QString& text) {
 QString Utility::removeWhiteSpaceAroundTags(const QString& text, WordGaps gaps) {
     if (gaps == WordGaps::Keep)
         return HtmlWordGaps::trimBesideTags(text);
-    static const QRegularExpression afterTag(QStringLiteral(">\\s+"));
-    static const QRegularExpression beforeTag(QStringLiteral("\\s+<"));
-    QString result = text;
-    result.replace(afterTag, QStringLiteral(">"));
-    result.replace(beforeTag, QStringLiteral("<"));
-    return result;
+    // A run of white space goes after a ">" and before a "<" (runs are whole, so removing
+    // those after a ">" first joins no other run to a "<").
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        if (!HtmlWordGaps::isBlank(text.at(i))) {
+            out += text.at(i++);
+            continue;
+        }
+        qsizetype end = i;
+        while (end < n && HtmlWordGaps::isBlank(text.at(end)))
+            ++end;
+        const bool afterTag = i > 0 && text.at(i - 1) == QLatin1Char('>');
+        const bool beforeTag = end < n && text.at(end) == QLatin1Char('<');
+        if (!afterTag && !beforeTag)
+            out += QStringView(text).mid(i, end - i);
+        i = end;
+    }
+    return out;
 }
 
 QString Utility::cleanRichText(const QString& text, const QStringList& attributes, WordGaps gaps) {

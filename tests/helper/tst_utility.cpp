@@ -78,6 +78,7 @@ private slots:
     void emptyTextThroughEveryChain();
     void fastFormsFollowTheRules();
     void tagsGoInTurnAsTheRuleSays();
+    void cleanersFollowTheirPatterns();
     void largeTextsStayFast();
 };
 
@@ -596,6 +597,47 @@ QString literalReplace(const QString& text, const QString& kept, const QString& 
     return result;
 }
 
+QString literalMapMatches(const QString& source, const QRegularExpression& re, bool upper) {
+    QString out;
+    qsizetype last = 0;
+    for (auto it = re.globalMatch(source); it.hasNext();) {
+        const auto match = it.next();
+        out += source.mid(last, match.capturedStart() - last);
+        out += upper ? match.captured(0).toUpper() : match.captured(0).toLower();
+        last = match.capturedEnd();
+    }
+    return out + source.mid(last);
+}
+
+const QRegularExpression& literalTag() {
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    return tag;
+}
+
+QString literalLowerCase(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("\\{\\w+\\}"));
+    return literalMapMatches(literalMapMatches(text, literalTag(), false), placeholder, true);
+}
+
+QString literalClear(const QString& text) {
+    QString result = text;
+    result.remove(literalTag());
+    result.replace(QRegularExpression(QStringLiteral("[\\r\\n]")), QStringLiteral(" "));
+    result.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    return result;
+}
+
+QString literalRichText(const QString& text) {
+    QString result = text;
+    if (const qsizetype lineFeed = result.indexOf(QLatin1Char('\n')); lineFeed >= 0)
+        result.remove(lineFeed, 1);
+    result = Utility::removeAttributesFromString(result.trimmed(), {QStringLiteral("STYLE")});
+    result = Utility::removeTagsFromString(result, {"DIV", "SPAN", "FONT", "TEXTFORMAT"});
+    result.replace(QRegularExpression(QStringLiteral(">\\s+")), QStringLiteral(">"));
+    result.replace(QRegularExpression(QStringLiteral("\\s+<")), QStringLiteral("<"));
+    return literalLowerCase(result);
+}
+
 QString randomText(QRandomGenerator& random, const QStringList& pieces, int length) {
     QString text;
     for (int i = 0; i < length; ++i)
@@ -637,6 +679,25 @@ void TestUtility::tagsGoInTurnAsTheRuleSays() {
                     qPrintable(QString("[%1] kept \"%2\" by \"%3\"").arg(text, kept, replacement)));
             }
         }
+    }
+}
+
+void TestUtility::cleanersFollowTheirPatterns() {
+    QRandomGenerator random(20261229);
+    const QStringList pieces = {"<",        ">",      " ",        "\n",    "\r",     "\t",
+                                "\v",       "x",      "{ab}",     "{",     "}",      "_",
+                                "<B>",      "<P  >",  "</Div>",   "{X_1}", "\u00a0", "<",
+                                "<SPAN a>", "\u00e9", "{\u00e9}", "> <",   "  "};
+    for (int round = 0; round < 3000; ++round) {
+        const QString text = randomText(random, pieces, 2 + round % 30);
+        const QByteArray shown = text.toUtf8().toPercentEncoding();
+        QVERIFY2(Utility::clearHtmlTags(text) == literalClear(text), shown.constData());
+        QVERIFY2(Utility::lowerCaseAllTags(text) == literalLowerCase(text), shown.constData());
+        QVERIFY2(Utility::cleanRichText(text, {QStringLiteral("STYLE")}) == literalRichText(text),
+                 shown.constData());
+        QVERIFY2(Utility::cleanHtmlAtribute(text, {}) ==
+                     literalMapMatches(text, literalTag(), false),
+                 shown.constData());
     }
 }
 

@@ -14,6 +14,7 @@ class UserDataVo;
 // tests that call the service wrappers against the sample data. The session goes with it.
 class StandinSession {
 public:
+    // An empty name leaves the user unnamed.
     explicit StandinSession(const QString& userName = QStringLiteral("jdoe"));
     ~StandinSession();
 

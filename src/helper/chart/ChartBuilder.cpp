@@ -299,6 +299,7 @@ void ChartBuilder::drawLines(ChartPanel* panel, const QList<ChartSeries>& series
     for (QXYSeries* line : lines)
         attach(chart, line);
     chart->legend()->setVisible(!series.isEmpty());
+    panel->placeLegend();
 }
 
 void ChartBuilder::drawAreas(ChartPanel* panel, const QList<ChartSeries>& series, bool stacked) {
@@ -376,6 +377,7 @@ void ChartBuilder::drawAreas(ChartPanel* panel, const QList<ChartSeries>& series
         hideLegendOf(chart, edge);
     }
     chart->legend()->setVisible(!series.isEmpty());
+    panel->placeLegend();
 }
 
 void ChartBuilder::drawBars(ChartPanel* panel, const QList<ChartSeries>& series,
@@ -420,6 +422,7 @@ void ChartBuilder::drawBars(ChartPanel* panel, const QList<ChartSeries>& series,
                  panel->gridColor());
     attach(chart, bars);
     chart->legend()->setVisible(!series.isEmpty());
+    panel->placeLegend();
 }
 
 void ChartBuilder::drawPie(ChartPanel* panel, const QVariantList& rows, const QString& valueField,
@@ -476,4 +479,5 @@ void ChartBuilder::drawPie(ChartPanel* panel, const QVariantList& rows, const QS
                          [panel, i, row] { panel->reportTap(i, row); });
     }
     chart->legend()->setVisible(true);
+    panel->placeLegend();
 }

@@ -39,6 +39,11 @@ public:
     // Called by the series ChartBuilder makes.
     void reportTap(int index, const QVariant& item);
 
+    // Lays the legend out under the plot, in as many rows as its names need, and keeps that
+    // room free below the plot. ChartBuilder calls it after each drawing; the panel itself
+    // when the chart changes size or the legend shows or hides.
+    void placeLegend();
+
 signals:
     void itemClicked(int index, const QVariant& item);
 
@@ -49,6 +54,8 @@ private:
     QChartView* m_view;
     QLabel* m_noData;
     QStackedLayout* m_pages;
+    bool m_placingLegend = false;
+    bool m_legendQueued = false;
     QColor m_text = QColor(0x37, 0x47, 0x4f);
     QColor m_grid = QColor(0xcf, 0xd8, 0xdc);
 };

@@ -132,6 +132,8 @@ struct Layout {
     double radius = 0;
     QList<Label> labels;
     bool fits = true;
+    // Some label's lines had to break to fit.
+    bool wrapped = false;
 };
 
 class Placer {
@@ -192,6 +194,8 @@ public:
                                 label.left >= m_left - 0.5 &&
                                 label.left + label.size.width() <= m_right + 0.5;
             layout.fits = layout.fits && inside;
+            layout.wrapped =
+                layout.wrapped || label.text != ChartBuilder::sliceText(m_slices[label.slice]);
         }
         return layout;
     }
@@ -341,14 +345,19 @@ void PieLabels::layOut() {
     const double largest = kPieSize * side / 2;
     const double smallest = kSmallestPie * side / 2;
     const Placer placer(plot, slices);
+    // The largest pie whose labels fit with their lines whole, else the largest whose labels
+    // fit at all, else the smallest with the labels that find room.
     Layout layout;
+    Layout firstFit;
     for (double radius = largest;; radius = qMax(smallest, radius - side / 40)) {
         layout = placer.at(radius, false);
-        if (layout.fits || radius <= smallest)
+        if (layout.fits && firstFit.labels.isEmpty())
+            firstFit = layout;
+        if ((layout.fits && !layout.wrapped) || radius <= smallest)
             break;
     }
-    if (!layout.fits)
-        layout = placer.at(smallest, true);
+    if (!(layout.fits && !layout.wrapped))
+        layout = !firstFit.labels.isEmpty() ? firstFit : placer.at(smallest, true);
 
     m_pie->setPieSize(2 * layout.radius / side);
     QList<const Label*> bySlice(slices.size(), nullptr);

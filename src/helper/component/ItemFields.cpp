@@ -1,5 +1,6 @@
 #include "helper/component/ItemFields.h"
 
+#include "helper/DisplayText.h"
 #include "platform/amf/Record.h"
 
 #include <QVariantMap>
@@ -21,8 +22,7 @@ QVariant ItemFields::value(const QVariant& item, const QString& field) {
 }
 
 QString ItemFields::text(const QVariant& item, const QString& field) {
-    const QVariant v = value(item, field);
-    return v.isValid() && !v.isNull() ? v.toString() : QString();
+    return DisplayText::of(value(item, field), DisplayText::Breaks::Blanks);
 }
 
 bool ItemFields::isTrue(const QVariant& item, const QString& field) {

@@ -1,5 +1,6 @@
 #include "helper/gallery/SingleAttachmentImageItemRenderer.h"
 
+#include "helper/DisplayText.h"
 #include "helper/gallery/AttachmentFile.h"
 #include "toolkit/AsyncImage.h"
 #include "toolkit/Density.h"
@@ -39,7 +40,7 @@ void SingleAttachmentImageItemRenderer::setData(const QVariant& data) {
     m_data = data;
     const QString name = AttachmentFile::fileName(data);
     const QString address = AttachmentFile::address(data);
-    m_lblName->setText(name);
+    m_lblName->setText(DisplayText::of(name, DisplayText::Breaks::Blanks));
     if (AttachmentFile::isPicture(name) && !address.isEmpty()) {
         m_lblLoader->show();
         m_image->setSource(address);

@@ -79,9 +79,10 @@ void Amf3Encoder::writeRaw(const char* bytes, qsizetype count) {
 
 void Amf3Encoder::reset() {
     releaseShapes();
-    m_strings.clear();
-    m_stringsSeen.clear();
-    m_stringsSeenCount = 0;
+    m_textTable.clear();
+    m_textCount = 0;
+    m_texts.clear();
+    m_recentTexts.clear();
     m_keptStrings.clear();
     m_traitsByIdentity.clear();
     m_objects.clear();
@@ -150,42 +151,70 @@ void Amf3Encoder::writeUtf8Data(const QByteArray& utf8) {
     writeRaw(utf8.constData(), utf8.size());
 }
 
-const Amf3Encoder::StringSeen* Amf3Encoder::findSeen(const void* data, qsizetype size) const {
-    if (m_stringsSeen.empty())
-        return nullptr;
-    const size_t mask = m_stringsSeen.size() - 1;
-    for (size_t i = (quintptr(data) >> 4) * 0x9E3779B97F4A7C15ULL >> 20 & mask;;
-         i = (i + 1) & mask) {
-        const StringSeen& entry = m_stringsSeen[i];
+size_t Amf3Encoder::addressHash(const void* data) {
+    quint64 h = quintptr(data) >> 3;
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    return size_t(h);
+}
+
+void Amf3Encoder::growTable(std::vector<TextEntry>& table, size_t count) {
+    if ((count + 1) * 2 <= table.size())
+        return;
+    std::vector<TextEntry> old(std::max<size_t>(64, table.size() * 2));
+    old.swap(table);
+    const size_t mask = table.size() - 1;
+    for (const TextEntry& entry : old) {
         if (!entry.data)
-            return nullptr;
-        if (entry.data == data && entry.size == size)
+            continue;
+        size_t i = entry.key & mask;
+        while (table[i].data)
+            i = (i + 1) & mask;
+        table[i] = entry;
+    }
+}
+
+Amf3Encoder::TextEntry* Amf3Encoder::findText(const QChar* data, qsizetype size, quint32 hash) {
+    growTable(m_textTable, m_textCount);
+    const size_t mask = m_textTable.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        TextEntry& entry = m_textTable[i];
+        if (!entry.data)
+            return &entry;
+        if (entry.key != hash)
+            continue;
+        const QString& text = m_texts.at(entry.index);
+        if (text.size() == size &&
+            (entry.data == data || std::memcmp(entry.data, data, size_t(size) * 2) == 0))
             return &entry;
     }
 }
 
-void Amf3Encoder::noteSeen(const void* data, qsizetype size, int index) {
-    if ((m_stringsSeenCount + 1) * 2 > m_stringsSeen.size()) {
-        std::vector<StringSeen> old(std::max<size_t>(64, m_stringsSeen.size() * 2));
-        old.swap(m_stringsSeen);
-        m_stringsSeenCount = 0;
-        for (const StringSeen& entry : old)
-            if (entry.data)
-                noteSeen(entry.data, entry.size, entry.index);
-    }
-    const size_t mask = m_stringsSeen.size() - 1;
-    size_t i = (quintptr(data) >> 4) * 0x9E3779B97F4A7C15ULL >> 20 & mask;
-    while (m_stringsSeen[i].data)
-        i = (i + 1) & mask;
-    m_stringsSeen[i] = {data, size, index};
-    ++m_stringsSeenCount;
+void Amf3Encoder::noteRecent(const QChar* data, qsizetype size, int index) {
+    if (m_recentTexts.empty())
+        m_recentTexts.resize(kRecentTexts);
+    *recentSlot(data) = {data, quint32(size), index};
 }
 
 void Amf3Encoder::writeTextField(const Record::Slot& field) {
-    if (const StringSeen* seen = findSeen(Record::slotTextData(field), Record::slotTextSize(field)))
-        writeU29(quint32(seen->index) << 1);
+    writeTextData(reinterpret_cast<const QChar*>(Record::slotTextData(field)),
+                  Record::slotTextSize(field), nullptr, &field);
+}
+
+void Amf3Encoder::writeTextData(const QChar* data, qsizetype size, const QString* text,
+                                const Record::Slot* field) {
+    if (!m_recentTexts.empty()) {
+        const TextEntry* recent = recentSlot(data);
+        if (recent->data == data && recent->key == quint32(size)) {
+            writeU29(quint32(recent->index) << 1);
+            return;
+        }
+    }
+    if (text)
+        writeNewText(*text, true);
     else
-        writeStringData(Record::slotText(field));
+        writeNewText(Record::slotText(*field), true);
 }
 
 void Amf3Encoder::writeAscii(const char16_t* units, qsizetype size) {
@@ -203,44 +232,49 @@ void Amf3Encoder::writeStringData(const QString& text) {
         return;
     }
     // Repeats of a decoded string share its data: found by address before hashing the text.
-    const bool noted = text.data_ptr().isMutable(); // literals have no data to hold
-    if (noted) {
-        if (const StringSeen* seen = findSeen(text.constData(), text.size())) {
-            writeU29(quint32(seen->index) << 1);
+    // Literals have no data to hold, so their address is not noted.
+    if (!text.data_ptr().isMutable() || text.size() > qsizetype(0x7FFFFFFF))
+        writeNewText(text, false);
+    else
+        writeTextData(text.constData(), text.size(), &text, nullptr);
+}
+
+// A text not among the recent ones: a reference when its content was met, else inline.
+void Amf3Encoder::writeNewText(const QString& text, bool noteAddress) {
+    const qsizetype size = text.size();
+    const quint32 hash = quint32(qHash(QStringView(text), 0));
+    TextEntry* known = findText(text.constData(), size, hash);
+    int index = known->index;
+    if (known->data) {
+        writeU29(quint32(index) << 1);
+        if (!noteAddress)
+            return;
+        if (known->data != text.constData())
+            m_keptStrings.append(text); // keeps the noted address taken
+    } else {
+        const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+        qsizetype ascii = 0;
+        while (ascii < size && units[ascii] < 0x80)
+            ++ascii;
+        QByteArray utf8;
+        if (ascii < size)
+            utf8 = text.toUtf8();
+        if ((ascii < size ? utf8.size() : size) > kLengthMax) {
+            writeByte(0x01);
             return;
         }
+        index = int(m_texts.size());
+        m_texts.append(text);
+        *known = {text.constData(), hash, index};
+        ++m_textCount;
+        if (ascii < size)
+            writeUtf8Data(utf8);
+        else
+            writeAscii(units, size); // plain ASCII, the usual case, goes straight out
+        if (!noteAddress)
+            return;
     }
-    // One lookup finds a repeat or takes the next index.
-    const qsizetype known = m_strings.size();
-    int& index = m_strings[text];
-    if (m_strings.size() == known) {
-        writeU29(quint32(index) << 1);
-        if (noted) {
-            m_keptStrings.append(text); // keeps the noted address taken
-            noteSeen(text.constData(), text.size(), index);
-        }
-        return;
-    }
-    const qsizetype size = text.size();
-    const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
-    qsizetype ascii = 0;
-    while (ascii < size && units[ascii] < 0x80)
-        ++ascii;
-    QByteArray utf8;
-    if (ascii < size)
-        utf8 = text.toUtf8();
-    if ((ascii < size ? utf8.size() : size) > kLengthMax) {
-        m_strings.remove(text);
-        writeByte(0x01);
-        return;
-    }
-    index = int(known);
-    if (noted)
-        noteSeen(text.constData(), text.size(), index); // the new key shares this data
-    if (ascii < size)
-        writeUtf8Data(utf8);
-    else
-        writeAscii(units, size); // plain ASCII, the usual case, goes straight out
+    noteRecent(text.constData(), size, index);
 }
 
 bool Amf3Encoder::writeObjectReference(const void* identity) {

@@ -74,6 +74,12 @@ private:
     // A record's text: a repeat is found by its data alone, without making a QString.
     void writeTextField(const Record::Slot& field);
     void writeAscii(const char16_t* units, qsizetype size);
+    struct TextEntry;
+    // A text not found by address; noteAddress: its data is held and may be noted.
+    void writeNewText(const QString& text, bool noteAddress);
+    // A text with data of its own: found by address, else by content.
+    void writeTextData(const QChar* data, qsizetype size, const QString* text,
+                       const Record::Slot* field);
     void writeUtf8Data(const QByteArray& utf8);
     void writeDate(const QDateTime& dateTime);
     void writeByteArray(const QByteArray& bytes);
@@ -121,19 +127,30 @@ private:
     QByteArray* m_out;
     char* m_cursor = nullptr;
     char* m_end = nullptr;
-    QHash<QString, int> m_strings;
-    // Texts already written, by the address and size of their data: the table's keys or
-    // m_keptStrings hold that data, so no other text can take the address meanwhile.
-    struct StringSeen {
-        const void* data = nullptr;
-        qsizetype size = 0;
+    // Texts written so far, by content: open addressing over a power-of-two array of
+    // 16-byte entries, each naming text data that m_texts holds.
+    struct TextEntry {
+        const QChar* data = nullptr;
+        quint32 key = 0; // the content's hash; in the recent texts, the size
         int index = 0;
     };
-    std::vector<StringSeen> m_stringsSeen; // open addressing, a power of two in size
-    size_t m_stringsSeenCount = 0;
-    const StringSeen* findSeen(const void* data, qsizetype size) const;
-    void noteSeen(const void* data, qsizetype size, int index);
-    QList<QString> m_keptStrings; // texts noted above that the table's keys do not hold
+    static size_t addressHash(const void* data);
+    // The entry for the text, or the free place it would take.
+    TextEntry* findText(const QChar* data, qsizetype size, quint32 hash);
+    // Doubles the table ahead of an insertion that would fill it past half.
+    static void growTable(std::vector<TextEntry>& table, size_t count);
+    std::vector<TextEntry> m_textTable;
+    size_t m_textCount = 0;
+    QList<QString> m_texts; // the string table, in index order
+    // The texts met last, by the address of their data, which m_texts or m_keptStrings
+    // holds: a repeat of a decoded string is found here without reading it.
+    static constexpr size_t kRecentTexts = 16384;
+    std::vector<TextEntry> m_recentTexts;
+    TextEntry* recentSlot(const QChar* data) {
+        return &m_recentTexts[addressHash(data) & (kRecentTexts - 1)];
+    }
+    void noteRecent(const QChar* data, qsizetype size, int index);
+    QList<QString> m_keptStrings; // texts noted by address that m_texts does not hold
     QHash<const void*, int> m_objects;
     // Written records stay alive, so no later temporary can reuse an address in the table.
     QList<Record> m_keptRecords;

@@ -84,36 +84,38 @@ Record::Shape* Record::mutableShape() {
 }
 
 Record::Data* Record::newData(quint32 capacity) {
-    void* block = ::operator new(sizeof(Data) + size_t(capacity) * (sizeof(Value) + 1));
+    // The block after the header has room for the address of a block of their own.
+    void* block = ::operator new(sizeof(Data) + std::max(fieldBytes(capacity), sizeof(void*)));
     Data* data = new (block) Data;
     data->shape = emptyShape();
     retainShape(data->shape);
-    data->capacity = capacity;
-    data->values = reinterpret_cast<Value*>(data + 1);
+    data->room = capacity;
     s_objectsAlive.fetch_add(1, std::memory_order_relaxed);
     return data;
 }
 
 void Record::freeData(Data* data) {
     if (!data->valuesInline())
-        ::operator delete(data->values);
+        ::operator delete(data->values());
     releaseShape(data->shape);
     data->~Data();
     ::operator delete(data);
 }
 
 void Record::reserveFields(Data* data, quint32 capacity) {
-    if (capacity <= data->capacity)
+    const quint32 old = data->capacity();
+    if (capacity <= old)
         return;
-    capacity = std::max(capacity, std::max<quint32>(4, data->capacity * 2));
-    auto* values = static_cast<Value*>(::operator new(size_t(capacity) * (sizeof(Value) + 1)));
-    auto* kinds = reinterpret_cast<Kind*>(values + capacity);
-    std::memcpy(values, data->values, data->count * sizeof(Value));
-    std::memcpy(kinds, data->kinds(), data->count);
+    capacity = std::max(capacity, std::max<quint32>(4, old * 2));
+    Value* from = data->values();
+    auto* values = static_cast<Value*>(::operator new(fieldBytes(capacity)));
+    std::memcpy(values, from, data->count * sizeof(Value));
+    std::memcpy(Data::kindsOf(values, capacity), Data::kindsOf(from, old),
+                (size_t(data->count) + 1) / 2);
     if (!data->valuesInline())
-        ::operator delete(data->values);
-    data->values = values;
-    data->capacity = capacity;
+        ::operator delete(from);
+    *reinterpret_cast<Value**>(data + 1) = values;
+    data->room = capacity | Data::kExternal;
 }
 
 Record Record::withCapacity(quint32 capacity) {
@@ -204,21 +206,20 @@ bool Record::pinOwner(Data* data) {
 // look at it through a back-reference.
 void Record::destroyFields(Data* data) {
     const quint32 count = data->count;
-    Value* values = data->values;
-    Kind* kinds = data->kinds();
+    Value* values = data->values();
+    const quint8* kinds = Data::kindsOf(values, data->capacity());
     const bool ownBlock = !data->valuesInline();
     data->count = 0;
-    if (ownBlock) {
-        data->values = reinterpret_cast<Value*>(data + 1);
-        data->capacity = 0;
-    }
+    if (ownBlock)
+        data->room = 0;
     Shape* shape = data->shape;
     data->shape = emptyShape();
     retainShape(data->shape);
     for (quint32 i = 0; i < count; ++i) {
-        if (kinds[i] < Text)
+        const Kind kind = Data::kindIn(kinds, i);
+        if (kind < Text)
             continue; // nothing held
-        Slot slot{values[i], kinds[i]};
+        Slot slot{values[i], kind};
         destroy(slot);
     }
     if (ownBlock)
@@ -343,8 +344,12 @@ void Record::adoptFields(Shape* shape, const Slot* fields, quint32 count) {
     }
     destroyFields(d);
     reserveFields(d, count);
-    for (quint32 i = 0; i < count; ++i)
-        d->put(i, fields[i]);
+    Value* values = d->values();
+    quint8* kinds = Data::kindsOf(values, d->capacity());
+    for (quint32 i = 0; i < count; ++i) {
+        values[i] = fields[i].value;
+        Data::setKindIn(kinds, i, fields[i].kind);
+    }
     d->count = count;
     retainShape(shape);
     std::swap(d->shape, shape);
@@ -514,9 +519,12 @@ void Record::remove(const QString& key) {
     shape->keys.removeAt(index);
     indexKeys(shape);
     Slot removed = d->slot(quint32(index));
-    const quint32 after = d->count - quint32(index) - 1;
-    std::memmove(d->values + index, d->values + index + 1, after * sizeof(Value));
-    std::memmove(d->kinds() + index, d->kinds() + index + 1, after);
+    Value* values = d->values();
+    quint8* kinds = Data::kindsOf(values, d->capacity());
+    for (quint32 i = quint32(index); i + 1 < d->count; ++i) {
+        values[i] = values[i + 1];
+        Data::setKindIn(kinds, i, Data::kindIn(kinds, i + 1));
+    }
     --d->count;
     destroy(removed);
 }
@@ -628,7 +636,7 @@ QList<Record> Record::reachableFrom(const QVariant& root, QList<const QObject*>*
             reached.append(record);
             const Data* data = record.d;
             for (quint32 i = 0; i < data->count; ++i)
-                if (data->kinds()[i] >= Owner) // records and other held values
+                if (data->kind(i) >= Owner) // records and other held values
                     pending.append(fromSlot(data->slot(i)));
         } else if (type.id() == QMetaType::QVariantList) {
             const QVariantList list = value.toList();

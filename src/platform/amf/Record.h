@@ -164,24 +164,47 @@ private:
     static void releaseShape(Shape* shape);
     static void indexKeys(Shape* shape);
 
-    // The object: its fields' values and kinds in one block after this header (or in a
-    // block of their own once they outgrow it).
+    // The object: its fields' values, then their kinds at four bits each, in one block after
+    // this header, or once they outgrow it in a block of their own, whose address is then
+    // the first word after the header.
     struct Data {
         std::atomic<int> owners{1};
         // Back-references, plus one for all the owners together.
         std::atomic<int> handles{1};
         Shape* shape;
         quint32 count = 0;
-        quint32 capacity = 0;
-        Value* values;
-        Kind* kinds() const { return reinterpret_cast<Kind*>(values + capacity); }
-        bool valuesInline() const { return static_cast<const void*>(values) == this + 1; }
-        Slot slot(quint32 i) const { return {values[i], kinds()[i]}; }
+        quint32 room = 0; // the capacity, with kExternal set for a block of their own
+        static constexpr quint32 kExternal = 0x80000000u;
+        quint32 capacity() const { return room & ~kExternal; }
+        bool valuesInline() const { return !(room & kExternal); }
+        Value* values() const {
+            void* after = const_cast<Data*>(this) + 1;
+            return valuesInline() ? static_cast<Value*>(after) : *static_cast<Value**>(after);
+        }
+        static quint8* kindsOf(Value* values, quint32 capacity) {
+            return reinterpret_cast<quint8*>(values + capacity);
+        }
+        static Kind kindIn(const quint8* kinds, quint32 i) {
+            return Kind((kinds[i >> 1] >> ((i & 1) * 4)) & 0xF);
+        }
+        static void setKindIn(quint8* kinds, quint32 i, Kind kind) {
+            const int shift = int(i & 1) * 4;
+            kinds[i >> 1] = quint8((kinds[i >> 1] & ~(0xF << shift)) | (kind << shift));
+        }
+        Kind kind(quint32 i) const { return kindIn(kindsOf(values(), capacity()), i); }
+        Slot slot(quint32 i) const {
+            Value* v = values();
+            return {v[i], kindIn(kindsOf(v, capacity()), i)};
+        }
         void put(quint32 i, const Slot& slot) {
-            values[i] = slot.value;
-            kinds()[i] = slot.kind;
+            Value* v = values();
+            v[i] = slot.value;
+            setKindIn(kindsOf(v, capacity()), i, slot.kind);
         }
     };
+    static size_t fieldBytes(quint32 capacity) {
+        return size_t(capacity) * sizeof(Value) + (size_t(capacity) + 1) / 2;
+    }
     static Data* newData(quint32 capacity);
     static void freeData(Data* data);
     // Room for at least this many fields.

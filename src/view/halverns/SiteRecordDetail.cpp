@@ -1,5 +1,6 @@
 #include "view/halverns/SiteRecordDetail.h"
 
+#include "helper/DisplayText.h"
 #include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
 #include "helper/viewerbase/CallFailure.h"
@@ -46,7 +47,7 @@ void SiteRecordDetail::creationComplete() {
     content->setObjectName(QStringLiteral("detailContent"));
     content->setLayout(m_form);
     for (const Field& field : m_fields) {
-        auto* value = new QLabel(field.text(row), content);
+        auto* value = new QLabel(DisplayText::of(field.text(row)), content);
         m_values << value;
         value->setTextFormat(Qt::PlainText);
         value->setWordWrap(true);
@@ -65,7 +66,7 @@ void SiteRecordDetail::creationComplete() {
 void SiteRecordDetail::showFields() {
     const Record row = Record::from(data());
     for (qsizetype i = 0; i < m_values.size() && i < m_fields.size(); ++i)
-        m_values.at(i)->setText(m_fields.at(i).text(row));
+        m_values.at(i)->setText(DisplayText::of(m_fields.at(i).text(row)));
 }
 
 void SiteRecordDetail::send() {

@@ -1,5 +1,6 @@
 #include "view/halverns/SiteRecordRow.h"
 
+#include "helper/DisplayText.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
@@ -98,7 +99,8 @@ void SiteRecordRow::setData(const QVariant& data) {
     if (m_tick)
         m_tick->setChecked(row.value(m_style.tickField).toBool());
     for (int i = 0; i < m_style.lines.size(); ++i) {
-        const QString text = m_style.lines.at(i).text(row);
+        const QString text =
+            DisplayText::of(m_style.lines.at(i).text(row), DisplayText::Breaks::Blanks);
         // An empty line takes no room.
         if (auto* label = qobject_cast<QLabel*>(m_lines.at(i)))
             label->setText(text);
@@ -110,7 +112,7 @@ void SiteRecordRow::setData(const QVariant& data) {
     m_listedLabels.clear();
     if (m_style.listedLines) {
         for (const SiteRowStyle::ListedLine& line : m_style.listedLines(row)) {
-            auto* label = new QLabel(line.text, this);
+            auto* label = new QLabel(DisplayText::of(line.text), this);
             label->setObjectName(QStringLiteral("lblListed"));
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);

@@ -84,8 +84,8 @@ void NoteItemRendererComp::setData(const QVariant& data) {
     m_lblUser->setText(QStringLiteral("by: ") +
                        DisplayText::of(row.value(QStringLiteral("FromUserFullName")),
                                        DisplayText::Breaks::Blanks));
-    m_lblClient->setText(client);
-    m_lblPatient->setText(patient);
+    m_lblClient->setText(DisplayText::of(client, DisplayText::Breaks::Blanks));
+    m_lblPatient->setText(DisplayText::of(patient, DisplayText::Breaks::Blanks));
     m_lblNote->setText(DisplayText::of(row.value(QStringLiteral("Note"))));
     showState(stateOf(client, patient));
 }

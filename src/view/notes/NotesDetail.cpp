@@ -112,8 +112,8 @@ void NotesDetail::creationComplete() {
     m_lblSubject->setText(
         DisplayText::of(row.value(QStringLiteral("subject")), DisplayText::Breaks::Blanks));
     m_lblNote->setText(DisplayText::of(row.value(QStringLiteral("Note"))));
-    m_btnClient->setText(client);
-    m_btnPatient->setText(patient);
+    m_btnClient->setText(DisplayText::of(client, DisplayText::Breaks::Blanks));
+    m_btnPatient->setText(DisplayText::of(patient, DisplayText::Breaks::Blanks));
     const QString state = NoteItemRendererComp::stateOf(client, patient);
     m_btnClient->setVisible(state == DEFAULT);
     m_btnPatient->setVisible(state != NO_INFO);

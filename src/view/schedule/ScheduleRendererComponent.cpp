@@ -1,5 +1,6 @@
 #include "view/schedule/ScheduleRendererComponent.h"
 
+#include "helper/DisplayText.h"
 #include "helper/SkinPictures.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
@@ -80,11 +81,13 @@ void ScheduleRendererComponent::setState(const QString& state) {
     m_txtAnimal->setVisible(links);
     m_lblPlain->setVisible(!links);
     if (state == QLatin1String("blockoff"))
-        m_lblPlain->setText(tr("Block Off") + (m_clientName.isEmpty()
-                                                   ? QString()
-                                                   : QStringLiteral(" - ") + m_clientName));
+        m_lblPlain->setText(tr("Block Off") +
+                            (m_clientName.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral(" - ") +
+                                       DisplayText::of(m_clientName, DisplayText::Breaks::Blanks)));
     else if (state == QLatin1String("unknown"))
-        m_lblPlain->setText(m_clientName);
+        m_lblPlain->setText(DisplayText::of(m_clientName, DisplayText::Breaks::Blanks));
 }
 
 void ScheduleRendererComponent::setData(const QVariant& data) {
@@ -122,8 +125,8 @@ void ScheduleRendererComponent::setData(const QVariant& data) {
                             .toString(row.value(QStringLiteral("StartDate")).toDateTime(),
                                       QStringLiteral("h:mm AP"));
     }
-    m_txtClient->setText(m_clientName);
-    m_txtAnimal->setText(m_animalName);
-    m_lblDescription->setText(m_description);
+    m_txtClient->setText(DisplayText::of(m_clientName, DisplayText::Breaks::Blanks));
+    m_txtAnimal->setText(DisplayText::of(m_animalName, DisplayText::Breaks::Blanks));
+    m_lblDescription->setText(DisplayText::of(m_description));
     setState(state);
 }

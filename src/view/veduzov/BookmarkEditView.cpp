@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/DisplayText.h"
 #include "helper/alert/Alert.h"
 #include "helper/component/FieldCaption.h"
 #include "helper/veduzov/BookmarkAddress.h"
@@ -177,7 +178,7 @@ void BookmarkEditView::creationComplete() {
                    : Record();
     const QString folderName = m_folder.value(QStringLiteral("name")).toString();
     setTitle(folderName.isEmpty() ? tr("Bookmark") : folderName);
-    m_lblFolder->setText(folderName);
+    m_lblFolder->setText(DisplayText::of(folderName, DisplayText::Breaks::Blanks));
     m_lblFolder->setVisible(!folderName.isEmpty());
     m_isDeletedBookmark =
         m_folder.value(QStringLiteral("Type")).toString() == FolderNode::DELETED_FOLDER;

@@ -7,6 +7,7 @@
 
 #include <QAreaSeries>
 #include <QBarSet>
+#include <QChart>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QHorizontalBarSeries>
@@ -403,6 +404,56 @@ private slots:
         }
         QVERIFY(shownCount < rows.size());
         QCOMPARE(panel.chart()->legend()->markers(pie).size(), rows.size());
+    }
+
+    // Legend names that do not fit one row break into rows: none is cut short, and the legend
+    // keeps below the plot, inside the chart.
+    void legendNamesStayWhole_data() {
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("few") << QStringList{"Canine", "Feline", "Avian"};
+        QTest::newRow("many") << QStringList{
+            "Excellent",    "Good",          "Somewhat",       "Poor", "Shorter waiting time",
+            "More parking", "Evening hours", "Friendly staff", "Other"};
+        QTest::newRow("long") << QStringList{"Price of a dental cleaning",
+                                             "Are you open on Sundays?", "Where do I park?"};
+    }
+    void legendNamesStayWhole() {
+        QFETCH(QStringList, labels);
+        Shown shown;
+        QVariantList rows;
+        for (int i = 0; i < labels.size(); ++i)
+            rows << row(labels[i], i + 1);
+        ChartBuilder::drawPie(&shown.panel, rows);
+        QCoreApplication::processEvents();
+        QChart* chart = shown.panel.chart();
+        QLegend* legend = chart->legend();
+        QStringList names;
+        QList<QGraphicsItem*> items = legend->childItems();
+        while (!items.isEmpty()) {
+            QGraphicsItem* item = items.takeFirst();
+            items += item->childItems();
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
+                names << text->toPlainText();
+                const QRectF at = text->mapRectToItem(chart, text->boundingRect());
+                QVERIFY2(at.left() >= 0 && at.right() <= chart->size().width() + 1,
+                         qPrintable(text->toPlainText() + " runs past the chart's side"));
+            }
+        }
+        names.sort();
+        labels.sort();
+        QCOMPARE(names, labels);
+        const QRectF placed = legend->geometry();
+        QVERIFY2(placed.top() >= chart->plotArea().bottom(),
+                 qPrintable(QString("legend at %1, plot ends at %2")
+                                .arg(placed.top())
+                                .arg(chart->plotArea().bottom())));
+        QVERIFY2(placed.bottom() <= chart->size().height(),
+                 qPrintable(QString("legend %1+%2 in a chart %3 high")
+                                .arg(placed.top())
+                                .arg(placed.height())
+                                .arg(chart->size().height())));
+        Screenshot::save(&shown.panel,
+                         QString("ChartBuilder_legend_%1").arg(QTest::currentDataTag()));
     }
 
     void barsPutCategoriesAcrossAndTapsHandTheRow() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "../../platform/soap/AwaitToken.h"
+#include "SampleAnswerRows.h"
 #include "StandinSession.h"
 #include "bussiness/ServiceLocator.h"
 #include "bussiness/halverns/ReportService.h"
@@ -13,23 +14,6 @@
 #include "gateway/StandinJson.h"
 #include "platform/amf/Record.h"
 #include "vo/PaginationParam.h"
-
-namespace {
-QVariantList resultRows(const CallOutcome& outcome) {
-    return Record::from(outcome.result).value(QStringLiteral("Result")).toList();
-}
-
-QStringList fieldOfRows(const QVariantList& rows, const QString& field) {
-    QStringList values;
-    for (const QVariant& row : rows)
-        values.append(Record::from(row).value(field).toString());
-    return values;
-}
-
-QVariant page(int index) {
-    return QVariant::fromValue(PaginationParam{index, 10});
-}
-} // namespace
 
 // What an answer holds follows what the call asked: the hospital, the filter arguments, the
 // numbers as the data writes them, and the counts of the lists they count.

@@ -83,12 +83,10 @@ private slots:
         QCOMPARE(FrameTestApp::rowTexts(view->list()), AllRows);
         // Nothing held yet: every badge starts at 0.
         QCOMPARE(counts(view), QStringList(7, "0"));
-        // The stand-in's counters, each counted from its list: 14 pending health logs; client
-        // access counts its 47 locked users and 24 pending failed logins; the maintenance sum
-        // holds 22 unassociated lab results, 22 invalid and 24 bounced addresses, 21 active
-        // patients with a death date and 23 second address lines; postcards 25 entries to
-        // approve and 23 address updates.
-        QTRY_COMPARE(counts(view), QStringList({"5", "14", "0", "71", "112", "0", "48"}));
+        // The stand-in's counters, counted from its lists, with its 22 unassociated lab
+        // results in the maintenance sum; client access counts its 47 locked users and 24
+        // pending failed logins.
+        QTRY_COMPARE(counts(view), QStringList({"10", "14", "0", "71", "112", "0", "48"}));
         QCOMPARE(ModelLocator::getInstance()->HALVERN()->countUnassociatedLab(), 22);
         app.screenshot("HalvernsView");
 

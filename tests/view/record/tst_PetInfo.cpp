@@ -124,7 +124,8 @@ private slots:
         PetInfo* view = openLoaded();
         QVERIFY(view);
         QCOMPARE(view->age(), shown);
-        QCOMPARE(view->findChild<QLabel*>("lblAge")->text(), shown);
+        // The label shows it as display text, its blanks collapsed.
+        QCOMPARE(view->findChild<QLabel*>("lblAge")->text(), shown.simplified());
         QCOMPARE(Record::from(ModelLocator::getInstance()->petInfo()).value("Age").toString(),
                  shown);
     }

@@ -329,7 +329,7 @@ private slots:
             << "text"
             << "Appointment - Past Appointment"
             << "Ann - Rex"
-            << "12/30/2026 2:05 PM - R1\n";
+            << "12/30/2026 2:05 PM - R1"; // no note: no empty line below
         QTest::newRow("two named users")
             << QVariantMap{{"Source", "task"},
                            {"Status", "Open"},

@@ -69,7 +69,7 @@ void WatchlistItemRendererComponent::setWatchlistData(const QVariant& data) {
     QString patient = record.value(QStringLiteral("PetName")).toString();
     if (patient.isEmpty())
         patient = record.value(QStringLiteral("Name")).toString();
-    m_patient->setText(patient);
+    m_patient->setText(DisplayText::of(patient, DisplayText::Breaks::Blanks));
     WidgetRowParts::showPatientPicture(m_img, data);
     m_statuses->setText(statusNames(record.value(QStringLiteral("Status"))));
     m_owner->setText(

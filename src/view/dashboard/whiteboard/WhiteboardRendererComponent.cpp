@@ -3,10 +3,10 @@
 #include "helper/DisplayText.h"
 #include "helper/component/ConsumedTap.h"
 #include "platform/amf/Record.h"
+#include "toolkit/FlowLine.h"
 #include "view/dashboard/ReviewRowParts.h"
 #include "view/dashboard/WidgetRowParts.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,11 +19,14 @@ WhiteboardRendererComponent::WhiteboardRendererComponent(QWidget* parent)
     , m_lblNote(WidgetRowParts::rowText(QStringLiteral("lblNote"), this)) {
     m_lblPetName->setObjectName(QStringLiteral("lblPetName"));
     m_lblNote->setWordWrap(true);
-    auto* upper = new QHBoxLayout;
-    upper->addWidget(m_lblPetName);
-    upper->addWidget(m_lblClientName);
-    upper->addStretch(1);
-    upper->addWidget(m_lblDate);
+    // A long name pushes the date below it rather than against it; the names' links keep to
+    // their own text, and the room between them and the date is nobody's.
+    auto* upper = new toolkit::FlowLine;
+    upper->setSpacing(8);
+    upper->addPart(m_lblPetName);
+    upper->addPart(m_lblClientName);
+    upper->addPart(new QWidget(this), true);
+    upper->addPart(m_lblDate);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -51,5 +54,5 @@ void WhiteboardRendererComponent::setData(const QVariant& data) {
     const int quantity = entry.value(QStringLiteral("ActivityQty")).toInt();
     if (quantity > 1)
         note += tr(" (x%1)").arg(quantity);
-    m_lblNote->setText(note);
+    m_lblNote->setText(DisplayText::of(note));
 }

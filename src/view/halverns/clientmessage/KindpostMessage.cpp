@@ -9,15 +9,9 @@
 #include <QList>
 #include <QPair>
 
-namespace {
-QVariant field(const QVariant& record, const char* name) {
+QVariant KindpostMessage::field(const QVariant& record, const char* name) {
     return Record::isRecord(record) ? Record::from(record).value(QLatin1String(name)) : QVariant();
 }
-
-bool isSet(const QVariant& value) {
-    return value.isValid() && !value.isNull();
-}
-} // namespace
 
 KindpostMessage::Opening KindpostMessage::opening(const QVariant& value) {
     const Record message = Record::from(value);

@@ -58,6 +58,9 @@ public:
     // typed.
     static Recipients recipients(int mode, const QVariant& message, const QVariant& chosenClient,
                                  const QString& typedEmail);
+    // A record's field; null when `record` is no record.
+    static QVariant field(const QVariant& record, const char* name);
+    static bool isSet(const QVariant& value) { return value.isValid() && !value.isNull(); }
     // The mail record a send in `mode` carries.
     static KindpostParamVo mail(int mode, const QVariant& message, const QString& subject,
                                 const QString& bodyHtml, bool saveAsDraft);

@@ -37,13 +37,8 @@ QVariant resultOf(strandkit::Task* task) {
     return Record::from(task->resultObject()).value(QStringLiteral("Result"));
 }
 
-QVariant field(const QVariant& record, const char* name) {
-    return Record::isRecord(record) ? Record::from(record).value(QLatin1String(name)) : QVariant();
-}
-
-bool isSet(const QVariant& value) {
-    return value.isValid() && !value.isNull();
-}
+const auto field = &KindpostMessage::field;
+const auto isSet = &KindpostMessage::isSet;
 
 QString userName() {
     const ModelLocator* model = ModelLocator::getInstance();

@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/DisplayText.h"
 #include "helper/Utility.h"
 #include "helper/component/MultiSelectComponent.h"
 #include "helper/converter/LabworkConverter.h"
@@ -188,7 +189,7 @@ void LabworkDetail::showLinks(const QVariant& row) {
     QString clientName = client.isEmpty() ? QString() : RecordText::clientName(client);
     if (clientName.isEmpty())
         clientName = RecordText::field(pet, QStringLiteral("OwnerName"));
-    m_btnClient->setText(clientName);
+    m_btnClient->setText(DisplayText::of(clientName, DisplayText::Breaks::Blanks));
     const QVariant clientId = pet.value(QStringLiteral("ClientId"));
     m_btnClient->setVisible(!clientName.isEmpty() && clientId.isValid() && !clientId.isNull());
     const QString phone =

@@ -73,6 +73,9 @@ private slots:
         QTest::newRow("links and pictures go")
             << "<a href=\"javascript:x()\">see</a> <img src=\"file:///etc/passwd\"><i>ok</i>"
             << "see <i>ok</i>";
+        QTest::newRow("a self-closing break and a block keep words apart")
+            << "<div><i>Follow-up</i> booked<br/>for Friday.</div><div>Thanks</div>"
+            << "<i>Follow-up</i> booked<br/>for Friday. Thanks";
     }
     void aNoteKeepsAFewInlineTags() {
         QFETCH(QString, content);

@@ -45,7 +45,11 @@ MessageNotesRendererItem::MessageNotesRendererItem(QWidget* parent)
 
 QString MessageNotesRendererItem::noteHtml(const QVariant& content) {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    QString text = Utility::stripHtmlTags(content.toString(), QStringLiteral("br, b, i, u"));
+    // "<br/>" is a kept break like "<br>"; any other tag that goes leaves its words apart.
+    static const QRegularExpression selfClosingBreak(QStringLiteral("<br\\s*/>"),
+                                                     QRegularExpression::CaseInsensitiveOption);
+    QString text = content.toString().replace(selfClosingBreak, QStringLiteral("<br>"));
+    text = Utility::stripHtmlTags(text, QStringLiteral("br, b, i, u"), Utility::WordGaps::Keep);
     return HTMLSanitizer::clean(text.replace(blanks, QStringLiteral(" ")));
 }
 

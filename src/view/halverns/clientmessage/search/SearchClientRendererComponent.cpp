@@ -1,5 +1,6 @@
 #include "view/halverns/clientmessage/search/SearchClientRendererComponent.h"
 
+#include "helper/DisplayText.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
 
@@ -30,6 +31,6 @@ void SearchClientRendererComponent::setData(const QVariant& data) {
     const QString email = client.value(QStringLiteral("Email")).toString();
     if (!email.isEmpty())
         text += QLatin1Char('\n') + email;
-    m_lblClient->setText(text);
+    m_lblClient->setText(DisplayText::of(text));
     emit dataChange();
 }

@@ -1,5 +1,6 @@
 #include "view/halverns/report/survey/SurveySetupItemRenderer.h"
 
+#include "helper/DisplayText.h"
 #include "helper/component/ConsumedTap.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
@@ -38,9 +39,10 @@ void SurveySetupItemRenderer::setData(const QVariant& data) {
     m_data = data;
     const Record survey = Record::from(data);
     m_check->setChecked(survey.value(QStringLiteral("IsSelected")).toBool());
-    m_lines[0]->setText(survey.value(QStringLiteral("Title")).toString());
+    m_lines[0]->setText(
+        DisplayText::of(survey.value(QStringLiteral("Title")), DisplayText::Breaks::Blanks));
     const QString description = survey.value(QStringLiteral("Description")).toString();
-    m_lines[1]->setText(description);
+    m_lines[1]->setText(DisplayText::of(description));
     m_lines[1]->setVisible(!description.trimmed().isEmpty());
     m_lines[2]->setText(tr("Created: ") + df(survey.value(QStringLiteral("CreatedOn")).toString()));
     QString published =

@@ -1,5 +1,6 @@
 #include "view/record/petinfo/labwork/LabDetailItemRenderer.h"
 
+#include "helper/DisplayText.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
 
@@ -65,14 +66,14 @@ QString LabDetailItemRenderer::rangeText(const QVariant& result) {
 void LabDetailItemRenderer::setData(const QVariant& data) {
     ItemRenderer::setData(data);
     const Record row = Record::from(data);
-    m_name->setText(text(row, "Name"));
+    m_name->setText(DisplayText::of(text(row, "Name"), DisplayText::Breaks::Blanks));
     m_value->setText(text(row, "ExactValue"));
     m_range->setText(rangeText(data));
     const QString comment = text(row, "Comment");
-    m_comment->setText(comment);
+    m_comment->setText(DisplayText::of(comment));
     m_comment->setVisible(!comment.isEmpty());
     const QString note = text(row, "ReviewedNote");
-    m_note->setText(QStringLiteral("Note: ") + note);
+    m_note->setText(QStringLiteral("Note: ") + DisplayText::of(note));
     m_note->setVisible(!note.isEmpty());
     const QString flag = flagOf(data);
     if (m_group->property("stat").toString() != flag || !m_group->property("stat").isValid()) {

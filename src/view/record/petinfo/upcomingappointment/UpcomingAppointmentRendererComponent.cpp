@@ -114,7 +114,7 @@ void UpcomingAppointmentRendererComponent::setData(const QVariant& data) {
         if (!room.isEmpty())
             description += QStringLiteral(" - ") + room;
         description += QLatin1Char('\n') + row.value(QStringLiteral("Note")).toString();
-        m_lblDescription->setText(description);
+        m_lblDescription->setText(DisplayText::of(description));
     } else if (source == QLatin1String("task")) {
         m_lblType->setText(QStringLiteral("Task - ") +
                            DisplayText::of(row.value("Status"), DisplayText::Breaks::Blanks));
