@@ -11,6 +11,7 @@
 #include "SampleAnswerRows.h"
 #include "StandinSession.h"
 #include "bussiness/ServiceLocator.h"
+#include "bussiness/activity/TelumaReportService.h"
 #include "bussiness/application/ApplicationToolService.h"
 #include "bussiness/contact/ClientService.h"
 #include "bussiness/contact/DIDodeduzaPetService.h"
@@ -27,9 +28,11 @@
 #include "bussiness/schedule/BSClientTaskService.h"
 #include "bussiness/schedule/SchedulerService.h"
 #include "bussiness/transaction/TransactionService.h"
+#include "bussiness/treatment/VevadizService.h"
 #include "gateway/StandinJson.h"
 #include "platform/amf/Record.h"
 #include "vo/PaginationParam.h"
+#include "vo/dashboard/DashboardParamDto.h"
 #include "vo/halverns/PaginationVo.h"
 #include "vo/halverns/ReportDateParamVo.h"
 
@@ -419,6 +422,64 @@ private Q_SLOTS:
         REPORT_PROBLEMS(problems);
     }
 
+    // A row that names a client shows that client's phone: staff call the number they see.
+    void everyRowOfAClientShowsThatClientsPhone() {
+        QMap<qint64, QString> phones;
+        ClientService* people = services()->clientInfoServices;
+        QStringList problems;
+        int checked = 0;
+        for (const QString& file : StandinSession::serviceFiles()) {
+            for (const Answer& answer : answersOf(operationsOf(file))) {
+                eachRow(answer.value, [&](const QJsonObject& row) {
+                    const qint64 hospitalId = idOf(row.value(QLatin1String("HospitalId")));
+                    const QString hospital =
+                        hospitalId > 0 ? QString::number(hospitalId) : answer.hospital;
+                    const qint64 client = clientOf(row);
+                    if (hospital != kRiverside || client <= 0)
+                        return;
+                    if (!phones.contains(client)) {
+                        const Record detail =
+                            Record::from(resultOf(people->GetClientDetail(54, "demo", client))
+                                             .value(QStringLiteral("Result")));
+                        phones.insert(client,
+                                      detail.value(QStringLiteral("ClientArea")).toString() +
+                                          QLatin1Char('-') +
+                                          detail.value(QStringLiteral("ClientPhone")).toString());
+                    }
+                    for (const auto& [number, area] : {std::pair{"ClientPhone", "ClientArea"},
+                                                       {"OwnerPhone", "OwnerArea"},
+                                                       {"Phone", "AreaCode"}}) {
+                        const QString shown = row.value(QLatin1String(number)).toString();
+                        if (shown.isEmpty() || phones.value(client) == QLatin1String("-"))
+                            continue;
+                        ++checked;
+                        const QString full =
+                            row.value(QLatin1String(area)).toString() + QLatin1Char('-') + shown;
+                        if (full != phones.value(client))
+                            problems << QStringLiteral("%1: %2 gives client %3 the phone %4, "
+                                                       "its record %5")
+                                            .arg(file, answer.where)
+                                            .arg(client)
+                                            .arg(full, phones.value(client));
+                    }
+                });
+            }
+        }
+        QVERIFY(checked > 0);
+        REPORT_PROBLEMS(problems);
+    }
+
+    // Two patients of one family are told apart by name on the family's list.
+    void aFamilysPatientsHaveTheirOwnNames() {
+        QStringList names;
+        for (const QVariant& row :
+             rowsOf(services()->petInfoServices->GetPetsByOwnerId(54, "demo", 101, page(1, 50))))
+            names << Record::from(row).value(QStringLiteral("Name")).toString();
+        QVERIFY(names.contains(QStringLiteral("Rex")));
+        const QSet<QString> distinct(names.begin(), names.end());
+        QCOMPARE(distinct.size(), names.size());
+    }
+
     void everyRecordARowNamesOpens() {
         // Patient -> (name, owner) and client -> name, as the lists of each hospital give them.
         struct Patient {
@@ -584,6 +645,14 @@ private Q_SLOTS:
                                      "Lakeside Pet Care"}));
         QCOMPARE(resultOf(tools->GetHospitalInformation(999)).value(QStringLiteral("IsSuccess")),
                  QVariant(false));
+        // About reads the hospital's name from its last update.
+        TelumaReportService* reports = services()->telumaReportServices;
+        QStringList updated;
+        for (int hospital : {54, 102, 103})
+            for (const QVariant& row :
+                 rowsOf(reports->GetHospitalLastUpdatedInfo(QVariantList{hospital})))
+                updated << Record::from(row).value(QStringLiteral("HospitalName")).toString();
+        QCOMPARE(updated, names);
 
         SchedulerService* schedule = services()->schedulerServices;
         const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
@@ -666,6 +735,18 @@ private Q_SLOTS:
                                                                               page(index, 20));
         });
         QCOMPARE(counters.value(QStringLiteral("LockedUser")).toInt(), locked.size());
+        // The unassociated lab results badge counts the unarchived results listed.
+        DashboardParamDto query;
+        query.HospitalId = 54;
+        query.TabName = QStringLiteral("Unassociatedvevadiz");
+        const QVariantList labCount = rowsOf(services()->telumaReportServices->GetDashboardData(
+            QVariantList{QVariant::fromValue(query)}));
+        const QVariantList unassociated = allPages([&](int index) {
+            return services()->vevadiZervices->GetTestByUnassociatedPet(54, 7, false, false,
+                                                                        page(index));
+        });
+        QCOMPARE(Record::from(labCount.value(0)).value(QStringLiteral("Count")).toInt(),
+                 unassociated.size());
 
         // The other badges count the rows their lists show by default: those not yet reviewed.
         DailyOverviewService* overview = services()->dailyOverviewServices;
@@ -892,6 +973,12 @@ private Q_SLOTS:
         QTest::newRow("new clients of a week of March")
             << "clients"
             << "ExactWeek" << 2026 << 3 << 2 << QStringList{"03/08/2026", "03/09/2026"} << 7;
+        QTest::newRow("reminders of a coming year")
+            << "reminders"
+            << "ExactYear" << 2027 << 1 << 1 << QStringList{"Jan 2027", "Feb 2027"} << 12;
+        QTest::newRow("reminders of January") << "reminders"
+                                              << "ExactMonthNoWeek" << 2026 << 1 << 1
+                                              << QStringList{"01/01/2026", "01/02/2026"} << 31;
         QTest::newRow("reviews of 2018")
             << "reviews"
             << "ExactYear" << 2018 << 1 << 1 << QStringList{"Jan 2018", "Feb 2018"} << 12;
@@ -914,6 +1001,13 @@ private Q_SLOTS:
                        rowsOf(services()->reportService->GetLoginReporting(54, asked)).value(0))
                        .value(QStringLiteral("Items"))
                        .toList();
+        else if (report == QLatin1String("reminders"))
+            rows =
+                Record::from(
+                    rowsOf(services()->reportService->GetReminderReportingStackedDetail(54, asked))
+                        .value(0))
+                    .value(QStringLiteral("Items"))
+                    .toList();
         else if (report == QLatin1String("clients"))
             rows = rowsOf(services()->reportService->GetClientNewRegistrationStats(54, asked));
         else
@@ -942,6 +1036,9 @@ private Q_SLOTS:
         QTest::newRow("radiology study") << "services/VevadizService"
                                          << "GetRecentRadiologyExamByDate"
                                          << "StudyDate";
+        QTest::newRow("health log") << "services/HalvernsScheduleService"
+                                    << "GetHealthLogByRange"
+                                    << "LogDate";
     }
     void timesOfThePastHavePassed() {
         QFETCH(QString, file);

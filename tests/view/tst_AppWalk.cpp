@@ -1,4 +1,7 @@
-// CTest cases: theDemoMemberWalksTheWholeApp theWalkFollowsAHospitalSwitch
+// CTest cases: theDemoMemberWalksTheDashboardAndSchedule theDemoMemberWalksTheSiteAdministration
+// theDemoMemberWalksTheReports theDemoMemberWalksARecordAndMoreThenSignsOut
+// theWalkFollowsAHospitalSwitch
+#include "ChartTaps.h"
 #include "MemoryKeychain.h"
 #include "Screenshot.h"
 #include "StandinFixture.h"
@@ -27,6 +30,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -49,6 +53,11 @@ class TestAppWalk : public QObject {
     std::unique_ptr<TelumaMobile> m_app;
     int m_step = 0;
     QStringList m_failures;
+    // The record the shown rows must belong to, while the walk is inside one.
+    QVariant m_clientId;
+    QVariant m_animalId;
+    // The badge of the menu row the step opened.
+    int m_badge = 0;
 
     ModelLocator* model() { return ModelLocator::getInstance(); }
     toolkit::ViewNavigator* navigator() { return m_app->activeNavigator(); }
@@ -112,12 +121,27 @@ class TestAppWalk : public QObject {
             if (log.open(QIODevice::Append | QIODevice::Text)) {
                 QTextStream out(&log);
                 out << "== " << tag << " [" << (activeView() ? activeView()->title() : QString())
-                    << "]\n";
+                    << "] hospital " << model()->HOSPITAL_KEY() << " client "
+                    << m_clientId.toString() << " patient " << m_animalId.toString() << '\n';
+                if (m_badge > 0 && visibleList())
+                    out << "  BADGE " << m_badge << " over "
+                        << visibleList()->dataProvider()->length() << " rows\n";
                 for (const QString& text : std::as_const(texts))
                     out << "  " << text << '\n';
             }
         }
+        m_badge = 0;
         checkRowsOfTheHospital(name);
+        // "Upcoming Appointments" lists the whole hospital's next days, not the client's.
+        if (m_clientId.isValid() && activeView() &&
+            activeView()->title() != QLatin1String("Upcoming Appointments"))
+            checkRowsBelongTo(name, {QStringLiteral("ClientId"), QStringLiteral("OwnerId")},
+                              m_clientId);
+        if (m_animalId.isValid())
+            checkRowsBelongTo(name,
+                              {QStringLiteral("AnimalId"), QStringLiteral("PetClinicId"),
+                               QStringLiteral("PatientId")},
+                              m_animalId);
         closeAlerts();
     }
 
@@ -130,6 +154,11 @@ class TestAppWalk : public QObject {
 
     // Every row of a visible list that names its hospital names the one in use.
     void checkRowsOfTheHospital(const QString& name) {
+        // The member's own watch list and viewed records ask by user, not by hospital: their
+        // rows name the hospital each belongs to and open there.
+        const QString title = activeView() ? activeView()->title() : QString();
+        if (title == QLatin1String("Watchlist") || title == QLatin1String("Recently Viewed"))
+            return;
         const QVariant inUse = model()->HOSPITAL_KEY();
         for (toolkit::ListView* list : m_app->findChildren<toolkit::ListView*>()) {
             if (!list->isVisible() || !list->dataProvider())
@@ -148,6 +177,8 @@ class TestAppWalk : public QObject {
 
     // Rows of every visible list whose field `field` is set: each must hold `id`.
     void checkRowsBelongTo(const QString& name, const QStringList& fields, const QVariant& id) {
+        if (!activeView())
+            return;
         for (toolkit::ListView* list : activeView()->findChildren<toolkit::ListView*>()) {
             if (!list->isVisible() || !list->dataProvider())
                 continue;
@@ -292,9 +323,9 @@ class TestAppWalk : public QObject {
         QTest::qWait(350);
     }
 
-    // Opens each row of the visible list in turn and, `depth` deep, the first row of what
-    // those open.
-    void visitEveryRow(const QString& prefix, int depth, int most = 12) {
+    // Opens each row of the visible list in turn (at most `most`) and, `depth` deep, the first
+    // `nestedMost` rows of what those open.
+    void visitEveryRow(const QString& prefix, int depth, int most = 12, int nestedMost = 1) {
         toolkit::ListView* list = visibleList();
         if (!list || !list->dataProvider())
             return;
@@ -311,15 +342,18 @@ class TestAppWalk : public QObject {
                                 .toString();
             if (label.isEmpty())
                 label = QString::number(i);
+            const QVariant badge =
+                Record::from(now->dataProvider()->getItemAt(i)).value(QStringLiteral("Count"));
             tapRow(now, i);
             settle();
+            m_badge = badge.toInt();
             const bool moved = m_app->selectedIndex() != tab || navigator()->length() != length;
             const bool popUp = !toolkit::PopUpManager::openPopUps().isEmpty();
             if (!moved && !popUp)
                 continue;
             step(prefix + QLatin1Char('_') + label);
             if (moved && depth > 1)
-                visitEveryRow(prefix + QLatin1Char('_') + label, depth - 1, 1);
+                visitEveryRow(prefix + QLatin1Char('_') + label, depth - 1, nestedMost);
             returnTo(tab, length);
             QVERIFY2(activeView() && activeView()->title() == title,
                      qPrintable(QStringLiteral("%1 %2: back on tab %3 at %4, not %5")
@@ -327,6 +361,73 @@ class TestAppWalk : public QObject {
                                     .arg(m_app->selectedIndex())
                                     .arg(activeView() ? activeView()->title() : QString(), title)));
         }
+    }
+
+    // The visible label of this name and text in the active screen.
+    QLabel* shownLabel(const char* objectName, const QString& text) {
+        for (QLabel* label : activeView()->findChildren<QLabel*>(QString::fromLatin1(objectName)))
+            if (label->isVisible() && label->text() == text)
+                return label;
+        return nullptr;
+    }
+
+    // Each patient row of a search shows the phone of the client row of its owner.
+    void checkOwnersPhones() {
+        QHash<double, QString> phones;
+        QList<Record> patients;
+        for (const QVariant& value : visibleList()->dataProvider()->toList()) {
+            const Record row = Record::from(value);
+            if (row.contains(QStringLiteral("AnimalId")))
+                patients << row;
+            else if (row.contains(QStringLiteral("ClientId")))
+                phones.insert(row.value(QStringLiteral("ClientId")).toDouble(),
+                              row.value(QStringLiteral("ClientPhone")).toString());
+        }
+        for (const Record& patient : std::as_const(patients)) {
+            const double owner = patient.value(QStringLiteral("OwnerId")).toDouble();
+            if (phones.contains(owner) &&
+                phones.value(owner) != patient.value(QStringLiteral("OwnerPhone")).toString())
+                fail(QStringLiteral("%1 shows the phone %2, its owner's row %3")
+                         .arg(patient.value(QStringLiteral("Name")).toString(),
+                              patient.value(QStringLiteral("OwnerPhone")).toString(),
+                              phones.value(owner)));
+        }
+    }
+
+    void search(const QString& words) {
+        auto* clue = activeView()->findChild<QLineEdit*>(QStringLiteral("txClue"));
+        QVERIFY(clue);
+        clue->clear();
+        QTest::keyClicks(clue, words);
+        const int length = navigator()->length();
+        QTest::mouseClick(activeView()->findChild<QPushButton*>(QStringLiteral("btnSearch")),
+                          Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(navigator()->length() > length, 15000);
+    }
+
+    // The About screen names the hospital in use.
+    void checkAbout(const QString& name) {
+        chooseFromViewMenu("aboutItem");
+        settle();
+        step(name);
+        auto* shown = activeView()->findChild<QLabel*>(QStringLiteral("lblHospital"));
+        QVERIFY(shown);
+        if (shown->text() != hospitalName())
+            fail(QStringLiteral("About names %1 at %2").arg(shown->text(), hospitalName()));
+        back();
+    }
+
+    // Signs in as the README's demo member, who chooses Riverside.
+    void signInAsTheDemoMember() {
+        signIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
+        const double chosen = chooseHospital(QStringLiteral("Riverside Animal Hospital"));
+        QVERIFY(landedOnMenu());
+        QCOMPARE(model()->HOSPITAL_KEY(), chosen);
+        QCOMPARE(hospitalName(), QStringLiteral("Riverside Animal Hospital"));
+    }
+
+    void expectNoContradiction() {
+        QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char('\n'))));
     }
 
 private slots:
@@ -348,6 +449,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
         m_step = 0;
         m_failures.clear();
+        m_clientId = {};
+        m_animalId = {};
     }
     void cleanup() {
         closeAlerts();
@@ -358,32 +461,128 @@ private slots:
         m_stores.reset();
     }
 
-    void theDemoMemberWalksTheWholeApp() {
-        signIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
-        const double chosen = chooseHospital(QStringLiteral("Riverside Animal Hospital"));
-        QVERIFY(landedOnMenu());
-        QCOMPARE(model()->HOSPITAL_KEY(), chosen);
-        QCOMPARE(hospitalName(), QStringLiteral("Riverside Animal Hospital"));
-
+    void theDemoMemberWalksTheDashboardAndSchedule() {
+        signInAsTheDemoMember();
+        if (QTest::currentTestFailed())
+            return;
         // Dashboard: every list and the first record of each.
         m_app->setSelectedIndex(0);
         step(QStringLiteral("dashboard"));
         visitEveryRow(QStringLiteral("dashboard"), 2);
 
-        // Site administration and its lists.
-        m_app->setSelectedIndex(3);
-        step(QStringLiteral("halverns"));
-        visitEveryRow(QStringLiteral("halverns"), 3);
-
         // Schedule and one appointment.
         m_app->setSelectedIndex(2);
         step(QStringLiteral("schedule"));
+        visitEveryRow(QStringLiteral("schedule"), 1, 2);
+        expectNoContradiction();
+    }
 
-        // Search, a client and a patient.
+    void theDemoMemberWalksTheSiteAdministration() {
+        signInAsTheDemoMember();
+        if (QTest::currentTestFailed())
+            return;
+        // Site administration and its lists.
+        m_app->setSelectedIndex(3);
+        step(QStringLiteral("halverns"));
+        visitEveryRow(QStringLiteral("halverns"), 3, 12, 12);
+        expectNoContradiction();
+    }
+
+    void theDemoMemberWalksTheReports() {
+        signInAsTheDemoMember();
+        if (QTest::currentTestFailed())
+            return;
+        // Every report and its chart.
+        m_app->setSelectedIndex(3);
+        step(QStringLiteral("halverns"));
+        tapRow(visibleList(), rowLabels(visibleList()).indexOf(QStringLiteral("Reports")));
+        settle();
+        const int reports = navigator()->length();
+        const QStringList names = rowLabels(visibleList());
+        for (int i = 0; i < names.size(); ++i) {
+            tapRow(visibleList(), i);
+            settle();
+            if (navigator()->length() == reports)
+                continue;
+            step(QStringLiteral("reports_") + names.at(i));
+            // The first period of a line chart opens that period's own days.
+            ChartPanel* chart = activeView()->findChild<ChartPanel*>();
+            if (chart && chart->isVisible() && !ChartTaps::lines(chart).isEmpty()) {
+                const QPoint first = ChartTaps::pointAt(chart, 0, 0);
+                if (!first.isNull()) {
+                    ChartTaps::tap(chart, first);
+                    settle();
+                    step(QStringLiteral("reports_") + names.at(i) + QStringLiteral("_first"));
+                }
+            }
+            returnTo(3, reports);
+        }
+        returnTo(3, 1);
+        expectNoContradiction();
+    }
+
+    void theDemoMemberWalksARecordAndMoreThenSignsOut() {
+        signInAsTheDemoMember();
+        if (QTest::currentTestFailed())
+            return;
+        // Search, a client and each of its sections, a patient and each of its sections.
         m_app->setSelectedIndex(1);
         step(QStringLiteral("search"));
+        search(QStringLiteral("Berg"));
+        step(QStringLiteral("search_results"));
+        checkOwnersPhones();
+        const int results = navigator()->length();
+        tapLabel(shownLabel("lblClientName", QStringLiteral("Anna Berg")));
+        QTRY_VERIFY_WITH_TIMEOUT(navigator()->length() > results, 10000);
+        settle();
+        m_clientId = Record::from(model()->clientInfo()).value(QStringLiteral("ClientId"));
+        QVERIFY(m_clientId.isValid());
+        step(QStringLiteral("client"));
+        QVERIFY(activeView()
+                    ->findChild<QLabel*>(QStringLiteral("lblClientName"))
+                    ->text()
+                    .endsWith(QStringLiteral("Anna Berg")));
+        visitEveryRow(QStringLiteral("client"), 2);
+        returnTo(1, results);
+        m_clientId = {};
 
-        QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char('\n'))));
+        tapLabel(shownLabel("lblPatientName", QStringLiteral("Rex")));
+        QTRY_VERIFY_WITH_TIMEOUT(navigator()->length() > results, 10000);
+        settle();
+        m_animalId = Record::from(model()->petInfo()).value(QStringLiteral("AnimalId"));
+        step(QStringLiteral("patient"));
+        visitEveryRow(QStringLiteral("patient"), 2, 30);
+        returnTo(1, results);
+        m_animalId = {};
+        returnTo(1, 1);
+
+        // The screens of More, About and the sign-out.
+        m_app->setSelectedIndex(0);
+        QTest::qWait(350);
+        QAbstractButton* more = nullptr;
+        for (auto* button : m_app->findChildren<QAbstractButton*>(QStringLiteral("btnMore")))
+            more = button->isVisible() ? button : more;
+        QVERIFY(more);
+        QTest::mouseClick(more, Qt::LeftButton);
+        settle();
+        step(QStringLiteral("more"));
+        visitEveryRow(QStringLiteral("more"), 2);
+        // Each confirmation list under its badge.
+        tapRow(visibleList(), rowLabels(visibleList()).indexOf(QStringLiteral("Appt Tools")));
+        settle();
+        tapRow(visibleList(), rowLabels(visibleList()).indexOf(QStringLiteral("Confirmations")));
+        settle();
+        visitEveryRow(QStringLiteral("confirmations"), 2);
+        returnTo(0, 1);
+        checkAbout(QStringLiteral("about"));
+
+        chooseFromViewMenu("logoutItem");
+        QTRY_VERIFY(Alert::alert && Alert::alert->isOpen());
+        QTest::mouseClick(Alert::alert->findChild<QPushButton*>(QStringLiteral("YES")),
+                          Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LoginView*>(m_app->nav1->activeView()), 15000);
+        step(QStringLiteral("signed_out"));
+        expectNoContradiction();
     }
 
     void theWalkFollowsAHospitalSwitch() {
@@ -391,7 +590,36 @@ private slots:
         chooseHospital(QStringLiteral("Riverside Animal Hospital"));
         QVERIFY(landedOnMenu());
         step(QStringLiteral("dashboard"));
-        QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char('\n'))));
+        checkAbout(QStringLiteral("about"));
+
+        chooseFromViewMenu("selectHospitalItem");
+        const double chosen = chooseHospital(QStringLiteral("Oak Hill Veterinary Clinic"));
+        QTRY_COMPARE_WITH_TIMEOUT(model()->HOSPITAL_KEY(), chosen, 15000);
+        settle();
+        QTRY_COMPARE_WITH_TIMEOUT(hospitalName(), QStringLiteral("Oak Hill Veterinary Clinic"),
+                                  15000);
+        step(QStringLiteral("switched"));
+        checkAbout(QStringLiteral("switched_about"));
+        visitEveryRow(QStringLiteral("dashboard"), 1);
+
+        m_app->setSelectedIndex(1);
+        step(QStringLiteral("search"));
+        auto* form = activeView()->findChild<QWidget*>(QStringLiteral("cbHospital"));
+        QVERIFY(form);
+        if (!shownTexts(form).contains(hospitalName()))
+            fail(QStringLiteral("the search form chooses %1 at %2")
+                     .arg(shownTexts(form).join(QLatin1Char(' ')), hospitalName()));
+        search(QString());
+        step(QStringLiteral("search_results"));
+        checkOwnersPhones();
+
+        m_app->setSelectedIndex(2);
+        step(QStringLiteral("schedule"));
+        visitEveryRow(QStringLiteral("schedule"), 1, 2);
+        m_app->setSelectedIndex(3);
+        step(QStringLiteral("halverns"));
+        visitEveryRow(QStringLiteral("halverns"), 2);
+        expectNoContradiction();
     }
 };
 

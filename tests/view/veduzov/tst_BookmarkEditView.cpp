@@ -431,10 +431,10 @@ private slots:
         QVERIFY(t->linkCalls("AssociateBookmark").isEmpty());
         auto* row = view->findChild<AssociatedBookmarkItemView*>();
         QCOMPARE(row->findChild<QPushButton*>("btnClient")->text(), QString("Anna Berg"));
-        QCOMPARE(row->findChild<QPushButton*>("btnPhone")->text(), QString("555-0142"));
+        QCOMPARE(row->findChild<QPushButton*>("btnPhone")->text(), QString("217-5550101"));
         QCOMPARE(row->findChild<QPushButton*>("btnPatient")->text(), QString("Rex"));
         QTest::mouseClick(row->findChild<QPushButton*>("btnPhone"), Qt::LeftButton);
-        QCOMPARE(t->opened.value(0), QString("tel:555-0142"));
+        QCOMPARE(t->opened.value(0), QString("tel:217-5550101"));
     }
 
     void aLinkWithoutAssociationIsLinkedOnce() {

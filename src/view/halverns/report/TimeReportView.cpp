@@ -102,6 +102,9 @@ void TimeReportView::drillWeekly(int level, const QVariant& item) {
                       : level == 1 ? takeWeek(item)
                       : level == 2 ? takeDay(item)
                                    : false;
-    if (read)
-        frame()->request(level + 1);
+    if (!read)
+        return;
+    // The pickers name the period drilled into, not the one the screen opened on.
+    showDateInPickers();
+    frame()->request(level + 1);
 }

@@ -74,8 +74,9 @@ private slots:
         QCOMPARE(asked.Option, "ExactMonth");
         QCOMPARE(asked.ExactMonthValue, 12);
         QCOMPARE(asked.Level, 0);
-        // The year picker keeps the year it showed.
+        // The year picker keeps the year it showed; the month picker names the month drilled.
         QCOMPARE(report.screen->bar()->yearPicker()->text(), "2026");
+        QCOMPARE(report.screen->bar()->monthPicker()->text(), "December");
         report.app.app->screenshot("Report_NewClient_month_chart");
 
         QVERIFY(report.tap(2, 2));
