@@ -1,6 +1,7 @@
 // The HTML decoding and mail cleaning on long server texts: a message body of ordinary mail
-// markup, a text dense with entities, and one dense with distinct tags (some with a stray
-// "<" before them), each at 10 KB and 100 KB. BM_HtmlTextGrowth reports, per cleaning step,
+// markup, a text dense with entities, one dense with distinct tags (some with a stray "<"
+// before them), one with runs of "<" that open no tag, and one with long runs of white space,
+// each at 10 KB and 100 KB. BM_HtmlTextGrowth reports, per cleaning step,
 // the cost per byte at 100 KB against 10 KB: a linear step stays near 1.
 #include <QElapsedTimer>
 #include <QString>
@@ -9,11 +10,10 @@
 #include <functional>
 #include <vector>
 
-#include "helper/HTMLClean.h"
-#include "helper/Utility.h"
+#include "HtmlTextSteps.h"
 
 namespace {
-enum class Kind { Mail, Entities, Tags };
+enum class Kind { Mail, Entities, Tags, Strays, Blanks };
 
 QString makeText(Kind kind, qsizetype size) {
     QString text;
@@ -40,32 +40,25 @@ QString makeText(Kind kind, qsizetype size) {
                                    "<p id=\"p%1\">y</p>")
                         .arg(i);
             break;
+        case Kind::Strays:
+            // "<" that opens no tag, in runs, with a closing ">" only now and then.
+            text += i % 200 == 199 ? QStringLiteral("<b> x>\n")
+                                   : QStringLiteral("a << b <%1 < <<c <x y").arg(i % 7);
+            break;
+        case Kind::Blanks:
+            // Long runs of white space between words and beside tags.
+            text += QString(500, QLatin1Char(' ')) + QStringLiteral("x") +
+                    QString(300, QLatin1Char('\t')) + QStringLiteral("<p>y</p>");
+            break;
         }
     }
     return text;
 }
 
-struct Step {
-    const char* name;
-    std::function<QString(const QString&)> run;
-};
+using fuzz::TextStep;
 
-const std::vector<Step>& steps() {
-    static const std::vector<Step> all = {
-        {"htmlDecode", [](const QString& t) { return Utility::htmlDecode(t); }},
-        {"convertHTMLTagsToString",
-         [](const QString& t) { return Utility::convertHTMLTagsToString(t); }},
-        {"clearHtmlTags", &Utility::clearHtmlTags},
-        {"stripHtmlTags", [](const QString& t) { return Utility::stripHtmlTags(t); }},
-        {"htmlEmailFormat", &Utility::htmlEmailFormat},
-        {"betterFormatHTML", &Utility::betterFormatHTML},
-        {"formatClientMessageText", &Utility::formatClientMessageText},
-        {"mailBetterFormatHTML", &HTMLClean::betterFormatHTML},
-        {"mailBetterFormatHTMLNotRemoveFontAndAlign",
-         &HTMLClean::betterFormatHTMLNotRemoveFontAndAlign},
-        {"mailStripHtmlTags", [](const QString& t) { return HTMLClean::stripHtmlTags(t); }},
-    };
-    return all;
+const std::vector<TextStep>& steps() {
+    return fuzz::htmlTextSteps();
 }
 
 const char* kindName(Kind kind) {
@@ -76,11 +69,15 @@ const char* kindName(Kind kind) {
         return "entities";
     case Kind::Tags:
         return "tags";
+    case Kind::Strays:
+        return "strays";
+    case Kind::Blanks:
+        return "blanks";
     }
     return "";
 }
 
-double secondsOf(const Step& step, const QString& text) {
+double secondsOf(const TextStep& step, const QString& text) {
     QElapsedTimer clock;
     clock.start();
     const QString out = step.run(text);
@@ -94,19 +91,19 @@ void BM_HtmlTextAllSteps(benchmark::State& state) {
     const Kind kind = Kind(state.range(0));
     const QString text = makeText(kind, 100 * 1024);
     for (auto _ : state)
-        for (const Step& step : steps())
+        for (const TextStep& step : steps())
             benchmark::DoNotOptimize(step.run(text).size());
     state.SetLabel(kindName(kind));
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size() * 2 *
                             int64_t(steps().size()));
 }
-BENCHMARK(BM_HtmlTextAllSteps)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HtmlTextAllSteps)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 // Every step on a short message, as the fuzz target runs them on each input.
 void BM_HtmlTextShortMessage(benchmark::State& state) {
     const QString text = makeText(Kind::Mail, 300).left(300) + makeText(Kind::Tags, 100).left(100);
     for (auto _ : state)
-        for (const Step& step : steps())
+        for (const TextStep& step : steps())
             benchmark::DoNotOptimize(step.run(text).size());
     state.counters["runs_per_s"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
@@ -116,9 +113,9 @@ BENCHMARK(BM_HtmlTextShortMessage)->Unit(benchmark::kMicrosecond);
 // Per step and input: the cost per byte at 100 KB over the cost per byte at 10 KB.
 void BM_HtmlTextGrowth(benchmark::State& state) {
     for (auto _ : state) {
-        for (Kind kind : {Kind::Mail, Kind::Entities, Kind::Tags}) {
+        for (Kind kind : {Kind::Mail, Kind::Entities, Kind::Tags, Kind::Strays, Kind::Blanks}) {
             const QString small = makeText(kind, 10 * 1024), large = makeText(kind, 100 * 1024);
-            for (const Step& step : steps()) {
+            for (const TextStep& step : steps()) {
                 std::vector<double> a, b;
                 for (int round = 0; round < 5; ++round) {
                     a.push_back(secondsOf(step, small) / double(small.size()));

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +27,7 @@
 #include "platform/config/DeploymentSettings.h"
 #include "platform/net/NetworkAccess.h"
 #include "platform/remoting/AmfChannel.h"
+#include "platform/soap/WebService.h"
 #include "platform/store/KeyValueStore.h"
 #include "strandkit/task/cache/GlobalTaskCache.h"
 #include "strandkit/utils/SimpleConfigration.h"
@@ -43,6 +45,8 @@ void freshSession() {
     UserPermissionWrapper::clearPermissions();
     NetworkAccess::clearCookies();
     AmfChannel::resetAll();
+    // A new run fetches the service descriptions again.
+    WebService::forgetDescriptions();
     ModelLocator::getInstance()->applyDeploymentSettings();
 }
 
@@ -209,10 +213,14 @@ void rememberHospital() {
     strandkit::SimpleConfigration::saveConfiguration(&stored);
 }
 
+// The sign-in as the app runs it, from the press of the button to the first menu view, every
+// request answered `delay_ms` late as through a delaying proxy. Each run is a new session that
+// fetches its service descriptions anew; the counts are those of the last run.
 void BM_SignInToFirstMenuView(benchmark::State& state) {
     const int delayMs = int(state.range(0));
     qint64 requests = 0;
     int roundTrips = 0;
+    int descriptionRefetches = 0;
     for (auto _ : state) {
         state.PauseTiming();
         delayEveryRoute(0);
@@ -234,14 +242,25 @@ void BM_SignInToFirstMenuView(benchmark::State& state) {
         state.ResumeTiming();
         QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("btnLogin")),
                           Qt::LeftButton);
-        // Counted as the menu shows: later requests (the cookie visit) are not on the road.
+        // Counted as the menu shows: what the menu view then loads itself is not on the road.
         const bool landed = runUntil(
             *app,
-            [&app, &requests, &roundTrips] {
+            [&app, &requests, &roundTrips, &descriptionRefetches] {
                 if (!menuShows(*app))
                     return false;
-                requests = g_server->requests().size();
+                const QList<StandinRequest> road = g_server->requests();
+                requests = road.size();
                 roundTrips = g_server->roundTrips();
+                QSet<QString> described;
+                descriptionRefetches = 0;
+                for (const StandinRequest& request : road) {
+                    if (!request.query.hasQueryItem(QStringLiteral("WSDL")))
+                        continue;
+                    const QString path = request.path.toLower();
+                    if (described.contains(path))
+                        ++descriptionRefetches;
+                    described.insert(path);
+                }
                 return true;
             },
             20000);
@@ -255,9 +274,14 @@ void BM_SignInToFirstMenuView(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["http_requests"] = double(requests);
+    // A description is fetched once per run.
+    state.counters["description_refetches"] = descriptionRefetches;
+    state.counters["description_refetches_goal"] = 0;
     // Only answers that come late keep requests sent together in one round trip.
-    if (delayMs > 0)
+    if (delayMs > 0) {
         state.counters["round_trips"] = roundTrips;
+        state.counters["round_trips_goal"] = 10;
+    }
 }
 BENCHMARK(BM_SignInToFirstMenuView)
     ->ArgName("delay_ms")

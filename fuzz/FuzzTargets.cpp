@@ -1,12 +1,11 @@
 #include "FuzzTargets.h"
+#include "HtmlTextSteps.h"
 
 #include <QObject>
 #include <QSet>
 #include <QVariant>
 #include <functional>
 
-#include "helper/HTMLClean.h"
-#include "helper/Utility.h"
 #include "platform/amf/Amf3Decoder.h"
 #include "platform/amf/Amf3Encoder.h"
 #include "platform/amf/AmfPacket.h"
@@ -248,23 +247,9 @@ QString wsdlDocument(const QByteArray& bytes) {
 
 QString htmlText(const QByteArray& bytes) {
     const QString text = QString::fromUtf8(bytes);
-    const std::initializer_list<std::pair<const char*, std::function<QString(const QString&)>>>
-        steps = {
-            {"htmlDecode", [](const QString& t) { return Utility::htmlDecode(t); }},
-            {"convertHTMLTagsToString",
-             [](const QString& t) { return Utility::convertHTMLTagsToString(t); }},
-            {"clearHtmlTags", &Utility::clearHtmlTags},
-            {"stripHtmlTags", [](const QString& t) { return Utility::stripHtmlTags(t); }},
-            {"htmlEmailFormat", &Utility::htmlEmailFormat},
-            {"betterFormatHTML", &Utility::betterFormatHTML},
-            {"formatClientMessageText", &Utility::formatClientMessageText},
-            {"mail betterFormatHTML", &HTMLClean::betterFormatHTML},
-            {"mail betterFormatHTMLNotRemoveFontAndAlign",
-             &HTMLClean::betterFormatHTMLNotRemoveFontAndAlign},
-            {"mail stripHtmlTags", [](const QString& t) { return HTMLClean::stripHtmlTags(t); }},
-        };
-    for (const auto& [name, step] : steps)
-        if (const QString problem = boundedOutput(name, text, step(text)); !problem.isEmpty())
+    for (const TextStep& step : htmlTextSteps())
+        if (const QString problem = boundedOutput(step.name, text, step.run(text));
+            !problem.isEmpty())
             return problem;
     return {};
 }

@@ -21,11 +21,33 @@ const QSet<QString>& blockNames() {
     return names;
 }
 
-// Reads the tag's text in place: the texts looked at may be long stretches of a message.
+bool isAsciiLetter(QChar c) {
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+// Reads the tag's text in place, by hand: the texts looked at may be long stretches of a
+// message, and a pattern match would look the whole stretch over first.
 bool isBlockTag(QStringView tag) {
-    static const QRegularExpression name(QStringLiteral("^</?\\s*([A-Za-z][A-Za-z0-9]*)"));
-    const auto match = name.match(tag);
-    return match.hasMatch() && blockNames().contains(match.captured(1).toLower());
+    qsizetype i = 0;
+    const qsizetype n = tag.size();
+    if (n == 0 || tag[0] != QLatin1Char('<'))
+        return false;
+    ++i;
+    if (i < n && tag[i] == QLatin1Char('/'))
+        ++i;
+    while (i < n && HtmlWordGaps::isBlank(tag[i]))
+        ++i;
+    if (i >= n || !isAsciiLetter(tag[i]))
+        return false;
+    const qsizetype start = i;
+    while (i < n &&
+           (isAsciiLetter(tag[i]) || (tag[i] >= QLatin1Char('0') && tag[i] <= QLatin1Char('9'))))
+        ++i;
+    // No block name is longer than this.
+    if (i - start > 10)
+        return false;
+    return blockNames().contains(tag.mid(start, i - start).toString().toLower());
 }
 
 bool isSpace(const QString& text, qsizetype at) {
@@ -37,7 +59,7 @@ bool HtmlWordGaps::isBlock(const QString& tag) {
     return isBlockTag(tag);
 }
 
-QString HtmlWordGaps::beforeDropping(const QString& text, const QRegularExpression& tagForm,
+QString HtmlWordGaps::beforeDropping(const QString& text, const Spans& tags,
                                      const TagTest& dropped) {
     QList<qsizetype> blanks;
     qsizetype runStart = -1;
@@ -52,20 +74,20 @@ QString HtmlWordGaps::beforeDropping(const QString& text, const QRegularExpressi
         firstDroppedBlock = -1;
         keepsBlock = false;
     };
-    for (auto it = tagForm.globalMatch(text); it.hasNext();) {
-        const auto match = it.next();
-        if (match.capturedStart() != runEnd)
+    const QStringView view(text);
+    for (const auto& [start, end] : tags) {
+        if (start != runEnd)
             endRun();
         if (runStart < 0)
-            runStart = match.capturedStart();
-        runEnd = match.capturedEnd();
-        const QString tag = match.captured(0);
-        if (!isBlock(tag))
+            runStart = start;
+        runEnd = end;
+        const QStringView tag = view.mid(start, end - start);
+        if (!isBlockTag(tag))
             continue;
-        if (!dropped(tag))
+        if (!dropped(tag.toString()))
             keepsBlock = true;
         else if (firstDroppedBlock < 0)
-            firstDroppedBlock = match.capturedStart();
+            firstDroppedBlock = start;
     }
     endRun();
     if (blanks.isEmpty())

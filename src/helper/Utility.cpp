@@ -12,9 +12,13 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numeric>
+#include <queue>
+#include <vector>
 
 QHash<QString, QVariant> Utility::keys;
 QString Utility::fieldCompare;
@@ -116,6 +120,253 @@ QString replaceSpans(const QString& text, const QSet<QString>& spans, const QStr
         i = close + 1;
     }
     return out;
+}
+
+using Spans = HtmlWordGaps::Spans;
+
+// Where "<[^>\s]+(?:\s[^>]+)?>" matches, as a search from left to right finds it, in one
+// pass. A match holds no ">" before its end, so it ends at a ">" and starts after the one
+// before; it starts at the first "<" there that a name (no blank) follows and, after a
+// first blank, at least one more character before the ">".
+Spans tagFormSpans(QStringView text) {
+    Spans spans;
+    const qsizetype n = text.size();
+    qsizetype from = 0;
+    while (from < n) {
+        const qsizetype close = text.indexOf(QLatin1Char('>'), from);
+        if (close < 0)
+            break;
+        // The first blank at or after the current candidate's name, or `close`.
+        qsizetype blank = from;
+        for (qsizetype k = from; k < close; ++k) {
+            if (text[k] != QLatin1Char('<') || k + 1 >= close || HtmlWordGaps::isBlank(text[k + 1]))
+                continue;
+            if (blank <= k + 1) {
+                blank = k + 2;
+                while (blank < close && !HtmlWordGaps::isBlank(text[blank]))
+                    ++blank;
+            }
+            if (blank == close || blank < close - 1) {
+                spans.append({k, close + 1});
+                break;
+            }
+        }
+        from = close + 1;
+    }
+    return spans;
+}
+
+// Where "<[^>]*>" matches: from the first "<" after a ">" to the next ">".
+Spans anyTagSpans(QStringView text) {
+    Spans spans;
+    const qsizetype n = text.size();
+    qsizetype from = 0;
+    while (from < n) {
+        const qsizetype close = text.indexOf(QLatin1Char('>'), from);
+        if (close < 0)
+            break;
+        for (qsizetype k = from; k < close; ++k) {
+            if (text[k] == QLatin1Char('<')) {
+                spans.append({k, close + 1});
+                break;
+            }
+        }
+        from = close + 1;
+    }
+    return spans;
+}
+
+// text.replace(key, replacement) for each key in turn, in one pass over the text. Each key
+// is a tag's text: it starts with "<" and its only ">" ends it, and the replacement holds
+// neither angle. So an occurrence is known by the ">" that ends it; a replacement joins what
+// stood before it to the text up to the next ">", where later keys may then be found (not
+// the key being replaced: a replacement finds only what stood before it began).
+//
+// The text is a list of characters; every ">" learns the first key in turn that ends there
+// by walking back through a trie of the reversed keys, and after a replacement the next ">"
+// walks on from where it stopped into what joined it. So each character is looked at about
+// once, however many keys there are.
+QString replaceInTurn(const QString& text, const QStringList& keys, const QString& replacement) {
+    // The trie is built from the reversed keys in their sorted order, so its nodes are
+    // numbered depth first: a node's first child comes right after it, and a walk down a
+    // chain of nodes reads memory in order. Each node's children sit together, by character.
+    std::vector<int> order(size_t(keys.size()));
+    std::iota(order.begin(), order.end(), 0);
+    auto reversedLess = [&keys](int a, int b) {
+        const QString &x = keys.at(a), &y = keys.at(b);
+        for (qsizetype i = x.size() - 1, j = y.size() - 1; i >= 0 && j >= 0; --i, --j)
+            if (x.at(i) != y.at(j))
+                return x.at(i) < y.at(j);
+        return x.size() < y.size();
+    };
+    std::sort(order.begin(), order.end(), reversedLess);
+    std::vector<char16_t> nodeChar(1, 0);
+    std::vector<int> parent(1, -1), rankAt(1, -1); // rankAt: the key ending at a node, or -1
+    std::vector<int> path(1, 0);                   // the previous key's nodes by depth
+    const QString* previous = nullptr;
+    for (const int rank : order) {
+        const QString& key = keys.at(rank);
+        qsizetype shared = 0;
+        if (previous)
+            while (shared < key.size() && shared < previous->size() &&
+                   key.at(key.size() - 1 - shared) == previous->at(previous->size() - 1 - shared))
+                ++shared;
+        path.resize(size_t(shared) + 1);
+        for (qsizetype depth = shared; depth < key.size(); ++depth) {
+            nodeChar.push_back(key.at(key.size() - 1 - depth).unicode());
+            parent.push_back(path.back());
+            rankAt.push_back(-1);
+            path.push_back(int(nodeChar.size()) - 1);
+        }
+        rankAt[size_t(path.back())] = rank;
+        previous = &key;
+    }
+    const size_t nodes = nodeChar.size();
+    std::vector<int> firstKid(nodes + 1, 0), kids(nodes > 0 ? nodes - 1 : 0);
+    for (size_t v = 1; v < nodes; ++v)
+        ++firstKid[size_t(parent[v]) + 1];
+    for (size_t v = 0; v < nodes; ++v)
+        firstKid[v + 1] += firstKid[v];
+    {
+        std::vector<int> filled(firstKid.begin(), firstKid.end() - 1);
+        for (size_t v = 1; v < nodes; ++v)
+            kids[size_t(filled[size_t(parent[v])]++)] = int(v);
+    }
+    auto childOf = [&](int node, char16_t c) {
+        auto from = kids.begin() + firstKid[size_t(node)];
+        auto to = kids.begin() + firstKid[size_t(node) + 1];
+        if (to - from <= 8) {
+            for (; from != to; ++from)
+                if (nodeChar[size_t(*from)] == c)
+                    return *from;
+            return -1;
+        }
+        const auto it = std::lower_bound(
+            from, to, c, [&nodeChar](int kid, char16_t x) { return nodeChar[size_t(kid)] < x; });
+        return it != to && nodeChar[size_t(*it)] == c ? *it : -1;
+    };
+
+    // Cell 0 stands before the text, as a ">" that no walk passes; cell i + 1 is text[i],
+    // and inserted characters come after the text's.
+    const qsizetype n = text.size();
+    std::vector<char16_t> chars(size_t(n) + 1);
+    std::vector<qint32> prev(size_t(n) + 1), next(size_t(n) + 1);
+    chars[0] = u'>';
+    std::vector<qint32> closes; // the text's ">" cells, in order
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i > 0) {
+            chars[size_t(i)] = text.at(i - 1).unicode();
+            if (chars[size_t(i)] == u'>')
+                closes.push_back(qint32(i));
+        }
+        prev[size_t(i)] = qint32(i - 1);
+        next[size_t(i)] = i < n ? qint32(i + 1) : -1;
+    }
+    // Per ">" of the text, by its place among them: the next and previous ones still
+    // standing, the first key in turn found ending there, and the walk so far (trie node,
+    // leftmost cell read, whether it can go on).
+    constexpr int kNone = std::numeric_limits<int>::max();
+    const size_t count = closes.size();
+    struct Close {
+        qint32 prev = -1, next = -1;
+        int due = kNone;
+        int walked = 0;
+        qint32 leftmost = 0;
+        bool stuck = false;
+        bool standing = true;
+    };
+    std::vector<Close> at(count);
+    using Due = std::pair<int, qint32>;
+    std::priority_queue<Due, std::vector<Due>, std::greater<Due>> queue;
+
+    auto walk = [&](qint32 index, int after) {
+        Close& close = at[size_t(index)];
+        if (close.stuck)
+            return;
+        int node = close.walked;
+        int best = close.due;
+        for (qint32 c = prev[size_t(close.leftmost)]; c >= 0 && chars[size_t(c)] != u'>';
+             c = prev[size_t(c)]) {
+            const int child = childOf(node, chars[size_t(c)]);
+            if (child < 0) {
+                close.stuck = true;
+                break;
+            }
+            node = child;
+            close.leftmost = c;
+            const int rank = rankAt[size_t(node)];
+            if (rank > after && rank < best)
+                best = rank;
+        }
+        close.walked = node;
+        if (best < close.due) {
+            close.due = best;
+            queue.push({best, index});
+        }
+    };
+
+    const int start = childOf(0, u'>');
+    for (size_t i = 0; i < count; ++i) {
+        Close& close = at[i];
+        close.prev = qint32(i) - 1;
+        close.next = i + 1 < count ? qint32(i + 1) : -1;
+        close.walked = start;
+        close.leftmost = closes[i];
+        close.stuck = start < 0;
+        walk(qint32(i), -1);
+    }
+
+    std::vector<qint32> firing, joined;
+    while (!queue.empty()) {
+        const int rank = queue.top().first;
+        firing.clear();
+        while (!queue.empty() && queue.top().first == rank) {
+            const qint32 index = queue.top().second;
+            queue.pop();
+            if (at[size_t(index)].standing && at[size_t(index)].due == rank)
+                firing.push_back(index);
+        }
+        std::sort(firing.begin(), firing.end());
+        firing.erase(std::unique(firing.begin(), firing.end()), firing.end());
+        joined.clear();
+        const qsizetype length = keys.at(rank).size();
+        for (const qint32 index : firing) {
+            Close& close = at[size_t(index)];
+            const qint32 last = closes[size_t(index)];
+            qint32 first = last;
+            for (qsizetype i = 1; i < length; ++i)
+                first = prev[size_t(first)];
+            qint32 before = prev[size_t(first)];
+            const qint32 after = next[size_t(last)];
+            for (const QChar c : replacement) {
+                const qint32 cell = qint32(chars.size());
+                chars.push_back(c.unicode());
+                prev.push_back(before);
+                next.push_back(-1);
+                next[size_t(before)] = cell;
+                before = cell;
+            }
+            next[size_t(before)] = after;
+            if (after >= 0)
+                prev[size_t(after)] = before;
+            close.standing = false;
+            if (close.prev >= 0)
+                at[size_t(close.prev)].next = close.next;
+            if (close.next >= 0) {
+                at[size_t(close.next)].prev = close.prev;
+                joined.push_back(close.next);
+            }
+        }
+        for (const qint32 index : joined)
+            if (at[size_t(index)].standing)
+                walk(index, rank);
+    }
+
+    std::vector<char16_t> out;
+    out.reserve(size_t(n));
+    for (qint32 c = next[0]; c >= 0; c = next[size_t(c)])
+        out.push_back(chars[size_t(c)]);
+    return QString(reinterpret_cast<const QChar*>(out.data()), qsizetype(out.size()));
 }
 
 int densityIndex(int densityClass) {
@@ -423,21 +674,36 @@ QString Utility::convertHTMLTagsToString(const QVariant& text, bool clearTags) {
 }
 
 QString Utility::clearHtmlTags(const QString& text) {
-    static const QRegularExpression lineBreak(QStringLiteral("[\\r\\n]"));
-    static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
-    QString result = text;
-    result.remove(anyTag());
-    result.replace(lineBreak, QStringLiteral(" "));
-    result.replace(whiteSpace, QStringLiteral(" "));
-    return result;
+    // The tags go, then every run of white space (line ends too) becomes one blank, runs
+    // that the removed tags joined included.
+    const QStringView view(text);
+    QString out;
+    out.reserve(text.size());
+    bool blank = false;
+    auto copy = [&out, &blank](QStringView part) {
+        for (const QChar c : part) {
+            if (HtmlWordGaps::isBlank(c)) {
+                if (!blank)
+                    out += QLatin1Char(' ');
+                blank = true;
+            } else {
+                out += c;
+                blank = false;
+            }
+        }
+    };
+    qsizetype last = 0;
+    for (const auto& [start, end] : anyTagSpans(text)) {
+        copy(view.mid(last, start - last));
+        last = end;
+    }
+    copy(view.mid(last));
+    return out;
 }
 
 QString Utility::filterTags(const QString& source, const QString& keptTags,
                             const QString& replacement, WordGaps gaps) {
     static const QRegularExpression separator(QStringLiteral("\\s*,\\s*"));
-    // A name, then optionally one white-space character and the rest up to ">"; a name
-    // followed by a single blank and ">" is no tag.
-    static const QRegularExpression tagForm(QStringLiteral("<[^>\\s]+(?:\\s[^>]+)?>"));
     const QStringList names = keptTags.split(separator, Qt::SkipEmptyParts);
     QRegularExpression kept;
     if (!names.isEmpty()) {
@@ -451,31 +717,37 @@ QString Utility::filterTags(const QString& source, const QString& keptTags,
     auto isDropped = [&names, &kept](const QString& tag) {
         return names.isEmpty() || !kept.match(tag).hasMatch();
     };
-    const QString text = gaps == WordGaps::Keep && replacement.isEmpty()
-                             ? HtmlWordGaps::beforeDropping(source, tagForm, isDropped)
-                             : source;
+    Spans spans = tagFormSpans(source);
+    QString text = source;
+    if (gaps == WordGaps::Keep && replacement.isEmpty()) {
+        text = HtmlWordGaps::beforeDropping(source, spans, isDropped);
+        if (text.size() != source.size())
+            spans = tagFormSpans(text);
+    }
     // Each distinct tag once, in the order of first appearance: every occurrence of a tag's
     // text goes at once.
-    QStringList tags;
     QSet<QString> seen;
-    for (auto it = tagForm.globalMatch(text); it.hasNext();) {
-        const QString tag = it.next().captured(0);
-        if (!seen.contains(tag)) {
-            seen.insert(tag);
-            tags.append(tag);
-        }
-    }
     QSet<QString> dropped;
     QStringList droppedInOrder;
-    for (const QString& tag : std::as_const(tags)) {
+    seen.reserve(spans.size());
+    for (const auto& [start, end] : std::as_const(spans)) {
+        QString tag = text.mid(start, end - start);
+        if (seen.contains(tag))
+            continue;
+        seen.insert(tag);
         if (isDropped(tag)) {
             dropped.insert(tag);
-            droppedInOrder.append(tag);
+            droppedInOrder.append(std::move(tag));
         }
     }
-    if (hasPlainAngles(text) && !replacement.contains(QLatin1Char('<')) &&
-        !replacement.contains(QLatin1Char('>')))
+    if (droppedInOrder.isEmpty())
+        return text;
+    const bool plainReplacement =
+        !replacement.contains(QLatin1Char('<')) && !replacement.contains(QLatin1Char('>'));
+    if (plainReplacement && hasPlainAngles(text))
         return replaceSpans(text, dropped, replacement);
+    if (plainReplacement)
+        return replaceInTurn(text, droppedInOrder, replacement);
     QString result = text;
     for (const QString& tag : std::as_const(droppedInOrder))
         result.replace(tag, replacement, Qt::CaseSensitive);
@@ -505,14 +777,16 @@ QString Utility::cleanHtmlAtribute(const QString& text, const QStringList& attri
     QString result = text;
     for (const QString& name : attributes)
         result = removeSimpleAttribute(result, name);
+    const QStringView view(result);
     QString out;
+    out.reserve(result.size());
     qsizetype last = 0;
-    for (auto it = anyTag().globalMatch(result); it.hasNext();) {
-        const auto match = it.next();
-        out += result.mid(last, match.capturedStart() - last) + match.captured(0).toLower();
-        last = match.capturedEnd();
+    for (const auto& [start, end] : anyTagSpans(result)) {
+        out += view.mid(last, start - last);
+        out += view.mid(start, end - start).toString().toLower();
+        last = end;
     }
-    out += result.mid(last);
+    out += view.mid(last);
     return out;
 }
 
@@ -543,8 +817,9 @@ QString Utility::removeTagsFromString(const QString& text, const QStringList& ta
                 return true;
         return tags.isEmpty();
     };
-    QString result =
-        gaps == WordGaps::Keep ? HtmlWordGaps::beforeDropping(text, anyTag(), isDropped) : text;
+    QString result = gaps == WordGaps::Keep
+                         ? HtmlWordGaps::beforeDropping(text, anyTagSpans(text), isDropped)
+                         : text;
     if (tags.isEmpty())
         return result.remove(anyTag());
     for (const QString& name : tags) {
@@ -565,19 +840,34 @@ QString Utility::removeTagsFromString(const QString& text, const QStringList& ta
 QString Utility::lowerCaseAllTags(const QString& text) {
     if (text.isEmpty())
         return text;
-    static const QRegularExpression placeholder(QStringLiteral("\\{\\w+\\}"));
-    auto mapMatches = [](const QString& source, const QRegularExpression& re, bool upper) {
-        QString out;
-        qsizetype last = 0;
-        for (auto it = re.globalMatch(source); it.hasNext();) {
-            const auto match = it.next();
-            out += source.mid(last, match.capturedStart() - last);
-            out += upper ? match.captured(0).toUpper() : match.captured(0).toLower();
-            last = match.capturedEnd();
-        }
-        return out + source.mid(last);
+    const QStringView view(text);
+    QString lowered;
+    lowered.reserve(text.size());
+    qsizetype last = 0;
+    for (const auto& [start, end] : anyTagSpans(text)) {
+        lowered += view.mid(last, start - last);
+        lowered += view.mid(start, end - start).toString().toLower();
+        last = end;
+    }
+    lowered += view.mid(last);
+    // Then each placeholder, "{" word characters "}", in capitals.
+    auto isWord = [](QChar c) {
+        return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('_'));
     };
-    return mapMatches(mapMatches(text, anyTag(), false), placeholder, true);
+    const qsizetype n = lowered.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (lowered.at(i) != QLatin1Char('{'))
+            continue;
+        qsizetype end = i + 1;
+        while (end < n && isWord(lowered.at(end)))
+            ++end;
+        if (end > i + 1 && end < n && lowered.at(end) == QLatin1Char('}')) {
+            for (qsizetype k = i + 1; k < end; ++k)
+                lowered[k] = lowered.at(k).toUpper();
+            i = end;
+        }
+    }
+    return lowered;
 }
 
 QString Utility::rewriteParagraphs(const QString& text, const QString& startTag,
@@ -612,12 +902,26 @@ QString Utility::removeFirstLineFeedAndTrim(const QString& text) {
 QString Utility::removeWhiteSpaceAroundTags(const QString& text, WordGaps gaps) {
     if (gaps == WordGaps::Keep)
         return HtmlWordGaps::trimBesideTags(text);
-    static const QRegularExpression afterTag(QStringLiteral(">\\s+"));
-    static const QRegularExpression beforeTag(QStringLiteral("\\s+<"));
-    QString result = text;
-    result.replace(afterTag, QStringLiteral(">"));
-    result.replace(beforeTag, QStringLiteral("<"));
-    return result;
+    // A run of white space goes after a ">" and before a "<" (runs are whole, so removing
+    // those after a ">" first joins no other run to a "<").
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        if (!HtmlWordGaps::isBlank(text.at(i))) {
+            out += text.at(i++);
+            continue;
+        }
+        qsizetype end = i;
+        while (end < n && HtmlWordGaps::isBlank(text.at(end)))
+            ++end;
+        const bool afterTag = i > 0 && text.at(i - 1) == QLatin1Char('>');
+        const bool beforeTag = end < n && text.at(end) == QLatin1Char('<');
+        if (!afterTag && !beforeTag)
+            out += QStringView(text).mid(i, end - i);
+        i = end;
+    }
+    return out;
 }
 
 QString Utility::cleanRichText(const QString& text, const QStringList& attributes, WordGaps gaps) {

@@ -69,10 +69,23 @@ void ArrayCollection::addItemAt(const QVariant& row, int index) {
 void ArrayCollection::addAll(const QVariantList& rows) {
     if (rows.isEmpty())
         return;
-    disableAutoUpdate();
-    for (const QVariant& row : rows)
-        addItem(row);
-    enableAutoUpdate();
+    const int before = length();
+    const QList<int> viewBefore = m_view;
+    m_source.append(rows);
+    rebuildView();
+    // Without a sort the rows that pass the filter join the end of the view, so the lists
+    // lay out only the new rows and keep their place. A filter that judges rows by their
+    // position may move old rows too, and a sort places the new ones anywhere: then the
+    // view changed as a whole.
+    if (!m_sort && (!hasView() || m_view.mid(0, before) == viewBefore) && length() > before) {
+        QVariantList added;
+        added.reserve(length() - before);
+        for (int i = before; i < length(); ++i)
+            added.append(getItemAt(i));
+        notify({CollectionChange::Add, before, added});
+    } else {
+        notify({CollectionChange::Refresh, -1, {}});
+    }
 }
 
 QVariant ArrayCollection::removeItemAt(int index) {

@@ -54,7 +54,8 @@ public:
     virtual void addItem(const QVariant& row);
     // Inserts before the view's row at `index` (index == length() appends at the end).
     virtual void addItemAt(const QVariant& row, int index);
-    // Appends every row with one notice.
+    // Appends every row with one notice: an "add" of the rows that join the view where it
+    // allows, else a "refresh".
     void addAll(const QVariantList& rows);
     virtual QVariant removeItemAt(int index);
     bool removeItem(const QVariant& row);

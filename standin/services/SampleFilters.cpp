@@ -52,6 +52,14 @@ QString rowText(const QJsonObject& row, const QString& field) {
 }
 
 bool keeps(const QJsonObject& row, const QJsonObject& filter, const QVariantList& arguments) {
+    // Fixed field values, such as the status a list shows by default.
+    const QJsonObject where = filter.value(QLatin1String("where")).toObject();
+    for (auto it = where.begin(); it != where.end(); ++it) {
+        const QJsonArray values =
+            it.value().isArray() ? it.value().toArray() : QJsonArray{it.value()};
+        if (!values.contains(row.value(it.key())))
+            return false;
+    }
     const QJsonArray all = filter.value(QLatin1String("all")).toArray();
     const QJsonObject match = filter.value(QLatin1String("match")).toObject();
     for (auto it = match.begin(); it != match.end(); ++it) {
@@ -110,6 +118,10 @@ QJsonValue replaced(const QJsonValue& node, const QStringList& steps, int at,
 
 QJsonValue filtered(const QJsonValue& answer, const QJsonObject& filter,
                     const QVariantList& arguments) {
+    // A filter the arguments switch off: "Show Reviewed" asks for every row.
+    if (filter.contains(QLatin1String("unless")) &&
+        SampleArguments::caseApplies(filter.value(QLatin1String("unless")).toObject(), arguments))
+        return answer;
     if (filter.value(QLatin1String("single")).toBool()) {
         // One record out of a table: the first row that stays, else the answer for none.
         const QString rows = filter.value(QLatin1String("rows")).toString(QStringLiteral("Result"));

@@ -17,6 +17,9 @@ class StandinServer;
 //                                        the last day: a row stays when its day lies between
 //    "words": {"3": ["Name", "OwnerName"]},  argument path -> row fields: a row stays when each
 //                                        word of the argument's text is in one of the fields
+//    "where": {"Status": "Pending"},    row field -> a value (or a list of values) it must hold
+//    "unless": {"3": true},              the filter is skipped when the arguments hold this, as
+//                                        a case's "when" (a "Show Reviewed" switch that is on)
 //    "all": [-1, 0],                     argument values that ask for every row (a missing or
 //                                        null argument, an empty text or list always do)
 //    "count": ["RecordCount"],           answer fields set to the number of rows that stayed

@@ -2,12 +2,11 @@
 #include <memory>
 
 #include "../platform/soap/AwaitToken.h"
-#include "StandinFixture.h"
 #include "StandinPaths.h"
+#include "StandinSession.h"
 #include "WireCheck.h"
 #include "bussiness/ServiceLocator.h"
 #include "gateway/AmfGateway.h"
-#include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/RemoteObject.h"
@@ -22,11 +21,11 @@
 // what the sample hospital answers.
 class ServicesStandinTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<StandinFixture> fixture;
+    std::unique_ptr<StandinSession> session;
 
-    StandinServer& server() { return fixture->server(); }
+    StandinServer& server() { return session->server(); }
     AmfGateway& gateway() { return AmfGateway::of(server()); }
-    ServiceLocator* services() { return ServiceLocator::getInstance(); }
+    ServiceLocator* services() { return session->services(); }
     GatewayCall lastCall(const QString& operation) {
         const QList<GatewayCall> calls = gateway().callsOf(operation);
         return calls.isEmpty() ? GatewayCall() : calls.last();
@@ -34,21 +33,12 @@ class ServicesStandinTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        fixture = std::make_unique<StandinFixture>();
-        QVERIFY(fixture->isRunning());
-        ModelLocator::resetInstance();
-        ModelLocator* model = ModelLocator::getInstance();
-        model->applyDeploymentSettings();
-        model->setHOSPITAL_KEY(54);
-        model->USER_DATA()->setUsername(QStringLiteral("jdoe"));
-        model->USER_DATA()->setMemberId(8);
-        model->USER_DATA()->setUserNumber(31);
+        session = std::make_unique<StandinSession>();
+        QVERIFY(session->isRunning());
+        session->user()->setMemberId(8);
+        session->user()->setUserNumber(31);
     }
-    void cleanup() {
-        ServiceLocator::clearInstance();
-        ModelLocator::resetInstance();
-        fixture.reset();
-    }
+    void cleanup() { session.reset(); }
 
     void everyRemoteOperationAnswers() {
         struct Pending {
@@ -189,10 +179,9 @@ private Q_SLOTS:
         QCOMPARE(outcome.fault.faultString, QStringLiteral("Try later"));
 
         // Or through the sample data of the class.
-        server().setData(QStringLiteral("services/SchedulerService"),
-                         QJsonDocument::fromJson(R"({"operations": {"GetAllRoom": {"result":
-                             {"IsSuccess": false, "Message": "No rooms"}}}})")
-                             .object());
+        QVERIFY(session->setServiceData(QStringLiteral("SchedulerService"),
+                                        R"({"operations": {"GetAllRoom": {"result":
+                             {"IsSuccess": false, "Message": "No rooms"}}}})"));
         outcome = awaitToken(services()->schedulerServices->GetAllRoom(54));
         QCOMPARE(Record::from(outcome.result).value(QStringLiteral("Message")).toString(),
                  QStringLiteral("No rooms"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "startup/TestProgram.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QTest>
@@ -39,7 +41,5 @@ template <typename TestObject> int run(int argc, char** argv) {
 
 } // namespace TimeZoneTest
 
-#define TIMEZONE_TEST_MAIN(TestObject)                                                             \
-    int main(int argc, char** argv) {                                                              \
-        return TimeZoneTest::run<TestObject>(argc, argv);                                          \
-    }
+// Registers the test object with the test program, as QTEST_MAIN does (TestProgram.h).
+#define TIMEZONE_TEST_MAIN(TestObject) TESTPROGRAM_ADD(TimeZoneTest::run<TestObject>)

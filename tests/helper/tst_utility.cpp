@@ -1,5 +1,6 @@
 #include "TimeZoneTestMain.h"
 
+#include "helper/HTMLClean.h"
 #include "helper/HtmlEntities.h"
 #include "helper/Utility.h"
 #include "model/ModelLocator.h"
@@ -76,6 +77,8 @@ private slots:
     void formatClientMessageText();
     void emptyTextThroughEveryChain();
     void fastFormsFollowTheRules();
+    void tagsGoInTurnAsTheRuleSays();
+    void cleanersFollowTheirPatterns();
     void largeTextsStayFast();
 };
 
@@ -577,6 +580,64 @@ QString literalStrip(const QString& text) {
     return result;
 }
 
+// The same with a replacement and a list of kept tags, as filterTags states it.
+QString literalReplace(const QString& text, const QString& kept, const QString& replacement) {
+    static const QRegularExpression tagForm(QStringLiteral("<[^>\\s]+(?:\\s[^>]+)?>"));
+    const QRegularExpression keptForm(QStringLiteral("</?(?:%1)(?:>| [^>]*>)").arg(kept),
+                                      QRegularExpression::CaseInsensitiveOption);
+    QStringList tags;
+    for (auto it = tagForm.globalMatch(text); it.hasNext();) {
+        const QString tag = it.next().captured(0);
+        if (!tags.contains(tag) && (kept.isEmpty() || !keptForm.match(tag).hasMatch()))
+            tags.append(tag);
+    }
+    QString result = text;
+    for (const QString& tag : tags)
+        result.replace(tag, replacement);
+    return result;
+}
+
+QString literalMapMatches(const QString& source, const QRegularExpression& re, bool upper) {
+    QString out;
+    qsizetype last = 0;
+    for (auto it = re.globalMatch(source); it.hasNext();) {
+        const auto match = it.next();
+        out += source.mid(last, match.capturedStart() - last);
+        out += upper ? match.captured(0).toUpper() : match.captured(0).toLower();
+        last = match.capturedEnd();
+    }
+    return out + source.mid(last);
+}
+
+const QRegularExpression& literalTag() {
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    return tag;
+}
+
+QString literalLowerCase(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("\\{\\w+\\}"));
+    return literalMapMatches(literalMapMatches(text, literalTag(), false), placeholder, true);
+}
+
+QString literalClear(const QString& text) {
+    QString result = text;
+    result.remove(literalTag());
+    result.replace(QRegularExpression(QStringLiteral("[\\r\\n]")), QStringLiteral(" "));
+    result.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    return result;
+}
+
+QString literalRichText(const QString& text) {
+    QString result = text;
+    if (const qsizetype lineFeed = result.indexOf(QLatin1Char('\n')); lineFeed >= 0)
+        result.remove(lineFeed, 1);
+    result = Utility::removeAttributesFromString(result.trimmed(), {QStringLiteral("STYLE")});
+    result = Utility::removeTagsFromString(result, {"DIV", "SPAN", "FONT", "TEXTFORMAT"});
+    result.replace(QRegularExpression(QStringLiteral(">\\s+")), QStringLiteral(">"));
+    result.replace(QRegularExpression(QStringLiteral("\\s+<")), QStringLiteral("<"));
+    return literalLowerCase(result);
+}
+
 QString randomText(QRandomGenerator& random, const QStringList& pieces, int length) {
     QString text;
     for (int i = 0; i < length; ++i)
@@ -602,17 +663,60 @@ void TestUtility::fastFormsFollowTheRules() {
     }
 }
 
+void TestUtility::tagsGoInTurnAsTheRuleSays() {
+    // Tags inside tags, "<" that opens none, and tags that a removal joins together.
+    QRandomGenerator random(20261228);
+    const QStringList pieces = {"<",      ">",     "b",      "a", " ",     "<b>", "</b>",
+                                "<a x>",  "<<b>>", "<a <b>", "x", "<a<b>", "b>",  "<b x",
+                                "<br  >", "< b>",  "<a",     "|", "\n",    "<i>", "a>"};
+    for (int round = 0; round < 2000; ++round) {
+        const QString text = randomText(random, pieces, 4 + round % 40);
+        for (const QString& replacement : {QString(), QStringLiteral("|"), QStringLiteral("ab")}) {
+            for (const QString& kept : {QString(), QStringLiteral("b")}) {
+                QVERIFY2(
+                    Utility::replaceHtmlTags(text, kept, replacement) ==
+                        literalReplace(text, kept, replacement),
+                    qPrintable(QString("[%1] kept \"%2\" by \"%3\"").arg(text, kept, replacement)));
+            }
+        }
+    }
+}
+
+void TestUtility::cleanersFollowTheirPatterns() {
+    QRandomGenerator random(20261229);
+    const QStringList pieces = {"<",        ">",      " ",        "\n",    "\r",     "\t",
+                                "\v",       "x",      "{ab}",     "{",     "}",      "_",
+                                "<B>",      "<P  >",  "</Div>",   "{X_1}", "\u00a0", "<",
+                                "<SPAN a>", "\u00e9", "{\u00e9}", "> <",   "  "};
+    for (int round = 0; round < 3000; ++round) {
+        const QString text = randomText(random, pieces, 2 + round % 30);
+        const QByteArray shown = text.toUtf8().toPercentEncoding();
+        QVERIFY2(Utility::clearHtmlTags(text) == literalClear(text), shown.constData());
+        QVERIFY2(Utility::lowerCaseAllTags(text) == literalLowerCase(text), shown.constData());
+        QVERIFY2(Utility::cleanRichText(text, {QStringLiteral("STYLE")}) == literalRichText(text),
+                 shown.constData());
+        QVERIFY2(Utility::cleanHtmlAtribute(text, {}) ==
+                     literalMapMatches(text, literalTag(), false),
+                 shown.constData());
+    }
+}
+
 void TestUtility::largeTextsStayFast() {
-    QString references, tags;
+    QString references, tags, strays;
     for (int i = 0; i < 100000; ++i) {
         references += QStringLiteral("&#%1;").arg(65 + i % 26);
         tags += QStringLiteral("<a href=\"x%1\">w</a> ").arg(i % 2000);
     }
+    // Many distinct tags, each after a "<" that opens none: removed in turn, not one by one.
+    for (int i = 0; i < 20000; ++i)
+        strays += QStringLiteral("a <<b class=\"c%1\">x</b> < y ").arg(i);
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(Utility::htmlDecode(references).size(), 100000);
     QCOMPARE(Utility::stripHtmlTags(tags).size(), 200000);
     QCOMPARE(Utility::convertHTMLTagsToString(tags).size(), 200000);
+    QCOMPARE(Utility::stripHtmlTags(strays), QStringLiteral("a x < y ").repeated(20000));
+    QCOMPARE(HTMLClean::stripHtmlTags(strays).size(), 20000 * 8);
     // Well under a second here; the bound only catches work that grows with the square.
     QVERIFY2(timer.elapsed() < 10000, "large texts took too long");
 }

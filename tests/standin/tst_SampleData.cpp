@@ -1,5 +1,3 @@
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,20 +8,26 @@
 #include <memory>
 
 #include "../platform/soap/AwaitToken.h"
-#include "StandinFixture.h"
+#include "SampleAnswerRows.h"
+#include "StandinSession.h"
 #include "bussiness/ServiceLocator.h"
 #include "bussiness/application/ApplicationToolService.h"
 #include "bussiness/contact/ClientService.h"
+#include "bussiness/contact/DIDodeduzaPetService.h"
 #include "bussiness/contact/PetService.h"
+#include "bussiness/halverns/DailyOverviewService.h"
 #include "bussiness/halverns/HalvernClientService.h"
+#include "bussiness/halverns/HalvernsScheduleService.h"
+#include "bussiness/halverns/MailingAddressServices.h"
 #include "bussiness/halverns/PostCardServices.h"
 #include "bussiness/halverns/ReportService.h"
+#include "bussiness/halverns/SurveyBackendMessageServices.h"
 #include "bussiness/halverns/SurveyClientServices.h"
 #include "bussiness/review/HalvernsHospitalReview.h"
+#include "bussiness/schedule/BSClientTaskService.h"
 #include "bussiness/schedule/SchedulerService.h"
+#include "bussiness/transaction/TransactionService.h"
 #include "gateway/StandinJson.h"
-#include "model/ModelLocator.h"
-#include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
 #include "vo/PaginationParam.h"
 #include "vo/halverns/PaginationVo.h"
@@ -31,14 +35,6 @@
 
 namespace {
 const QString kRiverside = QStringLiteral("54");
-
-QStringList serviceFiles() {
-    QStringList names;
-    const QDir dir(StandinServer::defaultDataDir() + QStringLiteral("/services"));
-    for (const QString& file : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
-        names.append(QStringLiteral("services/") + file.chopped(5));
-    return names;
-}
 
 // Numbers in a JSON text, outside its strings, that are whole and written with a point or an
 // exponent; and the "$double" markers written out.
@@ -226,10 +222,6 @@ QVariantList rowsOf(AsyncToken* token) {
     return resultOf(token).value(QStringLiteral("Result")).toList();
 }
 
-QVariant page(int index, int size = 10) {
-    return QVariant::fromValue(PaginationParam{index, size});
-}
-
 ReportDateParamVo period(const QString& option, int year, int month = 1, int day = 1,
                          int week = 1) {
     ReportDateParamVo period;
@@ -263,11 +255,11 @@ QStringList labelsOf(const QVariantList& rows) {
 // have passed where a screen shows the past, and report periods with their real days.
 class SampleDataTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<StandinFixture> fixture;
+    std::unique_ptr<StandinSession> session;
 
-    ServiceLocator* services() { return ServiceLocator::getInstance(); }
+    ServiceLocator* services() { return session->services(); }
     QJsonObject operationsOf(const QString& name) {
-        return fixture->server()
+        return session->server()
             .data(name)
             .toObject()
             .value(QLatin1String("operations"))
@@ -276,33 +268,23 @@ class SampleDataTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        fixture = std::make_unique<StandinFixture>();
-        QVERIFY(fixture->isRunning());
-        ModelLocator::resetInstance();
-        ModelLocator* model = ModelLocator::getInstance();
-        model->applyDeploymentSettings();
-        model->setHOSPITAL_KEY(54);
-        model->USER_DATA()->setUsername(QStringLiteral("demo"));
+        session = std::make_unique<StandinSession>(QStringLiteral("demo"));
+        QVERIFY(session->isRunning());
     }
-    void cleanup() {
-        ServiceLocator::clearInstance();
-        ModelLocator::resetInstance();
-        fixture.reset();
-    }
+    void cleanup() { session.reset(); }
 
     void numbersKeepTheTypeTheirTextGives_data() {
         QTest::addColumn<QString>("name");
-        for (const QString& name : serviceFiles())
+        for (const QString& name : StandinSession::serviceFiles())
             QTest::newRow(qPrintable(name)) << name;
     }
     void numbersKeepTheTypeTheirTextGives() {
         QFETCH(QString, name);
-        QFile file(StandinServer::defaultDataDir() + QLatin1Char('/') + name +
-                   QStringLiteral(".json"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const auto [written, markers] = wholeDoublesIn(file.readAll());
+        const QByteArray text = StandinSession::fileText(name);
+        QVERIFY(!text.isEmpty());
+        const auto [written, markers] = wholeDoublesIn(text);
         // Each whole number written with a point goes out as a double, as do the markers.
-        QCOMPARE(doubleMarkers(fixture->server().data(name)), written + markers);
+        QCOMPARE(doubleMarkers(session->server().data(name)), written + markers);
     }
 
     void idsAreUniqueInTheirKind_data() { numbersKeepTheTypeTheirTextGives_data(); }
@@ -311,7 +293,7 @@ private Q_SLOTS:
         // A list's rows are told apart by the fields the changes find them by, where a change
         // finds them: two rows alike there would be marked together.
         QHash<QString, QStringList> matchedBy;
-        for (const QString& file : serviceFiles()) {
+        for (const QString& file : StandinSession::serviceFiles()) {
             const QJsonObject operations = operationsOf(file);
             std::function<void(const QJsonValue&)> gather = [&](const QJsonValue& value) {
                 if (value.isArray()) {
@@ -446,7 +428,7 @@ private Q_SLOTS:
         };
         QMap<QPair<QString, qint64>, QList<Patient>> patients;
         QMap<QPair<QString, qint64>, QList<Patient>> clients;
-        for (const QString& file : serviceFiles()) {
+        for (const QString& file : StandinSession::serviceFiles()) {
             for (const Answer& answer : answersOf(operationsOf(file))) {
                 // Results not matched to a patient carry the lab's own ids.
                 if (answer.where.contains(QLatin1String("Unassociated")))
@@ -539,6 +521,55 @@ private Q_SLOTS:
         const Record client =
             resultOf(services()->clientInfoServices->GetClientDetail(hospital, "demo", patient));
         QCOMPARE(client.value(QStringLiteral("IsSuccess")), QVariant(false));
+    }
+
+    void aListOfOneRecordHoldsOnlyThatRecordsRows_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("record");
+        QTest::addColumn<int>("other");
+        QTest::newRow("a client's patients") << "pets"
+                                             << "OwnerId" << 101 << 102;
+        QTest::newRow("a client's patient names") << "pet names"
+                                                  << "OwnerId" << 102 << 987654;
+        QTest::newRow("a patient's tasks") << "tasks"
+                                           << "TaskObjectId" << 201 << 987654;
+        QTest::newRow("a task's comments") << "comments"
+                                           << "TaskId" << 1501 << 987654;
+        QTest::newRow("a client's visits") << "stats"
+                                           << "ClientId" << 101 << 102;
+        QTest::newRow("a patient's invoices") << "invoices"
+                                              << "PetId" << 201 << 202;
+    }
+    void aListOfOneRecordHoldsOnlyThatRecordsRows() {
+        QFETCH(QString, list);
+        QFETCH(QString, field);
+        QFETCH(int, record);
+        QFETCH(int, other);
+        const auto rows = [&](int id) {
+            if (list == QLatin1String("pets"))
+                return rowsOf(services()->diDodeduzaPetInfo->GetPetsByOwnerId(id, 54));
+            if (list == QLatin1String("pet names"))
+                return rowsOf(
+                    services()->petInfoServices->GetPetNamesByOwnerId(54, "demo", id, ""));
+            if (list == QLatin1String("tasks"))
+                return rowsOf(services()->bsClientService->GetTaskByPet(id, 54));
+            if (list == QLatin1String("comments"))
+                return rowsOf(services()->bsClientService->GetTaskComment(id, 54));
+            if (list == QLatin1String("invoices"))
+                return rowsOf(
+                    services()->transactionServices->GetInvoiceHistory(54, 101, id, page(1)));
+            const QVariant stats = resultOf(services()->clientInfoServices->GetClientStats(54, id))
+                                       .value(QStringLiteral("Result"));
+            return Record::from(stats).contains(field) ? QVariantList{stats} : QVariantList{};
+        };
+        const QVariantList own = rows(record);
+        QVERIFY(!own.isEmpty());
+        for (const QVariant& row : own)
+            QCOMPARE(Record::from(row).value(field).toInt(), record);
+        for (const QVariant& row : rows(other))
+            QVERIFY2(Record::from(row).value(field).toInt() != record,
+                     qPrintable(field + QLatin1Char(' ') + QString::number(record)));
     }
 
     void eachHospitalHasItsOwnDoctorsRoomsAndRows() {
@@ -636,17 +667,99 @@ private Q_SLOTS:
         });
         QCOMPARE(counters.value(QStringLiteral("LockedUser")).toInt(), locked.size());
 
-        // A postcard batch counts the recipients it lists.
+        // The other badges count the rows their lists show by default: those not yet reviewed.
+        DailyOverviewService* overview = services()->dailyOverviewServices;
+        const QList<QPair<QString, std::function<AsyncToken*(int)>>> lists{
+            {"InvalidEmailFormatCount",
+             [&](int index) {
+                 return overview->GetClientWithInvalidEmailFormat(54, false, false, page(index));
+             }},
+            {"EmailBounceCount",
+             [&](int index) { return overview->GetDailyBouncedEmail(page(index), false, false); }},
+            {"ActiveWithDeceasedDateCount",
+             [&](int index) {
+                 return overview->GetActivePatientWithDeacesedDate(page(index), false, false);
+             }},
+            {"AddressLine2Count",
+             [&](int index) {
+                 return overview->GetClientWithAddressLine2(page(index), false, false);
+             }},
+            {"AppointmentConfirmedCount",
+             [&](int index) {
+                 return overview->GetDailyConfirmedAppointment(54, from, to, QVariantList{}, false,
+                                                               false, page(index));
+             }},
+            {"NCOAReportCount",
+             [&](int index) {
+                 return services()->mailingHalvernsAddress->GetNCOAReport(54, false, false,
+                                                                          page(index));
+             }},
+            {"PostcardOnReviewedCount",
+             [&](int index) {
+                 return services()->postCardServices->GetEntryPostcard(54, false, false,
+                                                                       page(index));
+             }},
+        };
+        for (const auto& [counter, call] : lists)
+            QVERIFY2(counters.value(counter).toInt() == allPages(call).size(),
+                     qPrintable(counter + QStringLiteral(" is ") +
+                                counters.value(counter).toString() + QStringLiteral(", its list ") +
+                                QString::number(allPages(call).size())));
+        int pendingLogs = 0;
+        for (const QVariant& row : allPages([&](int index) {
+                 return services()->healthLogService->GetHealthLogByRange(
+                     54, QStringLiteral("Pending"), false, from, to, page(index));
+             }))
+            pendingLogs +=
+                Record::from(row).value(QStringLiteral("Status")).toString() == "Pending" ? 1 : 0;
+        QCOMPARE(counters.value(QStringLiteral("PendingHealthLog")).toInt(), pendingLogs);
+
+        // A postcard batch counts the recipients it lists, reviewed or not.
         PostCardServices* postcards = services()->postCardServices;
         for (const QVariant& value :
              rowsOf(postcards->GetPostcardRecipientGroups(54, false, false, page(1)))) {
             const Record batch = Record::from(value);
-            const QVariantList recipients = allPages([&](int index) {
-                return postcards->GetPostcardRecipientListByBatch(
-                    54, batch.value(QStringLiteral("BatchId")).toString(), false, false,
-                    page(index));
-            });
+            QVariantList recipients;
+            // The switch lists those not yet reviewed, or the reviewed ones.
+            for (const bool reviewed : {false, true})
+                recipients += allPages([&](int index) {
+                    return postcards->GetPostcardRecipientListByBatch(
+                        54, batch.value(QStringLiteral("BatchId")).toString(), reviewed, reviewed,
+                        page(index));
+                });
             QCOMPARE(batch.value(QStringLiteral("Count")).toInt(), recipients.size());
+        }
+
+        // A postcard entry counts the recipients its detail lists.
+        for (const bool approved : {false, true})
+            for (const QVariant& value : allPages([&](int index) {
+                     return postcards->GetEntryPostcard(54, approved, approved, page(index));
+                 })) {
+                const Record entry = Record::from(value);
+                const QVariantList recipients = allPages([&](int index) {
+                    return postcards->GetPostcardDetail(54, entry.value(QStringLiteral("Id")),
+                                                        page(index));
+                });
+                QCOMPARE(entry.value(QStringLiteral("RecipientCount")).toInt(), recipients.size());
+            }
+
+        // A mail folder counts the new messages it lists.
+        SurveyBackendMessageServices* mail = services()->messageClient;
+        QVariantList folders = rowsOf(mail->GetMessageFolder(54, 0));
+        QVERIFY(!folders.isEmpty());
+        while (!folders.isEmpty()) {
+            const Record folder = Record::from(folders.takeFirst());
+            folders += folder.value(QStringLiteral("SubFolder")).toList();
+            int fresh = 0;
+            for (const QVariant& row : allPages([&](int index) {
+                     return mail->GetMessagesByFolder(54, 0, folder.value(QStringLiteral("Id")),
+                                                      page(index), QString(""), false);
+                 }))
+                fresh += Record::from(row).value(QStringLiteral("Flag")).toString() == "Newly";
+            QCOMPARE(folder.value(QStringLiteral("NewCount")).toInt(), fresh);
+            // The site's counters count the new messages of the inbox.
+            if (folder.value(QStringLiteral("Title")).toString() == QLatin1String("Inbox"))
+                QCOMPARE(counters.value(QStringLiteral("NewMessagesCount")).toInt(), fresh);
         }
 
         // A survey's statuses count its takers.
@@ -692,6 +805,67 @@ private Q_SLOTS:
                 QCOMPARE(Record::from(items.at(day - 1)).value(QStringLiteral("Total")).toDouble(),
                          logins);
             }
+        }
+    }
+
+    void aTaskOfASeriesNamesASeriesThatIsThere() {
+        // The task lists put a midnight copy before every series row that names a series:
+        // only an occurrence names one, and that series is a task of the data.
+        QSet<qint64> series;
+        QList<QPair<QString, QJsonObject>> members;
+        for (const QString& file : StandinSession::serviceFiles())
+            for (const Answer& answer : answersOf(operationsOf(file)))
+                eachRow(answer.value, [&](const QJsonObject& row) {
+                    if (!row.contains(QLatin1String("TaskId")) ||
+                        !row.contains(QLatin1String("RecurringId")))
+                        return;
+                    if (row.value(QLatin1String("IsRecurring")).toBool())
+                        series.insert(idOf(row.value(QLatin1String("TaskId"))));
+                    if (idOf(row.value(QLatin1String("RecurringId"))) > 0)
+                        members.append({file + QStringLiteral(": ") + answer.where, row});
+                });
+        QVERIFY(!series.isEmpty());
+        QStringList problems;
+        for (const auto& [where, row] : members) {
+            const qint64 task = idOf(row.value(QLatin1String("TaskId")));
+            const qint64 of = idOf(row.value(QLatin1String("RecurringId")));
+            if (row.value(QLatin1String("IsRecurring")).toBool())
+                problems
+                    << QStringLiteral("%1: series %2 names series %3").arg(where).arg(task).arg(of);
+            else if (!series.contains(of))
+                problems << QStringLiteral("%1: task %2 of the unknown series %3")
+                                .arg(where)
+                                .arg(task)
+                                .arg(of);
+        }
+        REPORT_PROBLEMS(problems);
+    }
+
+    void reviewTotalsAgreeWithTheRatings() {
+        HalvernsHospitalReview* reviews = services()->halvernsReviews;
+        QHash<QString, Record> totals;
+        for (const QVariant& row : rowsOf(reviews->GetObjectReviews(0, 54)))
+            totals.insert(Record::from(row).value(QStringLiteral("SourceEngine")).toString(),
+                          Record::from(row));
+        for (const QVariant& value : rowsOf(reviews->GetVetReviewSources(54))) {
+            const Record site = Record::from(value);
+            const QString code = site.value(QStringLiteral("CodeName")).toString();
+            int count = 0;
+            double stars = 0;
+            for (const QVariant& rating : rowsOf(reviews->GetRatingReviews(
+                     54, false, false, site.value(QStringLiteral("SourceId")), true, true))) {
+                const double star = Record::from(rating).value(QStringLiteral("Rating")).toDouble();
+                const int times = Record::from(rating).value(QStringLiteral("TotalCount")).toInt();
+                // Whole stars from 1 to 5, as a review site gives them.
+                QVERIFY2(star >= 1 && star <= 5 && star == std::floor(star), qPrintable(code));
+                count += times;
+                stars += star * times;
+            }
+            const Record total = totals.value(code);
+            QCOMPARE(total.value(QStringLiteral("TotalReview"), 0).toInt(), count);
+            if (count > 0)
+                QCOMPARE(std::round(stars / count * 10) / 10,
+                         total.value(QStringLiteral("AverageReview")).toDouble());
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "model/ModelLocator.h"
 #include "platform/config/DeploymentSettings.h"
+#include "platform/soap/WebService.h"
 
 StandinFixture::StandinFixture()
     : m_server(std::make_unique<StandinServer>()) {
@@ -16,4 +17,6 @@ StandinFixture::StandinFixture()
 
 StandinFixture::~StandinFixture() {
     DeploymentSettings::instance().clear();
+    // The next server is another run's.
+    WebService::forgetDescriptions();
 }

@@ -99,7 +99,11 @@ private slots:
     void suspendedNoticesResumeAsOneRefresh() {
         ArrayCollection c;
         QSignalSpy spy(&c, &ArrayCollection::collectionChanged);
-        c.addAll(rows({1, 2, 3, 4}));
+        c.disableAutoUpdate();
+        for (const QVariant& added : rows({1, 2, 3, 4}))
+            c.addItem(added);
+        QCOMPARE(spy.size(), 0);
+        c.enableAutoUpdate();
         QCOMPARE(spy.size(), 1);
         QCOMPARE(spy.first().first().value<CollectionChange>().kind, CollectionChange::Refresh);
 
@@ -107,6 +111,67 @@ private slots:
         c.disableAutoUpdate();
         c.enableAutoUpdate();
         QCOMPARE(spy.size(), 0); // nothing changed, nothing to say
+    }
+
+    // Appended rows are announced as one "add" of the rows that joined the view, where they
+    // join its end; otherwise the view changed as a whole.
+    void addAllAnnouncesTheRowsThatJoinTheView_data() {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QList<int>>("added");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("location");
+        QTest::addColumn<QList<int>>("announced");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::newRow("plain") << "" << QList<int>{7, 2, 8} << CollectionChange::Add << 3
+                               << QList<int>{7, 2, 8} << QList<int>{5, 1, 6, 7, 2, 8};
+        QTest::newRow("filtered") << "odd" << QList<int>{7, 2, 9} << CollectionChange::Add << 2
+                                  << QList<int>{7, 9} << QList<int>{5, 1, 7, 9};
+        QTest::newRow("none passes the filter")
+            << "odd" << QList<int>{2, 8} << CollectionChange::Refresh << -1 << QList<int>{}
+            << QList<int>{5, 1};
+        QTest::newRow("sorted") << "sorted" << QList<int>{7, 2, 8} << CollectionChange::Refresh
+                                << -1 << QList<int>{} << QList<int>{1, 2, 5, 6, 7, 8};
+        QTest::newRow("last rows only")
+            << "last three" << QList<int>{7, 2} << CollectionChange::Refresh << -1 << QList<int>{}
+            << QList<int>{6, 7, 2};
+    }
+    void addAllAnnouncesTheRowsThatJoinTheView() {
+        QFETCH(QString, view);
+        QFETCH(QList<int>, added);
+        QFETCH(QString, kind);
+        QFETCH(int, location);
+        QFETCH(QList<int>, announced);
+        QFETCH(QList<int>, shown);
+        ArrayCollection c(rows({5, 1, 6}));
+        if (view == "odd") {
+            c.setFilterFunction(
+                [](const QVariant& r) { return Record::from(r)["id"].toInt() % 2; });
+        } else if (view == "sorted") {
+            c.setSortFunction(ArrayCollection::byField("id"));
+        } else if (view == "last three") {
+            // Judges a row by its place in the whole list.
+            c.setFilterFunction([&c](const QVariant& r) {
+                const QVariantList& all = c.sourceRows();
+                for (int i = 0; i < all.size(); ++i)
+                    if (ArrayCollection::sameRow(all.at(i), r))
+                        return i >= all.size() - 3;
+                return false;
+            });
+        }
+        QVariantList addedRows;
+        for (int id : added)
+            addedRows.append(QVariant::fromValue(row(id)));
+        QSignalSpy spy(&c, &ArrayCollection::collectionChanged);
+        c.addAll(addedRows);
+        QCOMPARE(spy.size(), 1);
+        const auto change = spy.first().first().value<CollectionChange>();
+        QCOMPARE(change.kind, kind);
+        QCOMPARE(change.location, location);
+        QList<int> announcedIds;
+        for (const QVariant& v : change.items)
+            announcedIds.append(Record::from(v)["id"].toInt());
+        QCOMPARE(announcedIds, announced);
+        QCOMPARE(ids(c), shown);
     }
 
     void replaceResetAndUpdate() {

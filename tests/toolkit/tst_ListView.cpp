@@ -195,6 +195,38 @@ private slots:
             QVERIFY2(!row(list, i)->isSelected(), qPrintable(QString::number(i)));
     }
 
+    // A page appended under the reader: the list hears which rows came, keeps the rows it
+    // shows where they are and hands the rows in sight no new data.
+    void appendedRowsKeepTheRowsInSight() {
+        RowList fixture(makeRows(100));
+        ArrayCollection& rows = fixture.rows;
+        ListView& list = fixture.list;
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.setVerticalScrollPosition(1000);
+        const double position = list.verticalScrollPosition();
+        CountingRow* first = row(list, 25);
+        QVERIFY(first && first->isVisible());
+        const QRect where = first->geometry();
+        const int assignments = first->assignments;
+        QSignalSpy spy(&rows, &ArrayCollection::collectionChanged);
+
+        QVariantList page = makeRows(30);
+        rows.addAll(page);
+        QCoreApplication::processEvents();
+        QCOMPARE(spy.size(), 1);
+        const auto change = spy.first().first().value<CollectionChange>();
+        QCOMPARE(change.kind, CollectionChange::Add);
+        QCOMPARE(change.location, 100);
+        QCOMPARE(change.items.size(), 30);
+        QCOMPARE(list.verticalScrollPosition(), position);
+        QCOMPARE(row(list, 25), first);
+        QCOMPARE(first->geometry(), where);
+        QCOMPARE(first->assignments, assignments);
+        QVERIFY(uncovered(list).isEmpty());
+        list.setVerticalScrollPosition(list.maxScrollPosition());
+        QCOMPARE(row(list, 129)->geometry().bottom(), 399);
+    }
+
     void tapSelectsAndReportsTheRow() {
         RowList fixture(makeRows(5));
         ListView& list = fixture.list;

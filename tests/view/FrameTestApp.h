@@ -4,6 +4,7 @@
 #include "assets/Assets.h"
 #include "helper/SkinPictures.h"
 #include "helper/alert/Alert.h"
+#include "helper/alert/LoaderMessage.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ApplicationEventReceiver.h"
@@ -11,11 +12,15 @@
 #include "toolkit/Event.h"
 #include "toolkit/ItemRenderer.h"
 #include "toolkit/ListView.h"
+#include "toolkit/UrlOpener.h"
 #include "toolkit/ViewNavigator.h"
+#include "toolkit/ViewRegistry.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+
+#include <memory>
 
 // The application window of the frame screens' tests: four tabs, a receiver that records the
 // bubbling events reaching the application, and helpers to answer alerts.
@@ -69,6 +74,17 @@ public:
     static void flushDeletes() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Closes the window and clears what its screens leave for the next test: the busy strip,
+    // the URL opener and the screens registered by name.
+    static void close(std::unique_ptr<FrameTestApp>& app) {
+        app.reset();
+        flushDeletes();
+        LoaderMessage::hide();
+        toolkit::UrlOpener::setOpener({});
+        for (const QString& name : toolkit::ViewRegistry::names())
+            toolkit::ViewRegistry::remove(name);
     }
 
     // Waits out the navigator's slide first, so the picture shows the screen itself.

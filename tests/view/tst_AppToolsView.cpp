@@ -1,5 +1,5 @@
 #include "FrameTestApp.h"
-#include "StandinFixture.h"
+#include "StandinSession.h"
 #include "bussiness/ServiceLocator.h"
 #include "gateway/AmfGateway.h"
 #include "helper/wrapper/ConfigurationWrapper.h"
@@ -64,22 +64,14 @@ class TestAppToolsView : public QObject {
 
 private slots:
     void init() {
-        m_standin = std::make_unique<StandinFixture>();
+        m_standin = std::make_unique<StandinSession>();
         QVERIFY(m_standin->isRunning());
-        ModelLocator::resetInstance();
-        ServiceLocator::clearInstance();
-        ModelLocator* model = ModelLocator::getInstance();
-        model->applyDeploymentSettings();
-        model->setHOSPITAL_KEY(54);
-        model->USER_DATA()->setUsername("jdoe");
-        model->USER_DATA()->setisSuperUser(true);
+        m_standin->user()->setisSuperUser(true);
         opened.clear();
     }
     void cleanup() {
         FrameTestApp::flushDeletes();
         MenuRows::setPermissionCheck({});
-        ServiceLocator::clearInstance();
-        ModelLocator::resetInstance();
         m_standin.reset();
     }
 
@@ -298,7 +290,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<StandinFixture> m_standin;
+    std::unique_ptr<StandinSession> m_standin;
 };
 
 QTEST_MAIN(TestAppToolsView)

@@ -398,7 +398,7 @@ class TestScreenTour : public QObject {
 
     // The hospital the tour works at, and the one the member switches to during a load.
     static constexpr double TourHospital = 54;
-    static constexpr double OtherHospital = 101;
+    static constexpr double OtherHospital = 102;
     // Long enough to switch or go back while the answer is out, short of the call's deadline.
     static constexpr int HeldAnswerMs = 400;
     static constexpr int FirstCallMs = 1500;

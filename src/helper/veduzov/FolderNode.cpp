@@ -59,3 +59,24 @@ bool FolderNode::isCleared(const Record& node, const QString& flag) {
     const QVariant value = node.value(flag);
     return value.metaType().id() == QMetaType::Bool && !value.toBool();
 }
+
+QList<Record> FolderNode::records(const QVariantList& rows) {
+    QList<Record> records;
+    for (const QVariant& row : rows)
+        records << Record::from(row);
+    return records;
+}
+
+void FolderNode::hangRows(Record& node, const QString& idField, QList<bool>& placed,
+                          const std::function<QVariant(int)>& parentOf,
+                          const std::function<Record(int)>& makeNode) {
+    const QVariant id = node.value(idField);
+    for (int i = 0; i < placed.size(); ++i) {
+        if (placed[i] || !sameId(parentOf(i), id))
+            continue;
+        placed[i] = true;
+        Record child = makeNode(i);
+        appendChild(node, child);
+        hangRows(child, idField, placed, parentOf, makeNode);
+    }
+}

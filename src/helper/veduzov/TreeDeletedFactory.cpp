@@ -5,20 +5,9 @@
 #include <QList>
 #include <functional>
 
-namespace {
-
-QList<Record> recordsOf(const QVariantList& rows) {
-    QList<Record> records;
-    for (const QVariant& row : rows)
-        records << Record::from(row);
-    return records;
-}
-
-} // namespace
-
 QVariantList TreeDeletedFactory::buildComboArrayFolder(const QVariantList& rows) {
     QVariantList flat;
-    for (const Record& row : recordsOf(rows)) {
+    for (const Record& row : FolderNode::records(rows)) {
         const QVariant id = FolderNode::idValue(row.value(QStringLiteral("SavedFolderID")));
         Record entry;
         entry.set(QStringLiteral("id"), id);
@@ -32,7 +21,7 @@ QVariantList TreeDeletedFactory::buildComboArrayFolder(const QVariantList& rows)
 }
 
 QVariantList TreeDeletedFactory::buildTreeFromResult(const QVariantList& rows) {
-    const QList<Record> records = recordsOf(rows);
+    const QList<Record> records = FolderNode::records(rows);
     // Where each row hangs: under its parent when that is deleted too, else under the root.
     QList<QVariant> hangsUnder;
     for (const Record& row : records) {
@@ -55,12 +44,9 @@ QVariantList TreeDeletedFactory::buildTreeFromResult(const QVariantList& rows) {
     root.set(QStringLiteral("ParentDummyID"), QString());
 
     QList<bool> placed(records.size(), false);
-    const std::function<void(Record&)> hang = [&](Record& node) {
-        const QVariant id = node.value(QStringLiteral("id"));
-        for (int i = 0; i < records.size(); ++i) {
-            if (placed[i] || !FolderNode::sameId(hangsUnder[i], id))
-                continue;
-            placed[i] = true;
+    FolderNode::hangRows(
+        root, QStringLiteral("id"), placed, [&hangsUnder](int i) { return hangsUnder[i]; },
+        [&records, &hangsUnder](int i) {
             Record child;
             child.set(QStringLiteral("id"),
                       FolderNode::idValue(records[i].value(QStringLiteral("SavedFolderID"))));
@@ -72,10 +58,7 @@ QVariantList TreeDeletedFactory::buildTreeFromResult(const QVariantList& rows) {
             child.set(QStringLiteral("parentID"),
                       records[i].value(QStringLiteral("ParentFolderID")));
             child.set(QStringLiteral("ParentDummyID"), hangsUnder[i]);
-            FolderNode::appendChild(node, child);
-            hang(child);
-        }
-    };
-    hang(root);
+            return child;
+        });
     return {QVariant::fromValue(root)};
 }

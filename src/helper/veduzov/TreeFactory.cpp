@@ -19,18 +19,13 @@ bool isPatientLinks(const Record& row) {
     return nameOf(row).toLower() == kPatientLinks;
 }
 
-// Hangs the rows below `node` depth first, in row order; `placed` marks the rows used.
+// Hangs the rows below `node` by their parent folder, each as `makeNode` makes it.
 void hangChildren(Record& node, const QList<Record>& rows, QList<bool>& placed,
                   const std::function<Record(const Record&)>& makeNode) {
-    const QVariant id = node.value(QStringLiteral("id"));
-    for (int i = 0; i < rows.size(); ++i) {
-        if (placed[i] || !FolderNode::sameId(rows[i].value(QStringLiteral("ParentFolderID")), id))
-            continue;
-        placed[i] = true;
-        Record child = makeNode(rows[i]);
-        FolderNode::appendChild(node, child);
-        hangChildren(child, rows, placed, makeNode);
-    }
+    FolderNode::hangRows(
+        node, QStringLiteral("id"), placed,
+        [&rows](int i) { return rows[i].value(QStringLiteral("ParentFolderID")); },
+        [&rows, &makeNode](int i) { return makeNode(rows[i]); });
 }
 
 Record folderNode(const Record& row, const QString& type) {
@@ -76,18 +71,11 @@ Record patientFolder(const Record& row) {
     return node;
 }
 
-QList<Record> recordsOf(const QVariantList& rows) {
-    QList<Record> records;
-    for (const QVariant& row : rows)
-        records << Record::from(row);
-    return records;
-}
-
 } // namespace
 
 QVariantList TreeFactory::buildComboArrayFolder(const QVariantList& rows) {
     QVariantList flat;
-    for (const Record& row : recordsOf(rows)) {
+    for (const Record& row : FolderNode::records(rows)) {
         Record entry;
         entry.set(QStringLiteral("id"),
                   FolderNode::idValue(row.value(QStringLiteral("SavedFolderID"))));
@@ -101,7 +89,7 @@ QVariantList TreeFactory::buildComboArrayFolder(const QVariantList& rows) {
 }
 
 QVariantList TreeFactory::buildTreeFromResult(const QVariantList& rows) {
-    const QList<Record> records = recordsOf(rows);
+    const QList<Record> records = FolderNode::records(rows);
     QList<bool> placed(records.size(), false);
     QVariantList roots;
     const auto topLevel = [&](bool patientLinks) {
@@ -138,7 +126,7 @@ QVariantList TreeFactory::buildTreeFromResult(const QVariantList& rows) {
 
 QVariantList TreeFactory::buildComboArrayDesktopFolder(const QVariantList& rows) {
     QVariantList flat;
-    for (const Record& row : recordsOf(rows)) {
+    for (const Record& row : FolderNode::records(rows)) {
         Record entry = row.shallowCopy();
         entry.set(QStringLiteral("TableName"), QStringLiteral("BookMarkFolder"));
         entry.set(QStringLiteral("name"), nameOf(row));
@@ -149,25 +137,17 @@ QVariantList TreeFactory::buildComboArrayDesktopFolder(const QVariantList& rows)
 }
 
 QVariantList TreeFactory::buildDesktopTreeFromResult(const QVariantList& flat) {
-    const QList<Record> records = recordsOf(flat);
+    const QList<Record> records = FolderNode::records(flat);
     QList<bool> placed(records.size(), false);
-    const std::function<void(Record&)> hang = [&](Record& node) {
-        const QVariant id = node.value(QStringLiteral("Oid"));
-        for (int i = 0; i < records.size(); ++i) {
-            if (placed[i] || !FolderNode::sameId(records[i].value(QStringLiteral("ParentId")), id))
-                continue;
-            placed[i] = true;
-            Record child = records[i];
-            FolderNode::appendChild(node, child);
-            hang(child);
-        }
-    };
     for (int i = 0; i < records.size(); ++i) {
         if (FolderNode::idNumber(records[i].value(QStringLiteral("ParentId"))) != 0)
             continue;
         placed[i] = true;
         Record root = records[i];
-        hang(root);
+        FolderNode::hangRows(
+            root, QStringLiteral("Oid"), placed,
+            [&records](int row) { return records[row].value(QStringLiteral("ParentId")); },
+            [&records](int row) { return records[row]; });
         return {QVariant::fromValue(root)};
     }
     return {};

@@ -3,7 +3,7 @@
 #include "bussiness/ServiceWrapperBase.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
-#include "strandkit/task/InvokerBase.h"
+#include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/ApplicationFrame.h"
 #include "toolkit/CallLater.h"
 #include "toolkit/View.h"
@@ -44,6 +44,13 @@ bool namesHospital(const QVariant& data, int depth = 0) {
     return false;
 }
 
+const char* const ClosesOnSwitch = "closesOnHospitalSwitch";
+
+// The screen shows a record of the hospital it was opened at.
+bool showsHospitalRecord(const toolkit::View* screen) {
+    return screen && (screen->property(ClosesOnSwitch).toBool() || namesHospital(screen->data()));
+}
+
 bool sameHospital(double a, double b) {
     // The key is unset (NaN) before the sign-in: two unset keys are the same hospital.
     return a == b || (a != a && b != b);
@@ -69,6 +76,7 @@ HospitalSwitchGuard::HospitalSwitchGuard(toolkit::View* screen, std::function<vo
         for (auto* guard :
              screen->findChildren<HospitalSwitchGuard*>(QString(), Qt::FindDirectChildrenOnly))
             if (guard != this && guard->m_default) {
+                m_calls += guard->m_calls; // the calls it saw are still out
                 guard->disconnect();
                 ModelLocator::getInstance()->disconnect(guard);
                 guard->deleteLater();
@@ -78,7 +86,9 @@ HospitalSwitchGuard::HospitalSwitchGuard(toolkit::View* screen, std::function<vo
 
 HospitalSwitchGuard::HospitalSwitchGuard(toolkit::View* screen, DefaultTag)
     : HospitalSwitchGuard(screen, {},
-                          screen->data().isValid() ? OnSwitch::Close : OnSwitch::Reload) {
+                          screen->data().isValid() || showsHospitalRecord(screen)
+                              ? OnSwitch::Close
+                              : OnSwitch::Reload) {
     m_default = true;
     if (m_onSwitch == OnSwitch::Reload) {
         // Made anew, the screen asks for everything under the new hospital.
@@ -113,8 +123,43 @@ HospitalSwitchGuard* HospitalSwitchGuard::followByDefault(toolkit::View* screen)
     return new HospitalSwitchGuard(screen, DefaultTag{});
 }
 
+void HospitalSwitchGuard::closeOnSwitch(toolkit::View* screen) {
+    if (screen)
+        screen->setProperty(ClosesOnSwitch, true);
+}
+
 void HospitalSwitchGuard::watchScreenCalls() {
-    ServiceWrapperBase::setHospitalCallWatcher([] { followByDefault(screenSending()); });
+    ServiceWrapperBase::setHospitalCallWatcher([] {
+        toolkit::View* screen = screenSending();
+        HospitalSwitchGuard* guard = followByDefault(screen);
+        auto* invoker =
+            qobject_cast<strandkit::DelegateInvoker*>(strandkit::InvokerBase::sending());
+        // Only the screen's own invokers: a helper's call is not the screen's to drop.
+        for (QObject* owner = invoker; guard && owner; owner = owner->parent())
+            if (owner == screen) {
+                guard->noteCall(invoker);
+                break;
+            }
+    });
+}
+
+void HospitalSwitchGuard::noteCall(strandkit::DelegateInvoker* invoker) {
+    const double hospital = currentHospital();
+    m_calls.removeIf([&](const SentCall& call) {
+        return !call.invoker || (call.invoker == invoker && sameHospital(call.hospital, hospital));
+    });
+    m_calls.append({invoker, invoker->lastCallNumber(), hospital});
+}
+
+void HospitalSwitchGuard::dropOldCalls() {
+    const double hospital = currentHospital();
+    m_calls.removeIf([&](const SentCall& call) {
+        if (sameHospital(call.hospital, hospital))
+            return false;
+        if (call.invoker)
+            call.invoker->dropCallsUpTo(call.number);
+        return true;
+    });
 }
 
 void HospitalSwitchGuard::stamp() {
@@ -129,10 +174,10 @@ void HospitalSwitchGuard::hospitalChanged() {
     stamp();
     if (m_onSwitch == OnSwitch::Stay)
         return;
-    // A screen opened with a record of the hospital left would only ask for that record
-    // again: it closes instead of reloading.
-    const bool close =
-        m_onSwitch == OnSwitch::Close || (m_screen && namesHospital(m_screen->data()));
+    dropOldCalls();
+    // A screen showing a record of the hospital left would only ask for that record again:
+    // it closes instead of reloading.
+    const bool close = m_onSwitch == OnSwitch::Close || showsHospitalRecord(m_screen);
     if (m_reload && (!close || m_onSwitch == OnSwitch::Close))
         m_reload();
     if (!close || !m_screen)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
 
+namespace strandkit {
+class DelegateInvoker;
+}
 namespace toolkit {
 class View;
 }
@@ -26,6 +30,11 @@ class View;
 // hospital gives it the base's guard (watchScreenCalls). A screen opened with data (a row
 // of the hospital it was opened under) then closes; any other is made anew from its data
 // under the new hospital. A guard the screen builds replaces the base's.
+//
+// Whatever the guard does, the answers still out to the screen's calls about the hospital
+// left are dropped on a switch: a reload in place never takes a late answer of the old
+// hospital for one of the new. A screen that shows the current client or patient (the record
+// screens) is that hospital's record: it closes on a switch, as one opened with a row does.
 class HospitalSwitchGuard : public QObject {
     Q_OBJECT
 
@@ -60,14 +69,27 @@ public:
     // The base's guard for a screen that loads a hospital's data.
     static HospitalSwitchGuard* followByDefault(toolkit::View* screen);
     bool isDefault() const { return m_default; }
+    // Marks `screen` as showing a record of the hospital it was opened at, though its data
+    // may name none (it reads the current client or patient): a switch closes it.
+    static void closeOnSwitch(toolkit::View* screen);
 
 private:
     struct DefaultTag {};
     HospitalSwitchGuard(toolkit::View* screen, DefaultTag);
+    // The call about the current hospital that `invoker` of the screen is sending.
+    void noteCall(strandkit::DelegateInvoker* invoker);
+    // Drops what the calls about another hospital than the current one report.
+    void dropOldCalls();
 
     QPointer<toolkit::View> m_screen;
     std::function<void()> m_reload;
     OnSwitch m_onSwitch;
     double m_hospital;
     bool m_default = false;
+    struct SentCall {
+        QPointer<strandkit::DelegateInvoker> invoker;
+        quint64 number;
+        double hospital;
+    };
+    QList<SentCall> m_calls;
 };

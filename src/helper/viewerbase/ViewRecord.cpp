@@ -1,5 +1,6 @@
 #include "helper/viewerbase/ViewRecord.h"
 
+#include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "helper/viewerbase/ScreenNames.h"
 #include "helper/viewerbase/SurveyComposer.h"
 #include "helper/viewerbase/ViewServiceHooks.h"
@@ -17,6 +18,8 @@ ViewRecord::ViewRecord(QWidget* parent)
                       [this] { onCLickedAbout(); }});
     m_diAddWatchlist->subscribe(&strandkit::Task::completed, this, &ViewRecord::watchlistAdded);
     m_getPetInfo->subscribe(&strandkit::Task::completed, this, &ViewRecord::petReloaded);
+    // The current client and patient are records of the hospital the screen opened at.
+    HospitalSwitchGuard::closeOnSwitch(this);
 }
 
 void ViewRecord::creationComplete() {

@@ -93,27 +93,34 @@ Amf3Decoder::Member Amf3Decoder::memberOf(const QMetaObject* meta, const QString
     member.property = meta->property(index);
     member.type = member.property.metaType();
     member.takesAnyValue = member.type.id() == QMetaType::QVariant;
+    const QMetaObject* owner = member.property.enclosingMetaObject();
+    member.write = owner ? owner->d.static_metacall : nullptr;
+    member.relativeIndex = member.property.relativePropertyIndex();
+    member.direct = member.write != nullptr;
     member.valid = true;
     return member;
 }
 
-// Writes a value of the property's own type (or any value to a QVariant property) straight
-// through the class's generated accessors, as QMetaProperty::writeOnGadget would after its
-// checks and copy.
-void Amf3Decoder::writeOnGadget(const Member& member, void* gadget, const QVariant& value) {
-    const QMetaObject* owner = member.property.enclosingMetaObject();
+// Writes straight through the class's generated accessors, as QMetaProperty::writeOnGadget
+// would after its checks and copy; the accessor only reads the value.
+void Amf3Decoder::writeRawOnGadget(const Member& member, void* gadget, void* value) {
     int status = -1;
     int flags = 0;
-    // The accessor only reads the value.
-    QVariant& any = const_cast<QVariant&>(value);
-    void* argv[] = {member.takesAnyValue ? static_cast<void*>(&any)
-                                         : const_cast<void*>(value.constData()),
-                    &any, &status, &flags};
-    if (owner && owner->d.static_metacall)
-        owner->d.static_metacall(reinterpret_cast<QObject*>(gadget), QMetaObject::WriteProperty,
-                                 member.property.relativePropertyIndex(), argv);
-    else
+    QVariant unused;
+    void* argv[] = {value, &unused, &status, &flags};
+    member.write(reinterpret_cast<QObject*>(gadget), QMetaObject::WriteProperty,
+                 member.relativeIndex, argv);
+}
+
+// A value of the property's own type, or any value to a QVariant property.
+void Amf3Decoder::writeOnGadget(const Member& member, void* gadget, const QVariant& value) {
+    if (!member.direct) {
         member.property.writeOnGadget(gadget, value);
+        return;
+    }
+    writeRawOnGadget(member, gadget,
+                     member.takesAnyValue ? static_cast<void*>(const_cast<QVariant*>(&value))
+                                          : const_cast<void*>(value.constData()));
 }
 
 bool Amf3Decoder::decode(const QByteArray& bytes, QVariant* out, QString* error) {
@@ -241,17 +248,21 @@ void Amf3Decoder::releaseUnreached(const QVariantList& produced, const QVariant*
     }
 }
 
-bool Amf3Decoder::readByte(quint8* out) {
+Q_ALWAYS_INLINE bool Amf3Decoder::readByte(quint8* out) {
     if (m_pos >= m_size)
         return fail(QStringLiteral("the data ends too early"));
     *out = quint8(m_data[m_pos++]);
     return true;
 }
 
-bool Amf3Decoder::readU29(quint32* out) {
+Q_ALWAYS_INLINE bool Amf3Decoder::readU29(quint32* out) {
+    if (m_pos < m_size && !(m_data[m_pos] & 0x80)) { // one byte, the usual case
+        *out = quint8(m_data[m_pos++]);
+        return true;
+    }
     quint32 value = 0;
     for (int i = 0; i < 4; ++i) {
-        quint8 byte;
+        quint8 byte = 0;
         if (!readByte(&byte))
             return false;
         if (i == 3) {
@@ -266,7 +277,7 @@ bool Amf3Decoder::readU29(quint32* out) {
     return true;
 }
 
-bool Amf3Decoder::readDoubleBits(double* out) {
+Q_ALWAYS_INLINE bool Amf3Decoder::readDoubleBits(double* out) {
     if (remaining() < 8)
         return fail(QStringLiteral("the data ends inside a number"));
     const quint64 bits = qFromBigEndian<quint64>(m_data + m_pos);
@@ -276,15 +287,15 @@ bool Amf3Decoder::readDoubleBits(double* out) {
 }
 
 bool Amf3Decoder::readStringData(QString* out) {
-    const QString* text;
+    const QString* text = nullptr;
     if (!readSharedString(&text))
         return false;
     *out = text ? *text : QString();
     return true;
 }
 
-bool Amf3Decoder::readSharedString(const QString** out) {
-    quint32 header;
+Q_ALWAYS_INLINE bool Amf3Decoder::readSharedString(const QString** out) {
+    quint32 header = 0;
     if (!readU29(&header))
         return false;
     const quint32 value = header >> 1;
@@ -302,7 +313,10 @@ bool Amf3Decoder::readSharedString(const QString** out) {
         *out = nullptr;
         return true;
     }
-    m_strings.append(QString::fromUtf8(m_data + m_pos, qsizetype(value)));
+    QString text = QString::fromUtf8(m_data + m_pos, qsizetype(value));
+    if (text.capacity() != text.size())
+        text.squeeze(); // records keep a text inline when it fills its block
+    m_strings.append(std::move(text));
     m_pos += value;
     *out = &m_strings.constLast();
     return true;
@@ -364,47 +378,99 @@ Amf3Decoder::Header Amf3Decoder::readHeader(QVariant* out, quint32* header) {
     return readObjectReference(*header, out) ? Header::Resolved : Header::Failed;
 }
 
-bool Amf3Decoder::readValue(QVariant* out, int depth) {
+Q_ALWAYS_INLINE bool Amf3Decoder::enterValue(int depth) {
     if (depth > kMaxDepth)
         return fail(QStringLiteral("values nested deeper than %1 levels").arg(kMaxDepth));
     if (++m_expanded > m_maxValues)
         return fail(QStringLiteral("more than %1 values").arg(m_maxValues));
-    quint8 marker;
-    if (!readByte(&marker))
-        return false;
+    return true;
+}
+
+Q_ALWAYS_INLINE bool Amf3Decoder::isScalar(quint8 marker) {
     switch (marker) {
     case Amf3Marker::Undefined:
     case Amf3Marker::Null:
-        *out = QVariant();
-        return true;
     case Amf3Marker::False:
-        *out = false;
-        return true;
     case Amf3Marker::True:
-        *out = true;
+    case Amf3Marker::Integer:
+    case Amf3Marker::Double:
+    case Amf3Marker::String:
         return true;
+    default:
+        return false;
+    }
+}
+
+Q_ALWAYS_INLINE bool Amf3Decoder::readScalar(quint8 marker, Scalar* out) {
+    out->marker = marker;
+    switch (marker) {
     case Amf3Marker::Integer: {
-        quint32 value;
+        quint32 value = 0;
         if (!readU29(&value))
             return false;
         // Sign-extend the 29 bits.
-        *out = (value & 0x10000000) ? int(value | 0xE0000000) : int(value);
+        out->integer = (value & 0x10000000) ? int(value | 0xE0000000) : int(value);
         return true;
     }
-    case Amf3Marker::Double: {
-        double value;
-        if (!readDoubleBits(&value))
-            return false;
-        *out = value;
+    case Amf3Marker::Double:
+        return readDoubleBits(&out->real);
+    case Amf3Marker::String:
+        return readSharedString(&out->text);
+    default: // undefined, null, false, true: the marker says it all
         return true;
     }
+}
+
+Q_ALWAYS_INLINE QVariant Amf3Decoder::Scalar::toVariant() const {
+    switch (marker) {
+    case Amf3Marker::False:
+    case Amf3Marker::True:
+        return QVariant(marker == Amf3Marker::True);
+    case Amf3Marker::Integer:
+        return QVariant(integer);
+    case Amf3Marker::Double:
+        return QVariant(real);
+    case Amf3Marker::String:
+        return QVariant(text ? *text : QString());
+    default:
+        return QVariant();
+    }
+}
+
+Q_ALWAYS_INLINE Record::Slot Amf3Decoder::Scalar::toSlot() const {
+    switch (marker) {
+    case Amf3Marker::False:
+    case Amf3Marker::True:
+        return Record::scalarSlot(Record::Bool, marker == Amf3Marker::True);
+    case Amf3Marker::Integer:
+        return Record::scalarSlot(Record::Int, integer);
+    case Amf3Marker::Double:
+        return Record::realSlot(real);
     case Amf3Marker::String: {
-        QString text;
-        if (!readStringData(&text))
+        if (!text)
+            return Record::scalarSlot(Record::NullText, 0);
+        const Record::Slot slot = Record::textSlot(*text);
+        return slot.kind == Record::Boxed ? Record::toSlot(QVariant(*text)) : slot;
+    }
+    default:
+        return Record::scalarSlot(Record::Invalid, 0);
+    }
+}
+
+bool Amf3Decoder::readValue(QVariant* out, int depth) {
+    if (!enterValue(depth))
+        return false;
+    quint8 marker = 0;
+    if (!readByte(&marker))
+        return false;
+    if (isScalar(marker)) {
+        Scalar scalar;
+        if (!readScalar(marker, &scalar))
             return false;
-        *out = text;
+        *out = scalar.toVariant();
         return true;
     }
+    switch (marker) {
     case Amf3Marker::XmlDocument:
     case Amf3Marker::Xml:
     case Amf3Marker::ByteArray:
@@ -429,69 +495,34 @@ bool Amf3Decoder::readValue(QVariant* out, int depth) {
     }
 }
 
-bool Amf3Decoder::readField(Record::Slot* out, int depth) {
-    using Slot = Record::Slot;
-    const quint8 marker = m_pos < m_size ? quint8(m_data[m_pos]) : 0xFF;
-    switch (marker) {
-    case Amf3Marker::Undefined:
-    case Amf3Marker::Null:
-    case Amf3Marker::False:
-    case Amf3Marker::True:
-    case Amf3Marker::Integer:
-    case Amf3Marker::Double:
-    case Amf3Marker::String:
-        break;
-    default: {
+Q_ALWAYS_INLINE bool Amf3Decoder::readScalarAt(int depth, Scalar* out) {
+    if (!enterValue(depth))
+        return false;
+    const quint8 marker = quint8(m_data[m_pos++]);
+    return readScalar(marker, out);
+}
+
+Q_ALWAYS_INLINE quint8 Amf3Decoder::peekMarker() const {
+    return m_pos < m_size ? quint8(m_data[m_pos]) : quint8(0xFF);
+}
+
+Q_ALWAYS_INLINE bool Amf3Decoder::readField(Record::Slot* out, int depth) {
+    if (!isScalar(peekMarker())) {
         QVariant value;
         if (!readValue(&value, depth))
             return false;
         *out = Record::toSlot(value);
         return true;
     }
-    }
-    // The same checks as readValue's.
-    if (depth > kMaxDepth)
-        return fail(QStringLiteral("values nested deeper than %1 levels").arg(kMaxDepth));
-    if (++m_expanded > m_maxValues)
-        return fail(QStringLiteral("more than %1 values").arg(m_maxValues));
-    ++m_pos;
-    switch (marker) {
-    case Amf3Marker::False:
-    case Amf3Marker::True:
-        *out = Record::scalarSlot(Slot::Bool, marker == Amf3Marker::True);
-        return true;
-    case Amf3Marker::Integer: {
-        quint32 value;
-        if (!readU29(&value))
-            return false;
-        const int number = (value & 0x10000000) ? int(value | 0xE0000000) : int(value);
-        *out = Record::scalarSlot(Slot::Int, number);
-        return true;
-    }
-    case Amf3Marker::Double: {
-        double value;
-        if (!readDoubleBits(&value))
-            return false;
-        *out = Record::realSlot(value);
-        return true;
-    }
-    case Amf3Marker::String: {
-        const QString* text;
-        if (!readSharedString(&text))
-            return false;
-        *out = text ? Record::textSlot(*text) : Record::scalarSlot(Slot::NullText, 0);
-        if (out->kind == Slot::Boxed)
-            *out = Record::toSlot(QVariant(*text));
-        return true;
-    }
-    default: // undefined, null
-        *out = Record::scalarSlot(Slot::Invalid, 0);
-        return true;
-    }
+    Scalar scalar;
+    if (!readScalarAt(depth, &scalar))
+        return false;
+    *out = scalar.toSlot();
+    return true;
 }
 
 bool Amf3Decoder::readDate(QVariant* out) {
-    quint32 header;
+    quint32 header = 0;
     if (const Header kind = readHeader(out, &header); kind != Header::Inline)
         return kind == Header::Resolved;
     double ms;
@@ -507,7 +538,7 @@ bool Amf3Decoder::readDate(QVariant* out) {
 
 // Byte arrays and both XML kinds: a length and the bytes.
 bool Amf3Decoder::readBytes(quint8 marker, QVariant* out) {
-    quint32 header;
+    quint32 header = 0;
     if (const Header kind = readHeader(out, &header); kind != Header::Inline)
         return kind == Header::Resolved;
     QByteArray bytes;
@@ -539,7 +570,7 @@ bool Amf3Decoder::readNamedValues(QList<QPair<QString, QVariant>>* out, int dept
 }
 
 bool Amf3Decoder::readArray(QVariant* out, int depth) {
-    quint32 header;
+    quint32 header = 0;
     if (const Header kind = readHeader(out, &header); kind != Header::Inline)
         return kind == Header::Resolved;
     const quint32 count = header >> 1;
@@ -553,7 +584,7 @@ bool Amf3Decoder::readArray(QVariant* out, int depth) {
                         .arg(count)
                         .arg(remaining()));
     QVariantList dense;
-    dense.reserve(qsizetype(qMin<quint64>(count, m_maxValues - qMin(m_expanded, m_maxValues))));
+    dense.reserve(roomFor(count));
     for (quint32 i = 0; i < count; ++i) {
         QVariant value;
         if (!readValue(&value, depth + 1))
@@ -597,6 +628,10 @@ bool Amf3Decoder::readTraits(quint32 header, const Traits** out) {
     if (count > 1)
         traits.uniqueNames = QSet<QString>(traits.sealed.cbegin(), traits.sealed.cend()).size() ==
                              traits.sealed.size();
+    if (!traits.externalizable && traits.uniqueNames)
+        traits.shape.reset(
+            Record::newShape(traits.alias, traits.sealed, int(count), traits.dynamic ? 1 : 0),
+            &Record::releaseShape);
     if (!traits.externalizable && !traits.alias.isEmpty()) {
         if (const ClassAliasRegistry::Entry* entry = ClassAliasRegistry::find(traits.alias)) {
             traits.entry = std::make_shared<const ClassAliasRegistry::Entry>(*entry);
@@ -611,7 +646,7 @@ bool Amf3Decoder::readTraits(quint32 header, const Traits** out) {
 }
 
 bool Amf3Decoder::readObject(QVariant* out, int depth) {
-    quint32 header;
+    quint32 header = 0;
     if (const Header kind = readHeader(out, &header); kind != Header::Inline)
         return kind == Header::Resolved;
     const Traits* found;
@@ -623,22 +658,26 @@ bool Amf3Decoder::readObject(QVariant* out, int depth) {
     if (traits.entry)
         return readTypedObject(traits, addObject(QVariant(), false), out, depth);
 
-    Record record(traits.alias);
+    const qsizetype sealedCount = traits.sealed.size();
+    Record record =
+        traits.shape ? Record::withCapacity(quint32(sealedCount)) : Record(traits.alias);
     const int index = addObject(QVariant::fromValue(record), true);
     m_complete[size_t(index)] = kBeingRead;
-    const qsizetype sealedCount = traits.sealed.size();
-    if (traits.uniqueNames) {
-        std::vector<Record::Slot> fields;
-        fields.reserve(size_t(sealedCount));
+    if (traits.shape) {
+        // The fields gather on a stack shared with the objects nested in them.
+        const size_t base = m_fields.size();
         for (qsizetype i = 0; i < sealedCount; ++i) {
             Record::Slot field;
             if (!readField(&field, depth + 1)) {
-                Record::destroyAll(fields);
+                for (size_t f = base; f < m_fields.size(); ++f)
+                    Record::destroy(m_fields[f]);
+                m_fields.resize(base);
                 return false;
             }
-            fields.push_back(field);
+            m_fields.push_back(field);
         }
-        record.adoptFields(traits.sealed, std::move(fields));
+        record.adoptFields(traits.shape.get(), m_fields.data() + base, quint32(sealedCount));
+        m_fields.resize(base);
     } else {
         QVariantList values;
         values.reserve(sealedCount);
@@ -650,9 +689,9 @@ bool Amf3Decoder::readObject(QVariant* out, int depth) {
         }
         for (qsizetype i = 0; i < sealedCount; ++i)
             record.set(traits.sealed.at(i), values.at(i));
+        record.setSealedCount(record.size());
+        record.setDynamic(traits.dynamic);
     }
-    record.setSealedCount(record.size());
-    record.setDynamic(traits.dynamic);
     if (traits.dynamic) {
         QList<QPair<QString, QVariant>> members;
         if (!readNamedValues(&members, depth))
@@ -662,6 +701,63 @@ bool Amf3Decoder::readObject(QVariant* out, int depth) {
     }
     m_complete[size_t(index)] = kComplete;
     *out = QVariant::fromValue(record);
+    return true;
+}
+
+// True when the member was read into the property: a scalar of the property's own type
+// (whole numbers to number properties too). False, with nothing read, for any other value.
+bool Amf3Decoder::readMember(const Member& member, void* gadget, int depth) {
+    const quint8 marker = peekMarker();
+    if (!member.direct || !isScalar(marker))
+        return false;
+    const int type = member.type.id();
+    switch (marker) {
+    case Amf3Marker::String:
+        if (type != QMetaType::QString)
+            return false;
+        break;
+    case Amf3Marker::Integer:
+        if (type != QMetaType::Int && type != QMetaType::Double)
+            return false;
+        break;
+    case Amf3Marker::Double:
+        if (type != QMetaType::Double)
+            return false;
+        break;
+    case Amf3Marker::False:
+    case Amf3Marker::True:
+        if (type != QMetaType::Bool)
+            return false;
+        break;
+    default:
+        return false;
+    }
+    Scalar scalar;
+    if (!readScalarAt(depth, &scalar))
+        return false; // failed: the caller sees m_failed
+    switch (marker) {
+    case Amf3Marker::String: {
+        static const QString none; // the empty string reads as a null text, as elsewhere
+        writeRawOnGadget(member, gadget, const_cast<QString*>(scalar.text ? scalar.text : &none));
+        break;
+    }
+    case Amf3Marker::Integer:
+        if (type == QMetaType::Int) {
+            writeRawOnGadget(member, gadget, &scalar.integer);
+        } else {
+            double real = scalar.integer;
+            writeRawOnGadget(member, gadget, &real);
+        }
+        break;
+    case Amf3Marker::Double:
+        writeRawOnGadget(member, gadget, &scalar.real);
+        break;
+    default: {
+        bool flag = marker == Amf3Marker::True;
+        writeRawOnGadget(member, gadget, &flag);
+        break;
+    }
+    }
     return true;
 }
 
@@ -701,10 +797,15 @@ bool Amf3Decoder::readTypedObject(const Traits& traits, int index, QVariant* out
     };
     const qsizetype sealedCount = traits.sealed.size();
     for (qsizetype i = 0; i < sealedCount; ++i) {
+        const Member& member = traits.members[size_t(i)];
+        if (gadget && readMember(member, gadget, depth + 1))
+            continue;
+        if (m_failed)
+            return false;
         QVariant value;
         if (!readValue(&value, depth + 1))
             return false;
-        assign(traits.members[size_t(i)], value);
+        assign(member, value);
     }
     if (traits.dynamic) {
         QList<QPair<QString, QVariant>> members;
@@ -754,7 +855,7 @@ bool Amf3Decoder::readExternal(const Traits& traits, int index, QVariant* out, i
 // flag announcing one value; flags this reader does not know are read and dropped.
 bool Amf3Decoder::readMessageFields(Record& record, int depth, const QString& kind) {
     auto readFlags = [this](QList<quint8>* flags) {
-        quint8 byte;
+        quint8 byte = 0;
         do {
             if (!readByte(&byte))
                 return false;
@@ -788,97 +889,96 @@ bool Amf3Decoder::readMessageFields(Record& record, int depth, const QString& ki
     record.set(QStringLiteral("timestamp"), 0.0);
     record.set(QStringLiteral("timeToLive"), 0.0);
 
+    // One part: its flag bytes, then for each group the values this reader knows (read
+    // gives how many low bits it took, or -1 when a value failed), the others dropped.
+    auto readPart = [&](const auto& read) {
+        QList<quint8> flags;
+        if (!readFlags(&flags))
+            return false;
+        for (qsizetype i = 0; i < flags.size(); ++i) {
+            const int reserved = read(i, flags.at(i));
+            if (reserved < 0 || !skipRest(flags.at(i), reserved))
+                return false;
+        }
+        return true;
+    };
+    auto readUuid = [this, depth, &record](const QString& name) {
+        QVariant bytes;
+        if (!readValue(&bytes, depth + 1))
+            return false;
+        const QString text = uuidText(bytes.toByteArray());
+        if (!text.isEmpty())
+            record.set(name, text);
+        return true;
+    };
+
     // The message part.
-    QList<quint8> flags;
-    if (!readFlags(&flags))
-        return false;
-    for (qsizetype i = 0; i < flags.size(); ++i) {
-        const quint8 f = flags.at(i);
-        int reserved = 0;
-        if (i == 0) {
+    const bool messageRead = readPart([&](qsizetype group, quint8 f) {
+        if (group == 0) {
             const char* names[] = {"body",      "clientId",  "destination", "headers",
                                    "messageId", "timestamp", "timeToLive"};
             for (int bit = 0; bit < 7; ++bit)
                 if (((f >> bit) & 1) && !readField(QLatin1String(names[bit])))
-                    return false;
-            reserved = 7;
-        } else if (i == 1) {
-            const char* names[] = {"clientId", "messageId"};
-            for (int bit = 0; bit < 2; ++bit) {
-                if (!((f >> bit) & 1))
-                    continue;
-                QVariant bytes;
-                if (!readValue(&bytes, depth + 1))
-                    return false;
-                const QString text = uuidText(bytes.toByteArray());
-                if (!text.isEmpty())
-                    record.set(QLatin1String(names[bit]), text);
-            }
-            reserved = 2;
+                    return -1;
+            return 7;
         }
-        if (!skipRest(f, reserved))
-            return false;
-    }
+        if (group == 1) {
+            const char* names[] = {"clientId", "messageId"};
+            for (int bit = 0; bit < 2; ++bit)
+                if (((f >> bit) & 1) && !readUuid(QLatin1String(names[bit])))
+                    return -1;
+            return 2;
+        }
+        return 0;
+    });
+    if (!messageRead)
+        return false;
     for (const char* number : {"timestamp", "timeToLive"})
         record.set(QLatin1String(number), record.value(QLatin1String(number)).toDouble());
 
     // The asynchronous part: the correlation id.
-    flags.clear();
-    if (!readFlags(&flags))
+    const QString correlationId = QStringLiteral("correlationId");
+    const bool asyncRead = readPart([&](qsizetype group, quint8 f) {
+        if (group != 0)
+            return 0;
+        if (((f & 1) && !readField(correlationId)) || ((f & 2) && !readUuid(correlationId)))
+            return -1;
+        return 2;
+    });
+    if (!asyncRead)
         return false;
-    for (qsizetype i = 0; i < flags.size(); ++i) {
-        const quint8 f = flags.at(i);
-        int reserved = 0;
-        if (i == 0) {
-            if ((f & 1) && !readField(QStringLiteral("correlationId")))
-                return false;
-            if (f & 2) {
-                QVariant bytes;
-                if (!readValue(&bytes, depth + 1))
-                    return false;
-                const QString text = uuidText(bytes.toByteArray());
-                if (!text.isEmpty())
-                    record.set(QStringLiteral("correlationId"), text);
-            }
-            reserved = 2;
-        }
-        if (!skipRest(f, reserved))
-            return false;
-    }
     if (kind == QLatin1String("AsyncMessage"))
         return true;
 
     // The acknowledgement has no fields of its own; the command has its operation.
-    flags.clear();
-    if (!readFlags(&flags))
-        return false;
-    for (qsizetype i = 0; i < flags.size(); ++i) {
-        const quint8 f = flags.at(i);
-        int reserved = 0;
-        if (i == 0 && kind == QLatin1String("CommandMessage")) {
-            record.set(QStringLiteral("operation"), 0);
-            if (f & 1) {
-                QVariant operation;
-                if (!readValue(&operation, depth + 1))
-                    return false;
-                record.set(QStringLiteral("operation"), operation.toInt());
-            }
-            reserved = 1;
+    const bool command = kind == QLatin1String("CommandMessage");
+    return readPart([&](qsizetype group, quint8 f) {
+        if (group != 0 || !command)
+            return 0;
+        record.set(QStringLiteral("operation"), 0);
+        if (f & 1) {
+            QVariant operation;
+            if (!readValue(&operation, depth + 1))
+                return -1;
+            record.set(QStringLiteral("operation"), operation.toInt());
         }
-        if (!skipRest(f, reserved))
-            return false;
-    }
-    return true;
+        return 1;
+    });
+}
+
+Amf3Decoder::Header Amf3Decoder::readCollectionHeader(QVariant* out, quint32* count, quint8* flag) {
+    quint32 header = 0;
+    if (const Header kind = readHeader(out, &header); kind != Header::Inline)
+        return kind;
+    *count = header >> 1;
+    return readByte(flag) ? Header::Inline : Header::Failed;
 }
 
 bool Amf3Decoder::readVector(quint8 marker, QVariant* out, int depth) {
-    quint32 header;
-    if (const Header kind = readHeader(out, &header); kind != Header::Inline)
+    quint32 count = 0;
+    quint8 fixed = 0;
+    if (const Header kind = readCollectionHeader(out, &count, &fixed); kind != Header::Inline)
         return kind == Header::Resolved;
-    const quint32 count = header >> 1;
-    quint8 fixed;
-    if (!readByte(&fixed))
-        return false;
     AmfVector vector;
     vector.fixed = fixed != 0;
     quint64 itemSize = 1;
@@ -905,8 +1005,7 @@ bool Amf3Decoder::readVector(quint8 marker, QVariant* out, int depth) {
         return fail(
             QStringLiteral("a vector of %1 items with %2 bytes left").arg(count).arg(remaining()));
     const int index = addObject(QVariant(), false);
-    vector.items.reserve(
-        qsizetype(qMin<quint64>(count, m_maxValues - qMin(m_expanded, m_maxValues))));
+    vector.items.reserve(roomFor(count));
     for (quint32 i = 0; i < count; ++i) {
         switch (vector.kind) {
         case AmfVector::Kind::Int:
@@ -918,7 +1017,7 @@ bool Amf3Decoder::readVector(quint8 marker, QVariant* out, int depth) {
             m_pos += 4;
             break;
         case AmfVector::Kind::Double: {
-            double value;
+            double value = 0;
             readDoubleBits(&value);
             vector.items.append(value);
             break;
@@ -938,13 +1037,10 @@ bool Amf3Decoder::readVector(quint8 marker, QVariant* out, int depth) {
 }
 
 bool Amf3Decoder::readDictionary(QVariant* out, int depth) {
-    quint32 header;
-    if (const Header kind = readHeader(out, &header); kind != Header::Inline)
+    quint32 count = 0;
+    quint8 weak = 0;
+    if (const Header kind = readCollectionHeader(out, &count, &weak); kind != Header::Inline)
         return kind == Header::Resolved;
-    const quint32 count = header >> 1;
-    quint8 weak;
-    if (!readByte(&weak))
-        return false;
     // Every entry takes at least two bytes.
     if (quint64(count) * 2 > quint64(remaining()))
         return fail(QStringLiteral("a dictionary of %1 entries with %2 bytes left")
@@ -953,8 +1049,7 @@ bool Amf3Decoder::readDictionary(QVariant* out, int depth) {
     const int index = addObject(QVariant(), false);
     AmfDictionary dictionary;
     dictionary.weakKeys = weak != 0;
-    dictionary.entries.reserve(
-        qsizetype(qMin<quint64>(count, m_maxValues - qMin(m_expanded, m_maxValues))));
+    dictionary.entries.reserve(roomFor(count));
     for (quint32 i = 0; i < count; ++i) {
         QVariant key, value;
         if (!readValue(&key, depth + 1) || !readValue(&value, depth + 1))

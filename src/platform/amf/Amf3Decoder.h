@@ -76,6 +76,9 @@ private:
         QMetaType type;
         bool valid = false;
         bool takesAnyValue = false; // a QVariant property
+        bool direct = false;        // written through the class's generated accessor
+        decltype(QMetaObject::d.static_metacall) write = nullptr;
+        int relativeIndex = 0;
     };
     struct Traits {
         QString alias;
@@ -87,6 +90,8 @@ private:
         // property it sets (-1 for none), looked up once per traits.
         std::shared_ptr<const ClassAliasRegistry::Entry> entry;
         std::vector<Member> members;
+        // The keys of the plain records of these traits, shared by all of them.
+        std::shared_ptr<Record::Shape> shape;
     };
 
     static Member memberOf(const QMetaObject* meta, const QString& name);
@@ -101,13 +106,40 @@ private:
     // The string read, in the string table (valid until the table grows); null when empty.
     bool readSharedString(const QString** out);
     bool readInlineBytes(quint32 header, QByteArray* out, const char* what);
+    // The checks every value passes: nesting depth and the count of values.
+    bool enterValue(int depth);
+    // Values that need no object table: undefined, null, flags, numbers and strings.
+    struct Scalar {
+        quint8 marker = 0;
+        union {
+            int integer;
+            double real;
+            const QString* text = nullptr; // in the string table; null for the empty string
+        };
+        QVariant toVariant() const;
+        Record::Slot toSlot() const;
+    };
+    static bool isScalar(quint8 marker);
+    quint8 peekMarker() const;                   // 0xFF at the end
+    bool readScalar(quint8 marker, Scalar* out); // the marker already read
+    bool readScalarAt(int depth, Scalar* out);   // a scalar's marker is next
     bool readValue(QVariant* out, int depth);
     // A member of a record: numbers, flags and strings straight into its slot.
     bool readField(Record::Slot* out, int depth);
+    // A sealed member of a registered gadget: its own type straight into the property.
+    bool readMember(const Member& member, void* gadget, int depth);
+    // Writes a value of the property's own type through the class's generated accessor.
+    static void writeRawOnGadget(const Member& member, void* gadget, void* value);
     bool readObjectReference(quint32 header, QVariant* out);
     // The header of a value kept in the object table: a reference resolves at once.
     enum class Header { Inline, Resolved, Failed };
     Header readHeader(QVariant* out, quint32* header);
+    // A vector's or dictionary's header, then its count and its flag byte.
+    Header readCollectionHeader(QVariant* out, quint32* count, quint8* flag);
+    // What a list of count items may reserve: no more than the values still allowed.
+    qsizetype roomFor(quint64 count) const {
+        return qsizetype(qMin<quint64>(count, m_maxValues - qMin(m_expanded, m_maxValues)));
+    }
     bool readDate(QVariant* out);
     bool readBytes(quint8 marker, QVariant* out);
     bool readNamedValues(QList<QPair<QString, QVariant>>* out, int depth);
@@ -129,6 +161,7 @@ private:
     QList<QString> m_strings;
     std::deque<Traits> m_traits; // a deque: references stay valid while nested reads add more
     QVariantList m_objects;
+    std::vector<Record::Slot> m_fields; // the fields of the records being read
     // Values whose final form is only known once read (arrays, value objects), and records
     // still being read (a reference to one is a back-reference).
     enum : char { kIncomplete, kComplete, kBeingRead };

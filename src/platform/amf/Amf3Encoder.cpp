@@ -54,9 +54,35 @@ QByteArray Amf3Encoder::encode(const QVariant& value) {
 Amf3Encoder::Amf3Encoder(QByteArray* out)
     : m_out(out) {}
 
+Amf3Encoder::~Amf3Encoder() {
+    releaseShapes();
+}
+
+void Amf3Encoder::releaseShapes() {
+    for (auto it = m_traitsByShape.cbegin(); it != m_traitsByShape.cend(); ++it)
+        Record::releaseShape(static_cast<Record::Shape*>(const_cast<void*>(it.key())));
+    m_traitsByShape.clear();
+}
+
+void Amf3Encoder::grow(qsizetype count) {
+    const qsizetype used = m_cursor ? m_cursor - m_out->data() : m_out->size();
+    m_out->resize(std::max({used + count, m_out->size() * 2, used + qsizetype(4096)}));
+    m_cursor = m_out->data() + used;
+    m_end = m_out->data() + m_out->size();
+}
+
+void Amf3Encoder::writeRaw(const char* bytes, qsizetype count) {
+    reserve(count);
+    std::memcpy(m_cursor, bytes, size_t(count));
+    m_cursor += count;
+}
+
 void Amf3Encoder::reset() {
-    m_strings.clear();
-    m_stringsSeen.clear();
+    releaseShapes();
+    m_textTable.clear();
+    m_textCount = 0;
+    m_texts.clear();
+    m_recentTexts.clear();
     m_keptStrings.clear();
     m_traitsByIdentity.clear();
     m_objects.clear();
@@ -67,26 +93,33 @@ void Amf3Encoder::reset() {
 }
 
 void Amf3Encoder::writeValue(const QVariant& value) {
+    m_cursor = m_end = nullptr;
     writeValue(value, 0);
+    if (m_cursor)
+        m_out->resize(m_cursor - m_out->data());
+    m_cursor = m_end = nullptr;
 }
 
 void Amf3Encoder::writeU29(quint32 value) {
     value &= kU29Max;
+    reserve(4);
+    char* out = m_cursor;
     if (value < 0x80) {
-        writeByte(char(value));
+        *out++ = char(value);
     } else if (value < 0x4000) {
-        writeByte(char(((value >> 7) & 0x7F) | 0x80));
-        writeByte(char(value & 0x7F));
+        *out++ = char(((value >> 7) & 0x7F) | 0x80);
+        *out++ = char(value & 0x7F);
     } else if (value < 0x200000) {
-        writeByte(char(((value >> 14) & 0x7F) | 0x80));
-        writeByte(char(((value >> 7) & 0x7F) | 0x80));
-        writeByte(char(value & 0x7F));
+        *out++ = char(((value >> 14) & 0x7F) | 0x80);
+        *out++ = char(((value >> 7) & 0x7F) | 0x80);
+        *out++ = char(value & 0x7F);
     } else {
-        writeByte(char(((value >> 22) & 0x7F) | 0x80));
-        writeByte(char(((value >> 15) & 0x7F) | 0x80));
-        writeByte(char(((value >> 8) & 0x7F) | 0x80));
-        writeByte(char(value & 0xFF));
+        *out++ = char(((value >> 22) & 0x7F) | 0x80);
+        *out++ = char(((value >> 15) & 0x7F) | 0x80);
+        *out++ = char(((value >> 8) & 0x7F) | 0x80);
+        *out++ = char(value & 0xFF);
     }
+    m_cursor = out;
 }
 
 void Amf3Encoder::writeInteger(qint64 value) {
@@ -108,14 +141,89 @@ void Amf3Encoder::writeDoubleBits(double value) {
         value = std::numeric_limits<double>::quiet_NaN();
     quint64 bits;
     std::memcpy(&bits, &value, sizeof bits);
-    char buffer[8];
-    qToBigEndian(bits, buffer);
-    m_out->append(buffer, 8);
+    reserve(8);
+    qToBigEndian(bits, m_cursor);
+    m_cursor += 8;
 }
 
 void Amf3Encoder::writeUtf8Data(const QByteArray& utf8) {
     writeU29((quint32(utf8.size()) << 1) | 1);
-    m_out->append(utf8);
+    writeRaw(utf8.constData(), utf8.size());
+}
+
+size_t Amf3Encoder::addressHash(const void* data) {
+    quint64 h = quintptr(data) >> 3;
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    return size_t(h);
+}
+
+void Amf3Encoder::growTable(std::vector<TextEntry>& table, size_t count) {
+    if ((count + 1) * 2 <= table.size())
+        return;
+    std::vector<TextEntry> old(std::max<size_t>(64, table.size() * 2));
+    old.swap(table);
+    const size_t mask = table.size() - 1;
+    for (const TextEntry& entry : old) {
+        if (!entry.data)
+            continue;
+        size_t i = entry.key & mask;
+        while (table[i].data)
+            i = (i + 1) & mask;
+        table[i] = entry;
+    }
+}
+
+Amf3Encoder::TextEntry* Amf3Encoder::findText(const QChar* data, qsizetype size, quint32 hash) {
+    growTable(m_textTable, m_textCount);
+    const size_t mask = m_textTable.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        TextEntry& entry = m_textTable[i];
+        if (!entry.data)
+            return &entry;
+        if (entry.key != hash)
+            continue;
+        const QString& text = m_texts.at(entry.index);
+        if (text.size() == size &&
+            (entry.data == data || std::memcmp(entry.data, data, size_t(size) * 2) == 0))
+            return &entry;
+    }
+}
+
+void Amf3Encoder::noteRecent(const QChar* data, qsizetype size, int index) {
+    if (m_recentTexts.empty())
+        m_recentTexts.resize(kRecentTexts);
+    *recentSlot(data) = {data, quint32(size), index};
+}
+
+void Amf3Encoder::writeTextField(const Record::Slot& field) {
+    writeTextData(reinterpret_cast<const QChar*>(Record::slotTextData(field)),
+                  Record::slotTextSize(field), nullptr, &field);
+}
+
+void Amf3Encoder::writeTextData(const QChar* data, qsizetype size, const QString* text,
+                                const Record::Slot* field) {
+    if (!m_recentTexts.empty()) {
+        const TextEntry* recent = recentSlot(data);
+        if (recent->data == data && recent->key == quint32(size)) {
+            writeU29(quint32(recent->index) << 1);
+            return;
+        }
+    }
+    if (text)
+        writeNewText(*text, true);
+    else
+        writeNewText(Record::slotText(*field), true);
+}
+
+void Amf3Encoder::writeAscii(const char16_t* units, qsizetype size) {
+    writeU29((quint32(size) << 1) | 1);
+    reserve(size);
+    char* out = m_cursor;
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = char(units[i]);
+    m_cursor += size;
 }
 
 void Amf3Encoder::writeStringData(const QString& text) {
@@ -124,56 +232,49 @@ void Amf3Encoder::writeStringData(const QString& text) {
         return;
     }
     // Repeats of a decoded string share its data: found by address before hashing the text.
-    // Only addresses of texts the table holds are noted, so none can be reused meanwhile.
-    // Small values (every request) never set the table up.
-    StringSeen* seen = nullptr;
-    if (text.data_ptr().isMutable() && m_strings.size() >= 256) {
-        if (m_stringsSeen.empty())
-            m_stringsSeen.resize(kStringsSeen);
-        seen = &m_stringsSeen[(quintptr(text.constData()) >> 4) & (kStringsSeen - 1)];
-        if (seen->data == text.constData() && seen->size == text.size()) {
-            writeU29(quint32(seen->index) << 1);
+    // Literals have no data to hold, so their address is not noted.
+    if (!text.data_ptr().isMutable() || text.size() > qsizetype(0x7FFFFFFF))
+        writeNewText(text, false);
+    else
+        writeTextData(text.constData(), text.size(), &text, nullptr);
+}
+
+// A text not among the recent ones: a reference when its content was met, else inline.
+void Amf3Encoder::writeNewText(const QString& text, bool noteAddress) {
+    const qsizetype size = text.size();
+    const quint32 hash = quint32(qHash(QStringView(text), 0));
+    TextEntry* known = findText(text.constData(), size, hash);
+    int index = known->index;
+    if (known->data) {
+        writeU29(quint32(index) << 1);
+        if (!noteAddress)
+            return;
+        if (known->data != text.constData())
+            m_keptStrings.append(text); // keeps the noted address taken
+    } else {
+        const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+        qsizetype ascii = 0;
+        while (ascii < size && units[ascii] < 0x80)
+            ++ascii;
+        QByteArray utf8;
+        if (ascii < size)
+            utf8 = text.toUtf8();
+        if ((ascii < size ? utf8.size() : size) > kLengthMax) {
+            writeByte(0x01);
             return;
         }
+        index = int(m_texts.size());
+        m_texts.append(text);
+        *known = {text.constData(), hash, index};
+        ++m_textCount;
+        if (ascii < size)
+            writeUtf8Data(utf8);
+        else
+            writeAscii(units, size); // plain ASCII, the usual case, goes straight out
+        if (!noteAddress)
+            return;
     }
-    // One lookup finds a repeat or takes the next index.
-    const qsizetype known = m_strings.size();
-    int& index = m_strings[text];
-    if (m_strings.size() == known) {
-        writeU29(quint32(index) << 1);
-        if (seen) {
-            m_keptStrings.append(text); // keeps the noted address taken
-            *seen = {text.constData(), text.size(), index};
-        }
-        return;
-    }
-    const qsizetype size = text.size();
-    const ushort* units = text.utf16();
-    qsizetype ascii = 0;
-    while (ascii < size && units[ascii] < 0x80)
-        ++ascii;
-    QByteArray utf8;
-    if (ascii < size)
-        utf8 = text.toUtf8();
-    if ((ascii < size ? utf8.size() : size) > kLengthMax) {
-        m_strings.remove(text);
-        writeByte(0x01);
-        return;
-    }
-    index = int(known);
-    if (seen)
-        *seen = {text.constData(), text.size(), index}; // the new key shares this data
-    if (ascii < size) {
-        writeUtf8Data(utf8);
-        return;
-    }
-    // Plain ASCII, the usual case, goes straight into the output.
-    writeU29((quint32(size) << 1) | 1);
-    const qsizetype at = m_out->size();
-    m_out->resize(at + size);
-    char* out = m_out->data() + at;
-    for (qsizetype i = 0; i < size; ++i)
-        out[i] = char(units[i]);
+    noteRecent(text.constData(), size, index);
 }
 
 bool Amf3Encoder::writeObjectReference(const void* identity) {
@@ -249,8 +350,8 @@ void Amf3Encoder::writeMixedArray(const QVariant& value, int depth) {
         writeValue(array.dense.at(i), depth + 1);
 }
 
-void Amf3Encoder::writeTraits(const QString& alias, bool dynamic, const QStringList& sealed,
-                              bool externalizable) {
+int Amf3Encoder::writeTraits(const QString& alias, bool dynamic, const QStringList& sealed,
+                             bool externalizable) {
     // Records decoded from one traits share its alias and names: found by identity first.
     const TraitsIdentity identity{{alias.constData(), alias.size()},
                                   {sealed.constData(), sealed.size()},
@@ -258,14 +359,14 @@ void Amf3Encoder::writeTraits(const QString& alias, bool dynamic, const QStringL
                                   externalizable};
     if (auto known = m_traitsByIdentity.constFind(identity); known != m_traitsByIdentity.cend()) {
         writeU29((quint32(known.value()) << 2) | 0x1);
-        return;
+        return known.value();
     }
     const auto range = m_traits.equal_range(alias);
     for (auto it = range.first; it != range.second; ++it) {
         if (it->dynamic == dynamic && it->externalizable == externalizable &&
             it->sealed == sealed) {
             writeU29((quint32(it->index) << 2) | 0x1);
-            return;
+            return it->index;
         }
     }
     Traits traits{alias, dynamic, externalizable, sealed, m_traitCount++};
@@ -284,6 +385,7 @@ void Amf3Encoder::writeTraits(const QString& alias, bool dynamic, const QStringL
     if (!externalizable)
         for (const QString& name : sealed)
             writeStringData(name);
+    return traits.index;
 }
 
 void Amf3Encoder::writeMap(const QVariant& value, int depth) {
@@ -321,71 +423,80 @@ void Amf3Encoder::writeRecord(const Record& record, int depth, bool heldOnce) {
             return;
         m_keptRecords.append(record);
     }
-    const QStringList keys = record.keys();
+    const Record::Data* data = record.d;
+    Record::Shape* shape = data->shape;
+    const QStringList& keys = shape->keys;
     const int sealedCount = record.sealedMemberCount();
-    const QStringList sealed = sealedCount == keys.size() ? keys : keys.mid(0, sealedCount);
     const bool dynamic = record.isDynamic();
-    writeTraits(record.className(), dynamic, sealed);
-    const std::vector<Record::Slot>& fields = record.d->values;
+    if (auto known = m_traitsByShape.constFind(shape); known != m_traitsByShape.cend()) {
+        writeU29((quint32(known.value()) << 2) | 0x1);
+    } else {
+        const int index = writeTraits(shape->className, dynamic,
+                                      sealedCount == keys.size() ? keys : keys.mid(0, sealedCount));
+        Record::retainShape(shape);
+        m_traitsByShape.insert(shape, index);
+    }
     for (int i = 0; i < sealedCount; ++i)
-        writeField(fields[size_t(i)], depth + 1);
+        writeField(data->slot(quint32(i)), depth + 1);
     if (!dynamic)
         return;
     for (int i = sealedCount; i < keys.size(); ++i) {
         if (keys.at(i).isEmpty())
             continue;
         writeStringData(keys.at(i));
-        writeField(fields[size_t(i)], depth + 1);
+        writeField(data->slot(quint32(i)), depth + 1);
     }
     writeByte(0x01);
 }
 
 // As writeValue would write the field's value, without making a QVariant of it.
 void Amf3Encoder::writeField(const Record::Slot& field, int depth) {
-    using Slot = Record::Slot;
     if (depth > kMaxDepth) {
         writeByte(char(Amf3Marker::Null));
         return;
     }
     switch (field.kind) {
-    case Slot::Invalid:
+    case Record::Invalid:
         writeByte(char(Amf3Marker::Null));
         return;
-    case Slot::Bool:
-        writeByte(char(field.number ? Amf3Marker::True : Amf3Marker::False));
+    case Record::Bool:
+        writeByte(char(field.value.number ? Amf3Marker::True : Amf3Marker::False));
         return;
-    case Slot::Int:
-        writeInteger(field.number);
+    case Record::Int:
+        writeInteger(field.value.number);
         return;
-    case Slot::Double:
-        writeDouble(field.real);
+    case Record::Double:
+        writeDouble(field.value.real);
         return;
-    case Slot::NullText:
+    case Record::NullText:
         writeByte(char(Amf3Marker::String));
         writeStringData(QString());
         return;
-    case Slot::Text:
+    case Record::Text:
         writeByte(char(Amf3Marker::String));
-        writeStringData(Record::slotText(field));
+        writeTextField(field);
         return;
-    case Slot::UtcDate:
+    case Record::EmptyList:
+        writeList(QVariantList(), depth);
+        return;
+    case Record::UtcDate:
         writeByte(char(Amf3Marker::Date));
         takeObjectIndex();
         writeU29(1);
-        writeDoubleBits(double(field.number));
+        writeDoubleBits(double(field.value.number));
         return;
-    case Slot::Owner:
-    case Slot::Back: {
-        auto* data = static_cast<Record::Data*>(field.pointer);
+    case Record::Owner:
+    case Record::Back: {
+        auto* data = static_cast<Record::Data*>(field.value.pointer);
         // Owned by this field alone, with no back-reference to it anywhere.
-        const bool heldOnce = field.kind == Slot::Owner &&
+        const bool heldOnce = field.kind == Record::Owner &&
                               data->owners.load(std::memory_order_relaxed) == 1 &&
                               data->handles.load(std::memory_order_relaxed) == 1;
-        writeRecord(Record(data, field.kind == Slot::Owner), depth, heldOnce);
+        writeRecord(Record(data, field.kind == Record::Owner), depth, heldOnce);
     }
         return;
-    case Slot::Boxed:
-        writeValue(*static_cast<const QVariant*>(field.pointer), depth);
+    case Record::Boxed:
+        writeValue(*static_cast<const QVariant*>(field.value.pointer), depth);
         return;
     }
 }
@@ -477,11 +588,11 @@ void Amf3Encoder::writeVector(const QVariant& value, int depth) {
         switch (vector.kind) {
         case AmfVector::Kind::Int:
             qToBigEndian(qint32(item.toInt()), buffer);
-            m_out->append(buffer, 4);
+            writeRaw(buffer, 4);
             break;
         case AmfVector::Kind::UInt:
             qToBigEndian(quint32(item.toUInt()), buffer);
-            m_out->append(buffer, 4);
+            writeRaw(buffer, 4);
             break;
         case AmfVector::Kind::Double:
             writeDoubleBits(item.toDouble());

@@ -44,6 +44,9 @@ public:
 
     // Appends to out; the reference tables live until reset().
     explicit Amf3Encoder(QByteArray* out);
+    ~Amf3Encoder();
+    Amf3Encoder(const Amf3Encoder&) = delete;
+    Amf3Encoder& operator=(const Amf3Encoder&) = delete;
     void writeValue(const QVariant& value);
     void reset();
 
@@ -52,12 +55,31 @@ public:
 
 private:
     void writeValue(const QVariant& value, int depth);
-    void writeByte(char byte) { m_out->append(byte); }
+    // The output grows in steps; writes go straight into its bytes.
+    void reserve(qsizetype count) {
+        if (m_end - m_cursor < count)
+            grow(count);
+    }
+    void grow(qsizetype count);
+    void writeByte(char byte) {
+        reserve(1);
+        *m_cursor++ = byte;
+    }
+    void writeRaw(const char* bytes, qsizetype count);
     void writeU29(quint32 value);
     void writeInteger(qint64 value);
     void writeDouble(double value);
     void writeDoubleBits(double value);
     void writeStringData(const QString& text);
+    // A record's text: a repeat is found by its data alone, without making a QString.
+    void writeTextField(const Record::Slot& field);
+    void writeAscii(const char16_t* units, qsizetype size);
+    struct TextEntry;
+    // A text not found by address; noteAddress: its data is held and may be noted.
+    void writeNewText(const QString& text, bool noteAddress);
+    // A text with data of its own: found by address, else by content.
+    void writeTextData(const QChar* data, qsizetype size, const QString* text,
+                       const Record::Slot* field);
     void writeUtf8Data(const QByteArray& utf8);
     void writeDate(const QDateTime& dateTime);
     void writeByteArray(const QByteArray& bytes);
@@ -75,9 +97,9 @@ private:
     void writeExternal(const QString& alias, const QVariant& inner, int depth);
     void writeVector(const QVariant& value, int depth);
     void writeDictionary(const QVariant& value, int depth);
-    // Object header: an object marker, then a traits reference or the traits inline.
-    void writeTraits(const QString& alias, bool dynamic, const QStringList& sealed,
-                     bool externalizable = false);
+    // After an object marker: a traits reference or the traits inline; gives their index.
+    int writeTraits(const QString& alias, bool dynamic, const QStringList& sealed,
+                    bool externalizable = false);
     // True when the object was written as a reference; else it takes the next index.
     bool writeObjectReference(const void* identity);
     void takeObjectIndex() { ++m_objectCount; }
@@ -103,21 +125,42 @@ private:
     }
 
     QByteArray* m_out;
-    QHash<QString, int> m_strings;
-    struct StringSeen {
+    char* m_cursor = nullptr;
+    char* m_end = nullptr;
+    // Texts written so far, by content: open addressing over a power-of-two array of
+    // 16-byte entries, each naming text data that m_texts holds.
+    struct TextEntry {
         const QChar* data = nullptr;
-        qsizetype size = 0;
+        quint32 key = 0; // the content's hash; in the recent texts, the size
         int index = 0;
     };
-    static constexpr size_t kStringsSeen = 16384; // a power of two
-    std::vector<StringSeen> m_stringsSeen;
-    QList<QString> m_keptStrings; // texts noted above that the table's keys do not hold
+    static size_t addressHash(const void* data);
+    // The entry for the text, or the free place it would take.
+    TextEntry* findText(const QChar* data, qsizetype size, quint32 hash);
+    // Doubles the table ahead of an insertion that would fill it past half.
+    static void growTable(std::vector<TextEntry>& table, size_t count);
+    std::vector<TextEntry> m_textTable;
+    size_t m_textCount = 0;
+    QList<QString> m_texts; // the string table, in index order
+    // The texts met last, by the address of their data, which m_texts or m_keptStrings
+    // holds: a repeat of a decoded string is found here without reading it.
+    static constexpr size_t kRecentTexts = 16384;
+    std::vector<TextEntry> m_recentTexts;
+    TextEntry* recentSlot(const QChar* data) {
+        return &m_recentTexts[addressHash(data) & (kRecentTexts - 1)];
+    }
+    void noteRecent(const QChar* data, qsizetype size, int index);
+    QList<QString> m_keptStrings; // texts noted by address that m_texts does not hold
     QHash<const void*, int> m_objects;
     // Written records stay alive, so no later temporary can reuse an address in the table.
     QList<Record> m_keptRecords;
     // Traits by alias; the names are compared on lookup.
     QMultiHash<QString, Traits> m_traits;
     QHash<TraitsIdentity, int> m_traitsByIdentity;
+    // Records of one shape share their traits; each shape noted is held, so it stays as it
+    // is (a change copies a held shape) and its address cannot be reused.
+    QHash<const void*, int> m_traitsByShape;
+    void releaseShapes();
     int m_traitCount = 0;
     int m_objectCount = 0;
 };

@@ -4,7 +4,9 @@
 #include <QMetaProperty>
 #include <QObject>
 #include <QSet>
+#include <cstring>
 #include <limits>
+#include <new>
 #include <vector>
 
 #include "platform/amf/AmfDictionary.h"
@@ -38,15 +40,101 @@ private:
     bool m_allowed = true;
 };
 
-Record::Record()
-    : d(new Data) {
-    s_objectsAlive.fetch_add(1, std::memory_order_relaxed);
+Record::Shape* Record::newShape(const QString& className, const QStringList& keys, int sealedCount,
+                                signed char dynamic) {
+    auto* shape = new Shape;
+    shape->className = className;
+    shape->keys = keys;
+    shape->sealedCount = sealedCount;
+    shape->dynamic = dynamic;
+    indexKeys(shape);
+    return shape;
 }
 
-Record::Record(const QString& className)
-    : Record() {
-    d->className = className;
+// Shared by every object without alias or keys; never freed, never written.
+Record::Shape* Record::emptyShape() {
+    static Shape* const empty = new Shape;
+    return empty;
 }
+
+void Record::releaseShape(Shape* shape) {
+    if (shape->ref.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        delete shape;
+}
+
+void Record::indexKeys(Shape* shape) {
+    shape->index.clear();
+    const qsizetype count = shape->keys.size();
+    if (count <= kLinearLimit)
+        return;
+    shape->index.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        shape->index.insert(shape->keys.at(i), int(i));
+}
+
+// The shape of this object alone, copied first when others share it.
+Record::Shape* Record::mutableShape() {
+    Shape* shape = d->shape;
+    if (shape->ref.load(std::memory_order_acquire) == 1 && shape != emptyShape())
+        return shape;
+    Shape* own = newShape(shape->className, shape->keys, shape->sealedCount, shape->dynamic);
+    d->shape = own;
+    releaseShape(shape);
+    return own;
+}
+
+Record::Data* Record::newData(quint32 capacity) {
+    // The block after the header has room for the address of a block of their own.
+    void* block = ::operator new(sizeof(Data) + std::max(fieldBytes(capacity), sizeof(void*)));
+    Data* data = new (block) Data;
+    data->shape = emptyShape();
+    retainShape(data->shape);
+    data->room = capacity;
+    s_objectsAlive.fetch_add(1, std::memory_order_relaxed);
+    return data;
+}
+
+void Record::freeData(Data* data) {
+    if (!data->valuesInline())
+        ::operator delete(data->values());
+    releaseShape(data->shape);
+    data->~Data();
+    ::operator delete(data);
+}
+
+void Record::reserveFields(Data* data, quint32 capacity) {
+    const quint32 old = data->capacity();
+    if (capacity <= old)
+        return;
+    capacity = std::max(capacity, std::max<quint32>(4, old * 2));
+    Value* from = data->values();
+    auto* values = static_cast<Value*>(::operator new(fieldBytes(capacity)));
+    std::memcpy(values, from, data->count * sizeof(Value));
+    std::memcpy(Data::kindsOf(values, capacity), Data::kindsOf(from, old),
+                (size_t(data->count) + 1) / 2);
+    if (!data->valuesInline())
+        ::operator delete(from);
+    *reinterpret_cast<Value**>(data + 1) = values;
+    data->room = capacity | Data::kExternal;
+}
+
+Record Record::withCapacity(quint32 capacity) {
+    return Record(newData(capacity), AdoptTag{});
+}
+
+Record::Record()
+    : d(newData(0)) {}
+
+Record::Record(const QString& className)
+    : d(newData(0)) {
+    if (!className.isNull()) {
+        releaseShape(d->shape);
+        d->shape = newShape(className, {}, 0, -1);
+    }
+}
+
+Record::Record(Data* data, AdoptTag)
+    : d(data) {}
 
 Record::Record(Data* data, bool owning)
     : d(data)
@@ -114,6 +202,31 @@ bool Record::pinOwner(Data* data) {
     return false;
 }
 
+// Empties the object: the values go after it reads as empty, since what they free may
+// look at it through a back-reference.
+void Record::destroyFields(Data* data) {
+    const quint32 count = data->count;
+    Value* values = data->values();
+    const quint8* kinds = Data::kindsOf(values, data->capacity());
+    const bool ownBlock = !data->valuesInline();
+    data->count = 0;
+    if (ownBlock)
+        data->room = 0;
+    Shape* shape = data->shape;
+    data->shape = emptyShape();
+    retainShape(data->shape);
+    for (quint32 i = 0; i < count; ++i) {
+        const Kind kind = Data::kindIn(kinds, i);
+        if (kind < Text)
+            continue; // nothing held
+        Slot slot{values[i], kind};
+        destroy(slot);
+    }
+    if (ownBlock)
+        ::operator delete(values);
+    releaseShape(shape);
+}
+
 void Record::releaseOwner(Data* data) {
     if (data->owners.fetch_sub(1, std::memory_order_acq_rel) != 1)
         return;
@@ -129,16 +242,7 @@ void Record::releaseOwner(Data* data) {
     while (!pending.empty()) {
         Data* freed = pending.back();
         pending.pop_back();
-        {
-            std::vector<Slot> values = std::move(freed->values);
-            freed->values = std::vector<Slot>();
-            freed->keys = QStringList();
-            freed->index = QHash<QString, int>();
-            freed->indexValid = false;
-            freed->className = QString();
-            freed->sealedCount = 0;
-            destroyAll(values);
-        }
+        destroyFields(freed);
         s_objectsAlive.fetch_sub(1, std::memory_order_relaxed);
         releaseHandle(freed);
     }
@@ -146,163 +250,162 @@ void Record::releaseOwner(Data* data) {
 }
 
 Record::Slot Record::toSlot(const QVariant& value) {
-    Slot slot;
-    slot.number = 0;
-    slot.size = 0;
+    Slot slot = scalarSlot(Invalid, 0);
     const QMetaType type = value.metaType();
     switch (type.id()) {
     case QMetaType::UnknownType:
-        slot.kind = Slot::Invalid;
         return slot;
     case QMetaType::Bool:
-        slot.kind = Slot::Bool;
-        slot.number = *static_cast<const bool*>(value.constData());
-        return slot;
+        return scalarSlot(Bool, *static_cast<const bool*>(value.constData()));
     case QMetaType::Int:
-        slot.kind = Slot::Int;
-        slot.number = *static_cast<const int*>(value.constData());
-        return slot;
+        return scalarSlot(Int, *static_cast<const int*>(value.constData()));
     case QMetaType::Double:
-        slot.kind = Slot::Double;
-        slot.real = *static_cast<const double*>(value.constData());
-        return slot;
+        return realSlot(*static_cast<const double*>(value.constData()));
     case QMetaType::QString: {
         slot = textSlot(*static_cast<const QString*>(value.constData()));
-        if (slot.kind != Slot::Boxed)
+        if (slot.kind != Boxed)
             return slot;
         break;
     }
     case QMetaType::QDateTime: {
         const QDateTime& date = *static_cast<const QDateTime*>(value.constData());
-        if (date.isValid() && date.timeSpec() == Qt::UTC) {
-            slot.kind = Slot::UtcDate;
-            slot.number = date.toMSecsSinceEpoch();
-            return slot;
-        }
+        if (date.isValid() && date.timeSpec() == Qt::UTC)
+            return scalarSlot(UtcDate, date.toMSecsSinceEpoch());
         break;
     }
+    case QMetaType::QVariantList:
+        if (static_cast<const QVariantList*>(value.constData())->isEmpty())
+            return scalarSlot(EmptyList, 0);
+        break;
     default:
         if (type == QMetaType::fromType<Record>()) {
             const Record& record = *static_cast<const Record*>(value.constData());
             if (!record.d)
                 break;
             record.retain();
-            slot.kind = record.m_owning ? Slot::Owner : Slot::Back;
-            slot.pointer = record.d;
+            slot.kind = record.m_owning ? Owner : Back;
+            slot.value.pointer = record.d;
             return slot;
         }
         break;
     }
-    slot.kind = Slot::Boxed;
-    slot.pointer = new QVariant(value);
+    slot.kind = Boxed;
+    slot.value.pointer = new QVariant(value);
     return slot;
 }
 
+namespace {
+using TextBlock = QTypedArrayData<char16_t>;
+char16_t* textStart(QArrayData* block) {
+    return static_cast<char16_t*>(TextBlock::dataStart(block, alignof(TextBlock::AlignmentDummy)));
+}
+} // namespace
+
 Record::Slot Record::textSlot(const QString& value) {
-    Slot slot = scalarSlot(Slot::NullText, 0);
+    Slot slot = scalarSlot(NullText, 0);
     if (value.isNull())
         return slot;
-    // Kept as its data when the text starts its block, as a decoded string does.
+    // Kept as its data when the text fills its block exactly, as a decoded string does.
     QString& text = const_cast<QString&>(value); // only its data pointer is read
     QString::DataPointer& data = text.data_ptr();
     QArrayData* block = data.d_ptr();
-    if (block && text.size() <= std::numeric_limits<qint32>::max() &&
-        data.data() == QTypedArrayData<char16_t>::dataStart(
-                           block, alignof(QTypedArrayData<char16_t>::AlignmentDummy))) {
+    if (block && data.data() == textStart(block) && block->allocatedCapacity() == text.size()) {
         block->ref();
-        slot.kind = Slot::Text;
-        slot.pointer = block;
-        slot.size = qint32(text.size());
+        slot.kind = Text;
+        slot.value.pointer = block;
         return slot;
     }
-    slot.kind = Slot::Boxed; // the caller boxes it
+    slot.kind = Boxed; // the caller boxes it
     return slot;
 }
 
-QString Record::slotText(const Slot& slot) {
-    auto* block = static_cast<QTypedArrayData<char16_t>*>(slot.pointer);
-    block->ref();
-    return QString(
-        QString::DataPointer(block,
-                             QTypedArrayData<char16_t>::dataStart(
-                                 block, alignof(QTypedArrayData<char16_t>::AlignmentDummy)),
-                             slot.size));
+qsizetype Record::slotTextSize(const Slot& slot) {
+    return static_cast<QArrayData*>(slot.value.pointer)->allocatedCapacity();
 }
 
-void Record::adoptFields(const QStringList& keys, std::vector<Slot>&& fields) {
+const char16_t* Record::slotTextData(const Slot& slot) {
+    return textStart(static_cast<QArrayData*>(slot.value.pointer));
+}
+
+QString Record::slotText(const Slot& slot) {
+    auto* block = static_cast<TextBlock*>(slot.value.pointer);
+    block->ref();
+    return QString(QString::DataPointer(block, textStart(block), block->allocatedCapacity()));
+}
+
+void Record::adoptFields(Shape* shape, const Slot* fields, quint32 count) {
     const WriteGuard guard(*this);
-    std::vector<Slot> taken = std::move(fields);
-    if (!guard) {
-        destroyAll(taken);
+    if (!guard || count != quint32(shape->keys.size())) {
+        for (quint32 i = 0; i < count; ++i) {
+            Slot slot = fields[i];
+            destroy(slot);
+        }
         return;
     }
-    for (size_t i = size_t(keys.size()); i < taken.size(); ++i)
-        destroy(taken[i]);
-    taken.resize(size_t(keys.size()), scalarSlot(Slot::Invalid, 0));
-    d->keys = keys;
-    std::swap(taken, d->values);
-    d->indexValid = false;
-    d->sealedCount = qBound(0, d->sealedCount, int(keys.size()));
-    destroyAll(taken);
+    destroyFields(d);
+    reserveFields(d, count);
+    Value* values = d->values();
+    quint8* kinds = Data::kindsOf(values, d->capacity());
+    for (quint32 i = 0; i < count; ++i) {
+        values[i] = fields[i].value;
+        Data::setKindIn(kinds, i, fields[i].kind);
+    }
+    d->count = count;
+    retainShape(shape);
+    std::swap(d->shape, shape);
+    releaseShape(shape);
 }
 
 QVariant Record::fromSlot(const Slot& slot) {
     switch (slot.kind) {
-    case Slot::Invalid:
+    case Invalid:
         return {};
-    case Slot::Bool:
-        return QVariant(slot.number != 0);
-    case Slot::Int:
-        return QVariant(int(slot.number));
-    case Slot::Double:
-        return QVariant(slot.real);
-    case Slot::NullText:
+    case Bool:
+        return QVariant(slot.value.number != 0);
+    case Int:
+        return QVariant(int(slot.value.number));
+    case Double:
+        return QVariant(slot.value.real);
+    case NullText:
         return QVariant(QString());
-    case Slot::Text:
+    case EmptyList:
+        return QVariant(QVariantList());
+    case Text:
         return QVariant(slotText(slot));
-    case Slot::UtcDate:
-        return QVariant(QDateTime::fromMSecsSinceEpoch(slot.number, Qt::UTC));
-    case Slot::Owner:
-    case Slot::Back: {
-        const Record record(static_cast<Data*>(slot.pointer), slot.kind == Slot::Owner);
+    case UtcDate:
+        return QVariant(QDateTime::fromMSecsSinceEpoch(slot.value.number, Qt::UTC));
+    case Owner:
+    case Back: {
+        const Record record(static_cast<Data*>(slot.value.pointer), slot.kind == Owner);
         return QVariant::fromValue(record);
     }
-    case Slot::Boxed:
-        return *static_cast<const QVariant*>(slot.pointer);
+    case Boxed:
+        return *static_cast<const QVariant*>(slot.value.pointer);
     }
     return {};
 }
 
 void Record::destroy(Slot& slot) {
     switch (slot.kind) {
-    case Slot::Text: {
-        auto* block = static_cast<QArrayData*>(slot.pointer);
+    case Text: {
+        auto* block = static_cast<QArrayData*>(slot.value.pointer);
         if (!block->deref())
-            QTypedArrayData<char16_t>::deallocate(block);
+            TextBlock::deallocate(block);
         break;
     }
-    case Slot::Owner:
-        releaseOwner(static_cast<Data*>(slot.pointer));
+    case Owner:
+        releaseOwner(static_cast<Data*>(slot.value.pointer));
         break;
-    case Slot::Back:
-        releaseHandle(static_cast<Data*>(slot.pointer));
+    case Back:
+        releaseHandle(static_cast<Data*>(slot.value.pointer));
         break;
-    case Slot::Boxed:
-        delete static_cast<QVariant*>(slot.pointer);
+    case Boxed:
+        delete static_cast<QVariant*>(slot.value.pointer);
         break;
     default:
         break;
     }
-    slot.kind = Slot::Invalid;
-}
-
-void Record::destroyAll(std::vector<Slot>& fields) {
-    // Moved out first: what the values free may look at this record through a
-    // back-reference, and must find it empty.
-    std::vector<Slot> freed = std::move(fields);
-    fields = std::vector<Slot>();
-    for (Slot& slot : freed)
-        destroy(slot);
+    slot.kind = Invalid;
 }
 
 qint64 Record::objectsAlive() {
@@ -311,7 +414,7 @@ qint64 Record::objectsAlive() {
 
 void Record::releaseHandle(Data* data) {
     if (data->handles.fetch_sub(1, std::memory_order_acq_rel) == 1)
-        delete data;
+        freeData(data);
 }
 
 Record Record::backReference() const {
@@ -330,31 +433,24 @@ Record Record::fromMap(const QVariantMap& map, const QString& className) {
 }
 
 QString Record::className() const {
-    return d->className;
+    return d->shape->className;
 }
 void Record::setClassName(const QString& className) {
-    if (const WriteGuard guard(*this); guard)
-        d->className = className;
+    if (const WriteGuard guard(*this); guard && d->shape->className != className)
+        mutableShape()->className = className;
 }
 
 int Record::indexOf(const QString& key) const {
     // A linear scan beats hashing for the small objects servers send.
-    constexpr int kLinearLimit = 12;
-    const qsizetype count = d->keys.size();
+    const Shape* shape = d->shape;
+    const qsizetype count = shape->keys.size();
     if (count <= kLinearLimit) {
         for (qsizetype i = 0; i < count; ++i)
-            if (d->keys.at(i) == key)
+            if (shape->keys.at(i) == key)
                 return int(i);
         return -1;
     }
-    if (!d->indexValid) {
-        d->index.clear();
-        d->index.reserve(count);
-        for (qsizetype i = 0; i < count; ++i)
-            d->index.insert(d->keys.at(i), int(i));
-        d->indexValid = true;
-    }
-    return d->index.value(key, -1);
+    return shape->index.value(key, -1);
 }
 
 bool Record::contains(const QString& key) const {
@@ -363,12 +459,11 @@ bool Record::contains(const QString& key) const {
 
 QVariant Record::value(const QString& key, const QVariant& fallback) const {
     const int i = indexOf(key);
-    return i < 0 ? fallback : fromSlot(d->values[size_t(i)]);
+    return i < 0 ? fallback : fromSlot(d->slot(quint32(i)));
 }
 
 QVariant Record::valueAt(int index) const {
-    return index >= 0 && size_t(index) < d->values.size() ? fromSlot(d->values[size_t(index)])
-                                                          : QVariant();
+    return index >= 0 && quint32(index) < d->count ? fromSlot(d->slot(quint32(index))) : QVariant();
 }
 
 void Record::set(const QString& key, const QVariant& value) {
@@ -379,14 +474,20 @@ void Record::set(const QString& key, const QVariant& value) {
     Slot slot = toSlot(value);
     if (i >= 0) {
         // The old value goes after the new one is in place: freeing it may reach this record.
-        std::swap(slot, d->values[size_t(i)]);
-        destroy(slot);
+        Slot old = d->slot(quint32(i));
+        d->put(quint32(i), slot);
+        destroy(old);
         return;
     }
-    d->keys.append(key);
-    d->values.push_back(slot);
-    if (d->indexValid)
-        d->index.insert(key, int(d->keys.size() - 1));
+    Shape* shape = mutableShape();
+    reserveFields(d, d->count + 1);
+    shape->keys.append(key);
+    if (shape->keys.size() == kLinearLimit + 1)
+        indexKeys(shape);
+    else if (shape->keys.size() > kLinearLimit)
+        shape->index.insert(key, int(shape->keys.size() - 1));
+    d->put(d->count, slot);
+    ++d->count;
 }
 
 void Record::assign(const QStringList& keys, QVariantList values) {
@@ -398,11 +499,11 @@ void Record::assign(const QStringList& keys, QVariantList values) {
     for (qsizetype i = 0; i < keys.size(); ++i)
         fields.push_back(i < values.size() ? toSlot(values.at(i)) : toSlot(QVariant()));
     values = QVariantList();
-    d->keys = keys;
-    std::swap(fields, d->values);
-    d->indexValid = false;
-    destroyAll(fields);
-    d->sealedCount = qBound(0, d->sealedCount, int(keys.size()));
+    const Shape* old = d->shape;
+    Shape* shape =
+        newShape(old->className, keys, qBound(0, old->sealedCount, int(keys.size())), old->dynamic);
+    adoptFields(shape, fields.data(), quint32(fields.size()));
+    releaseShape(shape);
 }
 
 void Record::remove(const QString& key) {
@@ -412,12 +513,19 @@ void Record::remove(const QString& key) {
     const int index = indexOf(key);
     if (index < 0)
         return;
-    if (index < d->sealedCount)
-        --d->sealedCount;
-    d->keys.removeAt(index);
-    Slot removed = d->values[size_t(index)];
-    d->values.erase(d->values.begin() + index);
-    d->indexValid = false;
+    Shape* shape = mutableShape();
+    if (index < shape->sealedCount)
+        --shape->sealedCount;
+    shape->keys.removeAt(index);
+    indexKeys(shape);
+    Slot removed = d->slot(quint32(index));
+    Value* values = d->values();
+    quint8* kinds = Data::kindsOf(values, d->capacity());
+    for (quint32 i = quint32(index); i + 1 < d->count; ++i) {
+        values[i] = values[i + 1];
+        Data::setKindIn(kinds, i, Data::kindIn(kinds, i + 1));
+    }
+    --d->count;
     destroy(removed);
 }
 
@@ -425,49 +533,59 @@ void Record::clear() {
     const WriteGuard guard(*this);
     if (!guard)
         return;
-    d->keys.clear();
-    d->index.clear();
-    d->indexValid = false;
-    d->sealedCount = 0;
-    destroyAll(d->values);
+    const Shape* old = d->shape;
+    if (!old->className.isNull() || old->dynamic >= 0) {
+        Shape* kept = newShape(old->className, {}, 0, old->dynamic);
+        destroyFields(d);
+        std::swap(d->shape, kept);
+        releaseShape(kept);
+        return;
+    }
+    destroyFields(d);
 }
 
 QStringList Record::keys() const {
-    return d->keys;
+    return d->shape->keys;
 }
 int Record::size() const {
-    return int(d->keys.size());
+    return int(d->count);
 }
 bool Record::isEmpty() const {
-    return d->keys.isEmpty();
+    return d->count == 0;
 }
 int Record::sealedCount() const {
-    return d->sealedCount;
+    return d->shape->sealedCount;
 }
 void Record::setSealedCount(int count) {
     if (const WriteGuard guard(*this); !guard)
         return;
-    d->sealedCount = qBound(0, count, int(d->keys.size()));
+    count = qBound(0, count, int(d->count));
+    if (d->shape->sealedCount != count)
+        mutableShape()->sealedCount = count;
 }
 
 int Record::sealedMemberCount() const {
-    if (d->sealedCount > 0)
-        return d->sealedCount;
-    const bool dynamicByDefault = d->dynamic == 1 || (d->dynamic < 0 && d->className.isEmpty());
-    return dynamicByDefault ? 0 : int(d->keys.size());
+    const Shape* shape = d->shape;
+    if (shape->sealedCount > 0)
+        return shape->sealedCount;
+    const bool dynamicByDefault =
+        shape->dynamic == 1 || (shape->dynamic < 0 && shape->className.isEmpty());
+    return dynamicByDefault ? 0 : int(d->count);
 }
 
 bool Record::isDynamic() const {
-    return d->dynamic == 1 || sealedMemberCount() < d->keys.size() ||
-           (d->dynamic < 0 && d->className.isEmpty());
+    const Shape* shape = d->shape;
+    return shape->dynamic == 1 || sealedMemberCount() < int(d->count) ||
+           (shape->dynamic < 0 && shape->className.isEmpty());
 }
 bool Record::hasExplicitDynamic() const {
-    return d->dynamic >= 0;
+    return d->shape->dynamic >= 0;
 }
 void Record::setDynamic(bool dynamic) {
     if (const WriteGuard guard(*this); !guard)
         return;
-    d->dynamic = dynamic ? 1 : 0;
+    if (d->shape->dynamic != (dynamic ? 1 : 0))
+        mutableShape()->dynamic = dynamic ? 1 : 0;
 }
 
 bool Record::equals(const Record& other) const {
@@ -476,19 +594,19 @@ bool Record::equals(const Record& other) const {
 
 QVariantMap Record::toMap() const {
     QVariantMap map;
-    for (qsizetype i = 0; i < d->keys.size(); ++i)
-        map.insert(d->keys.at(i), fromSlot(d->values[size_t(i)]));
+    const QStringList& keys = d->shape->keys;
+    for (quint32 i = 0; i < d->count; ++i)
+        map.insert(keys.at(i), fromSlot(d->slot(i)));
     return map;
 }
 
 Record Record::shallowCopy() const {
-    Record copy(d->className);
-    copy.d->keys = d->keys;
-    copy.d->values.reserve(d->values.size());
-    for (const Slot& slot : d->values)
-        copy.d->values.push_back(toSlot(fromSlot(slot)));
-    copy.d->sealedCount = d->sealedCount;
-    copy.d->dynamic = d->dynamic;
+    Record copy = withCapacity(d->count);
+    std::vector<Slot> fields;
+    fields.reserve(d->count);
+    for (quint32 i = 0; i < d->count; ++i)
+        fields.push_back(toSlot(fromSlot(d->slot(i))));
+    copy.adoptFields(d->shape, fields.data(), quint32(fields.size()));
     return copy;
 }
 
@@ -516,9 +634,10 @@ QList<Record> Record::reachableFrom(const QVariant& root, QList<const QObject*>*
             if (!firstTime(record.identity()))
                 continue;
             reached.append(record);
-            for (const Slot& slot : record.d->values)
-                if (slot.kind >= Slot::Owner) // records and other held values
-                    pending.append(fromSlot(slot));
+            const Data* data = record.d;
+            for (quint32 i = 0; i < data->count; ++i)
+                if (data->kind(i) >= Owner) // records and other held values
+                    pending.append(fromSlot(data->slot(i)));
         } else if (type.id() == QMetaType::QVariantList) {
             const QVariantList list = value.toList();
             if (!firstTime(list.constData()))

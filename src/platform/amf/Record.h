@@ -94,71 +94,130 @@ public:
     static Record from(const QVariant& value);
 
 private:
-    // One field's value, in 16 bytes: numbers, flags and UTC dates inline, text as its shared
-    // string data, records as their object; any other value in a QVariant of its own. Rows
-    // of many fields hold half what a list of QVariants would.
+    // One field's value in 8 bytes, its kind in one byte beside it: numbers, flags and UTC
+    // dates inline, text as its shared string data (allocated to its exact size, so that
+    // the size is the data's capacity), records as their object, empty lists as nothing;
+    // any other value in a QVariant of its own.
+    enum Kind : quint8 {
+        Invalid,
+        Bool,
+        Int,
+        Double,
+        NullText,
+        EmptyList,
+        UtcDate,
+        Text,
+        Owner,
+        Back,
+        Boxed
+    };
+    union Value {
+        qint64 number;
+        double real;
+        void* pointer;
+    };
     struct Slot {
-        enum Kind : quint8 {
-            Invalid,
-            Bool,
-            Int,
-            Double,
-            NullText,
-            Text,
-            UtcDate,
-            Owner,
-            Back,
-            Boxed
-        };
-        union {
-            qint64 number;
-            double real;
-            void* pointer;
-        };
-        qint32 size;
+        Value value;
         Kind kind;
     };
     friend class Amf3Decoder; // fills decoded objects' slots directly
     friend class Amf3Encoder; // writes them without a QVariant each
     static Slot toSlot(const QVariant& value);
-    // A slot holding (sharing) the text; a null text gives a null-text slot.
+    // A slot holding (sharing) the text; a null text gives a null-text slot, a text whose
+    // data is not its own exact block a boxed one.
     static Slot textSlot(const QString& text);
-    static Slot scalarSlot(Slot::Kind kind, qint64 number) {
+    static Slot scalarSlot(Kind kind, qint64 number) {
         Slot slot;
-        slot.number = number;
-        slot.size = 0;
+        slot.value.number = number;
         slot.kind = kind;
         return slot;
     }
     static Slot realSlot(double real) {
         Slot slot;
-        slot.real = real;
-        slot.size = 0;
-        slot.kind = Slot::Double;
+        slot.value.real = real;
+        slot.kind = Double;
         return slot;
     }
     // The text of a text slot, sharing its data.
     static QString slotText(const Slot& slot);
-    // Replaces every field at once by the keys (unique) and their slots, taken over.
-    void adoptFields(const QStringList& keys, std::vector<Slot>&& fields);
+    static qsizetype slotTextSize(const Slot& slot);
+    static const char16_t* slotTextData(const Slot& slot);
     static QVariant fromSlot(const Slot& slot);
     static void destroy(Slot& slot);
-    static void destroyAll(std::vector<Slot>& fields);
 
+    // The class alias and keys of objects, shared by the objects of one traits; copied
+    // before a change when shared. The index by key is built for larger objects at once, so
+    // a shared shape is never written.
+    struct Shape {
+        std::atomic<int> ref{1};
+        QString className;
+        QStringList keys;
+        QHash<QString, int> index;
+        int sealedCount = 0;
+        signed char dynamic = -1; // -1 not set, 0 sealed, 1 dynamic
+    };
+    static constexpr int kLinearLimit = 12; // keys searched in order up to here
+    static Shape* newShape(const QString& className, const QStringList& keys, int sealedCount,
+                           signed char dynamic);
+    static Shape* emptyShape();
+    static void retainShape(Shape* shape) { shape->ref.fetch_add(1, std::memory_order_relaxed); }
+    static void releaseShape(Shape* shape);
+    static void indexKeys(Shape* shape);
+
+    // The object: its fields' values, then their kinds at four bits each, in one block after
+    // this header, or once they outgrow it in a block of their own, whose address is then
+    // the first word after the header.
     struct Data {
         std::atomic<int> owners{1};
         // Back-references, plus one for all the owners together.
         std::atomic<int> handles{1};
-        QString className;
-        QStringList keys;
-        std::vector<Slot> values; // parallel to keys
-        // Built on demand for larger objects; small ones are searched in order.
-        mutable QHash<QString, int> index;
-        mutable bool indexValid = false;
-        int sealedCount = 0;
-        signed char dynamic = -1; // -1 not set, 0 sealed, 1 dynamic
+        Shape* shape;
+        quint32 count = 0;
+        quint32 room = 0; // the capacity, with kExternal set for a block of their own
+        static constexpr quint32 kExternal = 0x80000000u;
+        quint32 capacity() const { return room & ~kExternal; }
+        bool valuesInline() const { return !(room & kExternal); }
+        Value* values() const {
+            void* after = const_cast<Data*>(this) + 1;
+            return valuesInline() ? static_cast<Value*>(after) : *static_cast<Value**>(after);
+        }
+        static quint8* kindsOf(Value* values, quint32 capacity) {
+            return reinterpret_cast<quint8*>(values + capacity);
+        }
+        static Kind kindIn(const quint8* kinds, quint32 i) {
+            return Kind((kinds[i >> 1] >> ((i & 1) * 4)) & 0xF);
+        }
+        static void setKindIn(quint8* kinds, quint32 i, Kind kind) {
+            const int shift = int(i & 1) * 4;
+            kinds[i >> 1] = quint8((kinds[i >> 1] & ~(0xF << shift)) | (kind << shift));
+        }
+        Kind kind(quint32 i) const { return kindIn(kindsOf(values(), capacity()), i); }
+        Slot slot(quint32 i) const {
+            Value* v = values();
+            return {v[i], kindIn(kindsOf(v, capacity()), i)};
+        }
+        void put(quint32 i, const Slot& slot) {
+            Value* v = values();
+            v[i] = slot.value;
+            setKindIn(kindsOf(v, capacity()), i, slot.kind);
+        }
     };
+    static size_t fieldBytes(quint32 capacity) {
+        return size_t(capacity) * sizeof(Value) + (size_t(capacity) + 1) / 2;
+    }
+    static Data* newData(quint32 capacity);
+    static void freeData(Data* data);
+    // Room for at least this many fields.
+    static void reserveFields(Data* data, quint32 capacity);
+    // A new empty object with room for this many fields in its own block.
+    static Record withCapacity(quint32 capacity);
+    // Sets every field at once: the shape's keys (unique) and their slots, taken over.
+    void adoptFields(Shape* shape, const Slot* fields, quint32 count);
+    Shape* mutableShape();
+    static void destroyFields(Data* data);
     class WriteGuard;
+    struct AdoptTag {};
+    Record(Data* data, AdoptTag); // takes over the one owner of a new object
     Record(Data* data, bool owning);
     int indexOf(const QString& key) const;
     void retain() const;

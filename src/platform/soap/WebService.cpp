@@ -1,6 +1,9 @@
 #include "platform/soap/WebService.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QTimer>
 
 #include "platform/net/AddressScheme.h"
@@ -10,6 +13,20 @@
 #include "platform/soap/SoapRequestWriter.h"
 
 namespace {
+// The descriptions of this run by their placed address.
+struct SharedDescription {
+    HttpRequest* request = nullptr; // while the fetch runs
+    bool fetched = false;
+    WsdlDocument document;
+    QUrl address; // where the fetch ended, after redirects
+    QList<QPointer<WebService>> waiters;
+};
+
+QHash<QString, SharedDescription>& descriptions() {
+    static QHash<QString, SharedDescription> all;
+    return all;
+}
+
 Fault clientFault(const QString& code, const QString& text) {
     return Fault::make(QStringLiteral("Client.") + code, text);
 }
@@ -31,6 +48,7 @@ WebService::WebService(QObject* parent)
     : QObject(parent) {}
 
 WebService::~WebService() {
+    stopLoad();
     for (Call* call : std::as_const(m_calls))
         delete call;
     m_calls.clear();
@@ -52,11 +70,27 @@ QUrl WebService::placed(const QUrl& address) const {
 }
 
 void WebService::stopLoad() {
-    if (m_wsdlRequest) {
-        // Still running, so not inside its own signal: its destructor drops the reply quietly.
-        delete m_wsdlRequest;
-        m_wsdlRequest = nullptr;
+    ++m_loadSerial;
+    if (m_pendingFetch.isEmpty())
+        return;
+    auto& all = descriptions();
+    const auto it = all.find(m_pendingFetch);
+    m_pendingFetch.clear();
+    if (it == all.end() || it->fetched)
+        return;
+    it->waiters.removeIf(
+        [this](const QPointer<WebService>& waiter) { return !waiter || waiter == this; });
+    if (it->waiters.isEmpty()) {
+        // Nobody waits any more. Still running, so not inside its own signal: its destructor
+        // drops the reply quietly.
+        delete it->request;
+        all.erase(it);
     }
+}
+
+void WebService::forgetDescriptions() {
+    descriptions().removeIf(
+        [](const QHash<QString, SharedDescription>::iterator it) { return it->fetched; });
 }
 
 void WebService::loadWsdl(const QUrl& address) {
@@ -66,20 +100,71 @@ void WebService::loadWsdl(const QUrl& address) {
     m_loading = true;
     m_loadError.clear();
     m_documentAddress = target;
-    auto* request = new HttpRequest(this);
-    m_wsdlRequest = request;
-    connect(request, &HttpRequest::finished, this, [this, request] {
-        if (request != m_wsdlRequest)
-            return;
-        m_wsdlRequest = nullptr;
-        request->deleteLater();
-        if (!request->succeeded())
-            failLoad(request->errorString());
-        else
-            installDocument(request->body(), request->finalUrl());
-    });
-    request->setMaxAnswerBytes(m_maxAnswerBytes);
-    request->get(target);
+    const QString key = target.toString();
+    auto& all = descriptions();
+    auto it = all.find(key);
+    if (it != all.end() && it->fetched) {
+        const quint64 serial = m_loadSerial;
+        QTimer::singleShot(0, this, [this, key, serial] {
+            const auto kept = descriptions().constFind(key);
+            if (serial != m_loadSerial)
+                return;
+            if (kept == descriptions().cend() || !kept->fetched)
+                loadWsdl(m_documentAddress); // forgotten meanwhile: fetched again
+            else
+                installParsed(kept->document, kept->address);
+        });
+        return;
+    }
+    m_pendingFetch = key;
+    if (it == all.end()) {
+        // Owned by the run, not by this service: the others that wait need it too.
+        auto* request = new HttpRequest(QCoreApplication::instance());
+        it = all.insert(key, SharedDescription());
+        it->request = request;
+        connect(request, &HttpRequest::finished, request,
+                [key, request] { sharedFetchFinished(key, request); });
+        request->setMaxAnswerBytes(m_maxAnswerBytes);
+        request->get(target);
+    }
+    it->waiters.append(this);
+}
+
+void WebService::sharedFetchFinished(const QString& key, HttpRequest* request) {
+    auto& all = descriptions();
+    const auto it = all.find(key);
+    if (it == all.end() || it->request != request)
+        return;
+    request->deleteLater();
+    it->request = nullptr;
+    const QList<QPointer<WebService>> waiters = std::exchange(it->waiters, {});
+    WsdlDocument parsed;
+    QString error;
+    if (!request->succeeded())
+        error = request->errorString();
+    else if (!parsed.parse(request->body(), &error) && error.isEmpty())
+        error = QStringLiteral("The document is not a service description.");
+    if (!error.isEmpty()) {
+        // Not kept: the next load asks again.
+        all.erase(it);
+        for (const QPointer<WebService>& waiter : waiters) {
+            if (waiter && waiter->m_pendingFetch == key) {
+                waiter->m_pendingFetch.clear();
+                waiter->failLoad(error);
+            }
+        }
+        return;
+    }
+    it->fetched = true;
+    it->document = parsed;
+    it->address = request->finalUrl();
+    const QUrl address = it->address;
+    for (const QPointer<WebService>& waiter : waiters) {
+        if (waiter && waiter->m_pendingFetch == key) {
+            waiter->m_pendingFetch.clear();
+            waiter->installParsed(parsed, address);
+        }
+    }
 }
 
 void WebService::loadWsdlText(const QString& document, const QUrl& documentAddress) {
@@ -95,6 +180,10 @@ void WebService::installDocument(const QByteArray& document, const QUrl& address
         failLoad(error);
         return;
     }
+    installParsed(parsed, address);
+}
+
+void WebService::installParsed(const WsdlDocument& parsed, const QUrl& address) {
     m_document = parsed;
     m_documentAddress = address;
     m_ready = true;

@@ -26,7 +26,12 @@ public:
 
     // Loads the description from an address, or takes it as text; calls made before it
     // has loaded wait for it, and fault when the load fails.
+    // A description is fetched once per run and shared by every service that loads it: a
+    // load of one already fetched takes the kept document (on the next turn, as a fetch
+    // would), and one of a fetch under way waits for it. A failed fetch is not kept.
     void loadWsdl(const QUrl& address);
+    // Forgets the kept descriptions (a fetch under way goes on): the next loads fetch anew.
+    static void forgetDescriptions();
     void loadWsdlText(const QString& document, const QUrl& documentAddress = {});
     bool isReady() const { return m_ready; }
     bool isLoading() const { return m_loading; }
@@ -75,7 +80,9 @@ private:
     };
 
     QUrl placed(const QUrl& address) const;
+    static void sharedFetchFinished(const QString& key, HttpRequest* request);
     void installDocument(const QByteArray& document, const QUrl& address);
+    void installParsed(const WsdlDocument& document, const QUrl& address);
     void failLoad(const QString& message);
     void stopLoad();
     void proceed(quint64 id);
@@ -93,7 +100,10 @@ private:
     QString m_loadError;
     QUrl m_documentAddress;
     WsdlDocument m_document;
-    HttpRequest* m_wsdlRequest = nullptr;
+    // The shared fetch this service waits for, and a count of loads so that a kept
+    // document meant for an earlier load is not installed.
+    QString m_pendingFetch;
+    quint64 m_loadSerial = 0;
     QList<Call*> m_calls;
     quint64 m_nextCallId = 1;
 };

@@ -40,6 +40,7 @@ void DelegateInvoker::execute() {
         return;
     }
     AsyncToken* token = nullptr;
+    const quint64 number = ++m_callNumber;
     {
         SendingScope scope(this);
         token = m_operation(args.toList());
@@ -48,24 +49,31 @@ void DelegateInvoker::execute() {
         onFault(Fault::make(kInvokerFaultCode, QStringLiteral("The call could not be sent.")));
         return;
     }
-    attachResponder(token);
+    attachResponder(token, number);
 }
 
 void DelegateInvoker::stop() {}
 
-void DelegateInvoker::attachResponder(AsyncToken* token) {
+void DelegateInvoker::dropCallsUpTo(quint64 number) {
+    m_droppedUpTo = qMax(m_droppedUpTo, qMin(number, m_callNumber));
+}
+
+void DelegateInvoker::attachResponder(AsyncToken* token, quint64 number) {
     // The token's service deletes it after it ended, and the invoker may go first.
     QPointer<DelegateInvoker> self(this);
     token->addResponder(
-        [self](const QVariant& result) {
-            if (self)
+        [self, number](const QVariant& result) {
+            if (self && !self->dropped(number))
                 self->onResult(result);
         },
-        [self](const Fault& fault) {
-            if (self)
+        [self, number](const Fault& fault) {
+            if (self && !self->dropped(number))
                 self->onFault(fault);
         });
-    connect(token, &AsyncToken::cancelled, this, &DelegateInvoker::onCancelled);
+    connect(token, &AsyncToken::cancelled, this, [this, number] {
+        if (!dropped(number))
+            onCancelled();
+    });
     // A token that ended before it was returned tells no responder any more.
     if (token->hasResult())
         onResult(token->resultValue());

@@ -22,7 +22,9 @@ namespace strandkit {
 //
 // stop() withdraws nothing: a call already sent still reports to the invoker. When the
 // call's token is cancelled instead (the service's cancel of the operation), the run ends
-// with "cancel", so that nothing waits for it for ever.
+// with "cancel", so that nothing waits for it for ever. A holder whose calls out have become
+// wrong to answer (asked about a hospital the member has left) drops them by number: what
+// they report is ignored, and later calls report as ever.
 class DelegateInvoker : public InvokerBase {
     Q_OBJECT
     Q_PROPERTY(Operation operation READ operation WRITE setOperation NOTIFY operationChanged)
@@ -37,6 +39,11 @@ public:
     Operation operation() const { return m_operation; }
     void setOperation(Operation operation);
 
+    // The number of the last call sent (the one going out, inside the operation); 0 before.
+    quint64 lastCallNumber() const { return m_callNumber; }
+    // Ignores whatever the calls numbered up to `number` report.
+    void dropCallsUpTo(quint64 number);
+
 public Q_SLOTS:
     void execute() override;
     void stop() override;
@@ -45,12 +52,15 @@ Q_SIGNALS:
     void operationChanged();
 
 private:
-    void attachResponder(AsyncToken* token);
+    void attachResponder(AsyncToken* token, quint64 number);
+    bool dropped(quint64 number) const { return number <= m_droppedUpTo; }
     void onResult(const QVariant& result);
     void onFault(const Fault& fault);
     void onCancelled();
 
     Operation m_operation;
+    quint64 m_callNumber = 0;
+    quint64 m_droppedUpTo = 0;
 };
 
 } // namespace strandkit

@@ -347,6 +347,12 @@ void LoginView::onInitiatingFailed() {
 }
 
 void LoginView::onInitiatingCompleted() {
+    // Only collects the client-education site's cookies and reads no answer, so it waits for
+    // nothing: it travels with the permission keys instead of after them.
+    auto* visit = new HttpRequest(this);
+    connect(visit, &HttpRequest::finished, visit, &QObject::deleteLater);
+    visit->get(QUrl(model->URL_PARTNER() + QStringLiteral("/content.plx")));
+
     QPointer<LoginView> self(this);
     UserPermissionWrapper::initPermission([self] {
         if (self)
@@ -355,11 +361,6 @@ void LoginView::onInitiatingCompleted() {
 }
 
 void LoginView::proceedToMenu() {
-    // Only collects the client-education site's cookies; the answer is not read.
-    auto* visit = new HttpRequest(this);
-    connect(visit, &HttpRequest::finished, visit, &QObject::deleteLater);
-    visit->get(QUrl(model->URL_PARTNER() + QStringLiteral("/content.plx")));
-
     setRequireReload(false);
     ConfigurationModel* configuration = model->CONFIGURATION();
     const QVariantList menu = configuration->confMenu();

@@ -38,12 +38,11 @@ QString RecordText::cityLine(const Record& client) {
         .trimmed();
 }
 
-namespace {} // namespace
-
 QString RecordText::shortenAge(const QString& age) {
     QString text = Utility::replaceFirst(age, QStringLiteral("years"), QStringLiteral("y"));
     text = Utility::replaceFirst(text, QStringLiteral("months"), QStringLiteral("m"));
-    return Utility::replaceFirst(text, QStringLiteral("year"), QString());
+    // A single year is shortened too: dropping the word left "1" with no unit.
+    return Utility::replaceFirst(text, QStringLiteral("year"), QStringLiteral("y"));
 }
 
 QString RecordText::weightUnit() {

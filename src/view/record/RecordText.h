@@ -13,7 +13,7 @@ public:
     static QString clientName(const Record& client);
     // "{City} {State} {Zip}", trimmed at both ends.
     static QString cityLine(const Record& client);
-    // The first "years" becomes "y", then the first "months" "m", then the first "year" goes.
+    // The first "years" becomes "y", then the first "months" "m", then the first "year" "y".
     static QString shortenAge(const QString& age);
     // The weight in pounds in the hospital's unit, with that unit as the setting writes it.
     // Without a known unit the weight shows as recorded, in pounds; without a weight, "".

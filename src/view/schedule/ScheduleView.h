@@ -2,6 +2,7 @@
 
 #include "helper/viewerbase/ViewBase.h"
 #include "toolkit/ArrayCollection.h"
+#include "view/schedule/ScheduleRows.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -25,20 +26,11 @@ class ListView;
 // The schedule tab: one day of the hospital's appointments (patient mode) or of the boarding
 // stays that cover it (boarding mode). Every day fetched stays held, so going back to a day,
 // switching mode or filtering again costs no call. Kept alive under the filter, the detail and
-// the records.
-class ScheduleView : public ViewBase {
+// the records. The rows and their filter rules are ScheduleRows', named through the tab too.
+class ScheduleView : public ViewBase, public ScheduleRows {
     Q_OBJECT
 
 public:
-    static constexpr int STATE_PATIENT = 0;
-    static constexpr int STATE_BOARDING = 1;
-    static inline const QString FILTER_DOCTOR = QStringLiteral("doctor");
-    static inline const QString FILTER_ROOM = QStringLiteral("room");
-    static inline const QString FILTER_GHOST = QStringLiteral("ghost");
-    static inline const QString NO_DOCTOR_PREFERENCE = QStringLiteral("No Doctor Preference");
-    static inline const QString NO_ROOM = QStringLiteral("No Room");
-    static inline const QString NO_DOCTOR = QStringLiteral("No Doctor");
-    static inline const QString NO_INFORMATION = QStringLiteral("No information available");
     static inline const QString REFRESH = QStringLiteral("Refresh");
     static inline const QString NO_REFRESH = QStringLiteral("noRefresh");
 
@@ -56,28 +48,6 @@ public:
     QVariantList boardingScheduleList() const { return m_boardingRows; }
     bool hasListsLoaded() const { return m_listsLoaded; }
 
-    // The day text the server reads: "MM/dd/yyyy".
-    static QString dayText(const QDate& day);
-    // The first and last day texts of the day's month.
-    static QPair<QString, QString> monthRange(const QDate& day);
-    // "No Doctor"/"No Room" stand for a value that is absent, empty or one white-space char.
-    static bool isBlankName(const QVariant& value);
-    // Filter entries from a doctor or room answer, saved ticks applied, the end entry last.
-    static QVariantList doctorEntries(const QVariant& envelope, const QVariantMap& saved);
-    static QVariantList roomEntries(const QVariant& envelope, const QVariantMap& saved);
-    // The rows of an answer, completed for the list.
-    static QVariantList patientScheduleResultConverter(const QVariant& envelope);
-    static QVariantList boardingResultConverter(const QVariant& envelope);
-    // One facility entry per facility of `rows`, in name order; a facility already in `held`
-    // keeps its tick, a new one arrives ticked.
-    static QVariantList facilityEntries(const QVariantList& rows, const QVariantList& held);
-    static bool patientAppointmentFilterFunction(const QVariant& row, const QDate& day,
-                                                 const QString& filterMode,
-                                                 const QVariantList& doctors,
-                                                 const QVariantList& rooms,
-                                                 const ScheduleConfigurationModel* flags);
-    static bool boardingFilterFunction(const QVariant& row, const QDate& day,
-                                       const QVariantList& facilities);
     // The saved choices, made when the configuration holds none.
     static ScheduleConfigurationModel* savedChoices();
 

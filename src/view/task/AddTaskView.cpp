@@ -8,11 +8,8 @@
 #include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"
 #include "helper/component/ButtonBar.h"
-#include "helper/component/DateSelectComponent.h"
 #include "helper/component/DateTimePicker.h"
 #include "helper/component/FieldCaption.h"
-#include "helper/component/MultiSelectComponent.h"
-#include "helper/component/TimePicker.h"
 #include "helper/component/combobox/MultiSelectComboBox.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "helper/viewerbase/ScreenClock.h"
@@ -24,25 +21,22 @@
 #include "strandkit/task/ParalelTask.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/search/SearchPopup.h"
+#include "view/task/TaskRecurrenceSection.h"
 #include "view/task/TelumaTaskView.h"
 #include "vo/schedule/AddTaskNewVo.h"
 
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
 const QString INFORMATION = QStringLiteral("Information");
-const QString Selected = QStringLiteral("selected");
 
 QVariant entry(const QVariantMap& fields) {
     return QVariant::fromValue(Record::fromMap(fields));
@@ -56,23 +50,6 @@ QVariantList resultRows(const strandkit::Task* call) {
     QVariantList rows = Record::from(call->resultObject()).value(QStringLiteral("Result")).toList();
     rows.removeIf([](const QVariant& row) { return !Record::isRecord(row); });
     return rows;
-}
-
-// Marks exactly the items `chosen` says, in list order, and gives them to the field.
-void choose(MultiSelectComboBox* field, toolkit::ArrayCollection* list,
-            const std::function<bool(const QVariant&)>& chosen) {
-    QVariantList items;
-    for (const QVariant& item : list->toList()) {
-        const bool take = chosen(item);
-        Record(Record::from(item)).set(Selected, take);
-        if (take)
-            items << item;
-    }
-    field->setSelectedItems(items);
-}
-
-QDateTime onDay(const QDate& day, const QDateTime& time) {
-    return QDateTime(day, time.time());
 }
 } // namespace
 
@@ -93,23 +70,7 @@ AddTaskView::AddTaskView(QWidget* parent)
                                    this))
     , m_dtAssign(new DateTimePicker(this))
     , m_dtDue(new DateTimePicker(this))
-    , m_btFrequency(new ButtonBar({{QStringLiteral("btnDaily"), tr("Daily")},
-                                   {QStringLiteral("btnWeekly"), tr("Weekly")},
-                                   {QStringLiteral("btnMonthly"), tr("Monthly")}},
-                                  this))
-    , m_cmbInterval(new MultiSelectComponent(this))
-    , m_lblIntervalUnit(new QLabel(this))
-    , m_dtStartsOn(new DateSelectComponent(this))
-    , m_txStart(new TimePicker(this))
-    , m_txEnd(new TimePicker(this))
-    , m_cmbWeekdays(new MultiSelectComboBox(this))
-    , m_rbDayOfMonth(new QRadioButton(tr("Day of the month"), this))
-    , m_rbDayOfWeek(new QRadioButton(tr("Day of the week"), this))
-    , m_rbNever(new QRadioButton(tr("Never"), this))
-    , m_rbAfter(new QRadioButton(tr("After"), this))
-    , m_rbOnDate(new QRadioButton(tr("On"), this))
-    , m_txtCount(new QLineEdit(this))
-    , m_dtUntil(new DateSelectComponent(this))
+    , m_recurrence(new TaskRecurrenceSection(this))
     , m_btnSave(new QPushButton(tr("Save"), this)) {
     setTitle(QStringLiteral("Add Task"));
     ServiceLocator* services = ServiceLocator::getInstance();
@@ -139,14 +100,6 @@ AddTaskView::AddTaskView(QWidget* parent)
                         [this](strandkit::Task*, const Fault&) { m_btnSave->setEnabled(true); });
     }
 
-    for (int day = 1; day <= 31; ++day)
-        m_intervals.addItem(entry({{"Name", QString::number(day)}, {"value", day}}));
-    const QStringList names{tr("Sunday"),   tr("Monday"), tr("Tuesday"), tr("Wednesday"),
-                            tr("Thursday"), tr("Friday"), tr("Saturday")};
-    for (int day = 0; day < 7; ++day)
-        m_weekdays.addItem(entry({{"Name", names[day]},
-                                  {"code", TaskRecurrence::dayCodes()[day]},
-                                  {"selected", false}}));
     buildForm();
 }
 
@@ -168,41 +121,8 @@ void AddTaskView::buildForm() {
     m_btRecurrence->setSelectedIndex(0);
     m_dtAssign->setObjectName(QStringLiteral("dtAssign"));
     m_dtDue->setObjectName(QStringLiteral("dtDue"));
-    m_btFrequency->setObjectName(QStringLiteral("btFrequency"));
-    m_btFrequency->setSelectedIndex(TaskRecurrence::Daily);
-    m_cmbInterval->setObjectName(QStringLiteral("cmbInterval"));
-    m_cmbInterval->setDataProvider(&m_intervals);
-    m_cmbInterval->setSelectedIndex(0);
-    m_lblIntervalUnit->setObjectName(QStringLiteral("lblIntervalUnit"));
-    m_dtStartsOn->setObjectName(QStringLiteral("dtStartsOn"));
-    m_txStart->setObjectName(QStringLiteral("txStart"));
-    m_txEnd->setObjectName(QStringLiteral("txEnd"));
-    m_cmbWeekdays->setObjectName(QStringLiteral("cmbWeekdays"));
-    m_cmbWeekdays->setPrompt(tr("Choose weekdays"));
-    m_cmbWeekdays->setDataProvider(&m_weekdays);
-    m_rbDayOfMonth->setObjectName(QStringLiteral("rbDayOfMonth"));
-    m_rbDayOfWeek->setObjectName(QStringLiteral("rbDayOfWeek"));
-    m_rbNever->setObjectName(QStringLiteral("rbNever"));
-    m_rbAfter->setObjectName(QStringLiteral("rbAfter"));
-    m_rbOnDate->setObjectName(QStringLiteral("rbOnDate"));
-    m_txtCount->setObjectName(QStringLiteral("txtCount"));
-    m_txtCount->setPlaceholderText(tr("times"));
-    m_txtCount->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), this));
-    m_txtCount->setInputMethodHints(Qt::ImhDigitsOnly);
-    m_dtUntil->setObjectName(QStringLiteral("dtUntil"));
     m_btnSave->setObjectName(QStringLiteral("btnSave"));
     m_btnSave->setProperty("styleName", QStringLiteral("dialogDefaultButton"));
-    auto* repeatBy = new QButtonGroup(this);
-    repeatBy->addButton(m_rbDayOfMonth, TaskRecurrence::DayOfMonth);
-    repeatBy->addButton(m_rbDayOfWeek, TaskRecurrence::DayOfWeek);
-    m_rbDayOfMonth->setChecked(true);
-    auto* ends = new QButtonGroup(this);
-    ends->addButton(m_rbNever, TaskRecurrence::Never);
-    ends->addButton(m_rbAfter, TaskRecurrence::AfterCount);
-    ends->addButton(m_rbOnDate, TaskRecurrence::OnDate);
-    m_rbNever->setChecked(true);
-
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("taskForm"));
     auto* form = new QVBoxLayout(content);
@@ -221,52 +141,7 @@ void AddTaskView::buildForm() {
     form->addWidget(m_btRecurrence);
     QLabel* assignCaption = add(tr("Assigned"), m_dtAssign);
     QLabel* dueCaption = add(tr("Due"), m_dtDue);
-
-    auto* recurring = new QWidget(content);
-    recurring->setObjectName(QStringLiteral("recurrenceSection"));
-    auto* section = new QVBoxLayout(recurring);
-    section->setContentsMargins(0, 0, 0, 0);
-    section->addWidget(m_btFrequency);
-    section->addWidget(FieldCaption::create(tr("Every"), m_cmbInterval, recurring));
-    auto* interval = new QHBoxLayout;
-    interval->addWidget(m_cmbInterval, 1);
-    interval->addWidget(m_lblIntervalUnit, 1);
-    section->addLayout(interval);
-    section->addWidget(FieldCaption::create(tr("Starts on"), m_dtStartsOn, recurring));
-    section->addWidget(m_dtStartsOn);
-    auto* times = new QHBoxLayout;
-    auto* startColumn = new QVBoxLayout;
-    startColumn->addWidget(FieldCaption::create(tr("Start time"), m_txStart, recurring));
-    startColumn->addWidget(m_txStart);
-    auto* endColumn = new QVBoxLayout;
-    endColumn->addWidget(FieldCaption::create(tr("End time"), m_txEnd, recurring));
-    endColumn->addWidget(m_txEnd);
-    times->addLayout(startColumn, 1);
-    times->addLayout(endColumn, 1);
-    section->addLayout(times);
-    QLabel* weekdaysCaption = FieldCaption::create(tr("On"), m_cmbWeekdays, recurring);
-    section->addWidget(weekdaysCaption);
-    section->addWidget(m_cmbWeekdays);
-    auto* repeatRow = new QWidget(recurring);
-    repeatRow->setObjectName(QStringLiteral("repeatByRow"));
-    auto* repeatLine = new QHBoxLayout(repeatRow);
-    repeatLine->setContentsMargins(0, 0, 0, 0);
-    repeatLine->addWidget(m_rbDayOfMonth);
-    repeatLine->addWidget(m_rbDayOfWeek);
-    QLabel* repeatCaption = FieldCaption::create(tr("Repeat by"), repeatRow, recurring);
-    section->addWidget(repeatCaption);
-    section->addWidget(repeatRow);
-    section->addWidget(FieldCaption::create(tr("Ends"), m_rbNever, recurring));
-    section->addWidget(m_rbNever);
-    auto* after = new QHBoxLayout;
-    after->addWidget(m_rbAfter);
-    after->addWidget(m_txtCount, 1);
-    section->addLayout(after);
-    auto* until = new QHBoxLayout;
-    until->addWidget(m_rbOnDate);
-    until->addWidget(m_dtUntil, 1);
-    section->addLayout(until);
-    form->addWidget(recurring);
+    form->addWidget(m_recurrence);
     form->addStretch(1);
 
     auto* scroll = new QScrollArea(this);
@@ -288,25 +163,14 @@ void AddTaskView::buildForm() {
         states()->addState(state);
     for (QWidget* widget : QList<QWidget*>{assignCaption, m_dtAssign, dueCaption, m_dtDue})
         states()->includeIn(widget, {DEFAULT});
-    states()->includeIn(recurring, recurringStates);
-    states()->includeIn(weekdaysCaption, {WEEKLY});
-    states()->includeIn(m_cmbWeekdays, {WEEKLY});
-    states()->includeIn(repeatCaption, {MONTHLY});
-    states()->includeIn(repeatRow, {MONTHLY});
+    states()->includeIn(m_recurrence, recurringStates);
     setCurrentState(DEFAULT);
 
     connect(m_btnPatient, &QPushButton::clicked, this, &AddTaskView::pickPatient);
     connect(m_btRecurrence, &ButtonBar::change, this, [this](int) { showLayout(); });
-    connect(m_btFrequency, &ButtonBar::change, this, [this](int) { showLayout(); });
+    connect(m_recurrence, &TaskRecurrenceSection::frequencyChange, this, &AddTaskView::showLayout);
     connect(m_dtAssign, &DateTimePicker::change, this,
             [this] { m_dtDue->setSelectedDate(m_dtAssign->selectedDate().addSecs(3600)); });
-    connect(m_txStart, &TimePicker::change, this,
-            [this] { m_txEnd->setValue(m_txStart->value().addSecs(3600)); });
-    connect(m_dtStartsOn, &DateSelectComponent::change, this, [this] {
-        const QDate day = m_dtStartsOn->selectedDate().date();
-        m_txStart->setValue(onDay(day, m_txStart->value()));
-        m_txEnd->setValue(onDay(day, m_txEnd->value()));
-    });
     connect(m_btnSave, &QPushButton::clicked, this, &AddTaskView::save);
 }
 
@@ -314,10 +178,7 @@ void AddTaskView::creationComplete() {
     const QDateTime now = ScreenClock::now();
     m_dtAssign->setSelectedDate(now);
     m_dtDue->setSelectedDate(now.addSecs(3600));
-    m_dtStartsOn->setSelectedDate(now);
-    m_txStart->setValue(now);
-    m_txEnd->setValue(now.addSecs(3600));
-    m_dtUntil->setSelectedDate(now.addMonths(1));
+    m_recurrence->startAt(now);
     m_isEdit = Record::isRecord(data());
     // A new task starts with the current patient; an edit keeps the task's own (or none).
     const QVariant current = ModelLocator::getInstance()->petInfo();
@@ -368,8 +229,8 @@ void AddTaskView::fillEdit() {
     QStringList assigned;
     for (const QVariant& user : row.value(QStringLiteral("AssignedUsers")).toList())
         assigned << text(user, "Name");
-    choose(m_cmbUsers, &m_users,
-           [&assigned](const QVariant& user) { return assigned.contains(text(user, "Name")); });
+    m_cmbUsers->chooseWhere(
+        [&assigned](const QVariant& user) { return assigned.contains(text(user, "Name")); });
     // Every category of the task, by name; a row without its list names one category.
     QStringList categories;
     const QVariantList own = row.value(QStringLiteral("Categories")).toList();
@@ -377,7 +238,7 @@ void AddTaskView::fillEdit() {
         categories << text(category, "Name");
     if (own.isEmpty())
         categories << row.value(QStringLiteral("CategoryName")).toString();
-    choose(m_cmbCategory, &m_categories, [&categories](const QVariant& category) {
+    m_cmbCategory->chooseWhere([&categories](const QVariant& category) {
         return categories.contains(text(category, "CategoryName"));
     });
     m_txtDescription->setPlainText(row.value(QStringLiteral("Task")).toString());
@@ -411,28 +272,12 @@ void AddTaskView::pickPatient() {
 
 void AddTaskView::showLayout() {
     static const QStringList layouts{DAILY, WEEKLY, MONTHLY};
-    static const QStringList units{tr("day(s)"), tr("week(s)"), tr("month(s)")};
-    const int frequency = qMax(0, m_btFrequency->selectedIndex());
-    m_lblIntervalUnit->setText(units.value(frequency));
-    // The recurring layout follows the frequency chosen, so every choice the save reads shows.
-    setCurrentState(m_btRecurrence->selectedIndex() == 1 ? layouts.value(frequency) : DEFAULT);
+    setCurrentState(m_btRecurrence->selectedIndex() == 1 ? layouts.value(m_recurrence->frequency())
+                                                         : DEFAULT);
 }
 
 TaskRecurrence AddTaskView::recurrence() const {
-    TaskRecurrence choice;
-    choice.frequency = qMax(0, m_btFrequency->selectedIndex());
-    choice.interval = m_cmbInterval->selectedIndex() + 1;
-    for (const QVariant& day : m_cmbWeekdays->selectedItems())
-        choice.weekdays << text(day, "code");
-    choice.repeatBy =
-        m_rbDayOfWeek->isChecked() ? TaskRecurrence::DayOfWeek : TaskRecurrence::DayOfMonth;
-    choice.startsOn = m_dtStartsOn->selectedDate().date();
-    choice.ends = m_rbAfter->isChecked()    ? TaskRecurrence::AfterCount
-                  : m_rbOnDate->isChecked() ? TaskRecurrence::OnDate
-                                            : TaskRecurrence::Never;
-    choice.count = m_txtCount->text();
-    choice.until = m_dtUntil->selectedDate().date();
-    return choice;
+    return m_recurrence->recurrence();
 }
 
 QString AddTaskView::generateRule() const {
@@ -444,30 +289,9 @@ void AddTaskView::parseRuleForUI(const QString& rule, const QDateTime& assigned,
     m_btRecurrence->setSelectedIndex(1);
     TaskRecurrence choice = recurrence();
     choice.read(rule);
-    setRecurrence(choice);
-    if (assigned.isValid()) {
-        m_dtStartsOn->setSelectedDate(assigned);
-        m_txStart->setValue(assigned);
-    }
-    if (due.isValid())
-        m_txEnd->setValue(due);
+    m_recurrence->setRecurrence(choice);
+    m_recurrence->setTimes(assigned, due);
     showLayout();
-}
-
-void AddTaskView::setRecurrence(const TaskRecurrence& choice) {
-    m_btFrequency->setSelectedIndex(choice.frequency);
-    m_cmbInterval->setSelectedIndex(choice.interval - 1);
-    choose(m_cmbWeekdays, &m_weekdays,
-           [&choice](const QVariant& day) { return choice.weekdays.contains(text(day, "code")); });
-    (choice.repeatBy == TaskRecurrence::DayOfWeek ? m_rbDayOfWeek : m_rbDayOfMonth)
-        ->setChecked(true);
-    (choice.ends == TaskRecurrence::AfterCount ? m_rbAfter
-     : choice.ends == TaskRecurrence::OnDate   ? m_rbOnDate
-                                               : m_rbNever)
-        ->setChecked(true);
-    m_txtCount->setText(choice.count);
-    if (choice.until.isValid())
-        m_dtUntil->setSelectedDate(QDateTime(choice.until, QTime(0, 0)));
 }
 
 AddTaskNewVo AddTaskView::taskRecord() const {
@@ -490,8 +314,8 @@ AddTaskNewVo AddTaskView::taskRecord() const {
     task.isRecuring = m_btRecurrence->selectedIndex() == 1;
     if (task.isRecuring) {
         task.rule = generateRule();
-        task.assignDate = dateTimeText(m_txStart->value());
-        task.dueDate = dateTimeText(m_txEnd->value());
+        task.assignDate = dateTimeText(m_recurrence->startTime());
+        task.dueDate = dateTimeText(m_recurrence->endTime());
     } else {
         task.assignDate = dateTimeText(m_dtAssign->selectedDate());
         task.dueDate = dateTimeText(m_dtDue->selectedDate());

@@ -8,17 +8,13 @@
 #include <QDateTime>
 
 class ButtonBar;
-class DateSelectComponent;
 class DateTimePicker;
 class MultiSelectComboBox;
-class MultiSelectComponent;
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QTextEdit;
 class RetryButton;
-class TimePicker;
+class TaskRecurrenceSection;
 struct AddTaskNewVo;
 namespace strandkit {
 class ParalelTask;
@@ -63,7 +59,6 @@ private:
     void takePatient(const QVariant& pet, const QString& text);
     void pickPatient();
     void showLayout();
-    void setRecurrence(const TaskRecurrence& choice);
     QString refusal() const;
     void save();
     void saveEnded(strandkit::Task* call);
@@ -76,8 +71,6 @@ private:
     strandkit::DelegateInvoker* m_diUpdateTask;
     toolkit::ArrayCollection m_categories;
     toolkit::ArrayCollection m_users;
-    toolkit::ArrayCollection m_intervals;
-    toolkit::ArrayCollection m_weekdays;
     bool m_isEdit = false;
     bool m_listsLoaded = false;
     QVariant m_patient;
@@ -91,19 +84,6 @@ private:
     ButtonBar* m_btRecurrence;
     DateTimePicker* m_dtAssign;
     DateTimePicker* m_dtDue;
-    ButtonBar* m_btFrequency;
-    MultiSelectComponent* m_cmbInterval;
-    QLabel* m_lblIntervalUnit;
-    DateSelectComponent* m_dtStartsOn;
-    TimePicker* m_txStart;
-    TimePicker* m_txEnd;
-    MultiSelectComboBox* m_cmbWeekdays;
-    QRadioButton* m_rbDayOfMonth;
-    QRadioButton* m_rbDayOfWeek;
-    QRadioButton* m_rbNever;
-    QRadioButton* m_rbAfter;
-    QRadioButton* m_rbOnDate;
-    QLineEdit* m_txtCount;
-    DateSelectComponent* m_dtUntil;
+    TaskRecurrenceSection* m_recurrence;
     QPushButton* m_btnSave;
 };

@@ -3,10 +3,7 @@
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
 #include "helper/DisplayText.h"
-#include "helper/Utility.h"
 #include "helper/alert/Alert.h"
-#include "helper/component/CustomTextArea.h"
-#include "helper/component/DateSelectComponent.h"
 #include "helper/component/FieldCaption.h"
 #include "helper/veduzov/BookmarkAddress.h"
 #include "helper/veduzov/FolderNode.h"
@@ -19,20 +16,17 @@
 #include "toolkit/BusyIndicator.h"
 #include "toolkit/Density.h"
 #include "toolkit/Events.h"
-#include "toolkit/FlowLine.h"
 #include "toolkit/ViewNavigator.h"
 #include "toolkit/ViewRegistry.h"
-#include "view/veduzov/AssociatedBookmarkItemView.h"
+#include "view/veduzov/BookmarkLinkList.h"
+#include "view/veduzov/BookmarkNoteSection.h"
 #include "vo/notes/VeDuzovNoteVo.h"
 #include "vo/veduzov/AssocBookmarkVO.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -60,29 +54,6 @@ bool namesNote(const QVariant& value) {
     return FolderNode::idNumber(value) > 0;
 }
 
-// The sub-documents of a note record, as a list whichever way the list arrived.
-QVariantList subDocuments(const Record& note) {
-    const QVariant value = note.value(QStringLiteral("SubDocuments"));
-    if (value.metaType().id() == QMetaType::QVariantList)
-        return value.toList();
-    const Record wrapper = Record::from(value);
-    if (wrapper.isEmpty())
-        return {};
-    const QVariant inner = wrapper.value(wrapper.keys().value(0));
-    return inner.metaType().id() == QMetaType::QVariantList ? inner.toList() : QVariantList{inner};
-}
-
-// An expiry date as the notes service writes it: a date, or ISO or "MM/dd/yyyy" text.
-QDateTime expiryOf(const QVariant& value) {
-    if (value.metaType().id() == QMetaType::QDateTime)
-        return value.toDateTime().toLocalTime();
-    const QString text = value.toString().trimmed();
-    if (text.contains(QLatin1Char('/')))
-        return Utility::stringToDate(text);
-    const QDate day = QDate::fromString(text.left(10), Qt::ISODate);
-    return day.isValid() ? QDateTime(day, QTime(0, 0)) : QDateTime();
-}
-
 } // namespace
 
 BookmarkEditView::BookmarkEditView(QWidget* parent)
@@ -91,16 +62,8 @@ BookmarkEditView::BookmarkEditView(QWidget* parent)
     , m_txtTitle(new QLineEdit(this))
     , m_txtAddress(new QLineEdit(this))
     , m_btnGo(new QPushButton(tr("Go"), this))
-    , m_noteArea(new QWidget(this))
-    , m_txtNote(new CustomTextArea(m_noteArea))
-    , m_chkEncrypt(new QCheckBox(tr("Encrypt"), m_noteArea))
-    , m_searchArea(new QWidget(m_noteArea))
-    , m_txtSearchWords(new QLineEdit(m_searchArea))
-    , m_rbNoExpiry(new QRadioButton(tr("No expiry"), m_noteArea))
-    , m_rbExpiry(new QRadioButton(tr("Expires on"), m_noteArea))
-    , m_dtExpiry(new DateSelectComponent(m_noteArea))
-    , m_associationBox(new QWidget(this))
-    , m_associationRows(new QVBoxLayout(m_associationBox))
+    , m_note(new BookmarkNoteSection(this))
+    , m_links(new BookmarkLinkList(this))
     , m_buttonBar(new QWidget(this))
     , m_btnSave(new QPushButton(tr("Save"), m_buttonBar))
     , m_btnCancel(new QPushButton(tr("Cancel"), m_buttonBar))
@@ -115,58 +78,10 @@ BookmarkEditView::BookmarkEditView(QWidget* parent)
     m_txtAddress->setObjectName(QStringLiteral("txtAddress"));
     m_txtAddress->setPlaceholderText(tr("Web address"));
     m_btnGo->setObjectName(QStringLiteral("btnGo"));
-    m_noteArea->setObjectName(QStringLiteral("noteArea"));
-    m_txtNote->setObjectName(QStringLiteral("txtNote"));
-    m_txtNote->promptext = tr("Write your note here");
-    m_txtNote->setMinimumHeight(toolkit::Density::scaled(120));
-    m_chkEncrypt->setObjectName(QStringLiteral("chkEncrypt"));
-    m_searchArea->setObjectName(QStringLiteral("searchArea"));
-    m_txtSearchWords->setObjectName(QStringLiteral("txtSearchWords"));
-    m_rbNoExpiry->setObjectName(QStringLiteral("rbNoExpiry"));
-    m_rbExpiry->setObjectName(QStringLiteral("rbExpiry"));
-    m_dtExpiry->setObjectName(QStringLiteral("dtExpiry"));
-    m_associationBox->setObjectName(QStringLiteral("associationList"));
     m_btnSave->setObjectName(QStringLiteral("btnSave"));
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
     for (QPushButton* button : {m_btnGo, m_btnSave, m_btnCancel})
         button->setMinimumHeight(toolkit::Density::scaled(48));
-
-    auto* expiry = new QButtonGroup(m_noteArea);
-    expiry->addButton(m_rbNoExpiry);
-    expiry->addButton(m_rbExpiry);
-    m_rbNoExpiry->setChecked(true);
-
-    auto* searchColumn = new QVBoxLayout(m_searchArea);
-    searchColumn->setContentsMargins(0, 0, 0, 0);
-    auto* explanation = new QLabel(
-        QStringLiteral("As your note above will be encrypted, we will not able to include it in "
-                       "any searches. Please add a few words below that we CAN search to help "
-                       "find this note later."),
-        m_searchArea);
-    explanation->setObjectName(QStringLiteral("lblSearchHelp"));
-    explanation->setWordWrap(true);
-    searchColumn->addWidget(explanation);
-    searchColumn->addWidget(m_txtSearchWords);
-
-    auto* noteColumn = new QVBoxLayout(m_noteArea);
-    noteColumn->setContentsMargins(0, 0, 0, 0);
-    noteColumn->addWidget(FieldCaption::create(tr("Note"), m_txtNote, m_noteArea));
-    noteColumn->addWidget(m_txtNote);
-    noteColumn->addWidget(m_chkEncrypt);
-    noteColumn->addWidget(m_searchArea);
-    // The date goes below the two choices when they leave it no room.
-    auto* expiryRow = new toolkit::FlowLine;
-    expiryRow->addPart(m_rbNoExpiry);
-    expiryRow->addPart(m_rbExpiry);
-    expiryRow->addPart(m_dtExpiry, true);
-    noteColumn->addLayout(expiryRow);
-
-    m_associationRows->setContentsMargins(0, 0, 0, 0);
-    auto* linkedCaption = new QLabel(tr("Linked records"), m_associationBox);
-    linkedCaption->setProperty("styleName", QStringLiteral("fieldLabel"));
-    m_associationRows->addWidget(linkedCaption);
-    m_associationBox->hide();
-    m_associationRows->setSpacing(toolkit::Density::scaled(4));
 
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("bookmarkContent"));
@@ -181,8 +96,8 @@ BookmarkEditView::BookmarkEditView(QWidget* parent)
     addressRow->addWidget(m_txtAddress, 1);
     addressRow->addWidget(m_btnGo);
     column->addLayout(addressRow);
-    column->addWidget(m_noteArea);
-    column->addWidget(m_associationBox);
+    column->addWidget(m_note);
+    column->addWidget(m_links);
     column->addStretch(1);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("bookmarkScroll"));
@@ -211,13 +126,10 @@ BookmarkEditView::BookmarkEditView(QWidget* parent)
         m_isEdited = false;
         leave();
     });
-    connect(m_chkEncrypt, &QCheckBox::toggled, this, &BookmarkEditView::updateState);
-    connect(m_dtExpiry, &DateSelectComponent::dateChange, this,
-            [this] { m_rbExpiry->setChecked(true); });
     for (const QString& type : {RecordLinks::OWNER_CLICK, RecordLinks::PATIENT_CLICK}) {
         const QString screen =
             type == RecordLinks::OWNER_CLICK ? RecordLinks::CLIENT_RECORD : RecordLinks::PET_INFO;
-        toolkit::Events::listen(m_associationBox, type, [this, screen](toolkit::Event& event) {
+        toolkit::Events::listen(m_links, type, [this, screen](toolkit::Event& event) {
             event.stopPropagation();
             openRecord(screen, event.data);
         });
@@ -274,7 +186,7 @@ void BookmarkEditView::creationComplete() {
         m_txtTitle->setText(m_bookmark.value(QStringLiteral("URLName")).toString());
         m_txtAddress->setText(m_bookmark.value(QStringLiteral("SavedURL")).toString());
     }
-    m_txtNote->isDefault();
+    m_note->showPrompt();
     buildMenu();
     if (m_isDeletedBookmark) {
         // Restoring sends none of the fields.
@@ -320,8 +232,7 @@ void BookmarkEditView::buildMenu() {
 }
 
 void BookmarkEditView::updateState() {
-    m_noteArea->setVisible(m_isNotes);
-    m_searchArea->setVisible(m_isNotes && m_chkEncrypt->isChecked());
+    m_note->setVisible(m_isNotes);
     setCurrentState(isBusy() ? LOADING : m_isNotes ? NOTES : DEFAULT);
 }
 
@@ -367,44 +278,8 @@ void BookmarkEditView::loadNote() {
 }
 
 void BookmarkEditView::noteLoaded(const QVariant& answer) {
-    const Record note = Record::from(answer);
-    const QVariantList documents = subDocuments(note);
-    if (!Record::isRecord(answer) || documents.isEmpty() || !Record::isRecord(documents.first())) {
-        clearNoteFields();
-        updateState();
-        return;
-    }
-    QString text = Record::from(documents.first()).value(QStringLiteral("Content")).toString();
-    if (text.isEmpty()) {
-        updateState();
-        return;
-    }
-    const bool encrypted = documents.size() > 1;
-    m_isEncript = encrypted;
-    m_chkEncrypt->setChecked(encrypted);
-    if (encrypted) {
-        m_txtSearchWords->setText(
-            Record::from(documents.at(1)).value(QStringLiteral("Content")).toString());
-        if (text.startsWith(ENCRYPTED_MARK))
-            text = text.mid(ENCRYPTED_MARK.size());
-    }
-    m_txtNote->setHtmlText(text);
-    m_txtNote->setIsEmpty(false);
-    const QDateTime expiry = expiryOf(note.value(QStringLiteral("ExpireDate")));
-    if (expiry.isValid()) {
-        m_dtExpiry->setSelectedDate(expiry);
-        m_rbExpiry->setChecked(true);
-    } else {
-        m_rbNoExpiry->setChecked(true);
-    }
+    m_note->showNote(answer);
     updateState();
-}
-
-void BookmarkEditView::clearNoteFields() {
-    m_txtNote->clear();
-    m_txtNote->isDefault();
-    m_dtExpiry->setSelectedDate(QDateTime());
-    m_rbNoExpiry->setChecked(true);
 }
 
 void BookmarkEditView::lookUpAssociations() {
@@ -424,13 +299,7 @@ void BookmarkEditView::associationsLoaded(const QVariant& answer) {
         return;
     }
     m_associatedBookmarkList = rows;
-    for (AssociatedBookmarkItemView* row :
-         m_associationBox->findChildren<AssociatedBookmarkItemView*>())
-        delete row;
-    m_associationBox->show();
-    for (const QVariant& row : rows)
-        if (Record::isRecord(row))
-            m_associationRows->addWidget(new AssociatedBookmarkItemView(row, m_associationBox));
+    m_links->setRows(rows);
     updateState();
 }
 
@@ -526,11 +395,11 @@ void BookmarkEditView::save() {
 }
 
 void BookmarkEditView::checkExpiryThenSave() {
-    if (!m_isNotes || !m_rbExpiry->isChecked()) {
+    if (!m_isNotes || !m_note->expires()) {
         sendSave();
         return;
     }
-    const QDateTime expiry = m_dtExpiry->selectedDate();
+    const QDateTime expiry = m_note->expiry();
     if (!expiry.isValid()) {
         Alert::show(tr("Please choose the date the note expires on."), INFORMATION);
         return;
@@ -561,17 +430,11 @@ void BookmarkEditView::sendSave() {
 void BookmarkEditView::sendNote() {
     VeDuzovNoteVo note;
     note.category = QStringLiteral("VeDuzov");
-    if (m_rbExpiry->isChecked())
-        note.expiredDate = Utility::dateToString(m_dtExpiry->selectedDate());
     note.title = m_txtTitle->text();
-    // An empty note still goes out as an empty text, not as a missing one.
-    note.content = m_txtNote->isEmpty() ? QString(0, QChar()) : m_txtNote->htmlText();
-    note.searchText = m_txtSearchWords->text();
-    if (m_chkEncrypt->isChecked())
-        note.encrypted = QStringLiteral("true");
+    m_note->fill(note);
     const bool adding = m_type == ADDBOOKMARK && !m_noteSaved;
     note.noteId = adding ? -1 : m_NOTESID;
-    if (m_NOTESID != -1 && m_isEncript && !m_chkEncrypt->isChecked()) {
+    if (m_NOTESID != -1 && m_note->wasEncrypted() && !m_note->isEncrypted()) {
         // A note no longer encrypted is saved as a new one, without its search words.
         note.noteId = -1;
         note.searchText = QString(0, QChar());
@@ -584,7 +447,7 @@ void BookmarkEditView::sendNote() {
              [this](const QVariant& answer) {
                  savedNoteId(answer, &m_NOTESID);
                  m_noteSaved = true;
-                 m_isEncript = m_chkEncrypt->isChecked();
+                 m_note->saved();
                  sendBookmark();
              },
          .failed = [this] { saveFailed(); },
@@ -699,8 +562,8 @@ void BookmarkEditView::askClearNote() {
                         return;
                     m_isNotes = false;
                     m_noteUnread = false;
-                    clearNoteFields();
-                    m_chkEncrypt->setChecked(false);
+                    m_note->clear();
+                    m_note->setEncrypted(false);
                     m_NOTESID = -1;
                     updateState();
                 });

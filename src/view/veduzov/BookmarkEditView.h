@@ -6,14 +6,11 @@
 
 #include <QVariant>
 
-class CustomTextArea;
-class DateSelectComponent;
-class QCheckBox;
+class BookmarkLinkList;
+class BookmarkNoteSection;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class QVBoxLayout;
 class RetryButton;
 
 // Adds a bookmark to a folder, changes a bookmark's title, address and note, deletes it, or
@@ -27,7 +24,6 @@ public:
     static constexpr int ADDBOOKMARK = 1;
     static constexpr int EDITBOOKMARK = 2;
     static constexpr int TITLE_LIMIT = 50;
-    static inline const QString ENCRYPTED_MARK = QStringLiteral("||ENC||");
 
     explicit BookmarkEditView(QWidget* parent = nullptr);
 
@@ -60,7 +56,6 @@ private:
                void (BookmarkEditView::*loaded)(const QVariant&));
     void loadNote();
     void noteLoaded(const QVariant& answer);
-    void clearNoteFields();
     void lookUpAssociations();
     void associationsLoaded(const QVariant& answer);
     void associate();
@@ -88,7 +83,6 @@ private:
     bool m_isDeletedBookmark = false;
     bool m_isNotes = false;
     int m_NOTESID = 0;
-    bool m_isEncript = false;
     bool m_isEdited = false;
     bool m_noteSaved = false;
     bool m_noteUnread = false;
@@ -102,16 +96,8 @@ private:
     QLineEdit* m_txtTitle;
     QLineEdit* m_txtAddress;
     QPushButton* m_btnGo;
-    QWidget* m_noteArea;
-    CustomTextArea* m_txtNote;
-    QCheckBox* m_chkEncrypt;
-    QWidget* m_searchArea;
-    QLineEdit* m_txtSearchWords;
-    QRadioButton* m_rbNoExpiry;
-    QRadioButton* m_rbExpiry;
-    DateSelectComponent* m_dtExpiry;
-    QWidget* m_associationBox;
-    QVBoxLayout* m_associationRows;
+    BookmarkNoteSection* m_note;
+    BookmarkLinkList* m_links;
     QWidget* m_buttonBar;
     QPushButton* m_btnSave;
     QPushButton* m_btnCancel;

@@ -81,6 +81,34 @@ private slots:
         QCOMPARE(changes.count(), 4);
     }
 
+    void chooseWhereMarksExactlyWhatItTakes() {
+        Kinds kinds;
+        MultiSelectComboBox field;
+        field.setPrompt("Show");
+        field.setDataProvider(&kinds.list);
+        field.setSelectedItems({kinds.at(0), kinds.at(1)});
+        // Unlike a choice of items, the marks of the items it leaves are cleared.
+        field.chooseWhere([](const QVariant& row) {
+            return Record::from(row).value("Name").toString() != "Tasks";
+        });
+        QCOMPARE(field.text(), "Multi Selected Items");
+        QCOMPARE(field.selectedItems().size(), 2);
+        QVERIFY(ArrayCollection::sameRow(field.selectedItems().at(0), kinds.at(0)));
+        QVERIFY(ArrayCollection::sameRow(field.selectedItems().at(1), kinds.at(2)));
+        QCOMPARE(mark(kinds.at(0)), QVariant(true));
+        QCOMPARE(mark(kinds.at(1)), QVariant(false));
+        QCOMPARE(mark(kinds.at(2)), QVariant(true));
+        field.chooseWhere([](const QVariant&) { return false; });
+        QCOMPARE(field.text(), "Show");
+        QCOMPARE(mark(kinds.at(0)), QVariant(false));
+
+        // Without a list nothing is chosen.
+        MultiSelectComboBox bare;
+        bare.setPrompt("Users");
+        bare.chooseWhere([](const QVariant&) { return true; });
+        QVERIFY(bare.selectedItems().isEmpty());
+    }
+
     void withoutAListTextAndMarksStay() {
         MultiSelectComboBox field;
         field.setPrompt("Users");

@@ -10,6 +10,7 @@
 #include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "helper/viewerbase/SavedChoices.h"
 #include "helper/viewerbase/ScreenClock.h"
+#include "helper/viewerbase/ViewRecord.h"
 #include "model/ConfigurationModel.h"
 #include "model/HalvernsConfigurationModel.h"
 #include "platform/remoting/Fault.h"
@@ -67,6 +68,18 @@ QVariant doctor(const QString& name, int id, bool selected = true) {
 }
 // A screen that asks for the hospital's doctors when it is made, and follows a hospital
 // switch by the base's guard unless it is given one of its own.
+strandkit::DelegateInvoker* doctorsCall(toolkit::View* screen) {
+    return new strandkit::DelegateInvoker(
+        bindOperation(ServiceLocator::getInstance()->schedulerServices,
+                      &SchedulerService::GetAllDoctor),
+        screen);
+}
+
+void askForDoctors(strandkit::DelegateInvoker* call) {
+    call->setArguments(QVariantList{ModelLocator::getInstance()->HOSPITAL_KEY()});
+    call->execute();
+}
+
 class DoctorsScreen : public toolkit::View {
 public:
     static inline int made = 0;
@@ -76,15 +89,47 @@ public:
 
 protected:
     void creationComplete() override {
-        auto* call = new strandkit::DelegateInvoker(
-            bindOperation(ServiceLocator::getInstance()->schedulerServices,
-                          &SchedulerService::GetAllDoctor),
-            this);
-        call->setArguments(QVariantList{ModelLocator::getInstance()->HOSPITAL_KEY()});
-        call->execute();
+        askForDoctors(doctorsCall(this));
         if (ownGuard)
             new HospitalSwitchGuard(this, [] { ++ownReloads; });
     }
+};
+
+// The same on the record screens' base: it shows the current client and patient.
+class DoctorsRecord : public ViewRecord {
+protected:
+    void creationComplete() override {
+        ViewRecord::creationComplete();
+        askForDoctors(doctorsCall(this));
+    }
+};
+
+// Reloads the doctors in place on a switch, by a guard it builds before or after its first
+// call, and keeps the hospital each answer it took was about.
+class InPlaceDoctors : public toolkit::View {
+public:
+    static inline bool guardFirst = true;
+    QList<int> answeredFor;
+
+protected:
+    void creationComplete() override {
+        m_call = doctorsCall(this);
+        m_call->subscribe(
+            &strandkit::Task::completed, this, "taken", [this](strandkit::Task* task) {
+                answeredFor << Record::from(task->resultObject()).value("HospitalId").toInt();
+            });
+        if (guardFirst)
+            follow();
+        askForDoctors(m_call);
+        if (!guardFirst)
+            follow();
+    }
+
+private:
+    void follow() {
+        new HospitalSwitchGuard(this, [this] { askForDoctors(m_call); });
+    }
+    strandkit::DelegateInvoker* m_call = nullptr;
 };
 
 } // namespace
@@ -527,27 +572,33 @@ private slots:
     void aScreenFollowsASwitchByTheBaseUnlessItHasItsOwnGuard_data() {
         QTest::addColumn<bool>("withRow");
         QTest::addColumn<bool>("ownGuard");
-        QTest::newRow("opened alone: made anew") << false << false;
-        QTest::newRow("opened with a row: closes") << true << false;
-        QTest::newRow("its own guard: its own reload") << false << true;
+        QTest::addColumn<bool>("recordScreen");
+        QTest::newRow("opened alone: made anew") << false << false << false;
+        QTest::newRow("opened with a row: closes") << true << false << false;
+        QTest::newRow("its own guard: its own reload") << false << true << false;
+        QTest::newRow("a record screen opened alone: closes") << false << false << true;
     }
     void aScreenFollowsASwitchByTheBaseUnlessItHasItsOwnGuard() {
         QFETCH(bool, withRow);
         QFETCH(bool, ownGuard);
+        QFETCH(bool, recordScreen);
         HospitalSwitchGuard::watchScreenCalls();
         DoctorsScreen::made = 0;
         DoctorsScreen::ownReloads = 0;
         DoctorsScreen::ownGuard = ownGuard;
         app->navigator()->pushView<toolkit::View>();
         const int depth = app->navigator()->length();
-        QPointer<toolkit::View> screen = app->navigator()->pushView<DoctorsScreen>(
-            withRow ? answer({{"HospitalId", 54}, {"Id", 7}}) : QVariant());
+        const QVariant data = withRow ? answer({{"HospitalId", 54}, {"Id", 7}}) : QVariant();
+        QPointer<toolkit::View> screen =
+            recordScreen
+                ? static_cast<toolkit::View*>(app->navigator()->pushView<DoctorsRecord>(data))
+                : app->navigator()->pushView<DoctorsScreen>(data);
         QVERIFY(app->waitForCalls("GetAllDoctor"));
         QVERIFY(HospitalSwitchGuard::of(screen));
         QCOMPARE(HospitalSwitchGuard::of(screen)->isDefault(), !ownGuard);
 
         ModelLocator::getInstance()->setHOSPITAL_KEY(77);
-        if (withRow) {
+        if (withRow || recordScreen) {
             QTRY_COMPARE(app->navigator()->length(), depth);
         } else if (ownGuard) {
             QCOMPARE(DoctorsScreen::ownReloads, 1);
@@ -561,6 +612,42 @@ private slots:
             QCOMPARE(app->navigator()->length(), depth + 1);
             QVERIFY(app->navigator()->activeView() != screen.data());
         }
+        ServiceWrapperBase::setHospitalCallWatcher({});
+    }
+
+    // A screen that reloads in place on a switch takes no late answer about the hospital left,
+    // whether its guard was there before its first call or took over from the base's.
+    void aReloadInPlaceTakesNoLateAnswerOfTheHospitalLeft_data() {
+        QTest::addColumn<bool>("guardFirst");
+        QTest::newRow("its guard before the first call") << true;
+        QTest::newRow("its guard after the first call") << false;
+    }
+    void aReloadInPlaceTakesNoLateAnswerOfTheHospitalLeft() {
+        QFETCH(bool, guardFirst);
+        HospitalSwitchGuard::watchScreenCalls();
+        InPlaceDoctors::guardFirst = guardFirst;
+        app->gateway().addOperation(ServicesModule::sourceOf(QStringLiteral("SchedulerService")),
+                                    QStringLiteral("GetAllDoctor"), [](const GatewayCall& call) {
+                                        Record envelope =
+                                            Record::from(ServicesModule::successRecord());
+                                        envelope.set("HospitalId", call.arguments.value(0));
+                                        return QVariant::fromValue(envelope);
+                                    });
+        ModelLocator::getInstance()->setHOSPITAL_KEY(54);
+        StandinServer& server = app->fixture->server();
+        server.clearRequests();
+        // The first answer, about 54, comes after the one asked about 77.
+        server.injectFault(QStringLiteral("*"), StandinFault::delay(300, 1));
+        app->navigator()->pushView<toolkit::View>();
+        QPointer<InPlaceDoctors> screen = app->navigator()->pushView<InPlaceDoctors>();
+        QTRY_VERIFY(!server.requests().isEmpty());
+        QVERIFY(!HospitalSwitchGuard::of(screen)->isDefault());
+
+        ModelLocator::getInstance()->setHOSPITAL_KEY(77);
+        QVERIFY(app->waitForCalls("GetAllDoctor", 2));
+        QTest::qWait(400);
+        QVERIFY(screen);
+        QCOMPARE(screen->answeredFor, QList<int>{77});
         ServiceWrapperBase::setHospitalCallWatcher({});
     }
 

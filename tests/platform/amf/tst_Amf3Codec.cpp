@@ -55,6 +55,24 @@ public:
     QString s;
 };
 
+// One member of each kind a value object holds.
+struct SampleVo {
+    Q_GADGET
+    Q_PROPERTY(int count MEMBER count)
+    Q_PROPERTY(double amount MEMBER amount)
+    Q_PROPERTY(bool flag MEMBER flag)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QDateTime when MEMBER when)
+    Q_PROPERTY(QVariant any MEMBER any)
+public:
+    int count = -7;
+    double amount = -0.5;
+    bool flag = true;
+    QString text = QStringLiteral("default");
+    QDateTime when;
+    QVariant any = QStringLiteral("default");
+};
+
 class InnerModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(double width MEMBER width)
@@ -86,6 +104,7 @@ private Q_SLOTS:
         ClassAliasRegistry::registerClass<OuterModel>(QStringLiteral("model.Outer"));
         ClassAliasRegistry::registerClass<InnerModel>(QStringLiteral("model.Inner"));
         ClassAliasRegistry::registerClass<TitleVo>(QStringLiteral("G"));
+        ClassAliasRegistry::registerClass<SampleVo>(QStringLiteral("vo.Sample"));
     }
 
     // Hand-written wire forms, checked both ways.
@@ -189,6 +208,57 @@ private Q_SLOTS:
         QVERIFY(first.isSameObject(list[1].value<Record>()));
         first.set("a", 9);
         QCOMPARE(list[1].value<Record>().value("a"), QVariant(9));
+    }
+
+    // Texts repeat by content, whatever data holds them, also past the first thousands.
+    void textsRepeatByContent() {
+        const QString a = QString::fromUtf8("same"), b = QString::fromUtf8("same");
+        QVERIFY(a.constData() != b.constData());
+        QCOMPARE(Amf3Encoder::encode(QVariantList{a, b, a, QStringLiteral("same")}),
+                 hex("09 09 01 06 09 73 61 6D 65 06 00 06 00 06 00"));
+        QVariantList many, copies;
+        for (int i = 0; i < 20000; ++i) {
+            const QString text = QStringLiteral("text %1").arg(i);
+            many.append(text);
+            copies.append(QString(text.constData(), text.size() - i % 2)); // data of its own
+        }
+        const qsizetype firstHalf = Amf3Encoder::encode(many).size();
+        many += copies;
+        const QByteArray bytes = Amf3Encoder::encode(many);
+        QVERIFY(bytes.size() < firstHalf + 20000 * 4 + 64); // all but a few are references
+        const QVariant back = decoded(bytes);
+        QVERIFY(variantDeepEquals(back, QVariant(many)));
+        QCOMPARE(Amf3Encoder::encode(back), bytes);
+    }
+
+    // Decoded objects of one traits share their keys; a change to one is its own.
+    void objectsOfOneTraitsChangeAlone() {
+        Record row(QStringLiteral("vo.Row"));
+        row.set("id", 1);
+        row.set("name", QStringLiteral("Rex"));
+        const QByteArray bytes = Amf3Encoder::encode(
+            QVariantList{QVariant::fromValue(row), QVariant::fromValue(row.shallowCopy()),
+                         QVariant::fromValue(row.shallowCopy())});
+        const QVariantList rows = decoded(bytes).toList();
+        Record first = rows.at(0).value<Record>(), second = rows.at(1).value<Record>(),
+               third = rows.at(2).value<Record>();
+        first.set("extra", true);
+        second.remove("id");
+        third.setClassName(QStringLiteral("vo.Other"));
+        QCOMPARE(first.keys(), QStringList({"id", "name", "extra"}));
+        QCOMPARE(second.keys(), QStringList({"name"}));
+        QCOMPARE(third.keys(), QStringList({"id", "name"}));
+        QCOMPARE(first.className(), QStringLiteral("vo.Row"));
+        QCOMPARE(third.className(), QStringLiteral("vo.Other"));
+        QCOMPARE(first.value("id"), QVariant(1));
+        QCOMPARE(second.value("name"), QVariant(QStringLiteral("Rex")));
+        // Each is written with traits of its own now.
+        const QVariantList again = decoded(Amf3Encoder::encode(QVariant(rows))).toList();
+        QCOMPARE(again.at(0).value<Record>().keys(), first.keys());
+        QCOMPARE(again.at(0).value<Record>().sealedCount(), 2);
+        QCOMPARE(again.at(1).value<Record>().keys(), second.keys());
+        QCOMPARE(again.at(2).value<Record>().className(), QStringLiteral("vo.Other"));
+        QCOMPARE(again.at(2).value<Record>().value("name"), QVariant(QStringLiteral("Rex")));
     }
 
     void cycleDecodesToSharedReference() {
@@ -316,6 +386,64 @@ private Q_SLOTS:
             decoded(hex("0A 07 07 44 53 41 84 80 01 06 03 64 04 04 00")).value<Record>();
         QCOMPARE(async.className(), QStringLiteral("flex.messaging.messages.AsyncMessage"));
         QCOMPARE(async.value("destination"), QVariant(QStringLiteral("d")));
+    }
+
+    // A typed member reads what the plain record of the same bytes holds, converted to the
+    // property's type as QMetaProperty would; what does not convert leaves the default.
+    void typedMembersReadEveryWireForm_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QVariant>("wire");
+        QTest::addColumn<QVariant>("expected");
+        const QDateTime when = QDateTime::fromMSecsSinceEpoch(86400000, Qt::UTC);
+        QTest::newRow("int to int") << "count" << QVariant(-42) << QVariant(-42);
+        QTest::newRow("int to double") << "amount" << QVariant(12) << QVariant(12.0);
+        QTest::newRow("double to double") << "amount" << QVariant(2.25) << QVariant(2.25);
+        QTest::newRow("double to int") << "count" << QVariant(3.0) << QVariant(3);
+        QTest::newRow("false to bool") << "flag" << QVariant(false) << QVariant(false);
+        QTest::newRow("text to text")
+            << "text" << QVariant(QStringLiteral("Rex")) << QVariant(QStringLiteral("Rex"));
+        QTest::newRow("empty text to text") << "text" << QVariant(QString()) << QVariant(QString());
+        QTest::newRow("null to text") << "text" << QVariant() << QVariant(QString());
+        QTest::newRow("null to int") << "count" << QVariant() << QVariant(0);
+        QTest::newRow("text to int") << "count" << QVariant(QStringLiteral("12")) << QVariant(12);
+        QTest::newRow("int to text") << "text" << QVariant(5) << QVariant(QStringLiteral("5"));
+        QTest::newRow("date to date") << "when" << QVariant(when) << QVariant(when);
+        QTest::newRow("int to any") << "any" << QVariant(5) << QVariant(5);
+        QTest::newRow("text to any")
+            << "any" << QVariant(QStringLiteral("t")) << QVariant(QStringLiteral("t"));
+        QTest::newRow("list to any")
+            << "any" << QVariant(QVariantList{1}) << QVariant(QVariantList{1});
+    }
+
+    void typedMembersReadEveryWireForm() {
+        QFETCH(QString, member);
+        QFETCH(QVariant, wire);
+        QFETCH(QVariant, expected);
+        // Every member on the wire, the one under test with the value given, the others as
+        // the defaults would be, then a second object of the same traits after it.
+        Record sample(QStringLiteral("vo.Sample"));
+        const QMetaObject& meta = SampleVo::staticMetaObject;
+        const SampleVo defaults;
+        for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+            const QMetaProperty property = meta.property(i);
+            const QString name = QString::fromLatin1(property.name());
+            sample.set(name, name == member ? wire : property.readOnGadget(&defaults));
+        }
+        Record next = sample.shallowCopy();
+        next.set(QStringLiteral("count"), 99);
+        const QByteArray bytes = Amf3Encoder::encode(
+            QVariantList{QVariant::fromValue(sample), QVariant::fromValue(next)});
+        const QVariantList objects = decoded(bytes).toList();
+        QCOMPARE(objects.size(), 2);
+        QCOMPARE(objects.at(0).metaType(), QMetaType::fromType<SampleVo>());
+        const SampleVo typed = objects.at(0).value<SampleVo>();
+        const int index = meta.indexOfProperty(member.toLatin1().constData());
+        const QVariant read = meta.property(index).readOnGadget(&typed);
+        QCOMPARE(read.metaType(), meta.property(index).metaType().id() == QMetaType::QVariant
+                                      ? expected.metaType()
+                                      : meta.property(index).metaType());
+        QVERIFY2(variantDeepEquals(read, expected), qPrintable(read.toString()));
+        QCOMPARE(objects.at(1).value<SampleVo>().count, 99);
     }
 
     void registeredGadgetBothWays() {

@@ -2,6 +2,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include "platform/amf/Amf3Decoder.h"
+#include "platform/amf/Amf3Encoder.h"
 #include "platform/amf/AmfDictionary.h"
 #include "platform/amf/AmfMixedArray.h"
 #include "platform/amf/AmfVector.h"
@@ -64,6 +66,11 @@ private Q_SLOTS:
         QTest::newRow("long") << QVariant(qint64(1) << 40);
         QTest::newRow("bytes") << QVariant(QByteArray("\x00\x01", 2));
         QTest::newRow("list") << QVariant(QVariantList{1, QStringLiteral("a")});
+        QTest::newRow("empty list") << QVariant(QVariantList());
+        QString roomy;
+        roomy.reserve(64);
+        roomy.append(QStringLiteral("room to spare"));
+        QTest::newRow("text with room to spare") << QVariant(roomy);
         QTest::newRow("record") << QVariant::fromValue(Record(QStringLiteral("vo.Inner")));
     }
 
@@ -114,6 +121,55 @@ private Q_SLOTS:
             QVERIFY(Record::from(outer.value(QStringLiteral("back"))).isSameObject(outer));
         }
         QCOMPARE(Record::objectsAlive(), before);
+    }
+
+    // Removing a field keeps every other one as it was, whatever kinds stand beside it, also
+    // once a record outgrows the room it was decoded with.
+    void removingAFieldKeepsTheOthers_data() {
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<bool>("grown");
+        for (int i = 0; i < 9; ++i) {
+            QTest::addRow("field %d", i) << i << false;
+            QTest::addRow("field %d of a grown record", i) << i << true;
+        }
+    }
+
+    void removingAFieldKeepsTheOthers() {
+        QFETCH(int, removed);
+        QFETCH(bool, grown);
+        const QVariantList values{QVariant(),
+                                  true,
+                                  -5,
+                                  0.25,
+                                  QString(),
+                                  QVariantList(),
+                                  QDateTime::fromMSecsSinceEpoch(5, Qt::UTC),
+                                  QString::fromUtf8("text"),
+                                  QVariant::fromValue(Record(QStringLiteral("vo.Inner")))};
+        Record source(QStringLiteral("vo.T"));
+        for (qsizetype i = 0; i < values.size(); ++i)
+            source.set(QStringLiteral("f%1").arg(i), values.at(i));
+        QVariant decodedValue;
+        QVERIFY(
+            Amf3Decoder::decode(Amf3Encoder::encode(QVariant::fromValue(source)), &decodedValue));
+        Record record = Record::from(decodedValue);
+        QCOMPARE(record.size(), int(values.size()));
+        if (grown)
+            for (int i = 0; i < 20; ++i)
+                record.set(QStringLiteral("more%1").arg(i), i);
+        record.remove(QStringLiteral("f%1").arg(removed));
+        QCOMPARE(record.size(), int(values.size()) - 1 + (grown ? 20 : 0));
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const QString key = QStringLiteral("f%1").arg(i);
+            QCOMPARE(record.contains(key), i != removed);
+            if (i == removed)
+                continue;
+            const QVariant read = record.value(key);
+            QCOMPARE(read.metaType(), values.at(i).metaType());
+            QVERIFY2(variantDeepEquals(read, values.at(i)), qPrintable(key));
+        }
+        if (grown)
+            QCOMPARE(record.value(QStringLiteral("more19")), QVariant(19));
     }
 
     void copiesShareTheObject() {

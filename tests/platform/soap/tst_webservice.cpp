@@ -495,6 +495,52 @@ private Q_SLOTS:
         QVERIFY(awaitToken(token).result.toBool());
     }
 
+    // One fetch of a description serves every service that loads it in the run, those that
+    // wait for it and those that come after; a failed fetch is asked again at the next load.
+    void aDescriptionIsFetchedOncePerRun() {
+        auto fetches = [this] {
+            int count = 0;
+            for (const StandinRequest& request : server().requestsTo(kPath))
+                count += request.query.hasQueryItem(QStringLiteral("WSDL")) ? 1 : 0;
+            return count;
+        };
+        server().injectFault(kPath, StandinFault::httpStatus(503, 1));
+        WebService refused;
+        QSignalSpy refusal(&refused, &WebService::wsdlFailed);
+        refused.loadWsdl(wsdlUrl());
+        QVERIFY(waitForCount(refusal));
+        QCOMPARE(fetches(), 1);
+
+        server().injectFault(kPath, StandinFault::delay(200, 1));
+        WebService first, second;
+        first.loadWsdl(wsdlUrl());
+        {
+            // A service that goes while it waits leaves the others their fetch.
+            WebService gone;
+            gone.loadWsdl(wsdlUrl());
+        }
+        AsyncToken* waiting = second.send(QStringLiteral("IsOpen"));
+        second.loadWsdl(wsdlUrl());
+        QVERIFY(awaitToken(waiting).result.toBool());
+        QVERIFY(first.isReady());
+        QCOMPARE(fetches(), 2);
+
+        WebService later;
+        QSignalSpy loaded(&later, &WebService::wsdlLoaded);
+        later.loadWsdl(wsdlUrl());
+        QVERIFY(later.isLoading()); // installed on the next turn, as a fetch would be
+        QVERIFY(waitForCount(loaded));
+        QVERIFY(later.description().operationNames().contains(QStringLiteral("Echo")));
+        QVERIFY(awaitToken(later.send(QStringLiteral("IsOpen"))).result.toBool());
+        QCOMPARE(fetches(), 2);
+
+        WebService::forgetDescriptions();
+        WebService fresh;
+        fresh.loadWsdl(wsdlUrl());
+        QVERIFY(awaitToken(fresh.send(QStringLiteral("IsOpen"))).result.toBool());
+        QCOMPARE(fetches(), 3);
+    }
+
     void callsFaultWhenTheDescriptionFailsToLoad() {
         server().injectFault(kPath, StandinFault::httpStatus(404, 1));
         WebService service;

@@ -5,64 +5,34 @@
 #include <memory>
 
 #include "../../platform/soap/AwaitToken.h"
-#include "StandinFixture.h"
+#include "SampleAnswerRows.h"
+#include "StandinSession.h"
 #include "bussiness/ServiceLocator.h"
 #include "bussiness/halverns/ReportService.h"
 #include "bussiness/schedule/SchedulerService.h"
 #include "bussiness/treatment/VevadizService.h"
 #include "gateway/StandinJson.h"
-#include "model/ModelLocator.h"
-#include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
 #include "vo/PaginationParam.h"
-
-namespace {
-QVariantList resultRows(const CallOutcome& outcome) {
-    return Record::from(outcome.result).value(QStringLiteral("Result")).toList();
-}
-
-QStringList fieldOfRows(const QVariantList& rows, const QString& field) {
-    QStringList values;
-    for (const QVariant& row : rows)
-        values.append(Record::from(row).value(field).toString());
-    return values;
-}
-
-QVariant page(int index) {
-    return QVariant::fromValue(PaginationParam{index, 10});
-}
-} // namespace
 
 // What an answer holds follows what the call asked: the hospital, the filter arguments, the
 // numbers as the data writes them, and the counts of the lists they count.
 class SampleAnswersTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<StandinFixture> fixture;
+    std::unique_ptr<StandinSession> session;
 
-    ServiceLocator* services() { return ServiceLocator::getInstance(); }
-    // Read as the stand-in reads its files, so that "30.0" stays a double.
+    ServiceLocator* services() { return session->services(); }
     void setServiceData(const QString& className, const char* text) {
-        QJsonParseError error{};
-        const QJsonValue value = standinJsonParse(text, &error);
-        QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
-        fixture->server().setData(QStringLiteral("services/") + className, value);
+        QString error;
+        QVERIFY2(session->setServiceData(className, text, &error), qPrintable(error));
     }
 
 private Q_SLOTS:
     void init() {
-        fixture = std::make_unique<StandinFixture>();
-        QVERIFY(fixture->isRunning());
-        ModelLocator::resetInstance();
-        ModelLocator* model = ModelLocator::getInstance();
-        model->applyDeploymentSettings();
-        model->setHOSPITAL_KEY(54);
-        model->USER_DATA()->setUsername(QStringLiteral("jdoe"));
+        session = std::make_unique<StandinSession>();
+        QVERIFY(session->isRunning());
     }
-    void cleanup() {
-        ServiceLocator::clearInstance();
-        ModelLocator::resetInstance();
-        fixture.reset();
-    }
+    void cleanup() { session.reset(); }
 
     void numbersKeepTheTypeTheirTextGives_data() {
         QTest::addColumn<QByteArray>("text");

@@ -2,16 +2,22 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "../../platform/soap/AwaitToken.h"
-#include "StandinFixture.h"
+#include "SampleAnswerRows.h"
+#include "StandinSession.h"
 #include "bussiness/ServiceLocator.h"
+#include "bussiness/halverns/DailyOverviewService.h"
+#include "bussiness/halverns/MailingAddressServices.h"
+#include "bussiness/halverns/PostCardServices.h"
+#include "bussiness/halverns/ReportService.h"
 #include "bussiness/schedule/SchedulerService.h"
+#include "bussiness/treatment/FollowService.h"
+#include "bussiness/treatment/TreatmentService.h"
 #include "bussiness/treatment/VevadizService.h"
 #include "gateway/StandinJson.h"
-#include "model/ModelLocator.h"
-#include "model/UserDataVo.h"
 #include "platform/amf/Record.h"
 #include "services/SampleArguments.h"
 #include "vo/PaginationParam.h"
@@ -29,19 +35,157 @@ Record record(std::initializer_list<std::pair<const char*, QVariant>> fields) {
     return r;
 }
 
-QVariant page(int index) {
-    return QVariant::fromValue(PaginationParam{index, 10});
-}
+// A review list of the sample data: its pending-only or full pages, and its mark.
+struct ReviewList {
+    QString name;
+    QStringList key;
+    std::function<AsyncToken*(bool all, int page)> list;
+    std::function<AsyncToken*(const Record& row, bool reviewed)> mark;
+    std::function<bool(const Record& row)> reviewed;
+    // The switch shows the reviewed rows instead of every row.
+    bool apart = false;
+};
 
-QVariantList resultRows(const CallOutcome& outcome) {
-    return Record::from(outcome.result).value(QStringLiteral("Result")).toList();
-}
-
-QStringList fieldOfRows(const QVariantList& rows, const QString& field) {
+// Every record of an answer that carries the key's fields, by their values.
+void collectRows(const QVariant& value, const QStringList& key, QMap<QString, Record>& found) {
+    if (value.typeId() == QMetaType::QVariantList) {
+        for (const QVariant& item : value.toList())
+            collectRows(item, key, found);
+        return;
+    }
+    if (!Record::isRecord(value))
+        return;
+    const Record row = Record::from(value);
     QStringList values;
-    for (const QVariant& row : rows)
-        values.append(Record::from(row).value(field).toString());
-    return values;
+    for (const QString& field : key)
+        if (row.contains(field))
+            values << row.value(field).toString();
+    if (values.size() == key.size()) {
+        found.insert(values.join(QLatin1Char('|')), row);
+        return;
+    }
+    for (const QString& field : row.keys())
+        collectRows(row.value(field), key, found);
+}
+
+QList<ReviewList> reviewLists() {
+    ServiceLocator* services = ServiceLocator::getInstance();
+    const QDate today = QDate::currentDate();
+    const QString from = today.addDays(-7).toString(QStringLiteral("MM/dd/yyyy"));
+    const QString to = today.toString(QStringLiteral("MM/dd/yyyy"));
+    const auto status = [](const char* field, const char* done) {
+        return [field, done](const Record& row) {
+            return row.value(QLatin1String(field)).toString() == QLatin1String(done);
+        };
+    };
+    const auto flag = [](const char* field) {
+        return [field](const Record& row) { return row.value(QLatin1String(field)).toBool(); };
+    };
+    const auto item = [](std::initializer_list<std::pair<const char*, QVariant>> fields) {
+        return QVariantList{QVariant::fromValue(record(fields))};
+    };
+    VevadizService* labs = services->vevadiZervices;
+    DailyOverviewService* overview = services->dailyOverviewServices;
+    return {
+        {"labwork",
+         {"Id"},
+         [=](bool all, int index) {
+             return labs->GetRecentTestByDate(54, from, to, all, all, page(index));
+         },
+         [=](const Record& row, bool done) {
+             return labs->UpdateMultipleRecentLabStatus(
+                 item({{"TestId", row.value("Id")}, {"Status", done ? "Reviewed" : "Pending"}}));
+         },
+         status("Status", "Reviewed")},
+        {"radiology",
+         {"StudyId"},
+         [=](bool all, int index) {
+             return labs->GetRecentRadiologyExamByDate(54, from, to, all, all, page(index));
+         },
+         [=](const Record& row, bool done) {
+             return labs->UpdateMultipleRecentRadiologyStatus(item(
+                 {{"StudyId", row.value("StudyId")}, {"Status", done ? "Reviewed" : "Pending"}}));
+         },
+         status("Status", "Reviewed")},
+        {"medical records",
+         {"AccountId", "AnimalId"},
+         [=](bool all, int index) {
+             return services->treatmenServices->GetRecentMedicalByDate(54, from, to, QVariantList{},
+                                                                       all, all, page(index));
+         },
+         [=](const Record& row, bool done) {
+             return services->treatmenServices->UpdateMultipleRecentMedicalStatus(
+                 item({{"AccountId", row.value("AccountId")},
+                       {"AnimalId", row.value("AnimalId")},
+                       {"Status", done ? "Reviewed" : "Pending"}}));
+         },
+         status("Status", "Reviewed")},
+        {"follow-ups",
+         {"FollowId"},
+         [=](bool all, int index) {
+             return services->followServices->GetFollowByDate(54, from, to, all, all, page(index));
+         },
+         [=](const Record& row, bool done) {
+             return services->followServices->UpdateFollowStatus(54, "jdoe", row.value("FollowId"),
+                                                                 done ? "Complete" : "Pending");
+         },
+         status("Status", "Complete")},
+        {"failed logins",
+         {"Id", "AccessedDate"},
+         [=](bool all, int index) {
+             return services->reportService->GetUserAccessedReportingDetail(54, "Failed", from, to,
+                                                                            all, all, page(index));
+         },
+         [=](const Record& row, bool done) {
+             return services->reportService->UpdateUserAccessedReviewStatus(
+                 54, item({{"Id", row.value("Id")}, {"AccessedDate", row.value("AccessedDate")}}),
+                 "Failed", done);
+         },
+         flag("IsReviewed")},
+        {"updated mailing addresses",
+         {"Id"},
+         [=](bool all, int index) {
+             return services->mailingHalvernsAddress->GetNCOAReport(54, all, all, page(index));
+         },
+         [=](const Record& row, bool done) {
+             return services->mailingHalvernsAddress->UpdateNCOAReportStatus(
+                 54, QVariantList{row.value("Id")}, done);
+         },
+         flag("IsReviewed")},
+        {"incorrect e-mail formats",
+         {"Id"},
+         [=](bool all, int index) {
+             return overview->GetClientWithInvalidEmailFormat(54, all, all, page(index));
+         },
+         [=](const Record& row, bool done) {
+             return overview->UpdateInvalidEmailFormatReviewStatus(QVariantList{row.value("Id")},
+                                                                   done);
+         },
+         flag("IsReviewed")},
+        {"confirmed appointments",
+         {"Id"},
+         [=](bool all, int index) {
+             return overview->GetDailyConfirmedAppointment(54, from, to, QVariantList{}, all, all,
+                                                           page(index));
+         },
+         [=](const Record& row, bool done) {
+             return overview->UpdateConfirmedAppointmentReviewStatus(
+                 54, QVariantList{row.value("Id")}, done);
+         },
+         flag("HasReviewed")},
+        {"postcard recipients",
+         {"RecipientId"},
+         [=](bool all, int index) {
+             return services->postCardServices->GetPostcardRecipientListByBatch(54, "4101", all,
+                                                                                all, page(index));
+         },
+         [=](const Record& row, bool done) {
+             return services->postCardServices->UpdateRecipientStatusReview(
+                 QVariantList{row.value("RecipientId")}, done);
+         },
+         flag("IsReviewed"),
+         true},
+    };
 }
 
 RecentLabStatusParamDto labStatus(int testId, const QString& status) {
@@ -59,29 +203,20 @@ RecentLabStatusParamDto labStatus(int testId, const QString& status) {
 // and the changes a call keeps for the rest of the run.
 class SampleCasesTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<StandinFixture> fixture;
+    std::unique_ptr<StandinSession> session;
 
-    ServiceLocator* services() { return ServiceLocator::getInstance(); }
+    ServiceLocator* services() { return session->services(); }
     void setServiceData(const QString& className, const char* text) {
-        fixture->server().setData(QStringLiteral("services/") + className,
-                                  QJsonDocument::fromJson(text).object());
+        QString error;
+        QVERIFY2(session->setServiceData(className, text, &error), qPrintable(error));
     }
 
 private Q_SLOTS:
     void init() {
-        fixture = std::make_unique<StandinFixture>();
-        QVERIFY(fixture->isRunning());
-        ModelLocator::resetInstance();
-        ModelLocator* model = ModelLocator::getInstance();
-        model->applyDeploymentSettings();
-        model->setHOSPITAL_KEY(54);
-        model->USER_DATA()->setUsername(QStringLiteral("jdoe"));
+        session = std::make_unique<StandinSession>();
+        QVERIFY(session->isRunning());
     }
-    void cleanup() {
-        ServiceLocator::clearInstance();
-        ModelLocator::resetInstance();
-        fixture.reset();
-    }
+    void cleanup() { session.reset(); }
 
     void argumentMatching_data() {
         QTest::addColumn<QVariant>("actual");
@@ -241,7 +376,7 @@ private Q_SLOTS:
         // Every answer of the list shows it, each case included.
         QCOMPARE(statuses(true), QStringList{QStringLiteral("Reviewed")});
 
-        const QJsonObject kept = fixture->server()
+        const QJsonObject kept = session->server()
                                      .data(QStringLiteral("services/VevadizService"))
                                      .toObject()[QStringLiteral("operations")]
                                      .toObject()[QStringLiteral("GetRecentTestByDate")]
@@ -283,28 +418,53 @@ private Q_SLOTS:
         }
     }
 
-    void shippedLabMarkShowsOnReload() {
-        VevadizService* labs = services()->vevadiZervices;
-        const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
-        auto statusOf = [&](int id) {
-            const Record answer = Record::from(
-                awaitToken(labs->GetRecentTestByDate(54, today, today, false, false, page(1)))
-                    .result);
-            for (const QVariant& group : Record::from(answer.value(QStringLiteral("Result")))
-                                             .value(QStringLiteral("RecentData"))
-                                             .toList())
-                for (const QVariant& test :
-                     Record::from(group).value(QStringLiteral("RecentLabTest")).toList())
-                    if (Record::from(test).value(QStringLiteral("Id")).toInt() == id)
-                        return Record::from(test).value(QStringLiteral("Status")).toString();
-            return QString();
+    void aMarkMovesTheRowBetweenThePendingAndTheFullList_data() {
+        QTest::addColumn<QString>("list");
+        for (const ReviewList& list : reviewLists())
+            QTest::newRow(qPrintable(list.name)) << list.name;
+    }
+    void aMarkMovesTheRowBetweenThePendingAndTheFullList() {
+        QFETCH(QString, list);
+        ReviewList review;
+        for (const ReviewList& each : reviewLists())
+            if (each.name == list)
+                review = each;
+        const auto rows = [&](bool all) {
+            // Every page the first page announces.
+            QMap<QString, Record> found;
+            int pages = 1;
+            for (int index = 1; index <= pages && index <= 20; ++index) {
+                const QVariant answer = awaitToken(review.list(all, index)).result;
+                collectRows(Record::from(answer).value(QStringLiteral("Result")), review.key,
+                            found);
+                if (index == 1)
+                    pages = Record::from(answer).value(QStringLiteral("PageCount")).toInt();
+            }
+            return found;
         };
-        QCOMPARE(statusOf(501), QStringLiteral("Pending"));
-        QVERIFY(!awaitToken(labs->UpdateMultipleRecentLabStatus(QVariantList{
-                                QVariant::fromValue(labStatus(501, QStringLiteral("Reviewed")))}))
-                     .faulted);
-        QCOMPARE(statusOf(501), QStringLiteral("Reviewed"));
-        QCOMPARE(statusOf(503), QStringLiteral("Pending"));
+        const QMap<QString, Record> pending = rows(false);
+        QMap<QString, Record> everything = rows(true);
+        if (review.apart)
+            everything.insert(pending);
+        QVERIFY(!pending.isEmpty());
+        QString marked;
+        QString unmarked;
+        for (auto it = pending.begin(); it != pending.end(); ++it) {
+            QVERIFY2(!review.reviewed(it.value()), qPrintable(it.key()));
+            QVERIFY2(everything.contains(it.key()), qPrintable(it.key()));
+            marked = it.key();
+        }
+        for (auto it = everything.begin(); it != everything.end(); ++it)
+            if (review.reviewed(it.value()))
+                unmarked = it.key();
+        QVERIFY2(!unmarked.isEmpty(), "the full list shows no reviewed row");
+
+        QVERIFY(!awaitToken(review.mark(pending.value(marked), true)).faulted);
+        QVERIFY(!rows(false).contains(marked));
+        QVERIFY(review.reviewed(rows(true).value(marked)));
+        QVERIFY(!awaitToken(review.mark(everything.value(unmarked), false)).faulted);
+        QVERIFY(rows(false).contains(unmarked));
+        QVERIFY(!review.reviewed(rows(true).value(unmarked)));
     }
 
     void addedAndRemovedRowsKeptForTheRun() {

@@ -349,6 +349,42 @@ private Q_SLOTS:
                                            "di.complete=first"}));
     }
 
+    // What the calls a holder dropped report (a result, a fault or a cancel) reaches nobody;
+    // a call sent after them reports as ever.
+    void droppedCallsReportNothing_data() {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("result") << QStringLiteral("result");
+        QTest::newRow("fault") << QStringLiteral("fault");
+        QTest::newRow("cancel") << QStringLiteral("cancel");
+    }
+    void droppedCallsReportNothing() {
+        QFETCH(QString, end);
+        EventLog log;
+        DelegateInvoker invoker(service.operation(QStringLiteral("GetClients")));
+        log.watch(&invoker, QStringLiteral("di"));
+        QCOMPARE(invoker.lastCallNumber(), quint64(0));
+        invoker.execute();
+        invoker.execute();
+        const quint64 second = invoker.lastCallNumber();
+        QCOMPARE(second, quint64(2));
+        invoker.execute();
+        invoker.dropCallsUpTo(second);
+        service.answer(2, QStringLiteral("third"));
+        for (int i : {1, 0}) {
+            if (end == QLatin1String("result"))
+                service.answer(i, QStringLiteral("old"));
+            else if (end == QLatin1String("fault"))
+                service.tokens.at(i)->applyFault(
+                    Fault::make(QStringLiteral("Server.Processing"), QStringLiteral("old")));
+            else
+                service.tokens.at(i)->cancel();
+        }
+        QCOMPARE(log.entries,
+                 (QStringList{"di.connect", "di.connect", "di.connect", "di.complete=third"}));
+        QVERIFY(!invoker.isCanceled());
+        QCOMPARE(invoker.resultObject().toString(), QStringLiteral("third"));
+    }
+
     void cancelledTokenEndsTheRunWithCancel() {
         EventLog log;
         DelegateInvoker invoker(service.operation(QStringLiteral("GetClients")));

@@ -65,7 +65,8 @@ private slots:
         // The group without records is left out.
         QCOMPARE(view->paging()->rows()->length(), 2);
         const Record anna = Record::from(view->paging()->rows()->getItemAt(0));
-        QCOMPARE(anna.value("RecentMedical").toList().size(), 3);
+        // Her reviewed record shows with "Show Reviewed" on.
+        QCOMPARE(anna.value("RecentMedical").toList().size(), 2);
         QVERIFY(!Record::from(anna.value("detail")).value("dateForm").toString().isEmpty());
         auto* row = dashboardtest::rowComponent<Row>(view->list(), 0);
         QCOMPARE(row->currentState(), Row::PARENT);
@@ -76,6 +77,9 @@ private slots:
     void markSendsPendingUnmarkSendsReviewed() {
         auto* view = openList();
         QVERIFY(view);
+        press(view, "btShow");
+        QVERIFY(t->waitForCalls("GetRecentMedicalByDate", 2));
+        QTRY_VERIFY(!view->paging()->isLoading());
         QVERIFY(tap(view->list(), 0, "checkStatus"));
         QVERIFY(view->findChild<QWidget*>("btContainer")->isVisible());
         t->app->screenshot("MedicalRecordView_ticked");
@@ -84,7 +88,7 @@ private slots:
         QVariant items = t->calls("UpdateMultipleRecentMedicalStatus").first().arguments.value(0);
         QCOMPARE(fieldOfEach(items, "AccountId"), QVariantList{904});
         QCOMPARE(fieldOfEach(items, "Status"), QVariantList{"Pending"});
-        QVERIFY(t->waitForCalls("GetRecentMedicalByDate", 2));
+        QVERIFY(t->waitForCalls("GetRecentMedicalByDate", 3));
         QTRY_VERIFY(!view->paging()->isLoading());
 
         QVERIFY(tap(view->list(), 0, "checkStatus"));

@@ -78,6 +78,10 @@ private slots:
     void markTakesPendingStudiesOfTickedGroups() {
         auto* view = openList();
         QVERIFY(view);
+        // Reviewed studies show with "Show Reviewed" on.
+        press(view, "btShow");
+        QVERIFY(t->waitForCalls("GetRecentRadiologyExamByDate", 2));
+        QTRY_VERIFY(!view->paging()->isLoading());
         const int anna = indexOfOwner(view, "Anna Berg");
         QVERIFY(tap(view->list(), anna, "checkStatus"));
         QVERIFY(view->findChild<QWidget*>("btContainer")->isVisible());
@@ -87,7 +91,7 @@ private slots:
         QCOMPARE(fieldOfEach(sent, "StudyId"), QVariantList{1205});
         QCOMPARE(fieldOfEach(sent, "Status"), QVariantList{"Pending"});
         QCOMPARE(fieldOfEach(sent, "Username"), QVariantList{"jdoe"});
-        QVERIFY(t->waitForCalls("GetRecentRadiologyExamByDate", 2));
+        QVERIFY(t->waitForCalls("GetRecentRadiologyExamByDate", 3));
         QTRY_VERIFY(!view->paging()->isLoading());
         QCOMPARE(indexOfOwner(view, "Anna Berg") >= 0, true);
         QCOMPARE(view->paging()->rows()->length(), 3);

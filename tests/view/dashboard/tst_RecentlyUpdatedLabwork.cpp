@@ -2,7 +2,8 @@
 // markingSendsEveryTestOfTickedGroups refusedMarkKeepsTicks oneWindowForAllPagesOfAQuery
 // hospitalSwitchReloadsUnderTheNewKey aGroupOfOneUnmatchedTestShowsTheActionBar
 // eachTapShowsItsOwnTestsResults pickingATestThatFailsKeepsTheShownTest theOpenPickerReads
-// groupDetailShowsPendingThenAllAndMarksOnce groupDetailRefusalStaysWithTicks
+// groupDetailShowsPendingThenAllAndMarksOnce aTestMarkedInTheGroupDetailLeavesTheListOfPendingTests
+// groupDetailRefusalStaysWithTicks
 // groupDetailClosesOnHospitalSwitch
 #include "../record/RecordTestApp.h"
 #include "DashboardTestSupport.h"
@@ -249,7 +250,7 @@ private slots:
         QTest::mouseClick(view->findChild<QPushButton*>("btnMark"), Qt::LeftButton);
         QVERIFY(t->waitForCalls("UpdateMultipleRecentLabStatus"));
         const QVariant items = t->calls("UpdateMultipleRecentLabStatus").first().arguments.value(0);
-        // A test already reviewed goes as well.
+        // Every test the ticked groups show.
         QCOMPARE(fieldOfEach(items, "TestId"), QVariantList({501, 502, 503, 505}));
         QCOMPARE(fieldOfEach(items, "PetId"), QVariantList({9201, 9201, 9201, 9204}));
         QCOMPARE(fieldOfEach(items, "Username"), QVariantList(4, "jdoe"));
@@ -437,14 +438,18 @@ private slots:
         registerLabScreens();
         auto* list = openList();
         QVERIFY(list);
+        // The list shows reviewed tests too, so the group holds one.
+        QTest::mouseClick(list->findChild<QPushButton*>("btShow"), Qt::LeftButton);
+        QVERIFY(t->waitForCalls("GetRecentTestByDate", 2));
+        QTRY_VERIFY(!list->paging()->isLoading());
         QVERIFY(dashboardtest::tapPart<Row>(list->list(), 0, "btnGo"));
         auto* detail =
             qobject_cast<RecentlyUpdatedLabworkDetail*>(t->app->navigator()->activeView());
         QVERIFY(detail);
         QCOMPARE(detail->title(), "Labwork");
-        QCOMPARE(detail->group()->rows()->length(), 2);
-        QTest::mouseClick(detail->findChild<QPushButton*>("btShow"), Qt::LeftButton);
         QCOMPARE(detail->group()->rows()->length(), 3);
+        QTest::mouseClick(detail->findChild<QPushButton*>("btShow"), Qt::LeftButton);
+        QCOMPARE(detail->group()->rows()->length(), 4);
         // Copies: ticks here never reach the list's rows.
         QVERIFY(tap(detail->list(), 0, "checkStatus"));
         QVERIFY(tap(detail->list(), 1, "checkStatus"));
@@ -468,7 +473,7 @@ private slots:
         QCOMPARE(fieldOfEach(items, "UserName"), QVariantList{"jdoe"});
         QCOMPARE(fieldOfEach(items, "Status"), QVariantList{"Reviewed"});
         // Back on the list, which asks for its page 1 again and shows the test reviewed.
-        QVERIFY(t->waitForCalls("GetRecentTestByDate", 2));
+        QVERIFY(t->waitForCalls("GetRecentTestByDate", 3));
         QTRY_VERIFY(!list->paging()->isLoading());
         QString status;
         for (const QVariant& g : list->paging()->rows()->toList())
@@ -476,6 +481,30 @@ private slots:
                 if (Record::from(item).value("Id").toInt() == 501)
                     status = Record::from(item).value("Status").toString();
         QCOMPARE(status, "Reviewed");
+    }
+
+    void aTestMarkedInTheGroupDetailLeavesTheListOfPendingTests() {
+        registerLabScreens();
+        auto* list = openList();
+        QVERIFY(list);
+        QVERIFY(dashboardtest::tapPart<Row>(list->list(), 0, "btnGo"));
+        auto* detail =
+            qobject_cast<RecentlyUpdatedLabworkDetail*>(t->app->navigator()->activeView());
+        QVERIFY(detail);
+        QVERIFY(tap(detail->list(), 0, "checkStatus"));
+        QTest::mouseClick(detail->findChild<QPushButton*>("btnMark"), Qt::LeftButton);
+        QTRY_COMPARE(t->app->navigator()->activeView(), list);
+        QVERIFY(t->waitForCalls("GetRecentTestByDate", 2));
+        QTRY_VERIFY(!list->paging()->isLoading());
+        // "Show Reviewed" is off: the reviewed test is gone, the group's other tests stay.
+        QStringList shown;
+        for (const QVariant& g : list->paging()->rows()->toList())
+            for (const QVariant& item : Record::from(g).value("RecentLabTest").toList())
+                shown << Record::from(item).value("Id").toString() + QLatin1Char(' ') +
+                             Record::from(item).value("Status").toString();
+        QVERIFY2(!shown.contains("501 Reviewed"), qPrintable(shown.join(", ")));
+        QVERIFY2(shown.filter("Reviewed").isEmpty(), qPrintable(shown.join(", ")));
+        QVERIFY2(shown.contains("503 Pending"), qPrintable(shown.join(", ")));
     }
 
     void groupDetailRefusalStaysWithTicks() {

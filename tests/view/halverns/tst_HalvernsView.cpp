@@ -1,5 +1,5 @@
 #include "../FrameTestApp.h"
-#include "StandinFixture.h"
+#include "StandinSession.h"
 #include "bussiness/ServiceLocator.h"
 #include "gateway/AmfGateway.h"
 #include "model/HalvernsModel.h"
@@ -64,22 +64,14 @@ class TestHalvernsView : public QObject {
 
 private slots:
     void init() {
-        m_standin = std::make_unique<StandinFixture>();
+        m_standin = std::make_unique<StandinSession>();
         QVERIFY(m_standin->isRunning());
-        ModelLocator::resetInstance();
-        ServiceLocator::clearInstance();
-        ModelLocator* model = ModelLocator::getInstance();
-        model->applyDeploymentSettings();
-        model->setHOSPITAL_KEY(54);
-        model->USER_DATA()->setUsername("jdoe");
-        model->USER_DATA()->setMemberId(812);
-        model->USER_DATA()->setisSuperUser(true);
+        m_standin->user()->setMemberId(812);
+        m_standin->user()->setisSuperUser(true);
     }
     void cleanup() {
         FrameTestApp::flushDeletes();
         MenuRows::setPermissionCheck({});
-        ServiceLocator::clearInstance();
-        ModelLocator::resetInstance();
         m_standin.reset();
     }
 
@@ -91,9 +83,10 @@ private slots:
         QCOMPARE(FrameTestApp::rowTexts(view->list()), AllRows);
         // Nothing held yet: every badge starts at 0.
         QCOMPARE(counts(view), QStringList(7, "0"));
-        // The stand-in's counters, with its two unassociated lab results in the maintenance sum;
-        // client access counts its 47 locked users and 24 pending failed logins.
-        QTRY_COMPARE(counts(view), QStringList({"5", "4", "0", "71", "8", "0", "4"}));
+        // The stand-in's counters, counted from its lists, with its two unassociated lab
+        // results in the maintenance sum; client access counts its 47 locked users and 24
+        // pending failed logins.
+        QTRY_COMPARE(counts(view), QStringList({"10", "14", "0", "71", "92", "0", "48"}));
         QCOMPARE(ModelLocator::getInstance()->HALVERN()->countUnassociatedLab(), 2);
         app.screenshot("HalvernsView");
 
@@ -225,7 +218,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<StandinFixture> m_standin;
+    std::unique_ptr<StandinSession> m_standin;
 };
 
 QTEST_MAIN(TestHalvernsView)

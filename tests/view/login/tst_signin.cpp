@@ -8,6 +8,7 @@
 #include "MemoryKeychain.h"
 #include "Screenshot.h"
 #include "StandinFixture.h"
+#include "StandinPaths.h"
 #include "TelumaMobile.h"
 #include "TemporaryStoreFolder.h"
 #include "bussiness/ServiceLocator.h"
@@ -422,19 +423,35 @@ private Q_SLOTS:
         StandinServer& server = fixture->server();
         server.injectFault(QStringLiteral("*"), StandinFault::delay(200));
         int roundTrips = 0;
-        // Read as the menu shows: the cookie visit sent then is not on the road.
+        QList<StandinRequest> road;
+        // Read as the menu shows: the menu view's own loads are not on the road.
         connect(app->nav1, &toolkit::ViewNavigator::activeViewChanged, this,
-                [this, &server, &roundTrips] {
-                    if (!loginView() && roundTrips == 0)
+                [this, &server, &roundTrips, &road] {
+                    if (!loginView() && roundTrips == 0) {
                         roundTrips = server.roundTrips();
+                        road = server.requests();
+                    }
                 });
         server.clearRequests();
         typeCredentials(QStringLiteral("multi"), QStringLiteral("multi1234"));
         QVERIFY(landedOnMenu());
         // Sign-in, landing page, member description, member record; the hospital's first
         // calls beside the service descriptions, its counts, last update, desktop settings,
-        // SMS numbers and permission keys. Each gateway's ping went out with the sign-in.
+        // SMS numbers and permission keys, with the client-education visit beside them. Each
+        // gateway's ping went out with the sign-in.
         QCOMPARE(roundTrips, 10);
+        QStringList descriptions;
+        bool visited = false;
+        for (const StandinRequest& request : std::as_const(road)) {
+            if (request.query.hasQueryItem(QStringLiteral("WSDL")))
+                descriptions << request.path.toLower();
+            visited = visited || request.path == StandinPaths::Partner + "/content.plx";
+        }
+        QVERIFY(visited);
+        QVERIFY(!descriptions.isEmpty());
+        // The member check's description serves the member service after it.
+        for (const QString& path : std::as_const(descriptions))
+            QVERIFY2(descriptions.count(path) == 1, qPrintable(path + " fetched twice"));
     }
 
     void logoutAsksThenForgetsTheMember() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Screenshot.h"
-#include "StandinFixture.h"
+#include "StandinSession.h"
 #include "bussiness/ServiceLocator.h"
 #include "gateway/AmfGateway.h"
 #include "helper/SkinPictures.h"
@@ -22,13 +22,8 @@
 // A signed-in window on one tab against the in-process stand-in, for the record screens.
 struct GalleryTestApp : toolkit::ApplicationEventReceiver {
     GalleryTestApp() {
-        fixture = std::make_unique<StandinFixture>();
-        ModelLocator::resetInstance();
-        ModelLocator* model = ModelLocator::getInstance();
-        model->applyDeploymentSettings();
-        model->setHOSPITAL_KEY(54);
-        model->USER_DATA()->setUsername(QStringLiteral("jdoe"));
-        model->USER_DATA()->setMemberId(8);
+        fixture = std::make_unique<StandinSession>();
+        fixture->user()->setMemberId(8);
         SkinPictures::load();
         frame = std::make_unique<toolkit::ApplicationFrame>();
         frame->addNavigator(QStringLiteral("Records"));
@@ -39,8 +34,6 @@ struct GalleryTestApp : toolkit::ApplicationEventReceiver {
     ~GalleryTestApp() override {
         frame.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ServiceLocator::clearInstance();
-        ModelLocator::resetInstance();
         fixture.reset();
     }
 
@@ -84,7 +77,7 @@ struct GalleryTestApp : toolkit::ApplicationEventReceiver {
         Screenshot::save(frame.get(), name);
     }
 
-    std::unique_ptr<StandinFixture> fixture;
+    std::unique_ptr<StandinSession> fixture;
     std::unique_ptr<toolkit::ApplicationFrame> frame;
     QStringList received;
 };

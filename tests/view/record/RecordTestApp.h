@@ -1,7 +1,8 @@
 #pragma once
 
 #include "../FrameTestApp.h"
-#include "StandinFixture.h"
+#include "OpenedScreens.h"
+#include "StandinSession.h"
 #include "bussiness/ServiceLocator.h"
 #include "gateway/AmfGateway.h"
 #include "helper/alert/LoaderMessage.h"
@@ -24,13 +25,7 @@
 class RecordTestApp {
 public:
     RecordTestApp() {
-        ModelLocator::resetInstance();
-        fixture = std::make_unique<StandinFixture>();
-        ModelLocator* model = ModelLocator::getInstance();
-        model->applyDeploymentSettings();
-        model->setHOSPITAL_KEY(54);
-        model->USER_DATA()->setUsername(QStringLiteral("jdoe"));
-        ServiceLocator::clearInstance();
+        fixture = std::make_unique<StandinSession>();
         toolkit::UrlOpener::setOpener([this](const QUrl& url) {
             opened << url.toString();
             return true;
@@ -46,15 +41,8 @@ public:
         return t;
     }
     ~RecordTestApp() {
-        app.reset();
-        FrameTestApp::flushDeletes();
-        LoaderMessage::hide();
-        toolkit::UrlOpener::setOpener({});
-        for (const QString& name : toolkit::ViewRegistry::names())
-            toolkit::ViewRegistry::remove(name);
-        ServiceLocator::clearInstance();
+        FrameTestApp::close(app);
         fixture.reset();
-        ModelLocator::resetInstance();
         if (m_stoppedClock)
             ScreenClock::reset();
     }
@@ -110,7 +98,7 @@ public:
         return view;
     }
 
-    std::unique_ptr<StandinFixture> fixture;
+    std::unique_ptr<StandinSession> fixture;
     std::unique_ptr<FrameTestApp> app;
     QStringList opened;
 
@@ -119,10 +107,6 @@ private:
 };
 
 // Stands in for the screens built elsewhere: each remembers what it was opened with.
-struct OpenedScreen {
-    QString name;
-    QVariant data;
-};
 inline QList<OpenedScreen> opened;
 class TargetScreen : public toolkit::View {
 public:

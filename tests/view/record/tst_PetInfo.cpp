@@ -107,9 +107,9 @@ private slots:
         QTest::newRow("years and months") << "2 years 3 months"
                                           << "2 y 3 m";
         QTest::newRow("one year") << "1 year"
-                                  << "1 ";
+                                  << "1 y";
         QTest::newRow("one year two months") << "1 year 2 months"
-                                             << "1  2 m";
+                                             << "1 y 2 m";
         QTest::newRow("months") << "5 months"
                                 << "5 m";
         QTest::newRow("one month") << "1 month"

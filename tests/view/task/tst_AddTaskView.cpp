@@ -212,6 +212,30 @@ private slots:
         QCOMPARE(task.dueDate, QString("12/30/2026 16:00:00"));
     }
 
+    void eachFrequencyShowsTheChoicesItsRuleReads_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("weekdays");
+        QTest::addColumn<bool>("repeatBy");
+        QTest::newRow("daily") << "btnDaily" << false << false;
+        QTest::newRow("weekly") << "btnWeekly" << true << false;
+        QTest::newRow("monthly") << "btnMonthly" << false << true;
+    }
+    void eachFrequencyShowsTheChoicesItsRuleReads() {
+        QFETCH(QString, button);
+        QFETCH(bool, weekdays);
+        QFETCH(bool, repeatBy);
+        auto* view = open();
+        click(view, "btnRecurring");
+        click(view, button.toLatin1().constData());
+        QCOMPARE(field<QWidget>(view, "cmbWeekdays")->isVisible(), weekdays);
+        QCOMPARE(field<QWidget>(view, "repeatByRow")->isVisible(), repeatBy);
+        QVERIFY(field<QWidget>(view, "txtCount")->isVisible());
+        // The one-time form shows none of them.
+        click(view, "btnOneTime");
+        QVERIFY(!field<QWidget>(view, "recurrenceSection")->isVisible());
+        QVERIFY(field<QWidget>(view, "dtDue")->isVisible());
+    }
+
     void theRecurrenceLayoutsFollowTheBars() {
         auto* view = open();
         click(view, "btnRecurring");

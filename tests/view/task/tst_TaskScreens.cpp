@@ -123,12 +123,24 @@ private slots:
     }
 
     void listsTheDayConvertedWithACopyBeforeEachSeriesRow() {
+        // A series row that the server numbers within series 77.
+        app->gateway().addOperation(
+            ServicesModule::sourceOf("TaskService"), "GetGlobalTask", [](const GatewayCall& call) {
+                const QString day = call.arguments.value(2).toString();
+                Record series = Record::from(task(1504, "Check controlled drug log", "New", day));
+                series.set("IsRecurring", true);
+                series.set("RecurringId", 77);
+                Record envelope = Record::from(ServicesModule::successRecord());
+                envelope.set("Result", QVariantList{task(1, day + " new", "New", day),
+                                                    QVariant::fromValue(series)});
+                return QVariant::fromValue(envelope);
+            });
         auto* view = openList();
         const auto calls = app->calls("GetGlobalTask");
         QCOMPARE(calls.last().arguments.mid(0, 4),
                  (QVariantList{54, 8, "12/31/2026", "12/31/2026"}));
         QTRY_COMPARE(view->currentState(), QString("default"));
-        // The sample series row (RecurringId 77): its midnight copy comes right before it.
+        // The series row: its midnight copy comes right before it.
         const QVariantList rows = view->taskList()->toList();
         int series = -1;
         for (int i = 0; i < rows.size(); ++i) {
@@ -150,6 +162,16 @@ private slots:
             QVERIFY(row.contains("CategoryName"));
         }
         app->screenshot("task_list");
+    }
+
+    void listsEachSampleTaskOnce() {
+        auto* view = openList();
+        QTRY_COMPARE(view->currentState(), QString("default"));
+        QStringList shown;
+        for (const QVariant& row : view->taskList()->toList())
+            shown << Record::from(row).value("TaskId").toString();
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
     }
 
     void stepsDaysAcrossTheYearAndShowsEmptyDays() {

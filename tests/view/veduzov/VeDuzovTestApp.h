@@ -2,8 +2,8 @@
 
 #include "../../standin/MemberSignIn.h"
 #include "../FrameTestApp.h"
-#include "StandinFixture.h"
 #include "StandinPaths.h"
+#include "StandinSession.h"
 #include "bussiness/ServiceLocator.h"
 #include "gateway/AmfGateway.h"
 #include "helper/alert/LoaderMessage.h"
@@ -25,13 +25,10 @@
 class VeDuzovTestApp {
 public:
     VeDuzovTestApp() {
-        ModelLocator::resetInstance();
-        fixture = std::make_unique<StandinFixture>();
+        // Signed in through the member pages below; the model holds no user name.
+        fixture = std::make_unique<StandinSession>(QString());
         NetworkAccess::clearCookies();
-        ModelLocator* model = ModelLocator::getInstance();
-        model->applyDeploymentSettings();
-        model->setHOSPITAL_KEY(54);
-        model->USER_DATA()->setMemberId(8);
+        fixture->user()->setMemberId(8);
         signedIn = MemberSignIn::openSession(QStringLiteral("demo"), QStringLiteral("demo1234"));
         ServiceLocator::clearInstance();
         ServiceLocator::getInstance()->veDuzovService->LoadWSDL();
@@ -55,15 +52,8 @@ public:
     ~VeDuzovTestApp() {
         for (int i = 0; i < 5 && Alert::alert; ++i)
             Alert::alert->close();
-        app.reset();
-        FrameTestApp::flushDeletes();
-        LoaderMessage::hide();
-        toolkit::UrlOpener::setOpener({});
-        for (const QString& name : toolkit::ViewRegistry::names())
-            toolkit::ViewRegistry::remove(name);
-        ServiceLocator::clearInstance();
+        FrameTestApp::close(app);
         fixture.reset();
-        ModelLocator::resetInstance();
     }
 
     // The argument texts of each call of an operation of the bookmark store (or of the
@@ -141,7 +131,7 @@ public:
         return QTest::qWaitFor([] { return !Alert::alert.isNull(); }, 10000);
     }
 
-    std::unique_ptr<StandinFixture> fixture;
+    std::unique_ptr<StandinSession> fixture;
     std::unique_ptr<FrameTestApp> app;
     QStringList opened;
     bool signedIn = false;

@@ -31,6 +31,19 @@ void MultiSelectComboBox::setSelectedItems(const QVariantList& items) {
     emit selectedItemsChange();
 }
 
+void MultiSelectComboBox::chooseWhere(const std::function<bool(const QVariant&)>& chosen) {
+    QVariantList items;
+    if (m_dataProvider) {
+        for (const QVariant& item : m_dataProvider->toList()) {
+            const bool take = chosen(item);
+            ItemFields::set(item, Selected, take);
+            if (take)
+                items << item;
+        }
+    }
+    setSelectedItems(items);
+}
+
 void MultiSelectComboBox::setSelectedIndex(int index) {
     m_selectedIndex = index;
     if (!m_dataProvider || index == -1 || index >= m_dataProvider->length())

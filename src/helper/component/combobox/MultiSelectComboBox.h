@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QVariantList>
 
+#include <functional>
+
 namespace toolkit {
 class ArrayCollection;
 }
@@ -38,6 +40,9 @@ public:
 
     QVariantList selectedItems() const { return m_selectedItems; }
     void setSelectedItems(const QVariantList& items);
+    // Makes the list items `chosen` takes, in list order, the choice: they are marked and every
+    // other item's mark is cleared.
+    void chooseWhere(const std::function<bool(const QVariant&)>& chosen);
 
     int selectedIndex() const { return m_selectedIndex; }
     // Makes the item at `index` the only chosen one (it is marked when the picker opens).

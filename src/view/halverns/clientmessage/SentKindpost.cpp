@@ -2,7 +2,6 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
-#include "helper/HTMLSanitizer.h"
 #include "helper/ServerAnswer.h"
 #include "helper/Utility.h"
 #include "helper/alert/Alert.h"
@@ -199,37 +198,6 @@ SentKindpost::SentKindpost(QWidget* parent)
     setCurrentState(NORMAL);
 }
 
-QVariant SentKindpost::templateTypeOf(const QVariant& message) {
-    const QVariant inquiry = field(message, "InquiryType");
-    if (!isSet(inquiry))
-        return {};
-    const QString type = inquiry.toString().toLower();
-    static const QList<QPair<QString, QString>> Table{
-        {QStringLiteral("information"), Info},
-        {QStringLiteral("kind post"), Info},
-        {QStringLiteral("pet update request"), Info},
-        {QStringLiteral("client update request"), Info},
-        {QStringLiteral("other"), Other},
-        {QStringLiteral("appointment"), Appointment},
-        {QStringLiteral("food"), Food},
-        {QStringLiteral("prescription"), Prescription}};
-    for (const auto& [name, templateType] : Table)
-        if (type == name)
-            return templateType;
-    if (type == QLatin1String("refills")) {
-        const QString sub = field(message, "InquirySubType").toString().toLower();
-        if (sub == QLatin1String("food"))
-            return Food;
-        if (sub == QLatin1String("prescription"))
-            return Prescription;
-    }
-    return {};
-}
-
-QString SentKindpost::mailText(const QString& html) {
-    return MessageComposerCore::decodeKeepingSigns(Utility::formatClientMessageText(html));
-}
-
 void SentKindpost::creationComplete() {
     loadClients();
     m_rteMessage->isDefault();
@@ -258,50 +226,21 @@ void SentKindpost::creationComplete() {
 }
 
 void SentKindpost::setUpFromMessage() {
-    const Record message = Record::from(data());
-    const QString subject = message.value(QStringLiteral("Subject")).toString();
-    // Server HTML goes into the field sanitised.
-    const QString body = HTMLSanitizer::clean(message.value(QStringLiteral("Message")).toString());
-    const int type = message.value(QStringLiteral("type")).toInt();
-    const bool toAddress = message.value(QStringLiteral("ClientId")).toDouble() == 0 &&
-                           !message.value(QStringLiteral("Email")).toString().isEmpty();
-    switch (type) {
-    case TYPE_DRAFT:
-        m_mode = TYPE_DRAFT;
-        m_contEmail->hide();
-        m_txtSubject->setText(subject);
-        m_rteMessage->setHtmlText(body);
-        m_rteMessage->setFocus();
-        break;
-    case TYPE_RESEND:
-        m_mode = TYPE_RESEND;
+    const Opening open = opening(data());
+    m_mode = open.mode;
+    if (!open.clientShown)
         m_contClient->hide();
-        m_txtSubject->setText(QStringLiteral("Resend to: ") + subject);
-        m_rteMessage->setHtmlText(body);
-        break;
-    case TYPE_REPLY:
-        m_mode = TYPE_REPLY;
-        m_contClient->hide();
-        m_txtSubject->setText(QStringLiteral("RE: ") + subject);
-        m_rteMessage->setHtmlText(
-            QStringLiteral("<br><b>") +
-            message.value(QStringLiteral("Name")).toString().toHtmlEscaped() +
-            QStringLiteral(" wrote:</b><br/> ") +
-            HTMLSanitizer::clean(mailText(message.value(QStringLiteral("Message")).toString())));
-        m_rteMessage->setFocus();
-        break;
-    default:
-        m_mode = TYPE_NEW;
+    if (!open.emailShown)
         m_contEmail->hide();
-        m_txtSubject->setText(subject);
-        m_rteMessage->setHtmlText(body);
+    m_txtSubject->setText(open.subject);
+    m_rteMessage->setHtmlText(open.body);
+    if (open.focus == Opening::Subject)
         m_txtSubject->setFocus();
-        break;
-    }
+    else if (open.focus == Opening::Body)
+        m_rteMessage->setFocus();
     if (m_mode == TYPE_REPLY || m_mode == TYPE_RESEND) {
-        m_txtEmail->setText(message.value(QStringLiteral("Email")).toString());
-        // The message's own address is the one the mail goes to.
-        m_txtEmail->setReadOnly(toAddress);
+        m_txtEmail->setText(open.email);
+        m_txtEmail->setReadOnly(open.emailFixed);
     }
     m_rteMessage->setIsEmpty(false);
 }
@@ -439,19 +378,7 @@ void SentKindpost::clientDetailArrived(strandkit::Task* task) {
         setData(QVariant::fromValue(Record()));
     Record message = Record::from(data());
     message.set(QStringLiteral("clientInfo"), client);
-    const QVariantList pets = field(client, "Pets").toList();
-    QVariant patientId;
-    if (isSet(message.value(QStringLiteral("PatientId")))) {
-        const QVariant wanted = message.value(QStringLiteral("PatientId"));
-        patientId = 0;
-        for (const QVariant& pet : pets)
-            if (field(pet, "AnimalId") == wanted)
-                patientId = wanted;
-    } else if (isSet(message.value(QStringLiteral("AnimalId")))) {
-        patientId = message.value(QStringLiteral("AnimalId"));
-    } else if (!pets.isEmpty()) {
-        patientId = field(pets.first(), "AnimalId");
-    }
+    const QVariant patientId = patientIdFor(data(), client);
     // A client without pets has no patient to look up; the template keeps what it has.
     if (isSet(patientId))
         loadPatient(ModelLocator::getInstance()->HOSPITAL_KEY(), patientId);
@@ -564,49 +491,22 @@ void SentKindpost::send(bool saveAsDraft) {
 void SentKindpost::sendChecked(bool saveAsDraft) {
     if (m_sending)
         return;
-    const Record message = Record::from(data());
-    QVariantList clientIds;
-    QVariantList addresses;
-    bool toAddresses = false;
-    const QVariant chosen = m_cmbClient->selectedItem();
-    if (Record::isRecord(chosen) && !m_contClient->isHidden())
-        clientIds << field(chosen, "Id");
-    if (m_mode == TYPE_REPLY || m_mode == TYPE_RESEND) {
-        const QVariant clientId = message.value(QStringLiteral("ClientId"));
-        if (clientId.toDouble() == 0) {
-            const QString email = message.value(QStringLiteral("Email")).toString();
-            if (!email.isEmpty()) {
-                addresses << email;
-            } else if (!m_txtEmail->text().isEmpty()) {
-                addresses << m_txtEmail->text();
-            } else {
-                Alert::show(QStringLiteral("Please insert email to recieve the mail"),
-                            QStringLiteral("Warning"));
-                return;
-            }
-            toAddresses = true;
-        } else {
-            clientIds << clientId;
-        }
-    } else if (clientIds.isEmpty()) {
-        Alert::show(QStringLiteral("Please select client to recieve the mail"),
-                    QStringLiteral("Warning"));
+    const Recipients to = recipients(
+        m_mode, data(), m_contClient->isHidden() ? QVariant() : m_cmbClient->selectedItem(),
+        m_txtEmail->text());
+    if (!to.refusal.isEmpty()) {
+        Alert::show(to.refusal, QStringLiteral("Warning"));
         return;
     }
-    KindpostParamVo mail;
-    const int id = message.value(QStringLiteral("Id")).toInt();
-    mail.DraftId = m_mode == TYPE_DRAFT || m_mode == TYPE_RESEND ? id : 0;
-    mail.RepliedOnId = m_mode == TYPE_REPLY ? id : 0;
-    mail.Subject = m_txtSubject->text();
-    mail.Message = mailText(m_rteMessage->htmlText());
-    mail.SaveAsDraft = saveAsDraft;
+    const KindpostParamVo mail = KindpostMessage::mail(m_mode, data(), m_txtSubject->text(),
+                                                       m_rteMessage->htmlText(), saveAsDraft);
     m_word = saveAsDraft ? QStringLiteral(" saved ") : QStringLiteral(" sent ");
     ModelLocator* model = ModelLocator::getInstance();
     m_sending = true;
     setBusy(true);
     m_diSend->setArguments(QVariantList{
-        model->HOSPITAL_KEY(), model->USER_DATA() ? model->USER_DATA()->MemberId() : 0u, clientIds,
-        addresses, QVariant::fromValue(mail), toAddresses});
+        model->HOSPITAL_KEY(), model->USER_DATA() ? model->USER_DATA()->MemberId() : 0u,
+        to.clientIds, to.addresses, QVariant::fromValue(mail), to.toAddresses});
     m_diSend->execute();
 }
 

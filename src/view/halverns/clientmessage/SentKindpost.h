@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/View.h"
+#include "view/halverns/clientmessage/KindpostMessage.h"
 
 #include <functional>
 
@@ -24,22 +25,11 @@ class PopUpCloseEvent;
 // hospital information and the mail signature; a chosen template is filled from the client,
 // patient and hospital records. A send or a save as draft counts only when the server confirms
 // it; a refused or failed one keeps everything typed. Hands back whether anything was sent or
-// saved.
-class SentKindpost : public toolkit::View {
+// saved. What the message it opens with says is read by KindpostMessage.
+class SentKindpost : public toolkit::View, public KindpostMessage {
     Q_OBJECT
 
 public:
-    static constexpr int TYPE_NEW = 0;
-    static constexpr int TYPE_REPLY = 1;
-    static constexpr int TYPE_DRAFT = 2;
-    static constexpr int TYPE_RESEND = 3;
-
-    static inline const QString Appointment = QStringLiteral("Appointment");
-    static inline const QString Info = QStringLiteral("Info");
-    static inline const QString Prescription = QStringLiteral("Prescription");
-    static inline const QString Food = QStringLiteral("Food");
-    static inline const QString Other = QStringLiteral("Other");
-
     static inline const QString NORMAL = QStringLiteral("normal");
     static inline const QString LOADING = QStringLiteral("loading");
 
@@ -48,12 +38,6 @@ public:
     int mode() const { return m_mode; }
     bool isChanged() const { return m_changed; }
     QVariant returnObject() const override { return m_changed; }
-
-    // The template type for the message's inquiry; null for none.
-    static QVariant templateTypeOf(const QVariant& message);
-    // The body's HTML as the mail goes out: the stored-mail cleaning with character
-    // references decoded, while typed signs ("&lt;", "&gt;", "&amp;") stay text.
-    static QString mailText(const QString& html);
 
 protected:
     void creationComplete() override;

@@ -3,6 +3,7 @@
 #include "ChartTaps.h"
 #include "SiteListTestSupport.h"
 #include "helper/chart/ChartBuilder.h"
+#include "services/SampleFilters.h"
 #include "view/halverns/SiteSubMenu.h"
 #include "view/halverns/dailyoverview/activeage/ActivePatientByAge.h"
 #include "view/halverns/maintenance/SiteMaintenanceCatalog.h"
@@ -83,13 +84,12 @@ class TestAgeChartAndPostcards : public QObject {
             Record::fromMap({{"PostcardOnReviewedCount", 90}, {"NCOAReportCount", 80}})));
         return t->openNamed<SiteSubMenu>("PostcardManagementView");
     }
-    // A counter of the record the stand-in serves.
+    // A counter of the record the stand-in serves, counted from its list as it is now.
     QString servedCount(const char* field) {
-        return QString::number(
-            t->fixture->server()
-                .data("services/ApplicationToolService")["operations"]["GetDashboardInfoStats"]
-                                                        ["result"]["Result"][field]
-                .toInt());
+        const QString file = QStringLiteral("services/ApplicationToolService");
+        const QJsonValue counter = t->fixture->server().data(
+            file)["operations"]["GetDashboardInfoStats"]["result"]["Result"][field];
+        return QString::number(SampleFilters::counted(counter, t->fixture->server(), file).toInt());
     }
 
 private slots:
@@ -259,17 +259,18 @@ private slots:
         QTest::mouseClick(button(view, "btnShowAll"), Qt::LeftButton);
         QVERIFY(settled(view));
         QCOMPARE(t->calls("GetEntryPostcard").last().arguments.value(1), QVariant(true));
-        QCOMPARE(rowField(view, 0, "Id"), QVariant(2626));
+        // The entry approved a moment ago is among them.
+        QCOMPARE(rowField(view, 0, "Id"), QVariant(2601));
         tick(view, 0);
         const int loads = t->calls("GetEntryPostcard").size();
         QTest::mouseClick(button(view, "btnUnmark"), Qt::LeftButton);
         QVERIFY(t->waitForCalls("SetEntryPostcardStatus", 2));
         QCOMPARE(t->calls("SetEntryPostcardStatus").last().arguments,
-                 QVariantList({QVariantList{2626}, false}));
+                 QVariantList({QVariantList{2601}, false}));
         QVERIFY(t->waitForCalls("GetEntryPostcard", loads + 1));
         QVERIFY(settled(view));
         QCOMPARE(t->calls("GetEntryPostcard").last().arguments.value(1), QVariant(true));
-        QCOMPARE(rowField(view, 0, "Id"), QVariant(2627));
+        QCOMPARE(rowField(view, 0, "Id"), QVariant(2626));
         QVERIFY(t->waitForCalls("GetDashboardInfoStats", countersBefore + 2));
 
         // The arrow opens the entry; coming back shows page 1 awaiting approval.
@@ -280,14 +281,15 @@ private slots:
         QVERIFY(t->waitForCalls("GetPostcardDetail"));
         QVariantList detail = t->calls("GetPostcardDetail").first().arguments;
         QCOMPARE(detail.value(0), QVariant(54));
-        QCOMPARE(detail.value(1), QVariant(2627));
+        QCOMPARE(detail.value(1), QVariant(2626));
         t->app->navigator()->popView();
         QCoreApplication::processEvents();
         auto* again = qobject_cast<SiteListFrame*>(active());
         QVERIFY(again && again->switchOn());
         QVERIFY(settled(again));
         QCOMPARE(t->calls("GetEntryPostcard").last().arguments.value(1), QVariant(false));
-        QCOMPARE(Record::from(again->paging()->rows()->getItemAt(0)).value("Id"), QVariant(2602));
+        // The entry whose approval was taken back awaits approval again.
+        QCOMPARE(Record::from(again->paging()->rows()->getItemAt(0)).value("Id"), QVariant(2601));
 
         // The menu below counts from the record the refresh brought.
         t->app->navigator()->popView();
@@ -381,14 +383,15 @@ private slots:
         sent = t->calls("GetPostcardRecipientGroups").last().arguments;
         sent.removeLast();
         QCOMPARE(sent, QVariantList({54, true, true}));
-        QCOMPARE(rowField(view, 0, "BatchId"), QVariant(4125));
+        // The batch reviewed a moment ago is among them.
+        QCOMPARE(rowField(view, 0, "BatchId"), QVariant(4101));
         tick(view, 0);
         QTest::mouseClick(button(view, "btnUnmark"), Qt::LeftButton);
         QVERIFY(t->waitForCalls("UpdateRecipientStatusReviewByBatchID", 2));
         QCOMPARE(t->calls("UpdateRecipientStatusReviewByBatchID").last().arguments,
-                 QVariantList({QVariantList{54}, QVariantList{4125}, false}));
+                 QVariantList({QVariantList{54}, QVariantList{4101}, false}));
         QVERIFY(settled(view));
-        QCOMPARE(rowField(view, 0, "BatchId"), QVariant(4126));
+        QCOMPARE(rowField(view, 0, "BatchId"), QVariant(4125));
 
         // A batch's arrow opens its recipients by the batch id as text.
         QTest::mouseClick(view->list()->rendererAt(0)->findChild<QPushButton*>("btnDetail"),
@@ -400,7 +403,7 @@ private slots:
         QVERIFY(t->waitForCalls("GetPostcardRecipientListByBatch"));
         sent = t->calls("GetPostcardRecipientListByBatch").first().arguments;
         sent.removeLast();
-        QCOMPARE(sent, QVariantList({54, "4126", false, false}));
+        QCOMPARE(sent, QVariantList({54, "4125", false, false}));
         QVERIFY(settled(detail));
         QCOMPARE(detail->paging()->rows()->length(), 10);
         // Every reminder of a recipient is listed: three, none and ten.
@@ -424,7 +427,8 @@ private slots:
         QVERIFY(settled(detail));
         QCOMPARE(t->calls("GetPostcardRecipientListByBatch").last().arguments.value(2),
                  QVariant(true));
-        QCOMPARE(rowField(detail, 0, "RecipientId"), QVariant(6031));
+        // The recipient reviewed a moment ago is among them.
+        QCOMPARE(rowField(detail, 0, "RecipientId"), QVariant(6001));
 
         // Coming back shows page 1 of the pending batches.
         t->app->navigator()->popView();

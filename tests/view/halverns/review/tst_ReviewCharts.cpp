@@ -181,6 +181,20 @@ private slots:
 
     void ratingsBarsLegendAndDetail() {
         RecordTestApp app;
+        // Each site's counts by stars, with values no star row can take: a 6, a 4.5.
+        app.script(Service, "GetRatingReviews", [](const GatewayCall& call) {
+            switch (call.arguments.value(1).toInt()) {
+            case 1:
+                return RecordTestApp::envelope(QVariantList{rating(5, 30), rating(4, 8),
+                                                            rating(3, 3), rating(2, 1),
+                                                            rating(1, 2), rating(6, 1)});
+            case 2:
+                return RecordTestApp::envelope(QVariantList{
+                    rating(5, 6), rating(4, 5), rating(3, 4), rating(0, 1), rating(4.5, 1)});
+            default:
+                return RecordTestApp::envelope(QVariantList{});
+            }
+        });
         registerTargets({"AccumulateDetailView"});
         auto* screen = app.app->push<AccumulatedReviewRatingView>();
         QCOMPARE(screen->title(),

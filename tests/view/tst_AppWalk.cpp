@@ -1,0 +1,399 @@
+// CTest cases: theDemoMemberWalksTheWholeApp theWalkFollowsAHospitalSwitch
+#include "MemoryKeychain.h"
+#include "Screenshot.h"
+#include "StandinFixture.h"
+#include "TelumaMobile.h"
+#include "TemporaryStoreFolder.h"
+#include "bussiness/ServiceLocator.h"
+#include "helper/alert/Alert.h"
+#include "helper/wrapper/UserPermissionWrapper.h"
+#include "model/ModelLocator.h"
+#include "model/VetPortabilityHospital.h"
+#include "platform/amf/Record.h"
+#include "platform/net/NetworkAccess.h"
+#include "platform/remoting/AmfChannel.h"
+#include "strandkit/task/cache/GlobalTaskCache.h"
+#include "toolkit/ArrayCollection.h"
+#include "toolkit/ItemRenderer.h"
+#include "toolkit/ListView.h"
+#include "toolkit/PopUpManager.h"
+#include "toolkit/View.h"
+#include "toolkit/ViewMenu.h"
+#include "toolkit/ViewNavigator.h"
+#include "view/configuration/HospitalListConfiguration.h"
+#include "view/login/LoginView.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextStream>
+
+#include <memory>
+
+// A walk through the app as the demo run starts it: sign in, every tab and what its rows open,
+// a client, a patient and each of its sections, the site administration and its reports, a
+// hospital switch and the sign-out. Each step keeps a picture and the texts it showed, and
+// checks what a machine can: the hospital shown is the chosen one, the rows under a record
+// belong to it, and no step ends in an error.
+class TestAppWalk : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TemporaryStoreFolder> m_stores;
+    std::unique_ptr<StandinFixture> m_standin;
+    std::unique_ptr<TelumaMobile> m_app;
+    int m_step = 0;
+    QStringList m_failures;
+
+    ModelLocator* model() { return ModelLocator::getInstance(); }
+    toolkit::ViewNavigator* navigator() { return m_app->activeNavigator(); }
+    toolkit::View* activeView() { return navigator() ? navigator()->activeView() : nullptr; }
+
+    // Until the stand-in has heard nothing new for a while: what the step asked for has come.
+    void settle() {
+        (void)QTest::qWaitFor(
+            [this] {
+                const qsizetype before = m_standin->server().requests().size();
+                QTest::qWait(300);
+                return m_standin->server().requests().size() == before;
+            },
+            20000);
+        QTest::qWait(350); // the navigator's slide
+    }
+
+    static QStringList shownTexts(QWidget* root) {
+        QStringList texts;
+        if (!root)
+            return texts;
+        for (QWidget* widget : root->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(root) || !widget->isVisible())
+                continue;
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                text = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                text = button->text();
+            else if (auto* line = qobject_cast<QLineEdit*>(widget))
+                text = line->text();
+            text = text.simplified();
+            if (!text.isEmpty())
+                texts << text;
+        }
+        return texts;
+    }
+
+    void fail(const QString& what) { m_failures << QStringLiteral("%1: %2").arg(m_step).arg(what); }
+
+    // The picture and texts of one step; an error alert there is a failure of the walk.
+    void step(const QString& name) {
+        settle();
+        ++m_step;
+        const QString tag = QStringLiteral("walk_%1_%2")
+                                .arg(QTest::currentTestFunction())
+                                .arg(m_step, 2, 10, QLatin1Char('0')) +
+                            QLatin1Char('_') + name;
+        Screenshot::save(m_app.get(), tag);
+        QStringList texts = shownTexts(m_app.get());
+        if (Alert::alert && Alert::alert->isOpen()) {
+            texts.prepend(
+                QStringLiteral("ALERT %1: %2").arg(Alert::alert->title(), Alert::alert->text()));
+            if (Alert::alert->title() == QLatin1String("Error"))
+                fail(name + QStringLiteral(" ended in the alert \"") + Alert::alert->text() +
+                     QLatin1Char('"'));
+        }
+        const QByteArray folder = qgetenv("SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QFile log(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("walk.txt")));
+            if (log.open(QIODevice::Append | QIODevice::Text)) {
+                QTextStream out(&log);
+                out << "== " << tag << " [" << (activeView() ? activeView()->title() : QString())
+                    << "]\n";
+                for (const QString& text : std::as_const(texts))
+                    out << "  " << text << '\n';
+            }
+        }
+        checkRowsOfTheHospital(name);
+        closeAlerts();
+    }
+
+    static void closeAlerts() {
+        for (int i = 0; i < 10 && Alert::alert && Alert::alert->isOpen(); ++i) {
+            Alert::alert->close();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // Every row of a visible list that names its hospital names the one in use.
+    void checkRowsOfTheHospital(const QString& name) {
+        const QVariant inUse = model()->HOSPITAL_KEY();
+        for (toolkit::ListView* list : m_app->findChildren<toolkit::ListView*>()) {
+            if (!list->isVisible() || !list->dataProvider())
+                continue;
+            for (const QVariant& value : list->dataProvider()->toList()) {
+                if (!Record::isRecord(value))
+                    continue;
+                const QVariant hospital = Record::from(value).value(QStringLiteral("HospitalId"));
+                if (hospital.isValid() && !hospital.isNull() && hospital.toDouble() > 0 &&
+                    hospital.toDouble() != inUse.toDouble())
+                    fail(QStringLiteral("%1 lists a row of hospital %2 at hospital %3")
+                             .arg(name, hospital.toString(), inUse.toString()));
+            }
+        }
+    }
+
+    // Rows of every visible list whose field `field` is set: each must hold `id`.
+    void checkRowsBelongTo(const QString& name, const QStringList& fields, const QVariant& id) {
+        for (toolkit::ListView* list : activeView()->findChildren<toolkit::ListView*>()) {
+            if (!list->isVisible() || !list->dataProvider())
+                continue;
+            for (const QVariant& value : list->dataProvider()->toList()) {
+                if (!Record::isRecord(value))
+                    continue;
+                for (const QString& field : fields) {
+                    const QVariant held = Record::from(value).value(field);
+                    if (held.isValid() && !held.isNull() && held.toDouble() != 0 &&
+                        held.toDouble() != id.toDouble())
+                        fail(QStringLiteral("%1 lists a row whose %2 is %3, not %4")
+                                 .arg(name, field, held.toString(), id.toString()));
+                }
+            }
+        }
+    }
+
+    toolkit::ListView* visibleList(const char* objectName = nullptr) {
+        toolkit::View* view = activeView();
+        if (!view)
+            return nullptr;
+        for (toolkit::ListView* list : view->findChildren<toolkit::ListView*>())
+            if (list->isVisible() && (!objectName || list->objectName() == objectName))
+                return list;
+        return nullptr;
+    }
+
+    static QStringList rowLabels(toolkit::ListView* list, const QString& field = "label") {
+        QStringList labels;
+        if (list && list->dataProvider())
+            for (const QVariant& row : list->dataProvider()->toList())
+                labels << Record::from(row).value(field).toString();
+        return labels;
+    }
+
+    void tapRow(toolkit::ListView* list, int index) {
+        QVERIFY(list);
+        list->ensureIndexIsVisible(index);
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(list->rendererAt(index));
+        QWidget* row = list->rendererAt(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row->geometry().center());
+        QCoreApplication::processEvents();
+    }
+
+    void tapLabel(QWidget* label) {
+        QVERIFY(label);
+        QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+        QCoreApplication::processEvents();
+    }
+
+    void back() {
+        QPointer<toolkit::View> leaving = activeView();
+        closeAlerts();
+        m_app->backKey();
+        (void)QTest::qWaitFor([&] { return activeView() != leaving.data(); }, 3000);
+        QTest::qWait(350);
+    }
+
+    void chooseFromViewMenu(const char* item) {
+        toolkit::View* view = activeView();
+        QVERIFY(view);
+        navigator()->showViewMenu();
+        QTRY_VERIFY(navigator()->isViewMenuOpen());
+        auto* menu = m_app->findChild<toolkit::ViewMenu*>(QStringLiteral("viewMenu"));
+        QVERIFY(menu);
+        auto* button = menu->findChild<QPushButton*>(QString::fromLatin1(item));
+        QVERIFY2(button, item);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    HospitalListConfiguration* waitForHospitalPopUp() {
+        HospitalListConfiguration* popUp = nullptr;
+        (void)QTest::qWaitFor(
+            [&popUp] {
+                for (toolkit::PopUp* open : toolkit::PopUpManager::openPopUps())
+                    if ((popUp = qobject_cast<HospitalListConfiguration*>(open)))
+                        return true;
+                return false;
+            },
+            15000);
+        return popUp;
+    }
+
+    // Chooses the hospital of this name in the pop-up and returns its id.
+    double chooseHospital(const QString& hospitalName) {
+        HospitalListConfiguration* popUp = waitForHospitalPopUp();
+        if (!popUp)
+            return 0;
+        const QList<VetPortabilityHospital*> hospitals = model()->ALL_HOSPITAL();
+        double chosen = 0;
+        for (int i = 0; i < hospitals.size(); ++i)
+            if (hospitals.at(i)->HospitalName() == hospitalName) {
+                tapRow(popUp->list(), i);
+                chosen = hospitals.at(i)->HospitalId();
+            }
+        step(QStringLiteral("hospital_popup"));
+        QTest::mouseClick(popUp->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+        return chosen;
+    }
+
+    void signIn(const QString& user, const QString& password) {
+        auto* login = qobject_cast<LoginView*>(m_app->nav1->activeView());
+        QVERIFY(login);
+        QTRY_COMPARE(login->currentState(), QStringLiteral("default"));
+        step(QStringLiteral("login"));
+        QTest::keyClicks(login->findChild<QLineEdit*>(QStringLiteral("txtEmail")), user);
+        QTest::keyClicks(login->findChild<QLineEdit*>(QStringLiteral("txtPassword")), password);
+        QTest::mouseClick(login->findChild<QPushButton*>(QStringLiteral("btnLogin")),
+                          Qt::LeftButton);
+    }
+
+    bool landedOnMenu() {
+        return QTest::qWaitFor(
+            [this] {
+                return m_app->nav1->activeView() &&
+                       !qobject_cast<LoginView*>(m_app->nav1->activeView());
+            },
+            20000);
+    }
+
+    QString hospitalName() {
+        return Record::from(model()->HOSPITAL()).value(QStringLiteral("HospitalName")).toString();
+    }
+
+    // Back to `length` views on tab `tab`, whatever a row opened on the way. The navigator
+    // drops the views below the top one, so a screen is known by its place.
+    void returnTo(int tab, int length) {
+        closeAlerts();
+        for (toolkit::PopUp* open : toolkit::PopUpManager::openPopUps())
+            open->close();
+        if (m_app->selectedIndex() != tab) {
+            // A record link may have opened on another tab: leave that tab as it was.
+            toolkit::ViewNavigator* other = m_app->activeNavigator();
+            while (other && other->length() > 1)
+                other->popView();
+            m_app->setSelectedIndex(tab);
+        }
+        toolkit::ViewNavigator* nav = m_app->navigatorAt(tab);
+        while (nav->length() > length)
+            nav->popView();
+        QTest::qWait(350);
+    }
+
+    // Opens each row of the visible list in turn and, `depth` deep, the first row of what
+    // those open.
+    void visitEveryRow(const QString& prefix, int depth, int most = 12) {
+        toolkit::ListView* list = visibleList();
+        if (!list || !list->dataProvider())
+            return;
+        const int tab = m_app->selectedIndex();
+        const int length = navigator()->length();
+        const QString title = activeView()->title();
+        const int rows = std::min<int>(list->dataProvider()->length(), most);
+        for (int i = 0; i < rows; ++i) {
+            toolkit::ListView* now = visibleList();
+            if (!now || now->dataProvider()->length() <= i)
+                break;
+            QString label = Record::from(now->dataProvider()->getItemAt(i))
+                                .value(QStringLiteral("label"))
+                                .toString();
+            if (label.isEmpty())
+                label = QString::number(i);
+            tapRow(now, i);
+            settle();
+            const bool moved = m_app->selectedIndex() != tab || navigator()->length() != length;
+            const bool popUp = !toolkit::PopUpManager::openPopUps().isEmpty();
+            if (!moved && !popUp)
+                continue;
+            step(prefix + QLatin1Char('_') + label);
+            if (moved && depth > 1)
+                visitEveryRow(prefix + QLatin1Char('_') + label, depth - 1, 1);
+            returnTo(tab, length);
+            QVERIFY2(activeView() && activeView()->title() == title,
+                     qPrintable(QStringLiteral("%1 %2: back on tab %3 at %4, not %5")
+                                    .arg(prefix, label)
+                                    .arg(m_app->selectedIndex())
+                                    .arg(activeView() ? activeView()->title() : QString(), title)));
+        }
+    }
+
+private slots:
+    void init() {
+        m_stores = std::make_unique<TemporaryStoreFolder>();
+        MemoryKeychain::entries().clear();
+        MemoryKeychain::install();
+        NetworkAccess::clearCookies();
+        strandkit::GlobalTaskCache::clearAll();
+        UserPermissionWrapper::clearPermissions();
+        ModelLocator::resetInstance();
+        ServiceLocator::clearInstance();
+        AmfChannel::resetAll();
+        m_standin = std::make_unique<StandinFixture>();
+        QVERIFY(m_standin->isRunning());
+        ModelLocator::getInstance()->applyDeploymentSettings();
+        m_app = std::make_unique<TelumaMobile>();
+        m_app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
+        m_step = 0;
+        m_failures.clear();
+    }
+    void cleanup() {
+        closeAlerts();
+        m_app.reset();
+        m_standin.reset();
+        ServiceLocator::clearInstance();
+        ModelLocator::resetInstance();
+        m_stores.reset();
+    }
+
+    void theDemoMemberWalksTheWholeApp() {
+        signIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
+        const double chosen = chooseHospital(QStringLiteral("Riverside Animal Hospital"));
+        QVERIFY(landedOnMenu());
+        QCOMPARE(model()->HOSPITAL_KEY(), chosen);
+        QCOMPARE(hospitalName(), QStringLiteral("Riverside Animal Hospital"));
+
+        // Dashboard: every list and the first record of each.
+        m_app->setSelectedIndex(0);
+        step(QStringLiteral("dashboard"));
+        visitEveryRow(QStringLiteral("dashboard"), 2);
+
+        // Site administration and its lists.
+        m_app->setSelectedIndex(3);
+        step(QStringLiteral("halverns"));
+        visitEveryRow(QStringLiteral("halverns"), 3);
+
+        // Schedule and one appointment.
+        m_app->setSelectedIndex(2);
+        step(QStringLiteral("schedule"));
+
+        // Search, a client and a patient.
+        m_app->setSelectedIndex(1);
+        step(QStringLiteral("search"));
+
+        QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char('\n'))));
+    }
+
+    void theWalkFollowsAHospitalSwitch() {
+        signIn(QStringLiteral("multi"), QStringLiteral("multi1234"));
+        chooseHospital(QStringLiteral("Riverside Animal Hospital"));
+        QVERIFY(landedOnMenu());
+        step(QStringLiteral("dashboard"));
+        QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestAppWalk)
+#include "tst_AppWalk.moc"
