@@ -13,6 +13,11 @@
 #include "platform/amf/Record.h"
 
 namespace {
+QDateTime& fixedNow() {
+    static QDateTime moment;
+    return moment;
+}
+
 QString& servedAddress() {
     static QString address = QStringLiteral("http://127.0.0.1");
     return address;
@@ -57,9 +62,9 @@ QVariant object(const QJsonObject& object) {
         const QString marker = object.begin().key();
         const QJsonValue inner = object.begin().value();
         if (marker == QLatin1String("$today"))
-            return relativeDate(QDate::currentDate().startOfDay(), inner);
+            return relativeDate(standinNow().date().startOfDay(), inner);
         if (marker == QLatin1String("$now")) {
-            const QDateTime now = QDateTime::currentDateTime();
+            const QDateTime now = standinNow();
             return relativeDate(now.addSecs(-now.time().second()).addMSecs(-now.time().msec()),
                                 inner);
         }
@@ -89,6 +94,14 @@ QVariant object(const QJsonObject& object) {
     return QVariant::fromValue(record);
 }
 } // namespace
+
+QDateTime standinNow() {
+    return fixedNow().isValid() ? fixedNow() : QDateTime::currentDateTime();
+}
+
+void setStandinNow(const QDateTime& moment) {
+    fixedNow() = moment;
+}
 
 void setStandinServedAddress(const QString& baseAddress) {
     servedAddress() = baseAddress;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QVariant>
@@ -32,6 +33,12 @@ QVariant standinJsonToVariant(const QJsonValue& value);
 // as the integer 30, so a whole number written with a point or an exponent is read as
 // {"$double": 30}. Everything else is what QJsonDocument::fromJson gives.
 QJsonValue standinJsonParse(const QByteArray& text, QJsonParseError* error = nullptr);
+
+// The moment "$today", "$now" and the calendar answers count from: the clock, or the moment a
+// test fixes so that two looks at one screen see the same sample times. An invalid moment
+// lets the clock run again.
+QDateTime standinNow();
+void setStandinNow(const QDateTime& moment);
 
 // The base address that "$served" paths go under: the last stand-in that started.
 void setStandinServedAddress(const QString& baseAddress);

@@ -222,7 +222,7 @@ QJsonValue periodValue(const QString& marker, const QJsonValue& inner, const Per
         const QJsonArray values = inner.toArray();
         return values.isEmpty() ? QJsonValue() : values.at(period.index % values.size());
     }
-    const QDate today = QDate::currentDate();
+    const QDate today = standinNow().date();
     const QDate end = period.last < today ? period.last : today;
     const qint64 days = end < period.first ? 0 : period.first.daysTo(end) + 1;
     return qint64(inner.toDouble() * double(days));
@@ -230,7 +230,7 @@ QJsonValue periodValue(const QString& marker, const QJsonValue& inner, const Per
 
 QJsonArray calendarRows(const QString& marker, const QJsonObject& rule,
                         const QVariantList& arguments) {
-    const QDate today = QDate::currentDate();
+    const QDate today = standinNow().date();
     const int year = argumentNumber(arguments, rule.value(QLatin1String("year")), today.year());
     QJsonArray rows;
     const QJsonValue row = rule.value(QLatin1String("row"));
@@ -271,7 +271,7 @@ QJsonArray calendarRows(const QString& marker, const QJsonObject& rule,
 
 // "$asked": the moment the arguments name, as text in a format (C locale) or as a date.
 QJsonValue askedMoment(const QJsonObject& rule, const QVariantList& arguments) {
-    const QDate today = QDate::currentDate();
+    const QDate today = standinNow().date();
     const int year = argumentNumber(arguments, rule.value(QLatin1String("year")), today.year());
     const int month = argumentNumber(arguments, rule.value(QLatin1String("month")), today.month());
     const int day = argumentNumber(arguments, rule.value(QLatin1String("day")), today.day());

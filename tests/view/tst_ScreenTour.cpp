@@ -5,6 +5,7 @@
 #include "TourStateChecks.h"
 #include "TourSwitchChecks.h"
 #include "TourTextChecks.h"
+#include "gateway/StandinJson.h"
 #include "helper/viewerbase/ScreenClock.h"
 #include "model/UserDataVo.h"
 #include "record/RecordTestApp.h"
@@ -531,7 +532,10 @@ private slots:
         // One minute for the whole visit of a screen: a clock shown on screen does not tick
         // between the two looks that are compared.
         const QDateTime now = QDateTime::currentDateTime();
-        ScreenClock::setNow(now.addSecs(-now.time().second()));
+        const QDateTime minute = now.addSecs(-now.time().second());
+        ScreenClock::setNow(minute);
+        // The sample data's relative times hold still too.
+        setStandinNow(minute);
         AmfChannel::resetAll();
         t = std::make_unique<RecordTestApp>();
         QVERIFY(t->fixture->isRunning());
@@ -551,6 +555,7 @@ private slots:
         t.reset();
         AmfChannel::resetAll();
         ScreenClock::reset();
+        setStandinNow({});
     }
 
     void sampleData_data() { addScreens(); }

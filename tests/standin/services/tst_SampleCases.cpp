@@ -331,6 +331,19 @@ private Q_SLOTS:
         QCOMPARE(value.time().second(), 0);
     }
 
+    // A fixed moment holds every relative time still, the calendar's "today" included.
+    void aFixedMomentHoldsRelativeTimesStill() {
+        const QDateTime moment(QDate(2026, 3, 31), QTime(23, 59));
+        setStandinNow(moment);
+        const QVariant now = standinJsonToVariant(json(R"({"$now": {"minutes": -5}})"));
+        const QVariant today = standinJsonToVariant(json(R"({"$today": 1})"));
+        setStandinNow({});
+        QCOMPARE(now.toDateTime(), moment.addSecs(-5 * 60).toUTC());
+        QCOMPARE(today.toDateTime(), QDate(2026, 4, 1).startOfDay().toUTC());
+        // The clock runs again.
+        QVERIFY(standinJsonToVariant(json(R"({"$now": {}})")).toDateTime() > moment.addDays(1));
+    }
+
     void markKeptForTheRun() {
         setServiceData(QStringLiteral("VevadizService"), R"({"operations": {
             "GetRecentTestByDate": {"result": {"IsSuccess": true, "PageCount": 1, "Result": {
