@@ -828,35 +828,56 @@ private Q_SLOTS:
         SurveyBackendMessageServices* mail = services()->messageClient;
         QVariantList folders = rowsOf(mail->GetMessageFolder(54, 0));
         QVERIFY(!folders.isEmpty());
+        // Each folder holds its own messages: a message lists in one folder only.
+        QHash<int, QString> folderOf;
         while (!folders.isEmpty()) {
             const Record folder = Record::from(folders.takeFirst());
             folders += folder.value(QStringLiteral("SubFolder")).toList();
+            const QString title = folder.value(QStringLiteral("Title")).toString();
             int fresh = 0;
-            for (const QVariant& row : allPages([&](int index) {
+            for (const QVariant& value : allPages([&](int index) {
                      return mail->GetMessagesByFolder(54, 0, folder.value(QStringLiteral("Id")),
                                                       page(index), QString(""), false);
-                 }))
-                fresh += Record::from(row).value(QStringLiteral("Flag")).toString() == "Newly";
+                 })) {
+                const Record row = Record::from(value);
+                fresh += row.value(QStringLiteral("Flag")).toString() == "Newly";
+                const int id = row.value(QStringLiteral("Id")).toInt();
+                QVERIFY2(!folderOf.contains(id),
+                         qPrintable(QStringLiteral("message %1 lists in %2 and %3")
+                                        .arg(id)
+                                        .arg(folderOf.value(id), title)));
+                folderOf.insert(id, title);
+            }
             QCOMPARE(folder.value(QStringLiteral("NewCount")).toInt(), fresh);
-            // The site's counters count the new messages of the inbox.
-            if (folder.value(QStringLiteral("Title")).toString() == QLatin1String("Inbox"))
+            // The site's counters count the new messages of the inbox, and the new appointment
+            // requests of its Appointments folder.
+            if (title == QLatin1String("Inbox"))
                 QCOMPARE(counters.value(QStringLiteral("NewMessagesCount")).toInt(), fresh);
+            if (title == QLatin1String("Appointments"))
+                QCOMPARE(counters.value(QStringLiteral("NewRequestCount")).toInt(), fresh);
         }
 
-        // A survey's statuses count its takers.
+        // A survey's statuses count its takers; the site's counter counts those completed today.
         SurveyClientServices* surveys = services()->bsSurveyClient;
+        int completedToday = 0;
         for (int survey : {2901, 2902}) {
             QHash<QString, int> taken;
-            for (const QVariant& row : allPages([&](int index) {
+            for (const QVariant& value : allPages([&](int index) {
                      return surveys->GetResponseTakerBySurvey(survey, page(index), false, false);
-                 }))
-                ++taken[Record::from(row).value(QStringLiteral("TakenStatus")).toString()];
+                 })) {
+                const Record row = Record::from(value);
+                ++taken[row.value(QStringLiteral("TakenStatus")).toString()];
+                completedToday += row.value(QStringLiteral("TakenStatus")).toString() ==
+                                      QLatin1String("Completed") &&
+                                  row.value(QStringLiteral("TakenDate")).toString() == to;
+            }
             for (const QVariant& value : rowsOf(surveys->GetResponseStatusBySurvey(survey))) {
                 const Record status = Record::from(value);
                 QCOMPARE(status.value(QStringLiteral("Total")).toInt(),
                          taken.value(status.value(QStringLiteral("Label")).toString()));
             }
         }
+        QCOMPARE(counters.value(QStringLiteral("TodaySurveyCompleted")).toInt(), completedToday);
 
         // A day of the login report counts the logins its day lists.
         const QDate today = QDate::currentDate();
