@@ -747,6 +747,18 @@ private Q_SLOTS:
         });
         QCOMPARE(Record::from(labCount.value(0)).value(QStringLiteral("Count")).toInt(),
                  unassociated.size());
+        // A patient's group of unassociated results holds at least one test, in both views.
+        for (const bool archived : {false, true})
+            for (const QVariant& value : allPages([&](int index) {
+                     return services()->vevadiZervices->GetTestByUnassociatedPet(
+                         54, 7, archived, archived, page(index));
+                 })) {
+                const Record row = Record::from(value);
+                QVERIFY2(!row.contains(QStringLiteral("Test")) ||
+                             !row.value(QStringLiteral("Test")).toList().isEmpty(),
+                         qPrintable(row.value(QStringLiteral("PetName")).toString() +
+                                    QStringLiteral(" has a group without tests")));
+            }
 
         // The other badges count the rows their lists show by default: those not yet reviewed.
         DailyOverviewService* overview = services()->dailyOverviewServices;
