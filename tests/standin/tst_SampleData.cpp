@@ -689,6 +689,30 @@ private Q_SLOTS:
         }
     }
 
+    // The watch list and the recently viewed records are the member's own: their calls name no
+    // hospital, so an entry of another hospital would never answer.
+    void theMembersOwnListsHaveNoHospitalEntries_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("watch list") << "services/WatchlistService"
+                                    << "LoadWatchlist";
+        QTest::newRow("watch statuses") << "services/WatchlistService"
+                                        << "GetStatusEnumeration";
+        QTest::newRow("watch list, second service") << "services/BSWatchlistService"
+                                                    << "LoadWatchlist";
+        QTest::newRow("watch statuses, second service") << "services/BSWatchlistService"
+                                                        << "GetStatusEnumeration";
+        QTest::newRow("recently viewed") << "services/ApplicationLogService"
+                                         << "GetLogActivity";
+    }
+    void theMembersOwnListsHaveNoHospitalEntries() {
+        QFETCH(QString, file);
+        QFETCH(QString, operation);
+        const QJsonObject entry = operationsOf(file).value(operation).toObject();
+        QVERIFY(entry.contains(QLatin1String("result")));
+        QVERIFY(!entry.contains(QLatin1String("hospitals")));
+    }
+
     void scheduleAnswersTheDaysAsked() {
         SchedulerService* schedule = services()->schedulerServices;
         const QDate today = QDate::currentDate();
