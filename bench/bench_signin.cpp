@@ -27,7 +27,6 @@
 #include "platform/config/DeploymentSettings.h"
 #include "platform/net/NetworkAccess.h"
 #include "platform/remoting/AmfChannel.h"
-#include "platform/soap/WebService.h"
 #include "platform/store/KeyValueStore.h"
 #include "strandkit/task/cache/GlobalTaskCache.h"
 #include "strandkit/utils/SimpleConfigration.h"
@@ -45,8 +44,6 @@ void freshSession() {
     UserPermissionWrapper::clearPermissions();
     NetworkAccess::clearCookies();
     AmfChannel::resetAll();
-    // A new run fetches the service descriptions again.
-    WebService::forgetDescriptions();
     ModelLocator::getInstance()->applyDeploymentSettings();
 }
 

@@ -1,26 +1,21 @@
 # Unity builds: a target's .cpp files are compiled in groups, each group as one file, so that the
-# headers they share are parsed once per group instead of once per file.
+# headers they share are parsed once per group instead of once per file. Files are kept apart
+# when they declare the same file-local name, which one file cannot hold twice; a name the scan
+# misses shows as "redefinition of '{anonymous}::...'" in a Unity/ file, and CMake must run
+# again (cmake -S . -B build) after such a name is added to a file that already exists.
 #
-# teluma_unity_groups(TARGET BASE SIZE [ALONE file...])
-# Groups the files of each area (the first two folders under BASE, "view/record") in name order,
-# SIZE at a time: a file added to one area moves no file of another area into another group.
-# The ALONE files (paths under BASE) are compiled on their own; they define a file-local name
-# that a neighbour in their group defines too, which one file cannot hold twice. A build that
-# fails with "redefinition of '{anonymous}::...'" in a Unity/ file needs its file listed there.
+# teluma_unity_groups(TARGET BASE SIZE)
+# Groups the files of each area (the first two folders under BASE, "view/record") apart, so that
+# a file added to one area moves no file of another area into another group.
 function(teluma_unity_groups target base size)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "ALONE")
   if(NOT TELUMA_UNITY_BUILD)
     return()
   endif()
   get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  set(areas)
   foreach(source ${sources})
-    if(NOT source MATCHES "\\.cpp$")
-      continue()
-    endif()
     file(RELATIVE_PATH relative ${base} ${source})
-    if(relative IN_LIST arg_ALONE)
-      continue()
-    endif()
     string(REPLACE "/" ";" parts "${relative}")
     list(LENGTH parts depth)
     if(depth GREATER 2)
@@ -30,12 +25,12 @@ function(teluma_unity_groups target base size)
     endif()
     string(JOIN "_" area "${target}" ${parts})
     string(MAKE_C_IDENTIFIER "${area}" area)
-    if(NOT DEFINED count_${area})
-      set(count_${area} 0)
-    endif()
-    math(EXPR group "${count_${area}} / ${size}")
-    math(EXPR count_${area} "${count_${area}} + 1")
-    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${area}_${group})
+    list(APPEND areas ${area})
+    list(APPEND area_${area} ${source})
+  endforeach()
+  list(REMOVE_DUPLICATES areas)
+  foreach(area ${areas})
+    teluma_unity_file_groups(${area} ${size} ${area_${area}})
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
@@ -96,13 +91,11 @@ function(teluma_top_level_names text names_var brought_var usings_var)
   set(${usings_var} "${usings}" PARENT_SCOPE)
 endfunction()
 
-# teluma_unity_test_groups(TARGET SIZE SOURCE...)
-# Groups a test program's files, SIZE at most to a group: each file goes to the first group it
-# shares no top-level name with, among those whose files have the same `using` lines.
-function(teluma_unity_test_groups target size)
-  if(NOT TELUMA_UNITY_BUILD)
-    return()
-  endif()
+# teluma_unity_file_groups(PREFIX SIZE SOURCE...)
+# Groups the files, SIZE at most to a group named PREFIX_<n>: each file goes to the first group
+# it shares no top-level name with, among those whose files have the same `using namespace`
+# lines. The names are read when CMake runs, which a new file makes it do.
+function(teluma_unity_file_groups prefix size)
   set(groups 0)
   foreach(source ${ARGN})
     file(READ ${source} text)
@@ -147,7 +140,15 @@ function(teluma_unity_test_groups target size)
     math(EXPR size_${chosen} "${size_${chosen}} + 1")
     list(APPEND names_${chosen} ${names})
     list(APPEND brought_${chosen} ${brought})
-    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${target}_${chosen})
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${prefix}_${chosen})
   endforeach()
+endfunction()
+
+# teluma_unity_test_groups(TARGET SIZE SOURCE...): the files of a test program, grouped alike.
+function(teluma_unity_test_groups target size)
+  if(NOT TELUMA_UNITY_BUILD)
+    return()
+  endif()
+  teluma_unity_file_groups(${target} ${size} ${ARGN})
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()

@@ -1,5 +1,6 @@
 #include "bussiness/ServiceLocator.h"
 
+#include "platform/soap/WebService.h"
 #include "vo/ValueObjectAliases.h"
 
 namespace {
@@ -15,6 +16,8 @@ ServiceLocator* ServiceLocator::getInstance() {
 void ServiceLocator::clearInstance() {
     delete s_instance;
     s_instance = nullptr;
+    // The services made next start a new run: they fetch their descriptions again.
+    WebService::forgetDescriptions();
 }
 
 template <class Wrapper> Wrapper* ServiceLocator::hold(const char* field) {

@@ -46,6 +46,7 @@ void ListView::setDataProvider(ArrayCollection* provider) {
                                        &ListView::onCollectionChange);
     }
     m_selectedIndex = -1;
+    m_selectedRow = QVariant();
     m_motion.stop();
     m_position = 0;
     resetRows();
@@ -158,6 +159,7 @@ void ListView::setSelectedIndex(int index) {
     if (m_selectedIndex == index)
         return;
     m_selectedIndex = index;
+    m_selectedRow = selectedItem();
     for (auto it = m_inUse.cbegin(); it != m_inUse.cend(); ++it)
         it.value()->setSelected(it.key() == index);
     emit selectionChanged(index);
@@ -271,15 +273,21 @@ void ListView::onCollectionChange(const CollectionChange& change) {
                 change.kind == CollectionChange::Update) &&
                change.location >= 0 && change.location < m_heights.size()) {
         m_heights[change.location] = -1;
+        if (change.location == m_selectedIndex)
+            m_selectedRow = m_provider->getItemAt(change.location);
         if (ItemRenderer* renderer = m_inUse.value(change.location))
             renderer->setData(m_provider->getItemAt(change.location));
     } else {
-        const QVariant selected = selectedItem();
         const int before = m_selectedIndex;
-        resetRows();
-        m_selectedIndex = change.kind == CollectionChange::Reset || !m_provider
+        // The selected row is looked for where the change put it (the row at the old place
+        // may be another one now), and settled before the rows are laid out again, which
+        // draws it.
+        m_selectedIndex = change.kind == CollectionChange::Reset || !m_provider || before < 0
                               ? -1
-                              : m_provider->getItemIndex(selected);
+                              : m_provider->getItemIndex(m_selectedRow);
+        if (m_selectedIndex < 0)
+            m_selectedRow = QVariant();
+        resetRows();
         if (m_selectedIndex != before)
             emit selectionChanged(m_selectedIndex);
         return;

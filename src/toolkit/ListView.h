@@ -146,6 +146,8 @@ private:
 
     double m_position = 0;
     int m_selectedIndex = -1;
+    // The selected row itself, to find it again after the rows were rebuilt.
+    QVariant m_selectedRow;
     bool m_allowSelection = true;
 
     // Touch tracking.

@@ -666,11 +666,11 @@ void TestUtility::fastFormsFollowTheRules() {
 void TestUtility::tagsGoInTurnAsTheRuleSays() {
     // Tags inside tags, "<" that opens none, and tags that a removal joins together.
     QRandomGenerator random(20261228);
-    const QStringList pieces = {"<",      ">",     "b",      "a", " ",     "<b>", "</b>",
-                                "<a x>",  "<<b>>", "<a <b>", "x", "<a<b>", "b>",  "<b x",
-                                "<br  >", "< b>",  "<a",     "|", "\n",    "<i>", "a>"};
+    const QStringList fragments = {"<",      ">",     "b",      "a", " ",     "<b>", "</b>",
+                                   "<a x>",  "<<b>>", "<a <b>", "x", "<a<b>", "b>",  "<b x",
+                                   "<br  >", "< b>",  "<a",     "|", "\n",    "<i>", "a>"};
     for (int round = 0; round < 2000; ++round) {
-        const QString text = randomText(random, pieces, 4 + round % 40);
+        const QString text = randomText(random, fragments, 4 + round % 40);
         for (const QString& replacement : {QString(), QStringLiteral("|"), QStringLiteral("ab")}) {
             for (const QString& kept : {QString(), QStringLiteral("b")}) {
                 QVERIFY2(
@@ -684,12 +684,12 @@ void TestUtility::tagsGoInTurnAsTheRuleSays() {
 
 void TestUtility::cleanersFollowTheirPatterns() {
     QRandomGenerator random(20261229);
-    const QStringList pieces = {"<",        ">",      " ",        "\n",    "\r",     "\t",
-                                "\v",       "x",      "{ab}",     "{",     "}",      "_",
-                                "<B>",      "<P  >",  "</Div>",   "{X_1}", "\u00a0", "<",
-                                "<SPAN a>", "\u00e9", "{\u00e9}", "> <",   "  "};
+    const QStringList fragments = {"<",        ">",      " ",        "\n",    "\r",     "\t",
+                                   "\v",       "x",      "{ab}",     "{",     "}",      "_",
+                                   "<B>",      "<P  >",  "</Div>",   "{X_1}", "\u00a0", "<",
+                                   "<SPAN a>", "\u00e9", "{\u00e9}", "> <",   "  "};
     for (int round = 0; round < 3000; ++round) {
-        const QString text = randomText(random, pieces, 2 + round % 30);
+        const QString text = randomText(random, fragments, 2 + round % 30);
         const QByteArray shown = text.toUtf8().toPercentEncoding();
         QVERIFY2(Utility::clearHtmlTags(text) == literalClear(text), shown.constData());
         QVERIFY2(Utility::lowerCaseAllTags(text) == literalLowerCase(text), shown.constData());

@@ -170,6 +170,31 @@ private slots:
         QCOMPARE(list.selectedIndex(), -1);
     }
 
+    // Rows that replace the list's rows come unselected, and are drawn so; rows sorted anew
+    // keep the selected row, drawn where it now stands.
+    void aSelectionFollowsItsRowThroughWholeChanges() {
+        RowList fixture(makeRows(3), false);
+        ArrayCollection& rows = fixture.rows;
+        ListView& list = fixture.list;
+        list.setSelectedIndex(0);
+        QVERIFY(row(list, 0)->isSelected());
+
+        rows.setSortFunction([](const QVariant& a, const QVariant& b) {
+            return Record::from(a).value("label").toString() >
+                   Record::from(b).value("label").toString();
+        });
+        rows.refresh();
+        QCOMPARE(list.selectedIndex(), 2);
+        QCOMPARE(row(list, 2)->text, QString("Row 0"));
+        QVERIFY(row(list, 2)->isSelected());
+        QVERIFY(!row(list, 0)->isSelected());
+
+        rows.setSource(makeRows(3));
+        QCOMPARE(list.selectedIndex(), -1);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(!row(list, i)->isSelected(), qPrintable(QString::number(i)));
+    }
+
     // A page appended under the reader: the list hears which rows came, keeps the rows it
     // shows where they are and hands the rows in sight no new data.
     void appendedRowsKeepTheRowsInSight() {

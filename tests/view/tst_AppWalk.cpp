@@ -132,9 +132,7 @@ class TestAppWalk : public QObject {
         }
         m_badge = 0;
         checkRowsOfTheHospital(name);
-        // "Upcoming Appointments" lists the whole hospital's next days, not the client's.
-        if (m_clientId.isValid() && activeView() &&
-            activeView()->title() != QLatin1String("Upcoming Appointments"))
+        if (m_clientId.isValid())
             checkRowsBelongTo(name, {QStringLiteral("ClientId"), QStringLiteral("OwnerId")},
                               m_clientId);
         if (m_animalId.isValid())

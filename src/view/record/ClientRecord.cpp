@@ -262,9 +262,19 @@ void ClientRecord::menuSelected(const QVariant& row) {
     case FamilyMembers:
         openScreen(QStringLiteral("FamilyMemberView"), data());
         break;
-    case UpcomingAppointments:
-        openScreen(QStringLiteral("UpcomingAppointmentView"));
+    case UpcomingAppointments: {
+        // The list shows only this client's rows: its id, and its patients' for the tasks.
+        const Record object = Record::from(data());
+        QVariantList petIds;
+        for (const QVariant& pet :
+             Record::from(m_clientInfo).value(QStringLiteral("Pets")).toList())
+            petIds << Record::from(pet).value(QStringLiteral("AnimalId"));
+        openScreen(QStringLiteral("UpcomingAppointmentView"),
+                   QVariantMap{{"clientId", object.value(QStringLiteral("clientId"))},
+                               {"hospitalId", object.value(QStringLiteral("hospitalId"))},
+                               {"petIds", petIds}});
         break;
+    }
     case ClientEducation:
         openScreen(QStringLiteral("ClientEducationView"));
         break;

@@ -6,6 +6,7 @@
 #include "services/ServicesModule.h"
 #include "toolkit/Events.h"
 #include "toolkit/ListView.h"
+#include "view/record/ClientRecord.h"
 #include "view/record/clientrecord/upcomingapp/UpcomingDetailView.h"
 #include "view/record/petinfo/upcomingappointment/UpcomingAppointmentRendererComponent.h"
 #include "view/record/petinfo/upcomingappointment/UpcomingAppointmentView.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTabBar>
+
+#include <algorithm>
 
 using View = UpcomingAppointmentView;
 
@@ -113,6 +116,85 @@ private slots:
         QVERIFY(app->waitForCalls("GetGlobalTask", 2));
         QCOMPARE(app->calls("GetGlobalTask").last().arguments,
                  (QVariantList{54, 8, "12/30/2026", "01/01/2027"}));
+    }
+
+    // Opened from Anna Berg's record, the list holds her appointments, follow-ups and the
+    // tasks about her patients, none of the other clients of the hospital.
+    void fromAClientRecordOnlyThatClientsRows() {
+        toolkit::ViewRegistry::remove("ClientRecord");
+        toolkit::ViewRegistry::add<ClientRecord>("ClientRecord");
+        toolkit::ViewRegistry::add<View>("UpcomingAppointmentView");
+        auto* record = qobject_cast<ClientRecord*>(app->navigator()->pushView(
+            "ClientRecord",
+            QVariant::fromValue(Record::fromMap({{"clientId", 101}, {"hospitalId", 54}}))));
+        QVERIFY(record);
+        QVERIFY(app->waitForCalls("GetClientDetail"));
+        QTRY_COMPARE(record->listMenu()->length(), 3);
+        auto* menu = record->findChild<toolkit::ListView*>("listMenu");
+        QVERIFY(menu);
+        menu->ensureIndexIsVisible(1);
+        QCoreApplication::processEvents();
+        QCOMPARE(Record::from(menu->dataProvider()->getItemAt(1)).value("label").toString(),
+                 QString("Upcoming Appointments"));
+        QVERIFY(menu->rendererAt(1));
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {},
+                          menu->rendererAt(1)->geometry().center());
+        View* view = nullptr;
+        QTRY_VERIFY((view = qobject_cast<View*>(app->navigator()->activeView())));
+        QVERIFY(app->waitForCalls("GetAllAppointmentByRange"));
+        QVERIFY(app->waitForCalls("FilterFollowByParams"));
+        QVERIFY(app->waitForCalls("GetGlobalTask"));
+        QTRY_VERIFY(view->scheduleList()->length() > 0);
+        app->screenshot("upcoming_appointments_of_a_client");
+
+        QSet<QString> kinds;
+        for (const QVariant& value : view->scheduleList()->toList()) {
+            const Record row = Record::from(value);
+            const QString source = row.value("Source").toString();
+            kinds << source;
+            if (source == View::DATA_TASK)
+                QVERIFY2(QList<int>({201, 202}).contains(row.value("TaskObjectId").toInt()),
+                         qPrintable(row.value("Subject").toString()));
+            else
+                QVERIFY2(row.value("ClientId").toInt() == 101,
+                         qPrintable(row.value("ClientFullname").toString() +
+                                    row.value("ClientName").toString()));
+        }
+        QCOMPARE(kinds, (QSet<QString>{View::STATE_PATIENT, View::DATA_TASK, View::DATA_FOLLOWUP}));
+        // The calls are the hospital's as before.
+        QCOMPARE(app->calls("GetAllAppointmentByRange").last().arguments.value(0).toInt(), 54);
+        toolkit::ViewRegistry::remove("UpcomingAppointmentView");
+    }
+
+    void ofClient_data() {
+        QTest::addColumn<QVariantMap>("row");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("her appointment")
+            << QVariantMap{{"Source", "patient"}, {"ClientId", 101}} << true;
+        QTest::newRow("another's appointment")
+            << QVariantMap{{"Source", "patient"}, {"ClientId", 102}} << false;
+        QTest::newRow("appointment naming no client")
+            << QVariantMap{{"Source", "patient"}} << false;
+        QTest::newRow("her follow-up")
+            << QVariantMap{{"Source", "followup"}, {"ClientId", "101"}} << true;
+        QTest::newRow("another's follow-up")
+            << QVariantMap{{"Source", "followup"}, {"ClientId", 103}} << false;
+        QTest::newRow("task about her patient")
+            << QVariantMap{{"Source", "task"}, {"TaskObjectId", 202}} << true;
+        QTest::newRow("task about another patient")
+            << QVariantMap{{"Source", "task"}, {"TaskObjectId", 203}} << false;
+        QTest::newRow("task about no patient")
+            << QVariantMap{{"Source", "task"}, {"TaskObjectId", 0}} << false;
+        QTest::newRow("task naming her")
+            << QVariantMap{{"Source", "task"}, {"ClientId", 101}} << true;
+        QTest::newRow("follow-up on her pet's id only")
+            << QVariantMap{{"Source", "followup"}, {"TaskObjectId", 201}} << false;
+    }
+    void ofClient() {
+        QFETCH(QVariantMap, row);
+        QFETCH(bool, kept);
+        const QVariantList rows{record(row)};
+        QCOMPARE(View::ofClient(rows, 101, QVariantList{201, 202}).size(), kept ? 1 : 0);
     }
 
     void doctorIdsLeaveOutNoPreference() {

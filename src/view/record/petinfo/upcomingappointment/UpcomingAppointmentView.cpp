@@ -50,6 +50,10 @@ bool passes(const QVariantList& entries, const QString& name) {
     return false;
 }
 
+bool sameId(const QVariant& a, const QVariant& b) {
+    return !isBlank(a) && !isBlank(b) && a.toString() == b.toString();
+}
+
 QVariantList rowsOf(const QVariant& envelope) {
     return Record::from(envelope).value(QStringLiteral("Result")).toList();
 }
@@ -173,6 +177,12 @@ UpcomingAppointmentView::UpcomingAppointmentView(QWidget* parent)
 }
 
 void UpcomingAppointmentView::creationComplete() {
+    if (data().isValid() && !data().isNull()) {
+        const Record object = Record::from(data());
+        const QVariant client = object.value(QStringLiteral("clientId"));
+        m_clientId = isBlank(client) ? QVariant() : client;
+        m_petIds = object.value(QStringLiteral("petIds")).toList();
+    }
     QVariantList all;
     for (const QVariant& kind : m_filterList.toList())
         if (Record::from(kind).value(QStringLiteral("selected")).toBool())
@@ -282,6 +292,8 @@ void UpcomingAppointmentView::rangePartDone() {
         appointmentConverter(m_bsAppoint->resultObject(), m_filterType, m_doctors, m_rooms);
     rows += taskConverter(m_bsTask->resultObject());
     rows += followConverter(m_bsFollow->resultObject(), m_filterType, m_doctors);
+    if (m_clientId.isValid())
+        rows = ofClient(rows, m_clientId, m_petIds);
     m_scheduleList.setSource(rows);
     applyKindFilter();
 }
@@ -383,6 +395,24 @@ QVariantList UpcomingAppointmentView::taskConverter(const QVariant& envelope) {
         row.set(QStringLiteral("Source"), DATA_TASK);
     }
     return rows;
+}
+
+QVariantList UpcomingAppointmentView::ofClient(const QVariantList& rows, const QVariant& clientId,
+                                               const QVariantList& petIds) {
+    QVariantList kept;
+    for (const QVariant& value : rows) {
+        const Record row = Record::from(value);
+        bool mine = sameId(row.value(QStringLiteral("ClientId")), clientId);
+        if (!mine && row.value(QStringLiteral("Source")).toString() == DATA_TASK) {
+            const QVariant pet = row.value(QStringLiteral("TaskObjectId"));
+            mine = pet.toDouble() > 0 &&
+                   std::any_of(petIds.begin(), petIds.end(),
+                               [&pet](const QVariant& id) { return sameId(id, pet); });
+        }
+        if (mine)
+            kept << value;
+    }
+    return kept;
 }
 
 void UpcomingAppointmentView::applyKindFilter() {

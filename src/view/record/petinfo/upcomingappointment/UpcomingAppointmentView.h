@@ -19,7 +19,9 @@ class ListView;
 
 // What lies ahead at the hospital over three days from a start day: appointments, the
 // member's tasks and follow-ups in one list, filtered by doctor or room and by kind.
-// Pushed with no data; kept alive while the detail, record and filter screens lie above it.
+// Pushed with no data it lists the whole hospital; pushed from a client record (`clientId`,
+// `petIds`) only that client's rows. Kept alive while the detail, record and filter screens
+// lie above it.
 class UpcomingAppointmentView : public toolkit::View {
     Q_OBJECT
 
@@ -53,6 +55,10 @@ public:
     static QVariantList followConverter(const QVariant& envelope, const QString& filterType,
                                         const QVariantList& doctors);
     static QVariantList taskConverter(const QVariant& envelope);
+    // The converted rows of one client: appointments and follow-ups by its id, tasks by its id
+    // or one of its patients'. A row that names no client is not the client's.
+    static QVariantList ofClient(const QVariantList& rows, const QVariant& clientId,
+                                 const QVariantList& petIds);
     // A server date, or date and time, text as a local moment (invalid when unreadable).
     static QDateTime parseDate(const QVariant& value);
     // The ids of the selected doctors, "No Doctor Preference" aside.
@@ -82,6 +88,8 @@ private:
     QDateTime m_currentDate;
     QString m_currentDateStr, m_futureDateStr;
     QString m_filterType = DOCTOR;
+    QVariant m_clientId; // invalid: the whole hospital
+    QVariantList m_petIds;
     QVariantList m_doctors, m_rooms;
     toolkit::ArrayCollection m_filterList;
     toolkit::ArrayCollection m_scheduleList;
