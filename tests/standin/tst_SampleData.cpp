@@ -689,6 +689,30 @@ private Q_SLOTS:
         }
     }
 
+    // The watch list and the recently viewed records are the member's own: their calls name no
+    // hospital, so an entry of another hospital would never answer.
+    void theMembersOwnListsHaveNoHospitalEntries_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("watch list") << "services/WatchlistService"
+                                    << "LoadWatchlist";
+        QTest::newRow("watch statuses") << "services/WatchlistService"
+                                        << "GetStatusEnumeration";
+        QTest::newRow("watch list, second service") << "services/BSWatchlistService"
+                                                    << "LoadWatchlist";
+        QTest::newRow("watch statuses, second service") << "services/BSWatchlistService"
+                                                        << "GetStatusEnumeration";
+        QTest::newRow("recently viewed") << "services/ApplicationLogService"
+                                         << "GetLogActivity";
+    }
+    void theMembersOwnListsHaveNoHospitalEntries() {
+        QFETCH(QString, file);
+        QFETCH(QString, operation);
+        const QJsonObject entry = operationsOf(file).value(operation).toObject();
+        QVERIFY(entry.contains(QLatin1String("result")));
+        QVERIFY(!entry.contains(QLatin1String("hospitals")));
+    }
+
     void scheduleAnswersTheDaysAsked() {
         SchedulerService* schedule = services()->schedulerServices;
         const QDate today = QDate::currentDate();
@@ -747,6 +771,18 @@ private Q_SLOTS:
         });
         QCOMPARE(Record::from(labCount.value(0)).value(QStringLiteral("Count")).toInt(),
                  unassociated.size());
+        // A patient's group of unassociated results holds at least one test, in both views.
+        for (const bool archived : {false, true})
+            for (const QVariant& value : allPages([&](int index) {
+                     return services()->vevadiZervices->GetTestByUnassociatedPet(
+                         54, 7, archived, archived, page(index));
+                 })) {
+                const Record row = Record::from(value);
+                QVERIFY2(!row.contains(QStringLiteral("Test")) ||
+                             !row.value(QStringLiteral("Test")).toList().isEmpty(),
+                         qPrintable(row.value(QStringLiteral("PetName")).toString() +
+                                    QStringLiteral(" has a group without tests")));
+            }
 
         // The other badges count the rows their lists show by default: those not yet reviewed.
         DailyOverviewService* overview = services()->dailyOverviewServices;
@@ -828,35 +864,56 @@ private Q_SLOTS:
         SurveyBackendMessageServices* mail = services()->messageClient;
         QVariantList folders = rowsOf(mail->GetMessageFolder(54, 0));
         QVERIFY(!folders.isEmpty());
+        // Each folder holds its own messages: a message lists in one folder only.
+        QHash<int, QString> folderOf;
         while (!folders.isEmpty()) {
             const Record folder = Record::from(folders.takeFirst());
             folders += folder.value(QStringLiteral("SubFolder")).toList();
+            const QString title = folder.value(QStringLiteral("Title")).toString();
             int fresh = 0;
-            for (const QVariant& row : allPages([&](int index) {
+            for (const QVariant& value : allPages([&](int index) {
                      return mail->GetMessagesByFolder(54, 0, folder.value(QStringLiteral("Id")),
                                                       page(index), QString(""), false);
-                 }))
-                fresh += Record::from(row).value(QStringLiteral("Flag")).toString() == "Newly";
+                 })) {
+                const Record row = Record::from(value);
+                fresh += row.value(QStringLiteral("Flag")).toString() == "Newly";
+                const int id = row.value(QStringLiteral("Id")).toInt();
+                QVERIFY2(!folderOf.contains(id),
+                         qPrintable(QStringLiteral("message %1 lists in %2 and %3")
+                                        .arg(id)
+                                        .arg(folderOf.value(id), title)));
+                folderOf.insert(id, title);
+            }
             QCOMPARE(folder.value(QStringLiteral("NewCount")).toInt(), fresh);
-            // The site's counters count the new messages of the inbox.
-            if (folder.value(QStringLiteral("Title")).toString() == QLatin1String("Inbox"))
+            // The site's counters count the new messages of the inbox, and the new appointment
+            // requests of its Appointments folder.
+            if (title == QLatin1String("Inbox"))
                 QCOMPARE(counters.value(QStringLiteral("NewMessagesCount")).toInt(), fresh);
+            if (title == QLatin1String("Appointments"))
+                QCOMPARE(counters.value(QStringLiteral("NewRequestCount")).toInt(), fresh);
         }
 
-        // A survey's statuses count its takers.
+        // A survey's statuses count its takers; the site's counter counts those completed today.
         SurveyClientServices* surveys = services()->bsSurveyClient;
+        int completedToday = 0;
         for (int survey : {2901, 2902}) {
             QHash<QString, int> taken;
-            for (const QVariant& row : allPages([&](int index) {
+            for (const QVariant& value : allPages([&](int index) {
                      return surveys->GetResponseTakerBySurvey(survey, page(index), false, false);
-                 }))
-                ++taken[Record::from(row).value(QStringLiteral("TakenStatus")).toString()];
+                 })) {
+                const Record row = Record::from(value);
+                ++taken[row.value(QStringLiteral("TakenStatus")).toString()];
+                completedToday += row.value(QStringLiteral("TakenStatus")).toString() ==
+                                      QLatin1String("Completed") &&
+                                  row.value(QStringLiteral("TakenDate")).toString() == to;
+            }
             for (const QVariant& value : rowsOf(surveys->GetResponseStatusBySurvey(survey))) {
                 const Record status = Record::from(value);
                 QCOMPARE(status.value(QStringLiteral("Total")).toInt(),
                          taken.value(status.value(QStringLiteral("Label")).toString()));
             }
         }
+        QCOMPARE(counters.value(QStringLiteral("TodaySurveyCompleted")).toInt(), completedToday);
 
         // A day of the login report counts the logins its day lists.
         const QDate today = QDate::currentDate();

@@ -83,11 +83,11 @@ private slots:
         QCOMPARE(FrameTestApp::rowTexts(view->list()), AllRows);
         // Nothing held yet: every badge starts at 0.
         QCOMPARE(counts(view), QStringList(7, "0"));
-        // The stand-in's counters, counted from its lists, with its 22 unassociated lab
+        // The stand-in's counters, counted from its lists, with its 21 unassociated lab
         // results in the maintenance sum; client access counts its 47 locked users and 24
         // pending failed logins.
-        QTRY_COMPARE(counts(view), QStringList({"10", "14", "0", "71", "112", "0", "48"}));
-        QCOMPARE(ModelLocator::getInstance()->HALVERN()->countUnassociatedLab(), 22);
+        QTRY_COMPARE(counts(view), QStringList({"9", "14", "0", "71", "111", "0", "48"}));
+        QCOMPARE(ModelLocator::getInstance()->HALVERN()->countUnassociatedLab(), 21);
         app.screenshot("HalvernsView");
 
         const AmfGateway& gateway = AmfGateway::of(m_standin->server());

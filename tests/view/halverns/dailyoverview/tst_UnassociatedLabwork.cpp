@@ -16,6 +16,8 @@
 #include "view/halverns/dailyoverview/labwork/ViewUnassociatedLabworkDetail.h"
 
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,24 +94,48 @@ private slots:
         QTest::addColumn<bool>("archive");
         QTest::addColumn<QVariantList>("testIds");
         QTest::addColumn<QString>("alert");
+        QTest::addColumn<bool>("emptyGroup");
         // Rows: 0 test 541; 1 a group of 542, 543 and the archived 544; 2 the group of one,
-        // listed as its test 545; 3 an empty group.
+        // listed as its test 545; 3 test 546, or a group without tests the server sent.
         QTest::newRow("a ticked group archives its unarchived tests")
-            << QList<int>{1} << true << QVariantList{542, 543} << QString();
+            << QList<int>{1} << true << QVariantList{542, 543} << QString() << false;
         QTest::newRow("a ticked group unarchives its archived tests")
-            << QList<int>{1} << false << QVariantList{544} << QString();
+            << QList<int>{1} << false << QVariantList{544} << QString() << false;
         QTest::newRow("tests and groups in list order")
-            << QList<int>{2, 0, 1} << true << QVariantList{541, 542, 543, 545} << QString();
+            << QList<int>{2, 0, 1} << true << QVariantList{541, 542, 543, 545} << QString()
+            << false;
         QTest::newRow("an empty group has nothing to change")
-            << QList<int>{3} << true << QVariantList{} << "Please check your item to archive";
+            << QList<int>{3} << true << QVariantList{} << "Please check your item to archive"
+            << true;
         QTest::newRow("unarchiving unarchived tests")
-            << QList<int>{0, 2} << false << QVariantList{} << "Please check your item to unarchive";
+            << QList<int>{0, 2} << false << QVariantList{} << "Please check your item to unarchive"
+            << false;
     }
     void archiveWalk() {
         QFETCH(QList<int>, ticked);
         QFETCH(bool, archive);
         QFETCH(QVariantList, testIds);
         QFETCH(QString, alert);
+        QFETCH(bool, emptyGroup);
+        if (emptyGroup) {
+            // The sample data holds no empty group; the screen must still cope with one.
+            StandinServer& server = t->fixture->server();
+            const QString file = QStringLiteral("services/VevadizService");
+            QJsonObject data = server.data(file).toObject();
+            QJsonObject operations = data.value("operations").toObject();
+            QJsonObject list = operations.value(List).toObject();
+            QJsonObject answer = list.value("result").toObject();
+            QJsonArray rows = answer.value("Result").toArray();
+            rows.replace(3, QJsonObject{{"HospitalId", 54},
+                                        {"PetId", 9104},
+                                        {"PetName", "Cooper"},
+                                        {"Test", QJsonArray{}}});
+            answer.insert("Result", rows);
+            list.insert("result", answer);
+            operations.insert(List, list);
+            data.insert("operations", operations);
+            server.setData(file, data);
+        }
         UnassociatedLabworkView* view = openList();
         QVERIFY(view);
         QCOMPARE(view->title(), "Unassociated Labwork");
@@ -239,7 +265,7 @@ private slots:
         t->app->navigator()->popView();
         t->app->navigator()->popView();
         QCoreApplication::processEvents();
-        arrow(view->list(), 4);
+        arrow(view->list(), 3);
         QTest::mouseClick(
             t->app->navigator()->activeView()->findChild<QPushButton*>("btnViewResult"),
             Qt::LeftButton);
