@@ -77,7 +77,12 @@ void ArrayCollection::addAll(const QVariantList& rows) {
     // lay out only the new rows and keep their place. A filter that judges rows by their
     // position may move old rows too, and a sort places the new ones anywhere: then the
     // view changed as a whole.
-    if (!m_sort && (!hasView() || m_view.mid(0, before) == viewBefore) && length() > before) {
+    // The view's old rows still lead it (std::equal: Qt's list comparison hands memcmp a null
+    // pointer when a list is empty).
+    const bool oldRowsLead =
+        !hasView() || (m_view.size() >= viewBefore.size() &&
+                       std::equal(viewBefore.cbegin(), viewBefore.cend(), m_view.cbegin()));
+    if (!m_sort && oldRowsLead && length() > before) {
         QVariantList added;
         added.reserve(length() - before);
         for (int i = before; i < length(); ++i)
