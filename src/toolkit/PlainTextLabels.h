@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QObject>
-
-class QCoreApplication;
+#include "toolkit/PolishFilter.h"
 
 namespace toolkit {
 
@@ -10,18 +8,21 @@ namespace toolkit {
 // rendered and its "<img src=...>" reads a local file. Installed on the application, this makes
 // every label that chose no format plain text when it is first polished, before it lays out
 // its text. A label that shows markup of our own sets Qt::RichText itself.
-class PlainTextLabels : public QObject {
+class PlainTextLabels : public PolishFilter {
     Q_OBJECT
 
 public:
     // Once per application; later calls do nothing.
-    static void install(QCoreApplication* application);
+    static void install(QCoreApplication* application) {
+        installOnce<PlainTextLabels>(application);
+    }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void polish(QObject* watched) override;
 
 private:
-    using QObject::QObject;
+    friend class PolishFilter;
+    using PolishFilter::PolishFilter;
 };
 
 } // namespace toolkit

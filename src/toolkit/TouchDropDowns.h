@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QObject>
-
-class QCoreApplication;
+#include "toolkit/PolishFilter.h"
 
 namespace toolkit {
 
@@ -10,18 +8,19 @@ namespace toolkit {
 // delegate draws menu entries at the desktop's height and passes the skin's item rules by;
 // installed on the application, this gives every drop-down a styled delegate when it is first
 // polished.
-class TouchDropDowns : public QObject {
+class TouchDropDowns : public PolishFilter {
     Q_OBJECT
 
 public:
     // Once per application; later calls do nothing.
-    static void install(QCoreApplication* application);
+    static void install(QCoreApplication* application) { installOnce<TouchDropDowns>(application); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void polish(QObject* watched) override;
 
 private:
-    using QObject::QObject;
+    friend class PolishFilter;
+    using PolishFilter::PolishFilter;
 };
 
 } // namespace toolkit

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QObject>
-
-class QCoreApplication;
+#include "toolkit/PolishFilter.h"
 
 namespace toolkit {
 
@@ -10,18 +8,19 @@ namespace toolkit {
 // overshoot) and no desktop scroll bar with arrow buttons shows; the skin draws a thin bar that
 // only says where the page is. Installed on the application, it reaches every scroll area
 // when it is first polished. The toolkit's ListView scrolls by itself and is left alone.
-class TouchScrolling : public QObject {
+class TouchScrolling : public PolishFilter {
     Q_OBJECT
 
 public:
     // Once per application; later calls do nothing.
-    static void install(QCoreApplication* application);
+    static void install(QCoreApplication* application) { installOnce<TouchScrolling>(application); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void polish(QObject* watched) override;
 
 private:
-    using QObject::QObject;
+    friend class PolishFilter;
+    using PolishFilter::PolishFilter;
 };
 
 } // namespace toolkit
