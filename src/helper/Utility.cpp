@@ -384,6 +384,23 @@ int densityIndex(int densityClass) {
 
 } // namespace
 
+namespace {
+// The text with every tag's own text in lower case.
+QString tagsInLowerCase(const QString& text) {
+    const QStringView view(text);
+    QString lowered;
+    lowered.reserve(text.size());
+    qsizetype last = 0;
+    for (const auto& [start, end] : anyTagSpans(text)) {
+        lowered += view.mid(last, start - last);
+        lowered += view.mid(start, end - start).toString().toLower();
+        last = end;
+    }
+    lowered += view.mid(last);
+    return lowered;
+}
+} // namespace
+
 QString Utility::setPhoneString(const QVariant& areaCode, const QVariant& number) {
     if (!isStringValue(number) || number.toString().trimmed().isEmpty())
         return {};
@@ -777,17 +794,7 @@ QString Utility::cleanHtmlAtribute(const QString& text, const QStringList& attri
     QString result = text;
     for (const QString& name : attributes)
         result = removeSimpleAttribute(result, name);
-    const QStringView view(result);
-    QString out;
-    out.reserve(result.size());
-    qsizetype last = 0;
-    for (const auto& [start, end] : anyTagSpans(result)) {
-        out += view.mid(last, start - last);
-        out += view.mid(start, end - start).toString().toLower();
-        last = end;
-    }
-    out += view.mid(last);
-    return out;
+    return tagsInLowerCase(result);
 }
 
 QString Utility::removeAttributesFromString(const QString& text, const QStringList& attributes) {
@@ -840,16 +847,7 @@ QString Utility::removeTagsFromString(const QString& text, const QStringList& ta
 QString Utility::lowerCaseAllTags(const QString& text) {
     if (text.isEmpty())
         return text;
-    const QStringView view(text);
-    QString lowered;
-    lowered.reserve(text.size());
-    qsizetype last = 0;
-    for (const auto& [start, end] : anyTagSpans(text)) {
-        lowered += view.mid(last, start - last);
-        lowered += view.mid(start, end - start).toString().toLower();
-        last = end;
-    }
-    lowered += view.mid(last);
+    QString lowered = tagsInLowerCase(text);
     // Then each placeholder, "{" word characters "}", in capitals.
     auto isWord = [](QChar c) {
         return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('_'));
