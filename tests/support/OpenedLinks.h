@@ -3,6 +3,7 @@
 #include "toolkit/UrlOpener.h"
 
 #include <QList>
+#include <QStringList>
 #include <QUrl>
 
 // Catches the addresses the app hands to the system (tel:, mailto:, web) while it lives.
@@ -17,6 +18,13 @@ public:
     ~OpenedLinks() { toolkit::UrlOpener::setOpener({}); }
     OpenedLinks(const OpenedLinks&) = delete;
     OpenedLinks& operator=(const OpenedLinks&) = delete;
+
+    QStringList addresses() const {
+        QStringList texts;
+        for (const QUrl& url : urls)
+            texts << url.toString();
+        return texts;
+    }
 
     QList<QUrl> urls;
 };

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "GalleryTestApp.h"
+#include "OpenedLinks.h"
 #include "OpenedScreens.h"
 #include "helper/viewerbase/ScreenClock.h"
 #include "platform/amf/Record.h"
 #include "services/ServicesModule.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ListView.h"
-#include "toolkit/UrlOpener.h"
 #include "toolkit/ViewRegistry.h"
 
 #include <QAbstractButton>
@@ -39,22 +39,6 @@ inline QVariantList fieldOfRows(toolkit::ArrayCollection* rows, const char* name
         values << Record::from(rows->getItemAt(i)).value(QString::fromLatin1(name));
     return values;
 }
-
-// The addresses the screens hand to the URL opener while it lives.
-class OpenedUrls {
-public:
-    OpenedUrls() {
-        toolkit::UrlOpener::setOpener([this](const QUrl& url) {
-            urls << url.toString();
-            return true;
-        });
-    }
-    ~OpenedUrls() { toolkit::UrlOpener::setOpener({}); }
-    OpenedUrls(const OpenedUrls&) = delete;
-    OpenedUrls& operator=(const OpenedUrls&) = delete;
-
-    QStringList urls;
-};
 
 // What the patient record hands its sections.
 inline QVariant patientSection() {

@@ -338,7 +338,7 @@ private slots:
         QFETCH(QString, phone);
         ScreenStandIn::registerAs("PetInfo");
         ScreenStandIn::registerAs("ClientRecord");
-        patienttest::OpenedUrls urls;
+        OpenedLinks urls;
         LabworkDetail* screen = openResult(0, withOwner);
         QVERIFY(screen);
         QCOMPARE(screen->findChild<QPushButton*>("lblPatient")->text(), QString("Rex"));
@@ -348,7 +348,7 @@ private slots:
         if (!phone.isEmpty()) {
             patienttest::press(screen, "lblTelp");
             patienttest::press(screen, "imgPhone");
-            QCOMPARE(urls.urls, (QStringList{"tel:" + phone, "tel:" + phone}));
+            QCOMPARE(urls.addresses(), (QStringList{"tel:" + phone, "tel:" + phone}));
         }
 
         // A picked test is forgotten once a record was opened over the screen.

@@ -46,7 +46,7 @@ class TestPatientNotesTasks : public QObject {
     Q_OBJECT
 
     std::unique_ptr<GalleryTestApp> app;
-    std::unique_ptr<patienttest::OpenedUrls> urls;
+    std::unique_ptr<OpenedLinks> urls;
 
     void script(const QString& className, const QString& operation, AmfGateway::Handler answer) {
         app->gateway().addOperation(ServicesModule::sourceOf(className), operation,
@@ -57,7 +57,7 @@ private slots:
     void init() {
         app = patienttest::startApp();
         QVERIFY(app->fixture->isRunning());
-        urls = std::make_unique<patienttest::OpenedUrls>();
+        urls = std::make_unique<OpenedLinks>();
     }
     void cleanup() {
         urls.reset();

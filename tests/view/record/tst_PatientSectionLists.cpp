@@ -43,7 +43,7 @@ class TestPatientSectionLists : public QObject {
     Q_OBJECT
 
     std::unique_ptr<GalleryTestApp> app;
-    std::unique_ptr<patienttest::OpenedUrls> urls;
+    std::unique_ptr<OpenedLinks> urls;
 
     template <typename T> T* open(const QVariant& data = patientSection()) {
         return patienttest::openOver<T>(*app, data);
@@ -58,7 +58,7 @@ private slots:
     void init() {
         app = patienttest::startApp();
         QVERIFY(app->fixture->isRunning());
-        urls = std::make_unique<patienttest::OpenedUrls>();
+        urls = std::make_unique<OpenedLinks>();
     }
     void cleanup() {
         urls.reset();
@@ -128,7 +128,7 @@ private slots:
         auto* view = open<PetRadiologyView>();
         QTRY_COMPARE(view->paging()->rows()->length(), 10);
         QVERIFY(dashboardtest::tapPart<StudyRow>(view->list(), 0, "lblImageLink"));
-        QCOMPARE(urls->urls, (QStringList{"http://127.0.0.1/imaging/viewer?study=1203&image=1"}));
+        QCOMPARE(urls->addresses(), (QStringList{"http://127.0.0.1/imaging/viewer?study=1203&image=1"}));
         // Studies without images (null, empty) have no link to tap.
         for (int row : {1, 4}) {
             auto* component = dashboardtest::rowComponent<StudyRow>(view->list(), row);
