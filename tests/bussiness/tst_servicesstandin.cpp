@@ -3,7 +3,7 @@
 
 #include "../platform/soap/AwaitToken.h"
 #include "StandinPaths.h"
-#include "StandinSession.h"
+#include "StandinSessionTest.h"
 #include "WireCheck.h"
 #include "bussiness/ServiceLocator.h"
 #include "gateway/AmfGateway.h"
@@ -19,13 +19,11 @@
 
 // The wrappers against the stand-in gateway: what arrives after the AMF round trip, and
 // what the sample hospital answers.
-class ServicesStandinTest : public QObject {
+class ServicesStandinTest : public StandinSessionTest {
     Q_OBJECT
-    std::unique_ptr<StandinSession> session;
 
     StandinServer& server() { return session->server(); }
     AmfGateway& gateway() { return AmfGateway::of(server()); }
-    ServiceLocator* services() { return session->services(); }
     GatewayCall lastCall(const QString& operation) {
         const QList<GatewayCall> calls = gateway().callsOf(operation);
         return calls.isEmpty() ? GatewayCall() : calls.last();
@@ -33,12 +31,10 @@ class ServicesStandinTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        session = std::make_unique<StandinSession>();
-        QVERIFY(session->isRunning());
+        StandinSessionTest::init();
         session->user()->setMemberId(8);
         session->user()->setUserNumber(31);
     }
-    void cleanup() { session.reset(); }
 
     void everyRemoteOperationAnswers() {
         struct Pending {

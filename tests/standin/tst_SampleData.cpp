@@ -9,7 +9,7 @@
 
 #include "../platform/soap/AwaitToken.h"
 #include "SampleAnswerRows.h"
-#include "StandinSession.h"
+#include "StandinSessionTest.h"
 #include "bussiness/ServiceLocator.h"
 #include "bussiness/activity/TelumaReportService.h"
 #include "bussiness/application/ApplicationToolService.h"
@@ -256,11 +256,14 @@ QStringList labelsOf(const QVariantList& rows) {
 // The stand-in's sample data tells one story: numbers as written, ids unique in their kind,
 // every record a row refers to there to open, counts that agree with their lists, times that
 // have passed where a screen shows the past, and report periods with their real days.
-class SampleDataTest : public QObject {
+class SampleDataTest : public StandinSessionTest {
     Q_OBJECT
-    std::unique_ptr<StandinSession> session;
 
-    ServiceLocator* services() { return session->services(); }
+public:
+    SampleDataTest()
+        : StandinSessionTest(QStringLiteral("demo")) {}
+
+private:
     QJsonObject operationsOf(const QString& name) {
         return session->server()
             .data(name)
@@ -270,11 +273,6 @@ class SampleDataTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        session = std::make_unique<StandinSession>(QStringLiteral("demo"));
-        QVERIFY(session->isRunning());
-    }
-    void cleanup() { session.reset(); }
 
     void numbersKeepTheTypeTheirTextGives_data() {
         QTest::addColumn<QString>("name");

@@ -6,7 +6,7 @@
 
 #include "../../platform/soap/AwaitToken.h"
 #include "SampleAnswerRows.h"
-#include "StandinSession.h"
+#include "StandinSessionTest.h"
 #include "bussiness/ServiceLocator.h"
 #include "bussiness/halverns/ReportService.h"
 #include "bussiness/schedule/SchedulerService.h"
@@ -17,22 +17,10 @@
 
 // What an answer holds follows what the call asked: the hospital, the filter arguments, the
 // numbers as the data writes them, and the counts of the lists they count.
-class SampleAnswersTest : public QObject {
+class SampleAnswersTest : public StandinSessionTest {
     Q_OBJECT
-    std::unique_ptr<StandinSession> session;
-
-    ServiceLocator* services() { return session->services(); }
-    void setServiceData(const QString& className, const char* text) {
-        QString error;
-        QVERIFY2(session->setServiceData(className, text, &error), qPrintable(error));
-    }
 
 private Q_SLOTS:
-    void init() {
-        session = std::make_unique<StandinSession>();
-        QVERIFY(session->isRunning());
-    }
-    void cleanup() { session.reset(); }
 
     void numbersKeepTheTypeTheirTextGives_data() {
         QTest::addColumn<QByteArray>("text");

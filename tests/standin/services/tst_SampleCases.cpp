@@ -7,7 +7,7 @@
 
 #include "../../platform/soap/AwaitToken.h"
 #include "SampleAnswerRows.h"
-#include "StandinSession.h"
+#include "StandinSessionTest.h"
 #include "bussiness/ServiceLocator.h"
 #include "bussiness/halverns/DailyOverviewService.h"
 #include "bussiness/halverns/MailingAddressServices.h"
@@ -201,22 +201,10 @@ RecentLabStatusParamDto labStatus(int testId, const QString& status) {
 
 // How sample data picks its answer from a call's arguments, dates that follow the calendar,
 // and the changes a call keeps for the rest of the run.
-class SampleCasesTest : public QObject {
+class SampleCasesTest : public StandinSessionTest {
     Q_OBJECT
-    std::unique_ptr<StandinSession> session;
-
-    ServiceLocator* services() { return session->services(); }
-    void setServiceData(const QString& className, const char* text) {
-        QString error;
-        QVERIFY2(session->setServiceData(className, text, &error), qPrintable(error));
-    }
 
 private Q_SLOTS:
-    void init() {
-        session = std::make_unique<StandinSession>();
-        QVERIFY(session->isRunning());
-    }
-    void cleanup() { session.reset(); }
 
     void argumentMatching_data() {
         QTest::addColumn<QVariant>("actual");
