@@ -1,6 +1,7 @@
 #include "../../view/record/RecordTestApp.h"
 #include "ChartTaps.h"
 #include "DrillTestScreen.h"
+#include "ScreenClockTest.h"
 #include "helper/component/Chooser.h"
 #include "helper/component/MultiSelectComponent.h"
 #include "helper/component/MultiSelectInputSkin.h"
@@ -99,15 +100,14 @@ struct Report {
 
 } // namespace
 
-class TestDrillDownFrame : public QObject {
+class TestDrillDownFrame : public ScreenClockTest {
     Q_OBJECT
 
+public:
+    TestDrillDownFrame()
+        : ScreenClockTest(QDateTime(QDate(2026, 3, 15), QTime(10, 0))) {}
+
 private slots:
-    void init() { ScreenClock::setNow(QDateTime(QDate(2026, 3, 15), QTime(10, 0))); }
-    void cleanup() {
-        FrameTestApp::flushDeletes();
-        ScreenClock::reset();
-    }
 
     void chartTapsDrillAndASliceTapHandsItsRecord() {
         Report report;

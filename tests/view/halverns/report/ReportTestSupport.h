@@ -2,6 +2,7 @@
 
 #include "../../record/RecordTestApp.h"
 #include "ChartTaps.h"
+#include "ScreenClockTest.h"
 #include "helper/chart/ChartBuilder.h"
 #include "helper/chart/ChartPanel.h"
 #include "helper/chart/ChartTheme.h"
@@ -13,9 +14,12 @@
 #include "vo/halverns/ReportDateParamVo.h"
 #include "vo/halverns/ReportParamVo.h"
 
+#include <QAreaSeries>
 #include <QLegendMarker>
 #include <QLocale>
 #include <QToolButton>
+
+#include <type_traits>
 
 // What the report tests share: answers built like the server's, the records a call carried,
 // and taps on the charts.
@@ -91,6 +95,20 @@ inline bool waitShown(DrillDownFrame* frame, int level) {
                            10000);
 }
 
+// The moment the report tests run at: 15 March 2026, 10:00.
+inline QDateTime reportMoment() {
+    return QDateTime(QDate(2026, 3, 15), QTime(10, 0));
+}
+
+// The area series of a chart, in their order.
+inline QList<QAreaSeries*> areasOf(ChartPanel* panel) {
+    QList<QAreaSeries*> areas;
+    for (QAbstractSeries* series : panel->chart()->series())
+        if (auto* area = qobject_cast<QAreaSeries*>(series))
+            areas << area;
+    return areas;
+}
+
 // Taps point `category` of line `line` of a report's chart, then waits for the next call of
 // `operation` and for the frame to show `level`.
 template <typename Report>
@@ -100,6 +118,33 @@ bool tapAndWait(RecordTestApp& app, Report* screen, int line, int category,
     ChartTaps::tap(screen->chartPanel(), ChartTaps::pointAt(screen->chartPanel(), line, category));
     return app.waitForCalls(operation, before + 1) && waitShown(screen->frame(), level);
 }
+
+// A report screen on the first tab against the stand-in, opened once the test has scripted
+// its answers.
+template <typename Screen> struct OpenedReport {
+    // Opens the screen (by `name`, or by its type when none is given), over a plain screen
+    // standing for the menu that opened it unless `overAMenu` is false, and waits until the
+    // frame shows `level`.
+    void open(const QString& name = {}, int level = 0, bool overAMenu = true) {
+        app.app->frame.setSelectedIndex(0);
+        if (overAMenu)
+            app.app->navigator()->template pushView<toolkit::View>();
+        if (!name.isEmpty())
+            screen = qobject_cast<Screen*>(app.app->navigator()->pushView(name));
+        else if constexpr (std::is_default_constructible_v<Screen>)
+            screen = app.app->navigator()->template pushView<Screen>();
+        QVERIFY(screen);
+        QVERIFY(waitShown(screen->frame(), level));
+    }
+    // Taps point `category` of line `line` and waits for the next call of `operation` and
+    // for the frame to show `level`.
+    bool tapPoint(int line, int category, const QString& operation, int level) {
+        return tapAndWait(app, screen, line, category, operation, level);
+    }
+
+    RecordTestApp app;
+    Screen* screen = nullptr;
+};
 
 // Every call of the web-site gateway waits `ms` first, `count` times.
 inline void delayCalls(RecordTestApp& app, int ms, int count) {

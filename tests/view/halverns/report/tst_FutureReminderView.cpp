@@ -32,14 +32,11 @@ QVariant day(const GatewayCall&) {
                                                 group("Postcard", {point("3/2/2026", 4)})});
 }
 
-struct Report {
+struct Report : OpenedReport<FutureReminderView> {
     Report() {
         app.script("ReportService", kStacked, stacked);
         app.script("ReportService", kDay, day);
-        app.app->frame.setSelectedIndex(0);
-        app.app->navigator()->pushView<toolkit::View>();
-        screen = app.app->navigator()->pushView<FutureReminderView>();
-        [&] { QVERIFY(waitShown(screen->frame(), 0)); }();
+        open();
     }
     QList<GatewayCall> calls(const QString& operation = kStacked) { return app.calls(operation); }
     bool tapRow(int row, int level, const QString& operation = kStacked) {
@@ -51,8 +48,6 @@ struct Report {
         picker->setSelectedIndex(row);
         emit picker->change(picker->selectedItem());
     }
-    RecordTestApp app;
-    FutureReminderView* screen = nullptr;
 };
 
 QString messageOf(toolkit::ListView* list, int index) {
@@ -64,15 +59,14 @@ QString messageOf(toolkit::ListView* list, int index) {
 
 } // namespace
 
-class TestFutureReminderView : public QObject {
+class TestFutureReminderView : public ScreenClockTest {
     Q_OBJECT
 
+public:
+    TestFutureReminderView()
+        : ScreenClockTest(reportMoment()) {}
+
 private slots:
-    void init() { ScreenClock::setNow(QDateTime(QDate(2026, 3, 15), QTime(10, 0))); }
-    void cleanup() {
-        FrameTestApp::flushDeletes();
-        ScreenClock::reset();
-    }
 
     void yearsReachTwoAheadAndAreasTakeTheThemeColours() {
         Report report;
@@ -84,10 +78,7 @@ private slots:
         QCOMPARE(years->selectedIndex(), 2);
         QCOMPARE(periodOf(report.calls().first()).Option, "ExactYear");
 
-        QList<QAreaSeries*> areas;
-        for (QAbstractSeries* series : report.screen->chartPanel()->chart()->series())
-            if (auto* area = qobject_cast<QAreaSeries*>(series))
-                areas << area;
+        const QList<QAreaSeries*> areas = areasOf(report.screen->chartPanel());
         QCOMPARE(areas.size(), 2);
         // Straight segments: the fill's edge is the points themselves.
         QCOMPARE(areas[0]->upperSeries()->count(), 12);

@@ -33,34 +33,29 @@ AmfGateway::Handler logins(QStringList groups = {"Success", "Failed"}) {
     };
 }
 
-struct LoginReport {
+struct LoginReport : OpenedReport<HalvernLoginView> {
     explicit LoginReport(AmfGateway::Handler answer = logins()) {
         app.script("ReportService", kLogins, std::move(answer));
-        app.app->frame.setSelectedIndex(0);
-        screen = app.app->navigator()->pushView<HalvernLoginView>();
+        open({}, 0, false);
         [&] { QVERIFY(app.waitForCalls(kLogins)); }();
-        [&] { QVERIFY(waitShown(screen->frame(), 0)); }();
     }
     QList<GatewayCall> calls() { return app.calls(kLogins); }
     ReportDateParamVo last() { return periodOf(calls().last()); }
     bool tapPoint(int line, int category, int level) {
-        return tapAndWait(app, screen, line, category, kLogins, level);
+        return OpenedReport::tapPoint(line, category, kLogins, level);
     }
-    RecordTestApp app;
-    HalvernLoginView* screen = nullptr;
 };
 
 } // namespace
 
-class TestHalvernLoginView : public QObject {
+class TestHalvernLoginView : public ScreenClockTest {
     Q_OBJECT
 
+public:
+    TestHalvernLoginView()
+        : ScreenClockTest(reportMoment()) {}
+
 private slots:
-    void init() { ScreenClock::setNow(QDateTime(QDate(2026, 3, 15), QTime(10, 0))); }
-    void cleanup() {
-        FrameTestApp::flushDeletes();
-        ScreenClock::reset();
-    }
 
     void yearChartHasALinePerGroup() {
         LoginReport report;

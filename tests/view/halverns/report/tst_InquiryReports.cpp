@@ -44,25 +44,18 @@ QVariant inquirers(const GatewayCall& call) {
                                {"Email", "anna@example.com"}})});
 }
 
-struct Report {
+struct Report : OpenedReport<InquiryReportView> {
     explicit Report(const QString& screenName, const QString& operation)
         : stackedOperation(operation) {
         app.script("ReportService", operation, stacked);
         app.script("ReportService", kDetail, inquirers);
-        app.app->frame.setSelectedIndex(0);
-        app.app->navigator()->pushView<toolkit::View>();
-        screen = qobject_cast<InquiryReportView*>(app.app->navigator()->pushView(screenName));
-        [&] { QVERIFY(screen); }();
-        [&] { QVERIFY(waitShown(screen->frame(), 0)); }();
+        open(screenName);
     }
     QList<GatewayCall> calls() { return app.calls(stackedOperation); }
     bool tap(int category, int level, const QString& operation = {}) {
-        return tapAndWait(app, screen, 1, category,
-                          operation.isEmpty() ? stackedOperation : operation, level);
+        return tapPoint(1, category, operation.isEmpty() ? stackedOperation : operation, level);
     }
     QString stackedOperation;
-    RecordTestApp app;
-    InquiryReportView* screen = nullptr;
 };
 
 ReportRowRenderer* rowAt(toolkit::ListView* list, int index) {
@@ -93,19 +86,19 @@ void members() {
 
 } // namespace
 
-class TestInquiryReports : public QObject {
+class TestInquiryReports : public ScreenClockTest {
     Q_OBJECT
+
+public:
+    TestInquiryReports()
+        : ScreenClockTest(reportMoment()) {}
 
 private slots:
     void init() {
-        ScreenClock::setNow(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+        ScreenClockTest::init();
         toolkit::ViewRegistry::add<InformationInquiryView>("InformationInquiryView");
         toolkit::ViewRegistry::add<ServiceInquiryReportView>("ServiceInquiryReportView");
         toolkit::ViewRegistry::add<AppoinmentInquiryReportView>("AppoinmentInquiryReportView");
-    }
-    void cleanup() {
-        FrameTestApp::flushDeletes();
-        ScreenClock::reset();
     }
 
     void drillsToThePieOfTheDayAndItsInquirers_data() { members(); }
@@ -119,10 +112,7 @@ private slots:
         QCOMPARE(periodOf(report.calls().first()).Option, "ExactYear");
 
         // One curved area per group: the fill follows the smooth curve, diamonds on the points.
-        QList<QAreaSeries*> areas;
-        for (QAbstractSeries* series : report.screen->chartPanel()->chart()->series())
-            if (auto* area = qobject_cast<QAreaSeries*>(series))
-                areas << area;
+        const QList<QAreaSeries*> areas = areasOf(report.screen->chartPanel());
         QCOMPARE(areas.size(), 2);
         QVERIFY(areas[0]->upperSeries()->count() > 12);
         QCOMPARE(legendNames(report.screen->chartPanel()), QStringList({"Hours", "Directions"}));

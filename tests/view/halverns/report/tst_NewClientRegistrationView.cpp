@@ -32,34 +32,28 @@ QVariant clients(const GatewayCall&) {
                                {"Email", "tom@example.com"}})});
 }
 
-struct Report {
+struct Report : OpenedReport<NewClientRegistrationView> {
     Report() {
         app.script("ReportService", kStats, stats);
         app.script("ReportService", kDetail, clients);
-        app.app->frame.setSelectedIndex(0);
-        app.app->navigator()->pushView<toolkit::View>();
-        screen = app.app->navigator()->pushView<NewClientRegistrationView>();
-        [&] { QVERIFY(waitShown(screen->frame(), 0)); }();
+        open();
     }
     QList<GatewayCall> calls() { return app.calls(kStats); }
     bool tap(int category, int level, const QString& operation = kStats) {
-        return tapAndWait(app, screen, 0, category, operation, level);
+        return tapPoint(0, category, operation, level);
     }
-    RecordTestApp app;
-    NewClientRegistrationView* screen = nullptr;
 };
 
 } // namespace
 
-class TestNewClientRegistrationView : public QObject {
+class TestNewClientRegistrationView : public ScreenClockTest {
     Q_OBJECT
 
+public:
+    TestNewClientRegistrationView()
+        : ScreenClockTest(reportMoment()) {}
+
 private slots:
-    void init() { ScreenClock::setNow(QDateTime(QDate(2026, 3, 15), QTime(10, 0))); }
-    void cleanup() {
-        FrameTestApp::flushDeletes();
-        ScreenClock::reset();
-    }
 
     void drillsFromTheYearToTheClientsOfADay() {
         Report report;

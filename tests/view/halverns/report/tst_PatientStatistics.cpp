@@ -57,23 +57,17 @@ void members() {
                              << true;
 }
 
-struct Report {
+struct Report : OpenedReport<PatientStatisticView> {
     Report(const QString& name, const QString& operation)
         : operation(operation) {
         app.script("ReportService", operation, levels);
         app.script("ReportService", kPatients, patients);
-        app.app->frame.setSelectedIndex(0);
-        app.app->navigator()->pushView<toolkit::View>();
-        screen = qobject_cast<PatientStatisticView*>(app.app->navigator()->pushView(name));
-        [&] { QVERIFY(screen); }();
-        [&] { QVERIFY(waitShown(screen->frame(), 1)); }();
+        open(name, 1);
     }
     ReportParamVo asked() {
         return app.calls(operation).last().arguments.value(1).value<ReportParamVo>();
     }
     QString operation;
-    RecordTestApp app;
-    PatientStatisticView* screen = nullptr;
 };
 
 } // namespace

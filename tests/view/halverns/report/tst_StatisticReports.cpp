@@ -26,15 +26,14 @@ void pick(MultiSelectComponent* picker, int row) {
 
 } // namespace
 
-class TestStatisticReports : public QObject {
+class TestStatisticReports : public ScreenClockTest {
     Q_OBJECT
 
+public:
+    TestStatisticReports()
+        : ScreenClockTest(QDateTime(QDate(2024, 3, 15), QTime(10, 0))) {}
+
 private slots:
-    void init() { ScreenClock::setNow(QDateTime(QDate(2024, 3, 15), QTime(10, 0))); }
-    void cleanup() {
-        FrameTestApp::flushDeletes();
-        ScreenClock::reset();
-    }
 
     void emailStatsOnEitherBasis() {
         RecordTestApp app;

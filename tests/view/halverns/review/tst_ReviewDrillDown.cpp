@@ -30,25 +30,19 @@ QVariant periods(const GatewayCall& call, const QVariantList& values) {
     return RecordTestApp::envelope(rows);
 }
 
-template <typename Screen> struct Chart {
+template <typename Screen> struct Chart : OpenedReport<Screen> {
     explicit Chart(const QString& operation, QVariantList values = {1.5, 2.75, 0, 3.3})
         : operation(operation) {
-        app.script(Service, operation,
-                   [values](const GatewayCall& call) { return periods(call, values); });
-        app.app->navigator()->pushView<toolkit::View>();
-        screen = app.app->navigator()->pushView<Screen>();
-        [&] { QVERIFY(waitShown(screen->frame(), 0)); }();
+        this->app.script(Service, operation,
+                         [values](const GatewayCall& call) { return periods(call, values); });
+        this->open();
     }
-    QList<GatewayCall> calls() { return app.calls(operation); }
+    QList<GatewayCall> calls() { return this->app.calls(operation); }
     ReportDateParamVo last() { return periodOf(calls().last()); }
     bool tapPoint(int category, int level) {
-        const int before = int(calls().size());
-        ChartTaps::tap(screen->chartPanel(), ChartTaps::pointAt(screen->chartPanel(), 0, category));
-        return app.waitForCalls(operation, before + 1) && waitShown(screen->frame(), level);
+        return OpenedReport<Screen>::tapPoint(0, category, operation, level);
     }
     QString operation;
-    RecordTestApp app;
-    Screen* screen = nullptr;
 };
 
 QList<double> plotted(ChartPanel* panel) {
@@ -70,15 +64,14 @@ QStringList listed(toolkit::ListView* list, bool message) {
 }
 } // namespace
 
-class TestReviewDrillDown : public QObject {
+class TestReviewDrillDown : public ScreenClockTest {
     Q_OBJECT
 
+public:
+    TestReviewDrillDown()
+        : ScreenClockTest(reportMoment()) {}
+
 private slots:
-    void init() { ScreenClock::setNow(QDateTime(QDate(2026, 3, 15), QTime(10, 0))); }
-    void cleanup() {
-        FrameTestApp::flushDeletes();
-        ScreenClock::reset();
-    }
 
     void stepping_data() {
         QTest::addColumn<QVariant>("total");
