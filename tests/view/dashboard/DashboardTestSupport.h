@@ -26,6 +26,28 @@ template <typename List, typename TestApp> List* openReviewList(TestApp& t, cons
     return view;
 }
 
+// Waits until a paged list has no page out and holds `rows` rows.
+template <typename List> bool settled(List* view, int rows) {
+    return QTest::qWaitFor(
+        [&] { return !view->paging()->isLoading() && view->paging()->rows()->length() == rows; },
+        10000);
+}
+
+// Scrolls a paged list to its end until it holds `rows` rows: the list measures new rows
+// lazily, so the end moves as they come in.
+template <typename List> bool pageIn(List* view, int rows) {
+    return QTest::qWaitFor(
+        [&] {
+            if (view->paging()->isLoading())
+                return false;
+            if (view->paging()->rows()->length() == rows)
+                return true;
+            view->list()->setVerticalScrollPosition(view->list()->maxScrollPosition());
+            return false;
+        },
+        10000);
+}
+
 inline void press(QWidget* screen, const char* button) {
     QTest::mouseClick(screen->findChild<QPushButton*>(button), Qt::LeftButton);
 }

@@ -3,6 +3,7 @@
 #include "../../record/RecordTestApp.h"
 #include "helper/viewerbase/ScreenClock.h"
 #include "strandkit/task/cache/GlobalTaskCache.h"
+#include "toolkit/View.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/halverns/HalvernsCatalog.h"
 
@@ -27,6 +28,26 @@ inline QVariant sampleAppointment(const QVariantMap& fields = {}) {
         all.insert(it.key(), it.value());
     return RecordTestApp::record(all);
 }
+
+// The e-mail confirmation list's operations, which the post-visit invitation lists call too.
+namespace emailconfirmation {
+inline const QString Page = QStringLiteral("GetAppointmentForEmailConfirmation");
+inline const QString MarkOperation =
+    QStringLiteral("UpdateAppointmentEmailConfirmationReviewStatus");
+} // namespace emailconfirmation
+
+// Stands in for a message composer: hands back the appointment, sent or not.
+class ComposerStandIn : public toolkit::View {
+public:
+    explicit ComposerStandIn(bool sent = false)
+        : m_sent(sent) {}
+    QVariant returnObject() const override {
+        return QVariantMap{{"selectedFolder", data()}, {"isEdit", m_sent}};
+    }
+
+private:
+    bool m_sent;
+};
 
 // A fresh app for a list test, its screens registered, on 27 December 2026 at 10:00.
 inline std::unique_ptr<RecordTestApp> startAppointmentApp() {

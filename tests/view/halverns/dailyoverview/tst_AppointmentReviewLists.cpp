@@ -23,6 +23,8 @@
 #include <QPushButton>
 
 using dashboardtest::field;
+using dashboardtest::pageIn;
+using dashboardtest::settled;
 
 namespace {
 const QString Bounced = QStringLiteral("GetDailyAppointmentWithEmailBounced");
@@ -46,26 +48,6 @@ class TestAppointmentReviewLists : public QObject {
 
     AppointmentReviewList* open(const QString& screen) {
         return t->openNamed<AppointmentReviewList>(screen);
-    }
-    bool settled(AppointmentReviewList* view, int rows) {
-        return QTest::qWaitFor(
-            [&] {
-                return !view->paging()->isLoading() && view->paging()->rows()->length() == rows;
-            },
-            10000);
-    }
-    // Scrolls to the end until the next page is in (the list measures new rows lazily).
-    bool pageIn(AppointmentReviewList* view, int rows) {
-        return QTest::qWaitFor(
-            [&] {
-                if (view->paging()->isLoading())
-                    return false;
-                if (view->paging()->rows()->length() == rows)
-                    return true;
-                view->list()->setVerticalScrollPosition(view->list()->maxScrollPosition());
-                return false;
-            },
-            10000);
     }
     static void scrollToEnd(toolkit::ListView* list) {
         QCoreApplication::processEvents();

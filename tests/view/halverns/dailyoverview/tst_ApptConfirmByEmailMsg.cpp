@@ -17,27 +17,9 @@
 #include <QPushButton>
 
 using dashboardtest::field;
+using emailconfirmation::MarkOperation;
+using emailconfirmation::Page;
 using Row = AppointmentRowComponent;
-
-namespace {
-
-const QString Page = QStringLiteral("GetAppointmentForEmailConfirmation");
-const QString MarkOperation = QStringLiteral("UpdateAppointmentEmailConfirmationReviewStatus");
-
-// Stands in for the composer: hands back the appointment, sent or not.
-class ComposerStandIn : public toolkit::View {
-public:
-    explicit ComposerStandIn(bool sent)
-        : m_sent(sent) {}
-    QVariant returnObject() const override {
-        return QVariantMap{{"selectedFolder", data()}, {"isEdit", m_sent}};
-    }
-
-private:
-    bool m_sent;
-};
-
-} // namespace
 
 class TestApptConfirmByEmailMsg : public QObject {
     Q_OBJECT

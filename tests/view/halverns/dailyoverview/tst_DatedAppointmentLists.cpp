@@ -18,6 +18,8 @@
 #include <QPushButton>
 
 using dashboardtest::field;
+using dashboardtest::pageIn;
+using dashboardtest::settled;
 
 namespace {
 const QString NewClients = QStringLiteral("GetDailyAppointmentOnNewClient");
@@ -36,25 +38,6 @@ class TestDatedAppointmentLists : public QObject {
     DatedAppointmentList* active() {
         QCoreApplication::processEvents();
         return qobject_cast<DatedAppointmentList*>(t->app->navigator()->activeView());
-    }
-    bool pageIn(DatedAppointmentList* view, int rows) {
-        return QTest::qWaitFor(
-            [&] {
-                if (view->paging()->isLoading())
-                    return false;
-                if (view->paging()->rows()->length() == rows)
-                    return true;
-                view->list()->setVerticalScrollPosition(view->list()->maxScrollPosition());
-                return false;
-            },
-            10000);
-    }
-    bool settled(DatedAppointmentList* view, int rows) {
-        return QTest::qWaitFor(
-            [&] {
-                return !view->paging()->isLoading() && view->paging()->rows()->length() == rows;
-            },
-            10000);
     }
     DatedAppointmentList* openNewClients() {
         DatedAppointmentList* view = open("NewClientView");

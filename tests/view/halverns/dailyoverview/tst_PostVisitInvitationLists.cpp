@@ -16,20 +16,9 @@
 #include <QPushButton>
 
 using dashboardtest::field;
+using emailconfirmation::MarkOperation;
+using emailconfirmation::Page;
 using Row = AppointmentRowComponent;
-
-namespace {
-const QString Page = QStringLiteral("GetAppointmentForEmailConfirmation");
-const QString MarkOperation = QStringLiteral("UpdateAppointmentEmailConfirmationReviewStatus");
-
-// Stands in for the composer: hands back the appointment and that nothing was sent.
-class ComposerStandIn : public toolkit::View {
-public:
-    QVariant returnObject() const override {
-        return QVariantMap{{"selectedFolder", data()}, {"isEdit", false}};
-    }
-};
-} // namespace
 
 class TestPostVisitInvitationLists : public QObject {
     Q_OBJECT
