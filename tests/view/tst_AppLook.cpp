@@ -1,8 +1,6 @@
+#include "FreshAppRun.h"
 #include "Screenshot.h"
-#include "StandinFixture.h"
 #include "TelumaMobile.h"
-#include "TemporaryStoreFolder.h"
-#include "bussiness/ServiceLocator.h"
 #include "model/ConfigurationModel.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
@@ -24,51 +22,35 @@
 class TestAppLook : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TemporaryStoreFolder> m_stores;
-    std::unique_ptr<StandinFixture> m_standin;
-    std::unique_ptr<TelumaMobile> m_app;
+    std::unique_ptr<FreshAppRun> m_run;
 
-    void startApp() {
-        m_app = std::make_unique<TelumaMobile>();
-        m_app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
-    }
     void waitForSplashToGo() {
-        QTRY_VERIFY_WITH_TIMEOUT(!m_app->findChild<MultiDPISplashScreen*>(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_run->app->findChild<MultiDPISplashScreen*>(), 5000);
     }
-    toolkit::TabBar* tabBar() const { return qobject_cast<toolkit::TabBar*>(m_app->tabBar()); }
+    toolkit::TabBar* tabBar() const { return qobject_cast<toolkit::TabBar*>(m_run->app->tabBar()); }
 
 private slots:
     void init() {
-        m_stores = std::make_unique<TemporaryStoreFolder>();
-        ModelLocator::resetInstance();
-        ServiceLocator::clearInstance();
-        m_standin = std::make_unique<StandinFixture>();
-        ModelLocator::getInstance()->applyDeploymentSettings();
+        m_run = std::make_unique<FreshAppRun>();
+        QVERIFY(m_run->isRunning());
     }
-    void cleanup() {
-        m_app.reset();
-        m_standin.reset();
-        ServiceLocator::clearInstance();
-        ModelLocator::resetInstance();
-        m_stores.reset();
-    }
+    void cleanup() { m_run.reset(); }
 
     void theAppPutsOnItsSkinAtStart() {
         qApp->setStyleSheet({});
-        startApp();
+        m_run->start();
         QVERIFY(qApp->styleSheet().contains("#actionBar"));
         waitForSplashToGo();
-        m_app->setSelectedIndex(1); // a menu screen with its action bar
+        m_run->app->setSelectedIndex(1); // a menu screen with its action bar
         QCoreApplication::processEvents();
         // The menu and More icons are white: the bar under them must be dark.
         QWidget* bar = nullptr;
-        for (QWidget* candidate : m_app->findChildren<QWidget*>("actionBar"))
+        for (QWidget* candidate : m_run->app->findChildren<QWidget*>("actionBar"))
             bar = candidate->isVisible() ? candidate : bar;
         QVERIFY(bar);
         const QColor background = bar->grab().toImage().pixelColor(bar->width() / 2, 1);
         QVERIFY2(background.lightnessF() < 0.4, qPrintable(background.name()));
-        Screenshot::save(m_app.get(), "app_menu_screen");
+        Screenshot::save(m_run->app.get(), "app_menu_screen");
     }
 
     // Qt drops a whole style sheet it cannot parse, with only a warning: the app would be bare.
@@ -78,7 +60,7 @@ private slots:
         const QtMessageHandler previous = qInstallMessageHandler(
             [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
         qApp->setStyleSheet({});
-        startApp();
+        m_run->start();
         waitForSplashToGo();
         qInstallMessageHandler(previous);
         for (const QString& warning : std::as_const(warnings))
@@ -88,21 +70,21 @@ private slots:
     }
 
     void theSplashCoversTheStartThenGoes() {
-        startApp();
-        auto* splash = m_app->findChild<MultiDPISplashScreen*>();
+        m_run->start();
+        auto* splash = m_run->app->findChild<MultiDPISplashScreen*>();
         QVERIFY(splash);
         QVERIFY(splash->isVisible());
-        QCOMPARE(splash->geometry(), m_app->rect());
+        QCOMPARE(splash->geometry(), m_run->app->rect());
         Screenshot::save(splash, "app_start_splash");
         waitForSplashToGo();
     }
 
     // Any menu entry can become a tab: each label shows whole, with its icon, at 360 pixels.
     void everyMenuLabelFitsItsTabAt360Pixels() {
-        startApp();
-        m_app->setSelectedIndex(1); // the login screen hides the tabs
+        m_run->start();
+        m_run->app->setSelectedIndex(1); // the login screen hides the tabs
         QCoreApplication::processEvents();
-        QCOMPARE(m_app->width(), 360);
+        QCOMPARE(m_run->app->width(), 360);
         toolkit::TabBar* bar = tabBar();
         QVERIFY(bar);
         QCOMPARE(bar->count(), 4);
@@ -127,17 +109,17 @@ private slots:
     }
 
     void buttonsAndRowsAreBigEnoughToTouch() {
-        startApp();
+        m_run->start();
         waitForSplashToGo();
         const int least = toolkit::Density::scaled(48);
         int checked = 0;
         for (int tab : {0, 1, 2}) { // the login screen, then menu screens
-            m_app->setSelectedIndex(tab);
+            m_run->app->setSelectedIndex(tab);
             QCoreApplication::processEvents();
             QList<QWidget*> targets;
-            for (QAbstractButton* button : m_app->findChildren<QAbstractButton*>())
+            for (QAbstractButton* button : m_run->app->findChildren<QAbstractButton*>())
                 targets << button;
-            for (toolkit::ItemRenderer* row : m_app->findChildren<toolkit::ItemRenderer*>())
+            for (toolkit::ItemRenderer* row : m_run->app->findChildren<toolkit::ItemRenderer*>())
                 targets << row;
             for (QWidget* target : targets) {
                 if (!target->isVisible())
@@ -153,14 +135,14 @@ private slots:
 
     // Rows that measure themselves lower than a finger still get the skin's height.
     void rowsInTheAppAreBigEnoughToTouch() {
-        startApp();
+        m_run->start();
         waitForSplashToGo();
         struct LowRow : toolkit::LabelItemRenderer {
             int measuredHeight(int) const override { return 20; }
         };
         toolkit::ArrayCollection rows(QVariantList{"Dr. Adams", "Dr. Brown"});
         for (bool low : {false, true}) {
-            toolkit::ListView list(m_app.get());
+            toolkit::ListView list(m_run->app.get());
             if (low)
                 list.setItemRenderer<LowRow>();
             else

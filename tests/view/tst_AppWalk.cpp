@@ -2,20 +2,12 @@
 // theDemoMemberWalksTheReports theDemoMemberWalksARecordAndMoreThenSignsOut
 // theWalkFollowsAHospitalSwitch
 #include "ChartTaps.h"
-#include "MemoryKeychain.h"
+#include "FreshAppRun.h"
 #include "Screenshot.h"
-#include "StandinFixture.h"
-#include "TelumaMobile.h"
-#include "TemporaryStoreFolder.h"
-#include "bussiness/ServiceLocator.h"
 #include "helper/alert/Alert.h"
-#include "helper/wrapper/UserPermissionWrapper.h"
 #include "model/ModelLocator.h"
 #include "model/VetPortabilityHospital.h"
 #include "platform/amf/Record.h"
-#include "platform/net/NetworkAccess.h"
-#include "platform/remoting/AmfChannel.h"
-#include "strandkit/task/cache/GlobalTaskCache.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ItemRenderer.h"
 #include "toolkit/ListView.h"
@@ -48,9 +40,7 @@
 class TestAppWalk : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TemporaryStoreFolder> m_stores;
-    std::unique_ptr<StandinFixture> m_standin;
-    std::unique_ptr<TelumaMobile> m_app;
+    std::unique_ptr<FreshAppRun> m_run;
     int m_step = 0;
     QStringList m_failures;
     // The record the shown rows must belong to, while the walk is inside one.
@@ -60,16 +50,16 @@ class TestAppWalk : public QObject {
     int m_badge = 0;
 
     ModelLocator* model() { return ModelLocator::getInstance(); }
-    toolkit::ViewNavigator* navigator() { return m_app->activeNavigator(); }
+    toolkit::ViewNavigator* navigator() { return m_run->app->activeNavigator(); }
     toolkit::View* activeView() { return navigator() ? navigator()->activeView() : nullptr; }
 
     // Until the stand-in has heard nothing new for a while: what the step asked for has come.
     void settle() {
         (void)QTest::qWaitFor(
             [this] {
-                const qsizetype before = m_standin->server().requests().size();
+                const qsizetype before = m_run->server().requests().size();
                 QTest::qWait(300);
-                return m_standin->server().requests().size() == before;
+                return m_run->server().requests().size() == before;
             },
             20000);
         QTest::qWait(350); // the navigator's slide
@@ -106,8 +96,8 @@ class TestAppWalk : public QObject {
                                 .arg(QTest::currentTestFunction())
                                 .arg(m_step, 2, 10, QLatin1Char('0')) +
                             QLatin1Char('_') + name;
-        Screenshot::save(m_app.get(), tag);
-        QStringList texts = shownTexts(m_app.get());
+        Screenshot::save(m_run->app.get(), tag);
+        QStringList texts = shownTexts(m_run->app.get());
         if (Alert::alert && Alert::alert->isOpen()) {
             texts.prepend(
                 QStringLiteral("ALERT %1: %2").arg(Alert::alert->title(), Alert::alert->text()));
@@ -140,14 +130,7 @@ class TestAppWalk : public QObject {
                               {QStringLiteral("AnimalId"), QStringLiteral("PetClinicId"),
                                QStringLiteral("PatientId")},
                               m_animalId);
-        closeAlerts();
-    }
-
-    static void closeAlerts() {
-        for (int i = 0; i < 10 && Alert::alert && Alert::alert->isOpen(); ++i) {
-            Alert::alert->close();
-            QCoreApplication::processEvents();
-        }
+        FreshAppRun::closeAlerts();
     }
 
     // Every row of a visible list that names its hospital names the one in use.
@@ -158,7 +141,7 @@ class TestAppWalk : public QObject {
         if (title == QLatin1String("Watchlist") || title == QLatin1String("Recently Viewed"))
             return;
         const QVariant inUse = model()->HOSPITAL_KEY();
-        for (toolkit::ListView* list : m_app->findChildren<toolkit::ListView*>()) {
+        for (toolkit::ListView* list : m_run->app->findChildren<toolkit::ListView*>()) {
             if (!list->isVisible() || !list->dataProvider())
                 continue;
             for (const QVariant& value : list->dataProvider()->toList()) {
@@ -230,8 +213,8 @@ class TestAppWalk : public QObject {
 
     void back() {
         QPointer<toolkit::View> leaving = activeView();
-        closeAlerts();
-        m_app->backKey();
+        FreshAppRun::closeAlerts();
+        m_run->app->backKey();
         (void)QTest::qWaitFor([&] { return activeView() != leaving.data(); }, 3000);
         QTest::qWait(350);
     }
@@ -241,29 +224,16 @@ class TestAppWalk : public QObject {
         QVERIFY(view);
         navigator()->showViewMenu();
         QTRY_VERIFY(navigator()->isViewMenuOpen());
-        auto* menu = m_app->findChild<toolkit::ViewMenu*>(QStringLiteral("viewMenu"));
+        auto* menu = m_run->app->findChild<toolkit::ViewMenu*>(QStringLiteral("viewMenu"));
         QVERIFY(menu);
         auto* button = menu->findChild<QPushButton*>(QString::fromLatin1(item));
         QVERIFY2(button, item);
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    HospitalListConfiguration* waitForHospitalPopUp() {
-        HospitalListConfiguration* popUp = nullptr;
-        (void)QTest::qWaitFor(
-            [&popUp] {
-                for (toolkit::PopUp* open : toolkit::PopUpManager::openPopUps())
-                    if ((popUp = qobject_cast<HospitalListConfiguration*>(open)))
-                        return true;
-                return false;
-            },
-            15000);
-        return popUp;
-    }
-
     // Chooses the hospital of this name in the pop-up and returns its id.
     double chooseHospital(const QString& hospitalName) {
-        HospitalListConfiguration* popUp = waitForHospitalPopUp();
+        HospitalListConfiguration* popUp = FreshAppRun::waitForHospitalPopUp();
         if (!popUp)
             return 0;
         const QList<VetPortabilityHospital*> hospitals = model()->ALL_HOSPITAL();
@@ -279,7 +249,7 @@ class TestAppWalk : public QObject {
     }
 
     void signIn(const QString& user, const QString& password) {
-        auto* login = qobject_cast<LoginView*>(m_app->nav1->activeView());
+        auto* login = qobject_cast<LoginView*>(m_run->app->nav1->activeView());
         QVERIFY(login);
         QTRY_COMPARE(login->currentState(), QStringLiteral("default"));
         step(QStringLiteral("login"));
@@ -289,15 +259,6 @@ class TestAppWalk : public QObject {
                           Qt::LeftButton);
     }
 
-    bool landedOnMenu() {
-        return QTest::qWaitFor(
-            [this] {
-                return m_app->nav1->activeView() &&
-                       !qobject_cast<LoginView*>(m_app->nav1->activeView());
-            },
-            20000);
-    }
-
     QString hospitalName() {
         return Record::from(model()->HOSPITAL()).value(QStringLiteral("HospitalName")).toString();
     }
@@ -305,17 +266,17 @@ class TestAppWalk : public QObject {
     // Back to `length` views on tab `tab`, whatever a row opened on the way. The navigator
     // drops the views below the top one, so a screen is known by its place.
     void returnTo(int tab, int length) {
-        closeAlerts();
+        FreshAppRun::closeAlerts();
         for (toolkit::PopUp* open : toolkit::PopUpManager::openPopUps())
             open->close();
-        if (m_app->selectedIndex() != tab) {
+        if (m_run->app->selectedIndex() != tab) {
             // A record link may have opened on another tab: leave that tab as it was.
-            toolkit::ViewNavigator* other = m_app->activeNavigator();
+            toolkit::ViewNavigator* other = m_run->app->activeNavigator();
             while (other && other->length() > 1)
                 other->popView();
-            m_app->setSelectedIndex(tab);
+            m_run->app->setSelectedIndex(tab);
         }
-        toolkit::ViewNavigator* nav = m_app->navigatorAt(tab);
+        toolkit::ViewNavigator* nav = m_run->app->navigatorAt(tab);
         while (nav->length() > length)
             nav->popView();
         QTest::qWait(350);
@@ -327,7 +288,7 @@ class TestAppWalk : public QObject {
         toolkit::ListView* list = visibleList();
         if (!list || !list->dataProvider())
             return;
-        const int tab = m_app->selectedIndex();
+        const int tab = m_run->app->selectedIndex();
         const int length = navigator()->length();
         const QString title = activeView()->title();
         const int rows = std::min<int>(list->dataProvider()->length(), most);
@@ -345,7 +306,8 @@ class TestAppWalk : public QObject {
             tapRow(now, i);
             settle();
             m_badge = badge.toInt();
-            const bool moved = m_app->selectedIndex() != tab || navigator()->length() != length;
+            const bool moved =
+                m_run->app->selectedIndex() != tab || navigator()->length() != length;
             const bool popUp = !toolkit::PopUpManager::openPopUps().isEmpty();
             if (!moved && !popUp)
                 continue;
@@ -356,7 +318,7 @@ class TestAppWalk : public QObject {
             QVERIFY2(activeView() && activeView()->title() == title,
                      qPrintable(QStringLiteral("%1 %2: back on tab %3 at %4, not %5")
                                     .arg(prefix, label)
-                                    .arg(m_app->selectedIndex())
+                                    .arg(m_run->app->selectedIndex())
                                     .arg(activeView() ? activeView()->title() : QString(), title)));
         }
     }
@@ -419,7 +381,7 @@ class TestAppWalk : public QObject {
     void signInAsTheDemoMember() {
         signIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
         const double chosen = chooseHospital(QStringLiteral("Riverside Animal Hospital"));
-        QVERIFY(landedOnMenu());
+        QVERIFY(m_run->landedOnMenu());
         QCOMPARE(model()->HOSPITAL_KEY(), chosen);
         QCOMPARE(hospitalName(), QStringLiteral("Riverside Animal Hospital"));
     }
@@ -430,46 +392,27 @@ class TestAppWalk : public QObject {
 
 private slots:
     void init() {
-        m_stores = std::make_unique<TemporaryStoreFolder>();
-        MemoryKeychain::entries().clear();
-        MemoryKeychain::install();
-        NetworkAccess::clearCookies();
-        strandkit::GlobalTaskCache::clearAll();
-        UserPermissionWrapper::clearPermissions();
-        ModelLocator::resetInstance();
-        ServiceLocator::clearInstance();
-        AmfChannel::resetAll();
-        m_standin = std::make_unique<StandinFixture>();
-        QVERIFY(m_standin->isRunning());
-        ModelLocator::getInstance()->applyDeploymentSettings();
-        m_app = std::make_unique<TelumaMobile>();
-        m_app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
+        m_run = std::make_unique<FreshAppRun>();
+        QVERIFY(m_run->isRunning());
+        m_run->start();
         m_step = 0;
         m_failures.clear();
         m_clientId = {};
         m_animalId = {};
     }
-    void cleanup() {
-        closeAlerts();
-        m_app.reset();
-        m_standin.reset();
-        ServiceLocator::clearInstance();
-        ModelLocator::resetInstance();
-        m_stores.reset();
-    }
+    void cleanup() { m_run.reset(); }
 
     void theDemoMemberWalksTheDashboardAndSchedule() {
         signInAsTheDemoMember();
         if (QTest::currentTestFailed())
             return;
         // Dashboard: every list and the first record of each.
-        m_app->setSelectedIndex(0);
+        m_run->app->setSelectedIndex(0);
         step(QStringLiteral("dashboard"));
         visitEveryRow(QStringLiteral("dashboard"), 2);
 
         // Schedule and one appointment.
-        m_app->setSelectedIndex(2);
+        m_run->app->setSelectedIndex(2);
         step(QStringLiteral("schedule"));
         visitEveryRow(QStringLiteral("schedule"), 1, 2);
         expectNoContradiction();
@@ -480,7 +423,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         // Site administration and its lists.
-        m_app->setSelectedIndex(3);
+        m_run->app->setSelectedIndex(3);
         step(QStringLiteral("halverns"));
         visitEveryRow(QStringLiteral("halverns"), 3, 12, 12);
         expectNoContradiction();
@@ -491,7 +434,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         // Every report and its chart.
-        m_app->setSelectedIndex(3);
+        m_run->app->setSelectedIndex(3);
         step(QStringLiteral("halverns"));
         tapRow(visibleList(), rowLabels(visibleList()).indexOf(QStringLiteral("Reports")));
         settle();
@@ -524,7 +467,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         // Search, a client and each of its sections, a patient and each of its sections.
-        m_app->setSelectedIndex(1);
+        m_run->app->setSelectedIndex(1);
         step(QStringLiteral("search"));
         search(QStringLiteral("Berg"));
         step(QStringLiteral("search_results"));
@@ -555,10 +498,10 @@ private slots:
         returnTo(1, 1);
 
         // The screens of More, About and the sign-out.
-        m_app->setSelectedIndex(0);
+        m_run->app->setSelectedIndex(0);
         QTest::qWait(350);
         QAbstractButton* more = nullptr;
-        for (auto* button : m_app->findChildren<QAbstractButton*>(QStringLiteral("btnMore")))
+        for (auto* button : m_run->app->findChildren<QAbstractButton*>(QStringLiteral("btnMore")))
             more = button->isVisible() ? button : more;
         QVERIFY(more);
         QTest::mouseClick(more, Qt::LeftButton);
@@ -578,7 +521,7 @@ private slots:
         QTRY_VERIFY(Alert::alert && Alert::alert->isOpen());
         QTest::mouseClick(Alert::alert->findChild<QPushButton*>(QStringLiteral("YES")),
                           Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LoginView*>(m_app->nav1->activeView()), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LoginView*>(m_run->app->nav1->activeView()), 15000);
         step(QStringLiteral("signed_out"));
         expectNoContradiction();
     }
@@ -586,7 +529,7 @@ private slots:
     void theWalkFollowsAHospitalSwitch() {
         signIn(QStringLiteral("multi"), QStringLiteral("multi1234"));
         chooseHospital(QStringLiteral("Riverside Animal Hospital"));
-        QVERIFY(landedOnMenu());
+        QVERIFY(m_run->landedOnMenu());
         step(QStringLiteral("dashboard"));
         checkAbout(QStringLiteral("about"));
 
@@ -600,7 +543,7 @@ private slots:
         checkAbout(QStringLiteral("switched_about"));
         visitEveryRow(QStringLiteral("dashboard"), 1);
 
-        m_app->setSelectedIndex(1);
+        m_run->app->setSelectedIndex(1);
         step(QStringLiteral("search"));
         auto* form = activeView()->findChild<QWidget*>(QStringLiteral("cbHospital"));
         QVERIFY(form);
@@ -611,10 +554,10 @@ private slots:
         step(QStringLiteral("search_results"));
         checkOwnersPhones();
 
-        m_app->setSelectedIndex(2);
+        m_run->app->setSelectedIndex(2);
         step(QStringLiteral("schedule"));
         visitEveryRow(QStringLiteral("schedule"), 1, 2);
-        m_app->setSelectedIndex(3);
+        m_run->app->setSelectedIndex(3);
         step(QStringLiteral("halverns"));
         visitEveryRow(QStringLiteral("halverns"), 2);
         expectNoContradiction();

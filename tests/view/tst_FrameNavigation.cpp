@@ -1,8 +1,6 @@
+#include "FreshAppRun.h"
 #include "Screenshot.h"
-#include "StandinFixture.h"
 #include "TelumaMobile.h"
-#include "TemporaryStoreFolder.h"
-#include "bussiness/ServiceLocator.h"
 #include "helper/alert/Alert.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
@@ -12,7 +10,6 @@
 #include "toolkit/Skin.h" // ToggleSwitch.h needs it first
 #include "toolkit/ToggleSwitch.h"
 #include "toolkit/ViewNavigator.h"
-#include "view/ScreenCatalog.h"
 #include "view/more/More.h"
 #include "view/more/MoreClassRenderer.h"
 #include "view/more/MoreItemRenderer.h"
@@ -56,31 +53,16 @@ class TestFrameNavigation : public QObject {
 
 private slots:
     void init() {
-        m_stores = std::make_unique<TemporaryStoreFolder>();
-        ModelLocator::resetInstance();
-        ServiceLocator::clearInstance();
-        m_standin = std::make_unique<StandinFixture>();
-        QVERIFY(m_standin->isRunning());
-        ModelLocator::getInstance()->applyDeploymentSettings();
+        m_run = std::make_unique<FreshAppRun>();
+        QVERIFY(m_run->isRunning());
         ModelLocator::getInstance()->USER_DATA()->setUsername("jdoe");
-        m_app = std::make_unique<TelumaMobile>();
-        ScreenCatalog::registerAll();
-        m_app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
+        m_run->start();
     }
-    void cleanup() {
-        while (Alert::alert && Alert::alert->isOpen())
-            Alert::alert->close();
-        m_app.reset();
-        m_standin.reset();
-        ServiceLocator::clearInstance();
-        ModelLocator::resetInstance();
-        m_stores.reset();
-    }
+    void cleanup() { m_run.reset(); }
 
     void theMoreListHoldsTheEntriesAfterTheFourTabs() {
-        m_app->setSelectedIndex(1);
-        auto* more = qobject_cast<More*>(m_app->nav2->pushView("More"));
+        m_run->app->setSelectedIndex(1);
+        auto* more = qobject_cast<More*>(m_run->app->nav2->pushView("More"));
         QVERIFY(more);
         QStringList labels;
         for (const QVariant& row : more->rows()->toList())
@@ -90,39 +72,39 @@ private slots:
     }
 
     void comingBackToAMarkedTabShowsItsFirstScreen() {
-        m_app->setSelectedIndex(1);
-        const int depth = m_app->nav2->length();
-        auto* more = qobject_cast<More*>(m_app->nav2->pushView("More"));
+        m_run->app->setSelectedIndex(1);
+        const int depth = m_run->app->nav2->length();
+        auto* more = qobject_cast<More*>(m_run->app->nav2->pushView("More"));
         tapRow(more->list(), indexOf(more->rows(), "Calculators"));
-        QCOMPARE(m_app->nav2->activeView()->title(), "Calculators");
+        QCOMPARE(m_run->app->nav2->activeView()->title(), "Calculators");
         QCOMPARE(ModelLocator::getInstance()->navIsMoreContent().value("nav1"), QVariant(true));
 
         // Moving from the first tab to a third one leaves the second tab's mark alone.
-        m_app->setSelectedIndex(0);
-        m_app->setSelectedIndex(2);
+        m_run->app->setSelectedIndex(0);
+        m_run->app->setSelectedIndex(2);
         QCOMPARE(ModelLocator::getInstance()->navIsMoreContent().value("nav1"), QVariant(true));
-        QCOMPARE(m_app->nav2->activeView()->title(), "Calculators");
+        QCOMPARE(m_run->app->nav2->activeView()->title(), "Calculators");
 
-        m_app->setSelectedIndex(1);
-        QCOMPARE(m_app->nav2->length(), depth);
+        m_run->app->setSelectedIndex(1);
+        QCOMPARE(m_run->app->nav2->length(), depth);
         QCOMPARE(ModelLocator::getInstance()->navIsMoreContent().value("nav1"), QVariant(false));
     }
 
     void aMoreScreenWithoutAChoiceSurvivesATabChange() {
-        m_app->setSelectedIndex(1);
-        const int depth = m_app->nav2->length();
-        m_app->nav2->pushView("More");
-        m_app->setSelectedIndex(2);
-        m_app->setSelectedIndex(1);
-        QCOMPARE(m_app->nav2->length(), depth + 1);
-        QVERIFY(qobject_cast<More*>(m_app->nav2->activeView()));
+        m_run->app->setSelectedIndex(1);
+        const int depth = m_run->app->nav2->length();
+        m_run->app->nav2->pushView("More");
+        m_run->app->setSelectedIndex(2);
+        m_run->app->setSelectedIndex(1);
+        QCOMPARE(m_run->app->nav2->length(), depth + 1);
+        QVERIFY(qobject_cast<More*>(m_run->app->nav2->activeView()));
     }
 
     void savedMenuBecomesTheTabs() {
-        m_app->setSelectedIndex(1);
-        auto* more = qobject_cast<More*>(m_app->nav2->pushView("More"));
+        m_run->app->setSelectedIndex(1);
+        auto* more = qobject_cast<More*>(m_run->app->nav2->pushView("More"));
         tapRow(more->list(), indexOf(more->rows(), "Setting"));
-        auto* settings = qobject_cast<MenuSettingView*>(m_app->nav2->activeView());
+        auto* settings = qobject_cast<MenuSettingView*>(m_run->app->nav2->activeView());
         QVERIFY(settings);
         // Drag "Tasks" to the top and switch "Search" off.
         toolkit::ListView* list = settings->list();
@@ -148,19 +130,18 @@ private slots:
         QVERIFY(Alert::alert);
         QTest::mouseClick(Alert::alert->findChild<QPushButton*>("OK"), Qt::LeftButton);
         QCoreApplication::processEvents();
-        QCOMPARE(tabLabels(*m_app), QStringList({"Tasks", "Dashboard", "Schedule", "Halverns"}));
+        QCOMPARE(tabLabels(*m_run->app),
+                 QStringList({"Tasks", "Dashboard", "Schedule", "Halverns"}));
         QStringList more_;
         for (const QVariant& row : ModelLocator::getInstance()->moreMenu())
             more_ << Record::from(row).value("label").toString();
         QCOMPARE(more_, QStringList({"VeDuzov", "Notes", "Calculators", "Appt Tools",
                                      "Online Activity", "Setting"}));
-        Screenshot::save(m_app.get(), "FrameNavigation_savedMenu");
+        Screenshot::save(m_run->app.get(), "FrameNavigation_savedMenu");
     }
 
 private:
-    std::unique_ptr<TemporaryStoreFolder> m_stores;
-    std::unique_ptr<StandinFixture> m_standin;
-    std::unique_ptr<TelumaMobile> m_app;
+    std::unique_ptr<FreshAppRun> m_run;
 };
 
 QTEST_MAIN(TestFrameNavigation)

@@ -5,13 +5,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "../FreshAppRun.h"
 #include "MemoryKeychain.h"
 #include "Screenshot.h"
-#include "StandinFixture.h"
 #include "StandinPaths.h"
 #include "TelumaMobile.h"
-#include "TemporaryStoreFolder.h"
-#include "bussiness/ServiceLocator.h"
 #include "helper/EncryptionUtil.h"
 #include "helper/alert/Alert.h"
 #include "helper/wrapper/UserPermissionWrapper.h"
@@ -21,9 +19,6 @@
 #include "model/UserDataVo.h"
 #include "model/VetPortabilityHospital.h"
 #include "platform/config/DeploymentSettings.h"
-#include "platform/net/NetworkAccess.h"
-#include "platform/remoting/AmfChannel.h"
-#include "strandkit/task/cache/GlobalTaskCache.h"
 #include "strandkit/utils/SimpleConfigration.h"
 #include "toolkit/ListView.h"
 #include "toolkit/PopUpManager.h"
@@ -34,31 +29,14 @@
 // The sign-in road driven through the real widgets against the stand-in.
 class TestSignIn : public QObject {
     Q_OBJECT
-    std::unique_ptr<TemporaryStoreFolder> stores;
-    std::unique_ptr<StandinFixture> fixture;
-    std::unique_ptr<TelumaMobile> app;
+    std::unique_ptr<FreshAppRun> run;
 
     ModelLocator* model() { return ModelLocator::getInstance(); }
 
-    void startApp() {
-        app = std::make_unique<TelumaMobile>();
-        app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(app.get()));
-    }
-
-    void restartApp() {
-        app.reset();
-        // A new run: the session model is made anew and restores the stores.
-        ModelLocator::resetInstance();
-        ServiceLocator::clearInstance();
-        ModelLocator::getInstance()->applyDeploymentSettings();
-        startApp();
-    }
-
-    LoginView* loginView() { return qobject_cast<LoginView*>(app->nav1->activeView()); }
+    LoginView* loginView() { return run->loginView(); }
 
     template <typename T> T* find(const char* name) {
-        return app->findChild<T*>(QString::fromLatin1(name));
+        return run->app->findChild<T*>(QString::fromLatin1(name));
     }
 
     Alert* waitForAlert() {
@@ -76,19 +54,6 @@ class TestSignIn : public QObject {
         auto* pressed = alert->findChild<QPushButton*>(QString::fromLatin1(button));
         QVERIFY(pressed);
         QTest::mouseClick(pressed, Qt::LeftButton);
-    }
-
-    HospitalListConfiguration* waitForHospitalPopUp() {
-        HospitalListConfiguration* popUp = nullptr;
-        (void)QTest::qWaitFor(
-            [&popUp] {
-                for (toolkit::PopUp* open : toolkit::PopUpManager::openPopUps())
-                    if ((popUp = qobject_cast<HospitalListConfiguration*>(open)))
-                        return true;
-                return false;
-            },
-            15000);
-        return popUp;
     }
 
     void typeCredentials(const QString& user, const QString& password, bool remember = false) {
@@ -113,55 +78,38 @@ class TestSignIn : public QObject {
     }
 
     void confirmHospital(int row = -1, bool remember = false) {
-        HospitalListConfiguration* popUp = waitForHospitalPopUp();
+        HospitalListConfiguration* popUp = FreshAppRun::waitForHospitalPopUp();
         QVERIFY(popUp);
-        Screenshot::save(app.get(), QStringLiteral("hospital-popup"));
+        Screenshot::save(run->app.get(), QStringLiteral("hospital-popup"));
         if (row >= 0)
             tapRow(popUp->list(), row);
         popUp->findChild<QCheckBox*>(QStringLiteral("remember"))->setChecked(remember);
         QTest::mouseClick(popUp->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
     }
 
-    bool landedOnMenu() {
-        return QTest::qWaitFor([this] { return app->nav1->activeView() && !loginView(); }, 20000);
-    }
+    bool landedOnMenu() { return run->landedOnMenu(); }
 
 private Q_SLOTS:
     void init() {
-        stores = std::make_unique<TemporaryStoreFolder>();
-        MemoryKeychain::entries().clear();
-        MemoryKeychain::install();
-        NetworkAccess::clearCookies();
-        NetworkAccess::setRequestTimeoutMs(0);
-        strandkit::GlobalTaskCache::clearAll();
-        UserPermissionWrapper::clearPermissions();
-        ModelLocator::resetInstance();
-        ServiceLocator::clearInstance();
-        AmfChannel::resetAll();
-        fixture = std::make_unique<StandinFixture>();
-        QVERIFY(fixture->isRunning());
-        startApp();
+        run = std::make_unique<FreshAppRun>();
+        QVERIFY(run->isRunning());
+        run->start();
     }
 
-    void cleanup() {
-        while (Alert::alert && Alert::alert->isOpen())
-            Alert::alert->close();
-        app.reset();
-        fixture.reset();
-        stores.reset();
-    }
+    void cleanup() { run.reset(); }
 
     void firstStartBuildsTheDefaultTabs() {
         QCOMPARE(model()->CONFIGURATION()->configVersion(), TelumaMobile::CurrentConfigVersion);
         QStringList labels;
-        for (toolkit::ViewNavigator* navigator : {app->nav1, app->nav2, app->nav3, app->nav4})
+        for (toolkit::ViewNavigator* navigator :
+             {run->app->nav1, run->app->nav2, run->app->nav3, run->app->nav4})
             labels.append(navigator->label());
         QCOMPARE(labels, (QStringList{"Dashboard", "Search", "Schedule", "Halverns"}));
         QCOMPARE(model()->moreMenu().size(), 7);
         QVERIFY(model()->searchFromMenu());
         QVERIFY(loginView());
         QTRY_COMPARE(loginView()->currentState(), QStringLiteral("default"));
-        Screenshot::save(app.get(), QStringLiteral("login-view"));
+        Screenshot::save(run->app.get(), QStringLiteral("login-view"));
     }
 
     void blankFieldsAreRefusedInOrder_data() {
@@ -183,12 +131,12 @@ private Q_SLOTS:
         Alert* alert = waitForAlert();
         QVERIFY(alert);
         QCOMPARE(alert->text(), message);
-        QVERIFY(fixture->server().requestsTo(QStringLiteral("/members/login/*")).isEmpty());
+        QVERIFY(run->server().requestsTo(QStringLiteral("/members/login/*")).isEmpty());
     }
 
     void memberPicksOneOfSeveralHospitals() {
         typeCredentials(QStringLiteral("multi"), QStringLiteral("multi1234"));
-        HospitalListConfiguration* popUp = waitForHospitalPopUp();
+        HospitalListConfiguration* popUp = FreshAppRun::waitForHospitalPopUp();
         QVERIFY(popUp);
         // Sorted by name, trimmed.
         QStringList names;
@@ -201,9 +149,9 @@ private Q_SLOTS:
         QCOMPARE(model()->HOSPITAL_KEY(), model()->ALL_HOSPITAL().at(1)->HospitalId());
         QVERIFY(UserPermissionWrapper::getSinglePermission(QStringLiteral("zrpa.Teluma_Mobile")));
         QVERIFY(Record::isRecord(model()->HOSPITAL()));
-        QCOMPARE(app->nav1->activeView()->title(), QStringLiteral("Dashboard"));
-        QVERIFY(app->isTabBarShown());
-        Screenshot::save(app.get(), QStringLiteral("first-tab"));
+        QCOMPARE(run->app->nav1->activeView()->title(), QStringLiteral("Dashboard"));
+        QVERIFY(run->app->isTabBarShown());
+        Screenshot::save(run->app.get(), QStringLiteral("first-tab"));
 
         UserConfigurationModel* settings =
             model()->CONFIGURATION()->userConfiguration(model()->USER_DATA()->Username());
@@ -248,7 +196,7 @@ private Q_SLOTS:
         QFETCH(bool, serverDown);
         QFETCH(QString, message);
         if (serverDown)
-            fixture->server().injectFault(QStringLiteral("*"), StandinFault::httpStatus(503));
+            run->server().injectFault(QStringLiteral("*"), StandinFault::httpStatus(503));
         typeCredentials(QStringLiteral("demo"), password);
         Alert* alert = waitForAlert();
         QVERIFY(alert);
@@ -274,7 +222,7 @@ private Q_SLOTS:
     }
     void failedHospitalLoadOffersReload() {
         QFETCH(QString, failingPath);
-        fixture->server().injectFault(failingPath, StandinFault::httpStatus(500));
+        run->server().injectFault(failingPath, StandinFault::httpStatus(500));
         typeCredentials(QStringLiteral("demo"), QStringLiteral("demo1234"));
         confirmHospital();
         Alert* alert = waitForAlert();
@@ -287,7 +235,7 @@ private Q_SLOTS:
         answerAlert(alert, "OK");
         LoginView* view = loginView();
         QVERIFY(view->isRequireReload());
-        fixture->server().clearFaults();
+        run->server().clearFaults();
         QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("btnReload")),
                           Qt::LeftButton);
         QVERIFY(landedOnMenu());
@@ -306,7 +254,7 @@ private Q_SLOTS:
                  QStringLiteral("multi1234"));
         const double chosen = model()->HOSPITAL_KEY();
 
-        restartApp();
+        run->restart();
         // No form, no pop-up: straight to the remembered hospital.
         QVERIFY(landedOnMenu());
         QCOMPARE(model()->HOSPITAL_KEY(), chosen);
@@ -318,9 +266,9 @@ private Q_SLOTS:
         typeCredentials(QStringLiteral("demo"), QStringLiteral("demo1234"), true);
         confirmHospital();
         QVERIFY(landedOnMenu());
-        fixture->server().injectFault(QStringLiteral("*"), StandinFault::delay(2500));
+        run->server().injectFault(QStringLiteral("*"), StandinFault::delay(2500));
 
-        restartApp();
+        run->restart();
         LoginView* view = loginView();
         QVERIFY(view);
         QCOMPARE(view->currentState(), QStringLiteral("startup"));
@@ -329,7 +277,7 @@ private Q_SLOTS:
         auto* cancel = view->findChild<QPushButton*>(QStringLiteral("btnCancel"));
         QVERIFY(cancel);
         QTRY_VERIFY(cancel->isVisible());
-        Screenshot::save(app.get(), QStringLiteral("login-connecting"));
+        Screenshot::save(run->app.get(), QStringLiteral("login-connecting"));
         QTest::mouseClick(cancel, Qt::LeftButton);
         QCOMPARE(view->currentState(), QStringLiteral("default"));
         QVERIFY(!cancel->isVisible());
@@ -354,7 +302,7 @@ private Q_SLOTS:
         QVERIFY(configuration->lastPasswordEncrypted().isEmpty());
         QVERIFY(!configuration->isRememberLogin());
 
-        restartApp();
+        run->restart();
         // The next start shows the form with the name filled in.
         QTRY_COMPARE(loginView()->currentState(), QStringLiteral("default"));
         QCOMPARE(find<QLineEdit>("txtEmail")->text(), QStringLiteral("demo"));
@@ -362,7 +310,7 @@ private Q_SLOTS:
     }
 
     void passwordKeptByAnOlderVersionMovesToTheKeychain() {
-        app.reset();
+        run->app.reset();
         ConfigurationModel stored;
         stored.setconfigVersion(84);
         stored.setlastUsername(QStringLiteral("multi"));
@@ -375,7 +323,7 @@ private Q_SLOTS:
         stored.setUserConfiguration(QStringLiteral("Multi"), settings);
         strandkit::SimpleConfigration::saveConfiguration(&stored);
 
-        restartApp();
+        run->restart();
         QVERIFY(landedOnMenu());
         QTRY_VERIFY(model()->CONFIGURATION()->isRememberLogin());
         QVERIFY(model()->CONFIGURATION()->lastPasswordEncrypted().isEmpty());
@@ -386,17 +334,17 @@ private Q_SLOTS:
         strandkit::SimpleConfigration::loadConfiguration(&reread);
         QVERIFY(reread.lastPasswordEncrypted().isEmpty());
 
-        restartApp();
+        run->restart();
         QVERIFY(landedOnMenu());
     }
 
     void superUserGetsTheFullHospitalList() {
         typeCredentials(QStringLiteral("super"), QStringLiteral("super1234"));
-        HospitalListConfiguration* popUp = waitForHospitalPopUp();
+        HospitalListConfiguration* popUp = FreshAppRun::waitForHospitalPopUp();
         QVERIFY(popUp);
         QVERIFY(model()->USER_DATA()->isSuperUser());
         QCOMPARE(model()->ALL_HOSPITAL().size(), 4);
-        QVERIFY(!fixture->server()
+        QVERIFY(!run->server()
                      .requestsTo(QStringLiteral("/telumapractice/hospitalList.xml"))
                      .isEmpty());
         confirmHospital();
@@ -409,8 +357,9 @@ private Q_SLOTS:
         QVERIFY(landedOnMenu());
         QVERIFY(model()->USER_DATA()->isnonHospital());
         QCOMPARE(model()->HOSPITAL_KEY(), 54.0);
-        QVERIFY(toolkit::PopUpManager::openPopUps().isEmpty() || !waitForHospitalPopUp());
-        QCOMPARE(app->nav1->activeView()->title(), QStringLiteral("Dashboard"));
+        QVERIFY(toolkit::PopUpManager::openPopUps().isEmpty() ||
+                !FreshAppRun::waitForHospitalPopUp());
+        QCOMPARE(run->app->nav1->activeView()->title(), QStringLiteral("Dashboard"));
     }
 
     void signInWaitsOneRoundTripPerDependentStep() {
@@ -420,12 +369,12 @@ private Q_SLOTS:
         model()->CONFIGURATION()->setUserConfiguration(QStringLiteral("Multi"), settings);
         // Every answer comes late, as over a network (late enough for a slow, instrumented
         // build): requests sent together share a round trip.
-        StandinServer& server = fixture->server();
+        StandinServer& server = run->server();
         server.injectFault(QStringLiteral("*"), StandinFault::delay(200));
         int roundTrips = 0;
         QList<StandinRequest> road;
         // Read as the menu shows: the menu view's own loads are not on the road.
-        connect(app->nav1, &toolkit::ViewNavigator::activeViewChanged, this,
+        connect(run->app->nav1, &toolkit::ViewNavigator::activeViewChanged, this,
                 [this, &server, &roundTrips, &road] {
                     if (!loginView() && roundTrips == 0) {
                         roundTrips = server.roundTrips();
@@ -460,7 +409,7 @@ private Q_SLOTS:
         QVERIFY(landedOnMenu());
         model()->setclientInfo(QVariant::fromValue(Record()));
 
-        app->nav1->activeView()->bubble(QStringLiteral("logout"));
+        run->app->nav1->activeView()->bubble(QStringLiteral("logout"));
         Alert* question = waitForAlert();
         QVERIFY(question);
         QCOMPARE(question->title(), QStringLiteral("Confirmation"));
@@ -469,36 +418,35 @@ private Q_SLOTS:
         QVERIFY(model()->CONFIGURATION()->isRememberLogin());
         QVERIFY(!loginView());
 
-        app->nav1->activeView()->bubble(QStringLiteral("logout"));
+        run->app->nav1->activeView()->bubble(QStringLiteral("logout"));
         question = waitForAlert();
         answerAlert(question, "YES");
         QTRY_VERIFY_WITH_TIMEOUT(loginView(), 15000);
-        QCOMPARE(app->selectedIndex(), 0);
+        QCOMPARE(run->app->selectedIndex(), 0);
         QVERIFY(!model()->CONFIGURATION()->isRememberLogin());
         QVERIFY(model()->CONFIGURATION()->lastPasswordEncrypted().isEmpty());
         QVERIFY(!MemoryKeychain::entries().contains(QStringLiteral("demo")));
         QVERIFY(!model()->clientInfo().isValid());
         QVERIFY(!UserPermissionWrapper::getSinglePermission(QStringLiteral("zrpa.Teluma_Mobile")) ||
                 model()->USER_DATA()->isSuperUser());
-        QVERIFY(!fixture->server()
-                     .requestsTo(QStringLiteral("/Members/Login/LoggedOff.aspx"))
-                     .isEmpty());
+        QVERIFY(
+            !run->server().requestsTo(QStringLiteral("/Members/Login/LoggedOff.aspx")).isEmpty());
     }
 
     void hospitalSwitchReloadsThatHospital() {
         typeCredentials(QStringLiteral("multi"), QStringLiteral("multi1234"));
         confirmHospital(0);
         QVERIFY(landedOnMenu());
-        fixture->server().clearRequests();
-        app->nav1->activeView()->bubble(QStringLiteral("selectHospital"));
+        run->server().clearRequests();
+        run->app->nav1->activeView()->bubble(QStringLiteral("selectHospital"));
         confirmHospital(2);
         QCOMPARE(model()->HOSPITAL_KEY(), model()->ALL_HOSPITAL().at(2)->HospitalId());
         // The hospital's data and its permission keys load again.
         QTRY_VERIFY_WITH_TIMEOUT(
-            !fixture->server().requestsTo(QStringLiteral("/telumapractice/gateway.aspx")).isEmpty(),
+            !run->server().requestsTo(QStringLiteral("/telumapractice/gateway.aspx")).isEmpty(),
             15000);
         QTRY_VERIFY_WITH_TIMEOUT(
-            !fixture->server()
+            !run->server()
                  .requestsTo(QStringLiteral("/members/webservices/membership/member.asmx"))
                  .isEmpty(),
             15000);
@@ -514,32 +462,32 @@ private Q_SLOTS:
     void switchHospitalCanBeCancelled() {
         QFETCH(bool, byBackKey);
         typeCredentials(QStringLiteral("multi"), QStringLiteral("multi1234"));
-        HospitalListConfiguration* first = waitForHospitalPopUp();
+        HospitalListConfiguration* first = FreshAppRun::waitForHospitalPopUp();
         QVERIFY(first);
         QVERIFY(!first->findChild<QPushButton*>(QStringLiteral("cancel")));
-        app->backKey();
+        run->app->backKey();
         QVERIFY(first->isOpen());
         confirmHospital(0);
         QVERIFY(landedOnMenu());
         const double inUse = model()->HOSPITAL_KEY();
 
-        app->nav1->activeView()->bubble(QStringLiteral("selectHospital"));
-        HospitalListConfiguration* popUp = waitForHospitalPopUp();
+        run->app->nav1->activeView()->bubble(QStringLiteral("selectHospital"));
+        HospitalListConfiguration* popUp = FreshAppRun::waitForHospitalPopUp();
         QVERIFY(popUp);
         tapRow(popUp->list(), 2);
-        Screenshot::save(app.get(), QStringLiteral("hospital-switch-popup"));
+        Screenshot::save(run->app.get(), QStringLiteral("hospital-switch-popup"));
         // What the first tab asked for on landing has all arrived.
         QVERIFY(QTest::qWaitFor(
             [this] {
-                const qsizetype before = fixture->server().requests().size();
+                const qsizetype before = run->server().requests().size();
                 QTest::qWait(400);
-                return fixture->server().requests().size() == before;
+                return run->server().requests().size() == before;
             },
             15000));
-        fixture->server().clearRequests();
+        run->server().clearRequests();
         QPointer<HospitalListConfiguration> closing(popUp);
         if (byBackKey) {
-            QVERIFY(app->backKey());
+            QVERIFY(run->app->backKey());
         } else {
             auto* cancel = popUp->findChild<QPushButton*>(QStringLiteral("cancel"));
             QVERIFY(cancel);
@@ -552,8 +500,7 @@ private Q_SLOTS:
             marks.append(hospital->Selected());
         QCOMPARE(marks, (QList<bool>{true, false, false}));
         QTest::qWait(300);
-        QVERIFY(
-            fixture->server().requestsTo(QStringLiteral("/telumapractice/gateway.aspx")).isEmpty());
+        QVERIFY(run->server().requestsTo(QStringLiteral("/telumapractice/gateway.aspx")).isEmpty());
     }
 
     void migrationKeepsTheLoginAndEachUsersHospital_data() {
@@ -565,7 +512,7 @@ private Q_SLOTS:
     void migrationKeepsTheLoginAndEachUsersHospital() {
         QFETCH(int, storedVersion);
         QFETCH(bool, migrated);
-        app.reset();
+        run->app.reset();
         ConfigurationModel stored;
         stored.setconfigVersion(storedVersion);
         stored.setlastUsername(QStringLiteral("demo"));
@@ -580,7 +527,7 @@ private Q_SLOTS:
         stored.setconfMenu(menu);
         strandkit::SimpleConfigration::saveConfiguration(&stored);
 
-        restartApp();
+        run->restart();
         ConfigurationModel* configuration = model()->CONFIGURATION();
         QCOMPARE(configuration->configVersion(), migrated ? 84 : storedVersion);
         QCOMPARE(configuration->lastUsername(), QStringLiteral("demo"));
