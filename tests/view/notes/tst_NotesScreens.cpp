@@ -167,9 +167,8 @@ private slots:
 
     void applyingWithoutChoicesNeverFails() {
         // No staff list yet, an author it does not know, a patient list that fails.
-        app->gateway().addOperation(ServicesModule::sourceOf("PetService"),
-                                    "GetPetListByDocumentType",
-                                    [](const GatewayCall&) { return fault(); });
+        app->script("PetService", "GetPetListByDocumentType",
+                    [](const GatewayCall&) { return fault(); });
         auto* view = open<NotesFilter>(filterData("Patient", "Nobody", "201", false));
         QVERIFY(app->waitForCalls("GetPetListByDocumentType"));
         QTest::qWait(100);
@@ -415,8 +414,8 @@ private slots:
     }
 
     void aRefusedSaveKeepsTheInputAndHandsBackNoLoad() {
-        app->gateway().addOperation(ServicesModule::sourceOf("OrvNoteService"), "AddNote",
-                                    [](const GatewayCall&) { return envelope(0, false); });
+        app->script("OrvNoteService", "AddNote",
+                    [](const GatewayCall&) { return envelope(0, false); });
         auto* view = open<AddNote>();
         QTest::keyClicks(view->findChild<QLineEdit*>("txtTitle"), "Title");
         view->findChild<QTextEdit*>("txtNote")->setPlainText("Text");

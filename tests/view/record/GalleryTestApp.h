@@ -8,6 +8,7 @@
 #include "helper/alert/Alert.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
+#include "services/ServicesModule.h"
 #include "toolkit/ApplicationEventReceiver.h"
 #include "toolkit/ApplicationFrame.h"
 #include "toolkit/Event.h"
@@ -42,6 +43,10 @@ struct GalleryTestApp : toolkit::ApplicationEventReceiver {
     toolkit::ViewNavigator* navigator() const { return frame->navigatorAt(0); }
     AmfGateway& gateway() { return AmfGateway::of(fixture->server()); }
     QList<GatewayCall> calls(const QString& operation) { return gateway().callsOf(operation); }
+    // Answers one operation of a service class with `answer` from now on.
+    void script(const QString& className, const QString& operation, AmfGateway::Handler answer) {
+        gateway().addOperation(ServicesModule::sourceOf(className), operation, std::move(answer));
+    }
     // Waits until the gateway has answered `count` calls of the operation and the answer is in.
     bool waitForCalls(const QString& operation, int count = 1) {
         const bool arrived =

@@ -49,9 +49,8 @@ class TestPatientHealthLog : public QObject {
     std::unique_ptr<GalleryTestApp> app;
 
     void scriptEntries(const QVariantList& rows, int pageCount = 1) {
-        app->gateway().addOperation(
-            ServicesModule::sourceOf("HalvernsScheduleService"), "GetAnimalHealthLogByRange",
-            [rows, pageCount](const GatewayCall&) { return pageReply(rows, pageCount); });
+        app->script("HalvernsScheduleService", "GetAnimalHealthLogByRange",
+                    [rows, pageCount](const GatewayCall&) { return pageReply(rows, pageCount); });
     }
     petinfo::HealthLog* open() {
         return patienttest::openOver<petinfo::HealthLog>(*app, patientRecord());

@@ -85,8 +85,7 @@ class TestPatientLabwork : public QObject {
     std::unique_ptr<GalleryTestApp> app;
 
     void scriptTests(AmfGateway::Handler answer) {
-        app->gateway().addOperation(ServicesModule::sourceOf("VevadizService"),
-                                    "GetTestByAssociatedPet", std::move(answer));
+        app->script("VevadizService", "GetTestByAssociatedPet", std::move(answer));
     }
     int listCalls() { return int(app->calls("GetTestByAssociatedPet").size()); }
 

@@ -48,11 +48,6 @@ class TestPatientNotesTasks : public QObject {
     std::unique_ptr<GalleryTestApp> app;
     std::unique_ptr<OpenedLinks> urls;
 
-    void script(const QString& className, const QString& operation, AmfGateway::Handler answer) {
-        app->gateway().addOperation(ServicesModule::sourceOf(className), operation,
-                                    std::move(answer));
-    }
-
 private slots:
     void init() {
         app = patienttest::startApp();
@@ -98,8 +93,8 @@ private slots:
     }
 
     void notesOfAPatientWithoutAnyShowNoData() {
-        script("OrvNoteService", "GetAssociatedNotesByPet",
-               [](const GatewayCall&) { return pageReply({}); });
+        app->script("OrvNoteService", "GetAssociatedNotesByPet",
+                    [](const GatewayCall&) { return pageReply({}); });
         auto* view = patienttest::openOver<PetNotesView>(*app, patientSection());
         QTRY_COMPARE(view->currentState(), PagedListController::NO_DATA);
         QCOMPARE(app->calls("GetAssociatedNotesByPet").size(), 1);
@@ -152,7 +147,7 @@ private slots:
 
     void tasksOfTheDayKeepTheChosenStatusAcrossDays() {
         ScreenClock::setNow(QDateTime(QDate(2026, 6, 15), QTime(9, 0)));
-        script("TaskService", "GetTaskByPet", [](const GatewayCall&) {
+        app->script("TaskService", "GetTaskByPet", [](const GatewayCall&) {
             return pageReply({task(1, "New"), task(2, "Completed"), task(3, "Pending")});
         });
         auto* view = patienttest::openOver<PetTaskView>(*app, patientSection());
@@ -183,8 +178,8 @@ private slots:
         QFETCH(QString, handedBack);
         QFETCH(int, calls);
         ScreenStandIn::registerAs("TelumaTaskDetail");
-        script("TaskService", "GetTaskByPet",
-               [](const GatewayCall&) { return pageReply({task(1, "New")}); });
+        app->script("TaskService", "GetTaskByPet",
+                    [](const GatewayCall&) { return pageReply({task(1, "New")}); });
         auto* view = patienttest::openOver<PetTaskView>(*app, patientSection());
         QTRY_COMPARE(view->taskList()->length(), 1);
         tapListRow(view->findChild<toolkit::ListView*>("list"), 0);

@@ -56,8 +56,7 @@ class TestPatientReviewLists : public QObject {
         return patienttest::openOver<T>(*app, data);
     }
     void script(const QString& operation, AmfGateway::Handler answer) {
-        app->gateway().addOperation(ServicesModule::sourceOf("TreatmentService"), operation,
-                                    std::move(answer));
+        app->script("TreatmentService", operation, std::move(answer));
     }
     template <typename Row> static bool tick(toolkit::ListView* list, int index) {
         return dashboardtest::tapPart<Row>(list, index, "checkStatus");

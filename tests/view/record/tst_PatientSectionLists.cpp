@@ -48,10 +48,6 @@ class TestPatientSectionLists : public QObject {
     template <typename T> T* open(const QVariant& data = patientSection()) {
         return patienttest::openOver<T>(*app, data);
     }
-    void script(const QString& className, const QString& operation, AmfGateway::Handler answer) {
-        app->gateway().addOperation(ServicesModule::sourceOf(className), operation,
-                                    std::move(answer));
-    }
     using StudyRow = PetRadiologyItemRendererComponent;
 
 private slots:
@@ -80,8 +76,8 @@ private slots:
     }
 
     void anEmptyStudyListAsksAgainOnEachActivation() {
-        script("VevadizService", "GetRadiologyExamByAssociatedPet",
-               [](const GatewayCall&) { return pageReply({}, 1); });
+        app->script("VevadizService", "GetRadiologyExamByAssociatedPet",
+                    [](const GatewayCall&) { return pageReply({}, 1); });
         auto* view = open<PetRadiologyView>();
         QTRY_COMPARE(view->currentState(), PetRadiologyView::NODATA);
         app->screenshot("radiology_no_data");
@@ -128,7 +124,8 @@ private slots:
         auto* view = open<PetRadiologyView>();
         QTRY_COMPARE(view->paging()->rows()->length(), 10);
         QVERIFY(dashboardtest::tapPart<StudyRow>(view->list(), 0, "lblImageLink"));
-        QCOMPARE(urls->addresses(), (QStringList{"http://127.0.0.1/imaging/viewer?study=1203&image=1"}));
+        QCOMPARE(urls->addresses(),
+                 (QStringList{"http://127.0.0.1/imaging/viewer?study=1203&image=1"}));
         // Studies without images (null, empty) have no link to tap.
         for (int row : {1, 4}) {
             auto* component = dashboardtest::rowComponent<StudyRow>(view->list(), row);
@@ -259,7 +256,7 @@ private slots:
     void invoicesNameThePatientsOwnerAndSortEachPage() {
         // Another client opened above must not change whose invoices are asked for.
         ModelLocator::getInstance()->setclientInfo(record({{"ClientId", 999}}));
-        script("TransactionService", "GetInvoiceHistory", [](const GatewayCall& call) {
+        app->script("TransactionService", "GetInvoiceHistory", [](const GatewayCall& call) {
             const int page = pageOf(call, 3).PageIndex;
             QVariantList rows;
             const QList<int> months =

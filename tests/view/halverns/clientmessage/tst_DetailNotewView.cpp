@@ -57,9 +57,8 @@ private slots:
     }
 
     void anEmptyFirstPageShowsNoRows() {
-        app->gateway().addOperation(ServicesModule::sourceOf("SurveyBackendMessageServices"),
-                                    "GetMessageNotes",
-                                    [](const GatewayCall&) { return envelope(QVariantList{}); });
+        app->script("SurveyBackendMessageServices", "GetMessageNotes",
+                    [](const GatewayCall&) { return envelope(QVariantList{}); });
         DetailNotewView* view = open();
         QCOMPARE(view->paging()->rows()->length(), 0);
         QVERIFY(view->currentState() != "loading");

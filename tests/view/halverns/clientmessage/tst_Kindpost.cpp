@@ -251,9 +251,8 @@ private slots:
     }
 
     void anEmptyFolderShowsTheNoMessagesNotice() {
-        app->gateway().addOperation(ServicesModule::sourceOf("SurveyBackendMessageServices"),
-                                    "GetMessagesByFolder",
-                                    [](const GatewayCall&) { return envelope(QVariant()); });
+        app->script("SurveyBackendMessageServices", "GetMessagesByFolder",
+                    [](const GatewayCall&) { return envelope(QVariant()); });
         Kindpost* view = open();
         QVERIFY(view->findChild<QLabel*>("noData")->isVisible());
         QVERIFY(!view->list()->isVisible());

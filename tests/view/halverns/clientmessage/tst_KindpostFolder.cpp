@@ -136,14 +136,13 @@ private slots:
         // The first answer is empty or refused, the next one the sample's.
         StandinServer* server = &app->fixture->server();
         auto calls = std::make_shared<int>(0);
-        app->gateway().addOperation(ServicesModule::sourceOf("SurveyBackendMessageServices"),
-                                    "GetMessageFolder", [=](const GatewayCall& call) {
-                                        if (++*calls == 1)
-                                            return envelope(QVariantList{}, !refused);
-                                        return ServicesModule::answerAndKeepChanges(
-                                            *server, "services/SurveyBackendMessageServices",
-                                            {"GetMessageFolder"}, call);
-                                    });
+        app->script(
+            "SurveyBackendMessageServices", "GetMessageFolder", [=](const GatewayCall& call) {
+                if (++*calls == 1)
+                    return envelope(QVariantList{}, !refused);
+                return ServicesModule::answerAndKeepChanges(
+                    *server, "services/SurveyBackendMessageServices", {"GetMessageFolder"}, call);
+            });
         KindpostFolder* view = open();
         QTest::qWait(100);
         QCOMPARE(view->currentState(), QString("default"));

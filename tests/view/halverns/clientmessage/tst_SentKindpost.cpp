@@ -66,9 +66,8 @@ class TestSentKindpost : public QObject {
     }
     void useSignature(const QString& signature, bool on = true) {
         const QVariant rows = signatureRows(signature, on);
-        app->gateway().addOperation(ServicesModule::sourceOf("ApplicationToolService"),
-                                    "GetSpecificSiteConfiguration",
-                                    [rows](const GatewayCall&) { return rows; });
+        app->script("ApplicationToolService", "GetSpecificSiteConfiguration",
+                    [rows](const GatewayCall&) { return rows; });
     }
     static CustomTextArea* body(SentKindpost* view) {
         return view->findChild<CustomTextArea*>("rteMessage");
@@ -526,9 +525,8 @@ private slots:
     }
 
     void pickingNeedsTemplatesAndPetsAreOptional() {
-        app->gateway().addOperation(ServicesModule::sourceOf("SurveyBackendMessageServices"),
-                                    "GetMessageTemplatesByType",
-                                    [](const GatewayCall&) { return envelope(QVariantList{}); });
+        app->script("SurveyBackendMessageServices", "GetMessageTemplatesByType",
+                    [](const GatewayCall&) { return envelope(QVariantList{}); });
         SentKindpost* view = open();
         QVERIFY(view);
         const int tom =

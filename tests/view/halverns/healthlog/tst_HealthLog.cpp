@@ -73,14 +73,13 @@ class TestHealthLog : public QObject {
     // Answers page requests from `pages` (page n is pages[n - 1]) with a page count of their
     // number.
     void answerPages(const QList<QVariantList>& pages) {
-        app->gateway().addOperation(ServicesModule::sourceOf("HalvernsScheduleService"),
-                                    "GetHealthLogByRange", [pages](const GatewayCall& call) {
-                                        const int page = pageOf(call);
-                                        return envelope(page >= 1 && page <= pages.size()
-                                                            ? pages.at(page - 1)
-                                                            : QVariantList{},
-                                                        true, int(pages.size()));
-                                    });
+        app->script("HalvernsScheduleService", "GetHealthLogByRange",
+                    [pages](const GatewayCall& call) {
+                        const int page = pageOf(call);
+                        return envelope(page >= 1 && page <= pages.size() ? pages.at(page - 1)
+                                                                          : QVariantList{},
+                                        true, int(pages.size()));
+                    });
     }
     bool settle(HealthLog* view) {
         return QTest::qWaitFor([view] { return !view->paging()->isLoading(); }, 5000);
@@ -163,12 +162,11 @@ private slots:
 
     void anAnswerForARangeLeftBehindIsDropped() {
         auto answered = std::make_shared<int>(0);
-        app->gateway().addOperation(ServicesModule::sourceOf("HalvernsScheduleService"),
-                                    "GetHealthLogByRange", [answered](const GatewayCall&) {
-                                        ++*answered;
-                                        return envelope(
-                                            entries(*answered == 1 ? 1 : 50, 2, "Pending"));
-                                    });
+        app->script("HalvernsScheduleService", "GetHealthLogByRange",
+                    [answered](const GatewayCall&) {
+                        ++*answered;
+                        return envelope(entries(*answered == 1 ? 1 : 50, 2, "Pending"));
+                    });
         app->fixture->server().injectFault("*", StandinFault::delay(400, 1));
         HealthLog* view = open();
         QTest::qWait(50);
