@@ -52,8 +52,16 @@ public:
     ~VeDuzovTestApp() {
         for (int i = 0; i < 5 && Alert::alert; ++i)
             Alert::alert->close();
+        for (int i = 0; i < 5 && shownAlert(); ++i)
+            shownAlert()->close();
         FrameTestApp::close(app);
         fixture.reset();
+    }
+
+    // A fresh app for one test function; the test fails where the member could not sign in.
+    static void start(std::unique_ptr<VeDuzovTestApp>& t) {
+        t = std::make_unique<VeDuzovTestApp>();
+        QVERIFY(t->signedIn);
     }
 
     // The argument texts of each call of an operation of the bookmark store (or of the

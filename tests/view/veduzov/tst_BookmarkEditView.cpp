@@ -112,14 +112,11 @@ class TestBookmarkEditView : public QObject {
 
 private slots:
     void init() {
-        t = std::make_unique<VeDuzovTestApp>();
-        QVERIFY(t->signedIn);
+        VeDuzovTestApp::start(t);
         ModelLocator::getInstance()->VEDUZOV()->setMAINFOLDERID(1);
         ModelLocator::getInstance()->VEDUZOV()->setMainFolderFound(true);
     }
     void cleanup() {
-        for (int i = 0; i < 5 && Alert::alert; ++i)
-            Alert::alert->close();
         ScreenClock::reset();
         view = nullptr;
         t.reset();

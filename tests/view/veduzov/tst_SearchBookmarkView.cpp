@@ -40,10 +40,7 @@ class TestSearchBookmarkView : public QObject {
     }
 
 private slots:
-    void init() {
-        t = std::make_unique<VeDuzovTestApp>();
-        QVERIFY(t->signedIn);
-    }
+    void init() { VeDuzovTestApp::start(t); }
     void cleanup() {
         view = nullptr;
         t.reset();

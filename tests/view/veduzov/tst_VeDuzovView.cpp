@@ -25,10 +25,7 @@ class TestVeDuzovView : public QObject {
     }
 
 private slots:
-    void init() {
-        t = std::make_unique<VeDuzovTestApp>();
-        QVERIFY(t->signedIn);
-    }
+    void init() { VeDuzovTestApp::start(t); }
     void cleanup() {
         while (Alert::alert)
             FrameTestApp::answerAlert("OK");

@@ -64,15 +64,10 @@ class TestVeduzovBookmarkList : public QObject {
 
 private slots:
     void init() {
-        t = std::make_unique<VeDuzovTestApp>();
-        QVERIFY(t->signedIn);
+        VeDuzovTestApp::start(t);
         ModelLocator::getInstance()->VEDUZOV()->setflatDeletedFolder({});
     }
-    void cleanup() {
-        for (int i = 0; i < 5 && VeDuzovTestApp::shownAlert(); ++i)
-            VeDuzovTestApp::shownAlert()->close();
-        t.reset();
-    }
+    void cleanup() { t.reset(); }
 
     void listsSubFoldersThenBookmarks() {
         VeduzovBookmarkList* view = openFolder(roots().value(0));
