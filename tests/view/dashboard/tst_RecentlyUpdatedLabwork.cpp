@@ -175,48 +175,43 @@ private slots:
         QTest::addColumn<uint>("colour");
         QTest::addColumn<QString>("part");
         QTest::addColumn<QString>("event");
+        // A row's record with the state and text colour it shows.
+        struct Look {
+            QVariant record;
+            QString state;
+            uint colour;
+        };
         const QVariant pending = test(1, 201, "Pending");
         const QVariant reviewed = test(2, 201, "Reviewed");
         const QVariant unmatched = test(3, 0, "Pending");
-        QTest::newRow("pending test: its results")
-            << pending << Row::CHILD << uint(0x0000FF) << "txtLabwork"
-            << "gotoDetailLabwork";
-        QTest::newRow("pending test: the patient")
-            << pending << Row::CHILD << uint(0x0000FF) << "lblPatient"
-            << "patientClick";
-        QTest::newRow("pending test: the client")
-            << pending << Row::CHILD << uint(0x0000FF) << "lblClient"
-            << "ownerClick";
-        QTest::newRow("reviewed test: still its results")
-            << reviewed << Row::CHILD << uint(0x8888FF) << "txtLabwork"
-            << "gotoDetailLabwork";
-        QTest::newRow("reviewed test: names do nothing")
-            << reviewed << Row::CHILD << uint(0x8888FF) << "lblClient"
-            << "";
-        QTest::newRow("unmatched test: the associate link")
-            << unmatched << Row::CHILD_UNASSOCIATED << uint(0) << "btnAssociate"
-            << "gotoAssociatedLabwork";
-        QTest::newRow("unmatched test: no results")
-            << unmatched << Row::CHILD_UNASSOCIATED << uint(0) << "txtLabwork"
-            << "";
-        QTest::newRow("group of two: the arrow opens the group")
-            << group({pending, reviewed}) << Row::PARENT << uint(0x0000FF) << "btnGo"
-            << "onDetailView";
-        QTest::newRow("group of one: the arrow opens the results")
-            << group({pending}) << Row::PARENT << uint(0x0000FF) << "btnGo"
-            << "gotoDetailLabwork";
-        QTest::newRow("group led by a reviewed test is pale")
-            << group({reviewed, pending}) << Row::PARENT << uint(0x8888FF) << "lblPatient"
-            << "";
-        QTest::newRow("group led by an unmatched test: the arrow opens the group")
-            << group({unmatched, pending}) << Row::PARENT << uint(0) << "btnGo"
-            << "onDetailView";
-        QTest::newRow("group of one unmatched test: the associate link")
-            << group({unmatched}) << Row::PARENT_UNASSOCIATED << uint(0) << "btnAssociate"
-            << "gotoAssociatedLabwork";
-        QTest::newRow("any row: the tick")
-            << pending << Row::CHILD << uint(0x0000FF) << "checkStatus"
-            << "selectionChange";
+        const Look pendingTest{pending, Row::CHILD, 0x0000FF};
+        const Look reviewedTest{reviewed, Row::CHILD, 0x8888FF};
+        const Look unmatchedTest{unmatched, Row::CHILD_UNASSOCIATED, 0};
+        const auto row = [](const char* name, const Look& look, const char* part,
+                            const char* event) {
+            QTest::newRow(name) << look.record << look.state << look.colour << QString(part)
+                                << QString(event);
+        };
+        row("pending test: its results", pendingTest, "txtLabwork", "gotoDetailLabwork");
+        row("pending test: the patient", pendingTest, "lblPatient", "patientClick");
+        row("pending test: the client", pendingTest, "lblClient", "ownerClick");
+        row("reviewed test: still its results", reviewedTest, "txtLabwork", "gotoDetailLabwork");
+        row("reviewed test: names do nothing", reviewedTest, "lblClient", "");
+        row("unmatched test: the associate link", unmatchedTest, "btnAssociate",
+            "gotoAssociatedLabwork");
+        row("unmatched test: no results", unmatchedTest, "txtLabwork", "");
+        row("group of two: the arrow opens the group",
+            {group({pending, reviewed}), Row::PARENT, 0x0000FF}, "btnGo", "onDetailView");
+        row("group of one: the arrow opens the results", {group({pending}), Row::PARENT, 0x0000FF},
+            "btnGo", "gotoDetailLabwork");
+        row("group led by a reviewed test is pale",
+            {group({reviewed, pending}), Row::PARENT, 0x8888FF}, "lblPatient", "");
+        row("group led by an unmatched test: the arrow opens the group",
+            {group({unmatched, pending}), Row::PARENT, 0}, "btnGo", "onDetailView");
+        row("group of one unmatched test: the associate link",
+            {group({unmatched}), Row::PARENT_UNASSOCIATED, 0}, "btnAssociate",
+            "gotoAssociatedLabwork");
+        row("any row: the tick", pendingTest, "checkStatus", "selectionChange");
     }
     void rowStatesColoursAndEvents() {
         QFETCH(QVariant, record);
