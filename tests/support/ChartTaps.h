@@ -3,6 +3,7 @@
 #include "helper/chart/ChartPanel.h"
 
 #include <QAbstractBarSeries>
+#include <QAreaSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -17,25 +18,21 @@
 // Where a finger lands on the items ChartBuilder drew, in the chart view's viewport.
 class ChartTaps {
 public:
-    // The lines of a line chart, or the edges of an area chart, in drawing order.
-    static QList<QXYSeries*> lines(ChartPanel* panel) {
-        QList<QXYSeries*> found;
+    // The series of one kind, in drawing order.
+    template <typename Series> static QList<Series*> seriesOf(ChartPanel* panel) {
+        QList<Series*> found;
         for (QAbstractSeries* series : panel->chart()->series())
-            if (auto* line = qobject_cast<QXYSeries*>(series))
-                found << line;
+            if (auto* one = qobject_cast<Series*>(series))
+                found << one;
         return found;
     }
-    static QPieSeries* pie(ChartPanel* panel) {
-        for (QAbstractSeries* series : panel->chart()->series())
-            if (auto* found = qobject_cast<QPieSeries*>(series))
-                return found;
-        return nullptr;
-    }
+    // The lines of a line chart, or the edges of an area chart, in drawing order.
+    static QList<QXYSeries*> lines(ChartPanel* panel) { return seriesOf<QXYSeries>(panel); }
+    static QList<QAreaSeries*> areas(ChartPanel* panel) { return seriesOf<QAreaSeries>(panel); }
+    // The first pie or bar series; null when there is none.
+    static QPieSeries* pie(ChartPanel* panel) { return seriesOf<QPieSeries>(panel).value(0); }
     static QAbstractBarSeries* bars(ChartPanel* panel) {
-        for (QAbstractSeries* series : panel->chart()->series())
-            if (auto* found = qobject_cast<QAbstractBarSeries*>(series))
-                return found;
-        return nullptr;
+        return seriesOf<QAbstractBarSeries>(panel).value(0);
     }
 
     // The point of a line at a category.

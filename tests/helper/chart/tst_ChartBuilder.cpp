@@ -262,10 +262,7 @@ private slots:
         ChartSeries second{{row("Mon", 3), row("Tue", 1)}, "Cats"};
         second.curve = true;
         ChartBuilder::drawAreas(&shown.panel, {first, second}, true);
-        QList<QAreaSeries*> areas;
-        for (QAbstractSeries* series : shown.panel.chart()->series())
-            if (auto* area = qobject_cast<QAreaSeries*>(series))
-                areas << area;
+        const QList<QAreaSeries*> areas = ChartTaps::areas(&shown.panel);
         QCOMPARE(areas.size(), 2);
         QCOMPARE(areas[1]->upperSeries()->points(), QList<QPointF>({{0, 4}, {1, 3}}));
         QCOMPARE(areas[1]->lowerSeries()->points(), QList<QPointF>({{0, 1}, {1, 2}}));
@@ -288,10 +285,7 @@ private slots:
         ChartSeries hours{{row("W1", 0), row("W2", 8), row("W3", 0), row("W4", 5)}, "Hours"};
         hours.curve = true;
         ChartBuilder::drawAreas(&shown.panel, {hours});
-        QAreaSeries* area = nullptr;
-        for (QAbstractSeries* series : shown.panel.chart()->series())
-            if (auto* found = qobject_cast<QAreaSeries*>(series))
-                area = found;
+        QAreaSeries* area = ChartTaps::areas(&shown.panel).value(0);
         QVERIFY(area);
         // The fill's edge is the sampled curve through every point, never below the counts.
         const QList<QPointF> edge = area->upperSeries()->points();

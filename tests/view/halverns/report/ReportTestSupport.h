@@ -14,7 +14,6 @@
 #include "vo/halverns/ReportDateParamVo.h"
 #include "vo/halverns/ReportParamVo.h"
 
-#include <QAreaSeries>
 #include <QLegendMarker>
 #include <QLocale>
 #include <QToolButton>
@@ -98,15 +97,6 @@ inline bool waitShown(DrillDownFrame* frame, int level) {
 // The moment the report tests run at: 15 March 2026, 10:00.
 inline QDateTime reportMoment() {
     return QDateTime(QDate(2026, 3, 15), QTime(10, 0));
-}
-
-// The area series of a chart, in their order.
-inline QList<QAreaSeries*> areasOf(ChartPanel* panel) {
-    QList<QAreaSeries*> areas;
-    for (QAbstractSeries* series : panel->chart()->series())
-        if (auto* area = qobject_cast<QAreaSeries*>(series))
-            areas << area;
-    return areas;
 }
 
 // Taps point `category` of line `line` of a report's chart, then waits for the next call of

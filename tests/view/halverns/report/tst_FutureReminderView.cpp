@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(years->selectedIndex(), 2);
         QCOMPARE(periodOf(report.calls().first()).Option, "ExactYear");
 
-        const QList<QAreaSeries*> areas = areasOf(report.screen->chartPanel());
+        const QList<QAreaSeries*> areas = ChartTaps::areas(report.screen->chartPanel());
         QCOMPARE(areas.size(), 2);
         // Straight segments: the fill's edge is the points themselves.
         QCOMPARE(areas[0]->upperSeries()->count(), 12);

@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(periodOf(report.calls().first()).Option, "ExactYear");
 
         // One curved area per group: the fill follows the smooth curve, diamonds on the points.
-        const QList<QAreaSeries*> areas = areasOf(report.screen->chartPanel());
+        const QList<QAreaSeries*> areas = ChartTaps::areas(report.screen->chartPanel());
         QCOMPARE(areas.size(), 2);
         QVERIFY(areas[0]->upperSeries()->count() > 12);
         QCOMPARE(legendNames(report.screen->chartPanel()), QStringList({"Hours", "Directions"}));
