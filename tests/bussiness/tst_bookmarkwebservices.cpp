@@ -3,7 +3,7 @@
 
 #include "../platform/soap/AwaitToken.h"
 #include "../standin/MemberSignIn.h"
-#include "StandinFixture.h"
+#include "StandinFixtureTest.h"
 #include "StandinPaths.h"
 #include "bussiness/ServiceLocator.h"
 #include "model/ModelLocator.h"
@@ -13,9 +13,8 @@
 #include "vo/notes/VeDuzovNoteVo.h"
 
 // The two SOAP wrappers of the member's bookmarks and notes against the stand-in services.
-class BookmarkWebServicesTest : public QObject {
+class BookmarkWebServicesTest : public StandinFixtureTest {
     Q_OBJECT
-    std::unique_ptr<StandinFixture> fixture;
 
     ServiceLocator* services() { return ServiceLocator::getInstance(); }
     // The element texts of the last request to a service, in the order sent.
@@ -37,9 +36,7 @@ class BookmarkWebServicesTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        fixture = std::make_unique<StandinFixture>();
-        QVERIFY(fixture->isRunning());
-        NetworkAccess::clearCookies();
+        StandinFixtureTest::init();
         ModelLocator::resetInstance();
         ModelLocator::getInstance()->applyDeploymentSettings();
         QVERIFY(MemberSignIn::openSession(QStringLiteral("demo"), QStringLiteral("demo1234")));
@@ -49,7 +46,7 @@ private Q_SLOTS:
     void cleanup() {
         ServiceLocator::clearInstance();
         ModelLocator::resetInstance();
-        fixture.reset();
+        StandinFixtureTest::cleanup();
     }
 
     void everyOperationAnswers() {

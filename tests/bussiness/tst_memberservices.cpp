@@ -3,7 +3,7 @@
 
 #include "../platform/soap/AwaitToken.h"
 #include "../standin/MemberSignIn.h"
-#include "StandinFixture.h"
+#include "StandinFixtureTest.h"
 #include "StandinPaths.h"
 #include "bussiness/MemberServices.h"
 #include "bussiness/PermissionServices.h"
@@ -27,9 +27,8 @@ QStringList sentArguments(const StandinServer& server, const QString& path) {
 }
 } // namespace
 
-class TestMemberServices : public QObject {
+class TestMemberServices : public StandinFixtureTest {
     Q_OBJECT
-    std::unique_ptr<StandinFixture> fixture;
     std::unique_ptr<MemberServices> member;
     std::unique_ptr<PermissionServices> permissions;
 
@@ -37,9 +36,7 @@ class TestMemberServices : public QObject {
 
 private Q_SLOTS:
     void init() {
-        fixture = std::make_unique<StandinFixture>();
-        QVERIFY(fixture->isRunning());
-        NetworkAccess::clearCookies();
+        StandinFixtureTest::init();
         ModelLocator::resetInstance();
         ModelLocator::getInstance()->applyDeploymentSettings();
         member = std::make_unique<MemberServices>();
@@ -49,7 +46,7 @@ private Q_SLOTS:
         member.reset();
         permissions.reset();
         ModelLocator::resetInstance();
-        fixture.reset();
+        StandinFixtureTest::cleanup();
     }
 
     void loadWsdlUsesTheSecureDestinationWithoutProxy() {

@@ -3,24 +3,16 @@
 
 #include "../platform/soap/AwaitToken.h"
 #include "../standin/MemberSignIn.h"
-#include "StandinFixture.h"
+#include "StandinFixtureTest.h"
 #include "StandinPaths.h"
 #include "bussiness/OrvLoginServices.h"
 #include "platform/net/NetworkAccess.h"
 #include "platform/soap/SoapNamespaces.h"
 
-class TestOrvLoginServices : public QObject {
+class TestOrvLoginServices : public StandinFixtureTest {
     Q_OBJECT
-    std::unique_ptr<StandinFixture> fixture;
 
 private Q_SLOTS:
-    void init() {
-        fixture = std::make_unique<StandinFixture>();
-        QVERIFY(fixture->isRunning());
-        NetworkAccess::clearCookies();
-    }
-    void cleanup() { fixture.reset(); }
-
     void fillsBothPortsWithTheAddress_data() {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("port");

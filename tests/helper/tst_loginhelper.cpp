@@ -2,16 +2,15 @@
 #include <QTest>
 
 #include "SignalWaiter.h"
-#include "StandinFixture.h"
+#include "StandinFixtureTest.h"
 #include "helper/LoginHelper.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "platform/net/NetworkAccess.h"
 
 // The member-site road against the stand-in's member pages and services.
-class TestLoginHelper : public QObject {
+class TestLoginHelper : public StandinFixtureTest {
     Q_OBJECT
-    std::unique_ptr<StandinFixture> fixture;
     std::unique_ptr<LoginHelper> helper;
 
     struct Outcome {
@@ -52,15 +51,13 @@ class TestLoginHelper : public QObject {
 
 private Q_SLOTS:
     void init() {
-        NetworkAccess::clearCookies();
-        fixture = std::make_unique<StandinFixture>();
-        QVERIFY(fixture->isRunning());
+        StandinFixtureTest::init();
         helper = std::make_unique<LoginHelper>();
         helper->setBaseURL(ModelLocator::getInstance()->ORV_SERVICE_URL());
     }
     void cleanup() {
         helper.reset();
-        fixture.reset();
+        StandinFixtureTest::cleanup();
     }
 
     void signInOutcomes_data() {

@@ -1,5 +1,5 @@
 #include "../platform/soap/AwaitToken.h"
-#include "StandinFixture.h"
+#include "StandinFixtureTest.h"
 #include "StandinPaths.h"
 #include "platform/config/DeploymentSettings.h"
 #include "platform/net/HttpRequest.h"
@@ -12,9 +12,8 @@
 
 // The stand-in's calculation service answers with the formulas noted beside its data, and
 // serves the calculators' list files at the addresses it configures.
-class TestCalcService : public QObject {
+class TestCalcService : public StandinFixtureTest {
     Q_OBJECT
-    std::unique_ptr<StandinFixture> fixture;
     std::unique_ptr<WebService> service;
 
     QStringList call(const QString& operation, const QVariantList& arguments) {
@@ -26,14 +25,13 @@ class TestCalcService : public QObject {
 
 private slots:
     void init() {
-        fixture = std::make_unique<StandinFixture>();
-        QVERIFY(fixture->isRunning());
+        StandinFixtureTest::init();
         service = std::make_unique<WebService>();
         service->loadWsdl(fixture->server().url(StandinPaths::CalcService + "?WSDL"));
     }
     void cleanup() {
         service.reset();
-        fixture.reset();
+        StandinFixtureTest::cleanup();
     }
 
     void answers_data() {

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "MemberSignIn.h"
-#include "StandinFixture.h"
+#include "StandinFixtureTest.h"
 #include "StandinPaths.h"
 #include "member/MemberDirectory.h"
 #include "platform/amf/Record.h"
@@ -50,9 +50,8 @@ QUrl post(HttpRequest& request, const QUrl& url, const HttpRequest::FormFields& 
 }
 } // namespace
 
-class TestMemberPages : public QObject {
+class TestMemberPages : public StandinFixtureTest {
     Q_OBJECT
-    std::unique_ptr<StandinFixture> fixture;
     std::unique_ptr<WebService> member;
 
     StandinServer& server() { return fixture->server(); }
@@ -73,14 +72,9 @@ class TestMemberPages : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        fixture = std::make_unique<StandinFixture>();
-        QVERIFY(fixture->isRunning());
-        NetworkAccess::clearCookies();
-    }
     void cleanup() {
         member.reset();
-        fixture.reset();
+        StandinFixtureTest::cleanup();
     }
 
     void aValidTokenOpensASessionThatTheMemberServiceKnows() {

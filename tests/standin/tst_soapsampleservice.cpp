@@ -4,15 +4,14 @@
 
 #include "MemberSignIn.h"
 #include "SoapSampleFile.h"
-#include "StandinFixture.h"
+#include "StandinFixtureTest.h"
 #include "platform/amf/Record.h"
 #include "platform/net/NetworkAccess.h"
 #include "platform/soap/WebService.h"
 #include "soap/SoapSampleService.h"
 
-class TestSoapSampleService : public QObject {
+class TestSoapSampleService : public StandinFixtureTest {
     Q_OBJECT
-    std::unique_ptr<StandinFixture> fixture;
     std::unique_ptr<WebService> service;
 
     CallOutcome call(const QString& operation, const QVariantList& arguments = {}) {
@@ -29,14 +28,9 @@ class TestSoapSampleService : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        fixture = std::make_unique<StandinFixture>();
-        QVERIFY(fixture->isRunning());
-        NetworkAccess::clearCookies();
-    }
     void cleanup() {
         service.reset();
-        fixture.reset();
+        StandinFixtureTest::cleanup();
     }
 
     void answersByCaseElseByDefault_data() {

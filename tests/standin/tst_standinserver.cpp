@@ -5,14 +5,13 @@
 #include <QXmlStreamReader>
 
 #include "SignalWaiter.h"
-#include "StandinFixture.h"
+#include "StandinFixtureTest.h"
 #include "StandinPaths.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/NetworkAccess.h"
 
-class TestStandinServer : public QObject {
+class TestStandinServer : public StandinFixtureTest {
     Q_OBJECT
-    std::unique_ptr<StandinFixture> fixture;
     StandinServer* standin = nullptr;
 
     std::unique_ptr<HttpRequest> get(const QString& path) {
@@ -25,10 +24,8 @@ class TestStandinServer : public QObject {
 
 private Q_SLOTS:
     void init() {
-        fixture = std::make_unique<StandinFixture>();
-        QVERIFY(fixture->isRunning());
+        StandinFixtureTest::init();
         standin = &fixture->server();
-        NetworkAccess::setRequestTimeoutMs(0);
         standin->route(QStringLiteral("POST"), QStringLiteral("/things/*"),
                        [](const StandinRequest& request) {
                            return StandinReply::text("prefix " + request.path.toUtf8());
@@ -38,7 +35,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         standin = nullptr;
-        fixture.reset();
+        StandinFixtureTest::cleanup();
     }
 
     void listensOnLoopbackOnly() {

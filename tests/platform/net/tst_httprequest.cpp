@@ -6,13 +6,12 @@
 
 #include "HostileProxy.h"
 #include "SignalWaiter.h"
-#include "StandinFixture.h"
+#include "StandinFixtureTest.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/NetworkAccess.h"
 
-class TestHttpRequest : public QObject {
+class TestHttpRequest : public StandinFixtureTest {
     Q_OBJECT
-    std::unique_ptr<StandinFixture> fixture;
     StandinServer* standin = nullptr;
 
     bool run(HttpRequest& request) {
@@ -22,11 +21,8 @@ class TestHttpRequest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        fixture = std::make_unique<StandinFixture>();
-        QVERIFY(fixture->isRunning());
+        StandinFixtureTest::init();
         standin = &fixture->server();
-        NetworkAccess::clearCookies();
-        NetworkAccess::setRequestTimeoutMs(0);
         auto& server = *standin;
         server.route(QStringLiteral("GET"), QStringLiteral("/start"), [](const StandinRequest&) {
             return StandinReply::redirect(QStringLiteral("/landing"));
@@ -48,7 +44,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         standin = nullptr;
-        fixture.reset();
+        StandinFixtureTest::cleanup();
     }
 
     void followsRedirectsAndReportsFinalAddress() {

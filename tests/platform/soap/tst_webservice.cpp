@@ -5,7 +5,7 @@
 
 #include "AwaitToken.h"
 #include "SignalWaiter.h"
-#include "StandinFixture.h"
+#include "StandinFixtureTest.h"
 #include "platform/amf/Record.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/NetworkAccess.h"
@@ -38,9 +38,8 @@ QStringList sentElements(const StandinServer& server, QStringList* texts = nullp
 }
 } // namespace
 
-class TestWebService : public QObject {
+class TestWebService : public StandinFixtureTest {
     Q_OBJECT
-    std::unique_ptr<StandinFixture> fixture;
 
     StandinServer& server() { return fixture->server(); }
     QUrl wsdlUrl() const { return fixture->server().url(kPath + QStringLiteral("?WSDL")); }
@@ -149,15 +148,13 @@ class TestWebService : public QObject {
 
 private Q_SLOTS:
     void init() {
-        fixture = std::make_unique<StandinFixture>();
-        QVERIFY(fixture->isRunning());
-        NetworkAccess::clearCookies();
+        StandinFixtureTest::init();
         NetworkAccess::setRequestTimeoutMs(3000);
         addClinicService();
         addClinicService(kPath12, {12});
     }
     void cleanup() {
-        fixture.reset();
+        StandinFixtureTest::cleanup();
         NetworkAccess::setRequestTimeoutMs(0);
     }
 

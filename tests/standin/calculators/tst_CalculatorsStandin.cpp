@@ -5,24 +5,17 @@
 
 #include "../../platform/soap/AwaitToken.h"
 #include "SignalWaiter.h"
-#include "StandinFixture.h"
+#include "StandinFixtureTest.h"
 #include "StandinPaths.h"
 #include "calculators/CalculatorsModule.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/soap/WebService.h"
 
 // The calculation web service and the calculators' list files, as the stand-in serves them.
-class CalculatorsStandinTest : public QObject {
+class CalculatorsStandinTest : public StandinFixtureTest {
     Q_OBJECT
-    std::unique_ptr<StandinFixture> fixture;
 
 private Q_SLOTS:
-    void init() {
-        fixture = std::make_unique<StandinFixture>();
-        QVERIFY(fixture->isRunning());
-    }
-    void cleanup() { fixture.reset(); }
-
     void operationsAnswerCommaSeparatedTexts_data() {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QVariantList>("arguments");

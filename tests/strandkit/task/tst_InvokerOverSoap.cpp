@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "SignalWaiter.h"
-#include "StandinFixture.h"
+#include "StandinFixtureTest.h"
 #include "TaskProbe.h"
 #include "platform/net/NetworkAccess.h"
 #include "platform/soap/WebService.h"
@@ -17,9 +17,8 @@ using strandkit::GlobalTaskCache;
 using strandkit::Task;
 
 // Invokers bound to a real web service client, against a small service of the stand-in.
-class TestInvokerOverSoap : public QObject {
+class TestInvokerOverSoap : public StandinFixtureTest {
     Q_OBJECT
-    std::unique_ptr<StandinFixture> fixture;
     std::unique_ptr<WebService> service;
     const QString path = QStringLiteral("/tests/echo.asmx");
 
@@ -32,9 +31,7 @@ class TestInvokerOverSoap : public QObject {
 
 private Q_SLOTS:
     void init() {
-        fixture = std::make_unique<StandinFixture>();
-        QVERIFY(fixture->isRunning());
-        NetworkAccess::setRequestTimeoutMs(0);
+        StandinFixtureTest::init();
         GlobalTaskCache::clearAll();
         SoapServiceDescription echo;
         echo.path = path;
@@ -59,7 +56,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         service.reset();
-        fixture.reset();
+        StandinFixtureTest::cleanup();
     }
 
     void completesWithTheServiceAnswer() {

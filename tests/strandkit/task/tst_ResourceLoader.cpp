@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "SignalWaiter.h"
-#include "StandinFixture.h"
+#include "StandinFixtureTest.h"
 #include "TaskProbe.h"
 #include "platform/net/NetworkAccess.h"
 #include "strandkit/task/ResourceLoader.h"
@@ -12,23 +12,19 @@ using strandkit::GlobalTaskCache;
 using strandkit::ResourceLoader;
 using strandkit::Task;
 
-class TestResourceLoader : public QObject {
+class TestResourceLoader : public StandinFixtureTest {
     Q_OBJECT
-    std::unique_ptr<StandinFixture> fixture;
 
     QString address(const QString& path) const { return fixture->server().url(path).toString(); }
 
 private Q_SLOTS:
     void init() {
-        fixture = std::make_unique<StandinFixture>();
-        QVERIFY(fixture->isRunning());
-        NetworkAccess::setRequestTimeoutMs(0);
+        StandinFixtureTest::init();
         GlobalTaskCache::clearAll();
         fixture->server().route(
             QStringLiteral("GET"), QStringLiteral("/files/note.txt"),
             [](const StandinRequest&) { return StandinReply::text("Größe: 3 kg"); });
     }
-    void cleanup() { fixture.reset(); }
 
     void loadsTheTextOfTheAddress() {
         EventLog log;

@@ -110,6 +110,17 @@ private:
         return openReviewList<RecentlyUpdatedLabwork>(*t, "GetRecentTestByDate");
     }
 
+    // Opens the results of the first row's test as a tap on them does; `detail` stays null
+    // when they do not open.
+    void openFirstResults(LabworlDetailTestName*& detail) {
+        registerLabScreens();
+        auto* view = openList();
+        QVERIFY(view);
+        QVERIFY(tap(view->list(), 0, "txtLabwork"));
+        QTRY_COMPARE(t->app->navigator()->length(), 2);
+        detail = qobject_cast<LabworlDetailTestName*>(t->app->navigator()->activeView());
+    }
+
 private slots:
     void init() { t = RecordTestApp::at(QDateTime(QDate(2026, 12, 27), QTime(10, 0))); }
     void cleanup() { t.reset(); }
@@ -370,12 +381,8 @@ private slots:
     }
 
     void pickingATestThatFailsKeepsTheShownTest() {
-        registerLabScreens();
-        auto* view = openList();
-        QVERIFY(view);
-        QVERIFY(tap(view->list(), 0, "txtLabwork"));
-        QTRY_COMPARE(t->app->navigator()->length(), 2);
-        auto* detail = qobject_cast<LabworlDetailTestName*>(t->app->navigator()->activeView());
+        LabworlDetailTestName* detail = nullptr;
+        openFirstResults(detail);
         QVERIFY(detail);
         QCOMPARE(detail->picker()->currentIndex(), 0);
         QCOMPARE(detail->picker()->itemText(2), "Chemistry panel");
@@ -393,12 +400,8 @@ private slots:
     // The open drop-down of tests reads: every entry stands out from its background, is a
     // finger high, and the current one is marked.
     void theOpenPickerReads() {
-        registerLabScreens();
-        auto* view = openList();
-        QVERIFY(view);
-        QVERIFY(tap(view->list(), 0, "txtLabwork"));
-        QTRY_COMPARE(t->app->navigator()->length(), 2);
-        auto* detail = qobject_cast<LabworlDetailTestName*>(t->app->navigator()->activeView());
+        LabworlDetailTestName* detail = nullptr;
+        openFirstResults(detail);
         QVERIFY(detail);
         QComboBox* picker = detail->picker();
         QVERIFY(picker->count() > 1);
