@@ -4,6 +4,7 @@
 #include "ChartTaps.h"
 #include "FreshAppRun.h"
 #include "Screenshot.h"
+#include "TourTextChecks.h"
 #include "helper/alert/Alert.h"
 #include "model/ModelLocator.h"
 #include "model/VetPortabilityHospital.h"
@@ -121,6 +122,8 @@ class TestAppWalk : public QObject {
             }
         }
         m_badge = 0;
+        for (const QString& fault : tourtext::textFaults(m_run->app.get()))
+            fail(name + QStringLiteral(": ") + fault);
         checkRowsOfTheHospital(name);
         if (m_clientId.isValid())
             checkRowsBelongTo(name, {QStringLiteral("ClientId"), QStringLiteral("OwnerId")},
