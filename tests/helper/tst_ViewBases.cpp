@@ -1,3 +1,4 @@
+#include "OpenedScreens.h"
 #include "Screenshot.h"
 #include "StandinFixture.h"
 #include "StandinPaths.h"
@@ -28,28 +29,10 @@ using namespace toolkit;
 
 namespace {
 
-// Stands in for the screens the menus open; remembers which opened with what.
-struct Opened {
-    QString name;
-    QVariant data;
-};
-QList<Opened> opened;
-
-class TargetScreen : public View {
-public:
-    explicit TargetScreen(QString name)
-        : m_name(std::move(name)) {}
-
-protected:
-    void creationComplete() override { opened.append({m_name, data()}); }
-
-private:
-    QString m_name;
-};
-
+// Stands in for the screens the menus open; each remembers what it was opened with.
 void registerTargets(const QStringList& names) {
     for (const QString& name : names)
-        ViewRegistry::add(name, [name] { return new TargetScreen(name); });
+        ScreenStandIn::registerAs(name);
 }
 
 class DashboardScreen : public ViewBase {
@@ -131,7 +114,7 @@ private slots:
 
     void init() {
         ModelLocator::resetInstance();
-        opened.clear();
+        openedScreens().clear();
         calls.tokens.clear();
         registerTargets({ScreenNames::SendSurveyGlobal, ScreenNames::AddNote,
                          ScreenNames::SearchFormConfig, ScreenNames::AddTaskView,
@@ -171,14 +154,14 @@ private slots:
         Screenshot::save(frame, "viewbase_view_menu_open");
         QTest::mouseClick(frame->findChild<QPushButton*>("searchItem"), Qt::LeftButton);
         QVERIFY(model()->searchFromMenu());
-        QCOMPARE(opened.last().name, ScreenNames::SearchFormConfig);
-        QVERIFY(!opened.last().data.isValid());
+        QCOMPARE(openedScreens().last().name, ScreenNames::SearchFormConfig);
+        QVERIFY(!openedScreens().last().data.isValid());
     }
 
     void moreButtonOpensTheMoreScreen() {
         auto* view = navigator->pushView<DashboardScreen>();
         QTest::mouseClick(view->btnMore(), Qt::LeftButton);
-        QCOMPARE(opened.last().name, ScreenNames::More);
+        QCOMPARE(openedScreens().last().name, ScreenNames::More);
     }
 
     void bubblingItemsReachTheApplication() {
@@ -211,8 +194,8 @@ private slots:
         auto* view = navigator->pushView<DashboardScreen>();
         item(view, itemName)->trigger();
         QVERIFY(calls.tokens.isEmpty());
-        QCOMPARE(opened.last().name, ScreenNames::SendSurveyGlobal);
-        const Record daily = Record::from(opened.last().data);
+        QCOMPARE(openedScreens().last().name, ScreenNames::SendSurveyGlobal);
+        const Record daily = Record::from(openedScreens().last().data);
         QCOMPARE(daily.value("isSendSurvey").toBool(), isSendSurvey);
         QVERIFY(!daily.contains("OwnerId"));
         QCOMPARE(daily.value("Message").toString(), QString(""));
@@ -221,7 +204,7 @@ private slots:
     void withoutHospitalTheComposerItemsDoNothing() {
         auto* view = navigator->pushView<DashboardScreen>();
         item(view, "sendSurveyItem")->trigger();
-        QVERIFY(opened.isEmpty() && calls.tokens.isEmpty());
+        QVERIFY(openedScreens().isEmpty() && calls.tokens.isEmpty());
     }
 
     void templateIsFilledWithTheModelAtCompletion() {
@@ -231,7 +214,7 @@ private slots:
         QCOMPARE(calls.tokens.size(), 1);
         QCOMPARE(calls.tokens.first()->arguments(), (QVariantList{54.0, "Review"}));
         QCOMPARE(view->temp(), QString("Review"));
-        QVERIFY(opened.isEmpty());
+        QVERIFY(openedScreens().isEmpty());
         // The patient changes while the request is out: the answer uses the new one.
         model()->setpetInfo(QVariant::fromValue(record({{"AnimalId", 10}, {"Name", "Bo"}})));
         Record reply;
@@ -242,8 +225,8 @@ private slots:
                         "Dear &lt;client name&gt;, &lt;pet name&gt; &lt;pet name&gt; "
                         "&lt;pet name&gt; at &lt;hospital name&gt; &lt;review site links&gt;"}}))});
         calls.tokens.first()->applyResult(QVariant::fromValue(reply));
-        QCOMPARE(opened.last().name, ScreenNames::SendSurveyGlobal);
-        const Record daily = Record::from(opened.last().data);
+        QCOMPARE(openedScreens().last().name, ScreenNames::SendSurveyGlobal);
+        const Record daily = Record::from(openedScreens().last().data);
         QCOMPARE(daily.value("Message").toString(),
                  QString("Dear Ann Lee, Bo Bo Bo at Oak Vets &lt;review site links&gt;"));
         QCOMPARE(daily.value("subject").toString(), QString("Your recent visit to Oak Vets"));
@@ -266,7 +249,7 @@ private slots:
         reply.set("Result", QVariantList{QVariant::fromValue(
                                 record({{"Template", "<p>Hi &lt;pet name&gt;</p>"}}))});
         calls.tokens.first()->applyResult(QVariant::fromValue(reply));
-        QCOMPARE(Record::from(opened.last().data).value("Message").toString(),
+        QCOMPARE(Record::from(openedScreens().last().data).value("Message").toString(),
                  QString("<p>Hi &lt;b&gt;Bo&lt;/b&gt; &amp; Co</p>"));
     }
 
@@ -275,21 +258,21 @@ private slots:
         auto* view = navigator->pushView<DashboardScreen>();
         item(view, "sendSurveyItem")->trigger();
         calls.tokens.first()->applyFault(Fault::make("Server.Error", "refused"));
-        QVERIFY(opened.isEmpty());
+        QVERIFY(openedScreens().isEmpty());
         QCOMPARE(navigator->length(), 1);
     }
 
     void addNoteMarksTheCurrentPatient() {
         auto* view = navigator->pushView<DashboardScreen>();
         item(view, "addNoteItem")->trigger();
-        QCOMPARE(opened.last().name, ScreenNames::AddNote);
-        QVERIFY(!opened.last().data.isValid());
+        QCOMPARE(openedScreens().last().name, ScreenNames::AddNote);
+        QVERIFY(!openedScreens().last().data.isValid());
         navigator->popView();
 
         const Record pet = record({{"AnimalId", 9}});
         model()->setpetInfo(QVariant::fromValue(pet));
         item(navigator->activeView(), "addNoteItem")->trigger();
-        QVERIFY(Record::from(opened.last().data).isSameObject(pet));
+        QVERIFY(Record::from(openedScreens().last().data).isSameObject(pet));
         QCOMPARE(pet.value("noteType").toString(), QString("Patient"));
     }
 
@@ -301,7 +284,7 @@ private slots:
         auto* detail = navigator->pushView<FollowUpScreen>();
         item(detail, "addTaskItem")->trigger();
         QVERIFY(model()->taskFromRecord());
-        QCOMPARE(opened.last().name, ScreenNames::AddTaskView);
+        QCOMPARE(openedScreens().last().name, ScreenNames::AddTaskView);
     }
 
     void stopServiceCancelsThroughTheServices() {
@@ -331,7 +314,7 @@ private slots:
         QCOMPARE(cancelled.size(), 1); // the screen is not left waiting
         QTest::qWait(500);             // past the late answer, which the cancelled call ignores
         QCOMPARE(completed.size(), 0);
-        QVERIFY(opened.isEmpty());
+        QVERIFY(openedScreens().isEmpty());
         view->stopService(); // nothing pending: nothing changes
         QCOMPARE(cancelled.size(), 1);
         ServiceLocator::clearInstance();
@@ -347,7 +330,7 @@ private slots:
         QCOMPARE(view->statusItem()->text(), ViewRecord::EDIT_STATUS);
         QTest::mouseClick(frame->findChild<QPushButton*>("statusItem"), Qt::LeftButton);
         QVERIFY(calls.tokens.isEmpty());
-        QCOMPARE(opened.last().name, ScreenNames::EditStatusView);
+        QCOMPARE(openedScreens().last().name, ScreenNames::EditStatusView);
     }
 
     void addingAStatusReloadsThePatientFirst() {
@@ -365,13 +348,13 @@ private slots:
         calls.tokens[0]->applyResult(QVariant());
         QCOMPARE(calls.tokens.size(), 2);
         QCOMPARE(calls.tokens[1]->arguments(), (QVariantList{54, "jdoe", 9}));
-        QVERIFY(opened.isEmpty());
+        QVERIFY(openedScreens().isEmpty());
         const Record reloaded = record({{"AnimalId", 9}, {"Name", "Rex"}});
         Record reply;
         reply.set("Result", QVariant::fromValue(reloaded));
         calls.tokens[1]->applyResult(QVariant::fromValue(reply));
         QVERIFY(Record::from(model()->petInfo()).isSameObject(reloaded));
-        QCOMPARE(opened.last().name, ScreenNames::EditStatusView);
+        QCOMPARE(openedScreens().last().name, ScreenNames::EditStatusView);
     }
 
     void clientRecordKeepsTheStatusLabel() {
@@ -388,7 +371,7 @@ private slots:
             navigator->pushView<PatientScreen>(QVariant::fromValue(record({{"hospitalId", 54}})));
         item(view, "sendSurveyItem")->trigger();
         QVERIFY(calls.tokens.isEmpty());
-        const Record daily = Record::from(opened.last().data);
+        const Record daily = Record::from(openedScreens().last().data);
         const QString message = daily.value("Message").toString();
         QVERIFY(message.contains("Ann Lee") && message.contains("Rex") &&
                 message.contains("Oak Vets"));
@@ -397,7 +380,7 @@ private slots:
         QVERIFY(daily.value("OwnerName").isNull());
         QVERIFY(daily.value("isSendSurvey").toBool());
         item(view, "sendReviewItem")->trigger();
-        QVERIFY(!Record::from(opened.last().data).value("isSendSurvey").toBool());
+        QVERIFY(!Record::from(openedScreens().last().data).value("isSendSurvey").toBool());
     }
 
     void itemHiddenAtCreationNeverShows() {

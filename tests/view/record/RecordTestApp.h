@@ -107,22 +107,11 @@ private:
 };
 
 // Stands in for the screens built elsewhere: each remembers what it was opened with.
-inline QList<OpenedScreen> opened;
-class TargetScreen : public toolkit::View {
-public:
-    explicit TargetScreen(QString name)
-        : m_name(std::move(name)) {}
-
-protected:
-    void creationComplete() override { opened.append({m_name, data()}); }
-
-private:
-    QString m_name;
-};
+inline QList<OpenedScreen>& opened = openedScreens();
 inline void registerTargets(const QStringList& names) {
     opened.clear();
     for (const QString& name : names)
-        toolkit::ViewRegistry::add(name, [name] { return new TargetScreen(name); });
+        ScreenStandIn::registerAs(name);
 }
 
 // Taps row `index` of a list, as a finger would.

@@ -79,7 +79,7 @@ private slots:
         QVERIFY(app->fixture->isRunning());
         opened.clear();
         for (const char* name : {"ClientRecord", "PetInfo"})
-            toolkit::ViewRegistry::add(name, [name] { return new ScreenStandIn(name); });
+            ScreenStandIn::registerAs(name);
     }
     void cleanup() {
         GalleryTestApp::closeAlerts();
