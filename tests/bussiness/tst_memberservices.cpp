@@ -32,8 +32,6 @@ class TestMemberServices : public StandinFixtureTest {
     std::unique_ptr<MemberServices> member;
     std::unique_ptr<PermissionServices> permissions;
 
-    StandinServer& server() { return fixture->server(); }
-
 private Q_SLOTS:
     void init() {
         StandinFixtureTest::init();

@@ -54,8 +54,6 @@ class TestMemberPages : public StandinFixtureTest {
     Q_OBJECT
     std::unique_ptr<WebService> member;
 
-    StandinServer& server() { return fixture->server(); }
-
     // The member check of the login road: WhoAmIExt over the session's cookies.
     CallOutcome whoAmI() {
         member = std::make_unique<WebService>();

@@ -14,15 +14,17 @@ class StandinFixtureTest : public QObject {
     Q_OBJECT
 
 protected:
+    StandinServer& server() { return fixture->server(); }
+
     std::unique_ptr<StandinFixture> fixture;
 
 protected Q_SLOTS:
     // A test class with more to set up calls these from its own.
     void init() {
-        fixture = std::make_unique<StandinFixture>();
-        QVERIFY(fixture->isRunning());
         NetworkAccess::clearCookies();
         NetworkAccess::setRequestTimeoutMs(0);
+        fixture = std::make_unique<StandinFixture>();
+        QVERIFY(fixture->isRunning());
     }
     void cleanup() { fixture.reset(); }
 };

@@ -41,7 +41,6 @@ QStringList sentElements(const StandinServer& server, QStringList* texts = nullp
 class TestWebService : public StandinFixtureTest {
     Q_OBJECT
 
-    StandinServer& server() { return fixture->server(); }
     QUrl wsdlUrl() const { return fixture->server().url(kPath + QStringLiteral("?WSDL")); }
 
     // The service's description with its address replaced.
