@@ -158,6 +158,19 @@ class TestScreenBases : public QObject {
         list->setVerticalScrollPosition(list->maxScrollPosition());
         QTest::qWait(100);
     }
+    // Opens a list of `pages` pages whose filter offers two doctors; true once its first page
+    // was asked for.
+    bool openListWithTwoDoctors(BouncedList*& view, int pages) {
+        pagesOf(pages);
+        view = openList();
+        view->doctors = {doctor("Dr. Ames", 4), doctor("Dr. Birch", 5)};
+        return app->waitForCalls(List);
+    }
+    TestDoctorFilter* openFilterOf(BouncedList* view) {
+        view->openFilter();
+        QCoreApplication::processEvents();
+        return dynamic_cast<TestDoctorFilter*>(app->navigator()->activeView());
+    }
     void tick(toolkit::ListView* list, int index) {
         list->ensureIndexIsVisible(index);
         QCoreApplication::processEvents();
@@ -439,13 +452,9 @@ private slots:
 
     // Each doctor is a row a finger can hit, its tick box too.
     void filterRowsAreFingerHigh() {
-        pagesOf(1);
-        auto* view = openList();
-        view->doctors = {doctor("Dr. Ames", 4), doctor("Dr. Birch", 5)};
-        QVERIFY(app->waitForCalls(List));
-        view->openFilter();
-        QCoreApplication::processEvents();
-        auto* filter = dynamic_cast<TestDoctorFilter*>(app->navigator()->activeView());
+        BouncedList* view = nullptr;
+        QVERIFY(openListWithTwoDoctors(view, 1));
+        auto* filter = openFilterOf(view);
         QVERIFY(filter);
         const QStringList small = tourstate::smallTargets(filter);
         QVERIFY2(small.isEmpty(), qPrintable(small.join(", ")));
@@ -469,13 +478,9 @@ private slots:
     }
     void aCancelledFilterChangesNothing() {
         QFETCH(bool, backKey);
-        pagesOf(1);
-        auto* view = openList();
-        view->doctors = {doctor("Dr. Ames", 4), doctor("Dr. Birch", 5)};
-        QVERIFY(app->waitForCalls(List));
-        view->openFilter();
-        QCoreApplication::processEvents();
-        auto* filter = dynamic_cast<TestDoctorFilter*>(app->navigator()->activeView());
+        BouncedList* view = nullptr;
+        QVERIFY(openListWithTwoDoctors(view, 1));
+        auto* filter = openFilterOf(view);
         QVERIFY(filter);
         QCOMPARE(filter->entries()->count(), 2);
         filter->entries()->item(0)->setCheckState(Qt::Unchecked);
@@ -495,15 +500,11 @@ private slots:
     }
 
     void aConfirmedFilterIsSavedAndReloadsPageOne() {
-        pagesOf(3);
-        auto* view = openList();
-        view->doctors = {doctor("Dr. Ames", 4), doctor("Dr. Birch", 5)};
-        QVERIFY(app->waitForCalls(List));
+        BouncedList* view = nullptr;
+        QVERIFY(openListWithTwoDoctors(view, 3));
         scrollToEnd(view->list());
         QVERIFY(app->waitForCalls(List, 2));
-        view->openFilter();
-        QCoreApplication::processEvents();
-        auto* filter = dynamic_cast<TestDoctorFilter*>(app->navigator()->activeView());
+        auto* filter = openFilterOf(view);
         filter->entries()->item(0)->setCheckState(Qt::Unchecked);
         app->screenshot("screen_bases_filter");
         QTest::mouseClick(filter->findChild<QPushButton*>("btnConfirm"), Qt::LeftButton);

@@ -116,10 +116,5 @@ inline void registerTargets(const QStringList& names) {
 
 // Taps row `index` of a list, as a finger would.
 inline void tapRow(toolkit::ListView* list, int index) {
-    QVERIFY(list);
-    list->ensureIndexIsVisible(index);
-    QCoreApplication::processEvents();
-    toolkit::ItemRenderer* row = list->rendererAt(index);
-    QVERIFY(row);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row->geometry().center());
+    FrameTestApp::tapRow(list, index);
 }
