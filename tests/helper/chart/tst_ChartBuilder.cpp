@@ -64,6 +64,15 @@ struct Shown {
     ChartPanel panel;
 };
 
+// A tap at `at` reports one click, on item `index` and with that item's own row.
+void tapReportsItem(ChartPanel* panel, const QPoint& at, int index, const QVariant& row) {
+    QSignalSpy taps(panel, &ChartPanel::itemClicked);
+    ChartTaps::tap(panel, at);
+    QCOMPARE(taps.size(), 1);
+    QCOMPARE(taps[0][0].toInt(), index);
+    QVERIFY(Record::from(taps[0][1]).isSameObject(Record::from(row)));
+}
+
 } // namespace
 
 class TestChartBuilder : public QObject {
@@ -124,11 +133,7 @@ private slots:
         for (QLegendMarker* marker : shown.panel.chart()->legend()->markers())
             legend << marker->label();
         QCOMPARE(legend, QStringList({"A", "B", "C"}));
-        QSignalSpy taps(&shown.panel, &ChartPanel::itemClicked);
-        ChartTaps::tap(&shown.panel, ChartTaps::sliceAt(&shown.panel, 2));
-        QCOMPARE(taps.size(), 1);
-        QCOMPARE(taps[0][0].toInt(), 2);
-        QVERIFY(Record::from(taps[0][1]).isSameObject(Record::from(rows[2])));
+        tapReportsItem(&shown.panel, ChartTaps::sliceAt(&shown.panel, 2), 2, rows[2]);
         Screenshot::save(&shown.panel, "ChartBuilder_pie");
     }
 
@@ -248,11 +253,7 @@ private slots:
         QCOMPARE(lines[1]->points(), QList<QPointF>({{0, 1}, {3, 3}}));
         QVERIFY(!lines[0]->lightMarker().isNull());
 
-        QSignalSpy taps(&shown.panel, &ChartPanel::itemClicked);
-        ChartTaps::tap(&shown.panel, ChartTaps::pointAt(&shown.panel, 0, 2));
-        QCOMPARE(taps.size(), 1);
-        QCOMPARE(taps[0][0].toInt(), 2);
-        QVERIFY(Record::from(taps[0][1]).isSameObject(Record::from(rows[2])));
+        tapReportsItem(&shown.panel, ChartTaps::pointAt(&shown.panel, 0, 2), 2, rows[2]);
         Screenshot::save(&shown.panel, "ChartBuilder_lines");
     }
 
