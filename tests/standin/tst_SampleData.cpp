@@ -31,6 +31,7 @@
 #include "bussiness/transaction/TransactionService.h"
 #include "bussiness/treatment/VevadizService.h"
 #include "gateway/StandinJson.h"
+#include "helper/DisplayText.h"
 #include "platform/amf/Record.h"
 #include "vo/PaginationParam.h"
 #include "vo/dashboard/DashboardParamDto.h"
@@ -948,6 +949,83 @@ private Q_SLOTS:
                          logins);
             }
         }
+    }
+
+    // A message names its sender's own patients, and no other client: staff answer about the
+    // pet and the person they read of.
+    void aMessageNamesOnlyItsSendersPets() {
+        // Every pet name of the sample world; each owner's patients and each hospital's clients.
+        QSet<QString> petNames;
+        QHash<QString, QSet<QString>> petsOf;
+        QHash<QString, QSet<QString>> clientsAt;
+        for (const QString& file : StandinSession::serviceFiles())
+            for (const Answer& answer : answersOf(operationsOf(file)))
+                eachRow(answer.value, [&](const QJsonObject& row) {
+                    if (patientOf(row) <= 0)
+                        return;
+                    QString name = petNameOf(row);
+                    if (name.isEmpty())
+                        name = text(row.value(QLatin1String("Name")));
+                    if (!name.isEmpty())
+                        petNames.insert(name);
+                });
+        for (const Answer& answer : answersOf(operationsOf(QStringLiteral("services/PetService"))))
+            if (answer.where.startsWith(QLatin1String("GetPetById")))
+                eachRow(answer.value, [&](const QJsonObject& row) {
+                    if (const qint64 owner = idOf(row.value(QLatin1String("OwnerId"))); owner > 0)
+                        petsOf[answer.hospital + QLatin1Char(' ') + QString::number(owner)].insert(
+                            text(row.value(QLatin1String("Name"))));
+                });
+        for (const Answer& answer :
+             answersOf(operationsOf(QStringLiteral("services/ClientService"))))
+            if (answer.where.startsWith(QLatin1String("GetClientDetail")))
+                eachRow(answer.value, [&](const QJsonObject& row) {
+                    if (const QString name = text(row.value(QLatin1String("FullName")));
+                        !name.isEmpty())
+                        clientsAt[answer.hospital].insert(name);
+                });
+        QVERIFY(petNames.contains(QStringLiteral("Rex")));
+        QVERIFY(!petsOf.isEmpty() && !clientsAt.isEmpty());
+
+        static const QRegularExpression notALetter(QStringLiteral("[^A-Za-z]+"));
+        QStringList problems;
+        int checked = 0;
+        for (const QString& file : StandinSession::serviceFiles())
+            for (const Answer& answer : answersOf(operationsOf(file)))
+                eachRow(answer.value, [&](const QJsonObject& row) {
+                    // A visitor who is no client yet (id 0) has no patients of the hospital.
+                    const qint64 client = idOf(row.value(QLatin1String("ClientId")));
+                    if (!row.contains(QLatin1String("ClientId")) || client < 0)
+                        return;
+                    QStringList said;
+                    for (const char* field : {"Subject", "Message"})
+                        if (row.value(QLatin1String(field)).isString())
+                            said << row.value(QLatin1String(field)).toString();
+                    if (said.isEmpty())
+                        return;
+                    ++checked;
+                    const qint64 hospitalId = idOf(row.value(QLatin1String("HospitalId")));
+                    const QString hospital =
+                        hospitalId > 0 ? QString::number(hospitalId) : answer.hospital;
+                    const QString sender = text(row.value(QLatin1String("Name")));
+                    const QSet<QString> own =
+                        petsOf.value(hospital + QLatin1Char(' ') + QString::number(client));
+                    const QString shown = DisplayText::of(said.join(QLatin1Char('\n')));
+                    const QString where = QStringLiteral("%1: %2, from %3 (%4)")
+                                              .arg(file, answer.where, sender)
+                                              .arg(client);
+                    const QStringList senderWords = sender.split(QLatin1Char(' '));
+                    for (const QString& word : shown.split(notALetter, Qt::SkipEmptyParts))
+                        if (petNames.contains(word) && !own.contains(word) &&
+                            !senderWords.contains(word))
+                            problems << where + QStringLiteral(" names the pet ") + word +
+                                            QStringLiteral(", not the sender's");
+                    for (const QString& other : clientsAt.value(hospital))
+                        if (other != sender && shown.contains(other))
+                            problems << where + QStringLiteral(" names the client ") + other;
+                });
+        QVERIFY(checked > 0);
+        REPORT_PROBLEMS(problems);
     }
 
     // Each survey answers its own takers: clients of the hospital (or anonymous ones), who took
