@@ -55,7 +55,12 @@ QPushButton* toolButton(const QString& objectName, const char* picture, const QS
 
 PhotoGallery::PhotoGallery(QWidget* parent)
     : toolkit::View(parent)
-    , m_picker(new PhotoPicker(this, [this](const QImage& bitmap) { pictureChosen(bitmap); })) {
+    , m_picker(PhotoPicker::toUploadScreen(
+          this, [] { return new UploadImageView; },
+          [this] {
+              return QVariantMap{{QStringLiteral("photoType"), m_photoType},
+                                 {QStringLiteral("subjectInfo"), m_subjectInfo}};
+          })) {
     setTitle(QStringLiteral("Pic Gallery"));
     setTabBarVisible(false);
     ServiceLocator* services = ServiceLocator::getInstance();
@@ -314,15 +319,6 @@ bool PhotoGallery::eventFilter(QObject* watched, QEvent* event) {
             thumbnailDoubleTapped(index);
     }
     return toolkit::View::eventFilter(watched, event);
-}
-
-void PhotoGallery::pictureChosen(const QImage& bitmap) {
-    if (bitmap.isNull() || !navigator())
-        return;
-    navigator()->pushView<UploadImageView>(
-        QVariantMap{{QStringLiteral("photoType"), m_photoType},
-                    {QStringLiteral("subjectInfo"), m_subjectInfo},
-                    {QStringLiteral("bitmapData"), QVariant::fromValue(bitmap)}});
 }
 
 void PhotoGallery::callFailed(const QString& what, const Fault& fault) {

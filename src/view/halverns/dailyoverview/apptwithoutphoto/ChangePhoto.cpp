@@ -29,7 +29,11 @@ ChangePhoto::ChangePhoto(QWidget* parent)
     : toolkit::View(parent)
     , m_hospital(new HospitalSwitchGuard(
           this, [this] {}, HospitalSwitchGuard::OnSwitch::Close))
-    , m_picker(new PhotoPicker(this, [this](const QImage& bitmap) { pictureChosen(bitmap); }))
+    , m_picker(PhotoPicker::toUploadScreen(
+          this, [] { return new apptwithoutphoto::UploadImageView; },
+          [this] {
+              return QVariantMap{{QStringLiteral("subjectInfo"), data()}};
+          }))
     , m_listThumbnail(PhotoRenderer::tileList(&m_thumbnails, false, this))
     , m_btnUpload(new QPushButton(tr("Add Photo"), this))
     , m_btnSave(new QPushButton(tr("Save"), this))
@@ -82,14 +86,6 @@ void ChangePhoto::addPhoto(const QVariant& photo) {
     const auto vo = photo.value<PhotoParamVo>();
     m_thumbnails.addItem(QVariantMap{{QStringLiteral("Title"), vo.Title},
                                      {QStringLiteral("ImageBase64"), vo.ImageBase64}});
-}
-
-void ChangePhoto::pictureChosen(const QImage& bitmap) {
-    if (!navigator() || navigator()->activeView() != this)
-        return;
-    navigator()->pushView<apptwithoutphoto::UploadImageView>(
-        QVariantMap{{QStringLiteral("subjectInfo"), data()},
-                    {QStringLiteral("bitmapData"), QVariant::fromValue(bitmap)}});
 }
 
 strandkit::DelegateInvoker* ChangePhoto::uploadCall(double hospital, const QVariant& row,

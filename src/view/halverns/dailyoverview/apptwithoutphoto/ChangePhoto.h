@@ -3,8 +3,6 @@
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/View.h"
 
-#include <QImage>
-
 class HospitalSwitchGuard;
 class PhotoPicker;
 class QPushButton;
@@ -45,7 +43,6 @@ protected:
     void activate() override;
 
 private:
-    void pictureChosen(const QImage& bitmap);
     void save();
     void uploaded(strandkit::Task* task);
     void uploadFailed(const QString& reason);
