@@ -9,6 +9,8 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -212,12 +214,49 @@ inline bool isViewport(const QWidget* widget) {
     return area && area->viewport() == widget;
 }
 
+// The part of `widget` that the widgets it lies in leave visible, in the window's coordinates.
+inline QRect visibleRect(const QWidget* widget, const QWidget* window) {
+    QRect visible(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    for (const QWidget* outer = widget->parentWidget(); outer && outer != window;
+         outer = outer->parentWidget())
+        visible &= QRect(outer->mapTo(window, QPoint(0, 0)), outer->size());
+    return visible;
+}
+
+// The texts a chart draws in its scene (axis labels, slice labels, legend names): each must
+// stay inside the view that shows it.
+inline QList<ShownText> sceneTexts(QGraphicsView* view, QWidget* window) {
+    QList<ShownText> texts;
+    if (!view->scene())
+        return texts;
+    const QRect room = visibleRect(view->viewport(), window);
+    const QPoint at = view->viewport()->mapTo(window, QPoint(0, 0));
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || text->toPlainText().trimmed().isEmpty())
+            continue;
+        // The letters, without the margin the text's document keeps around them.
+        const qreal margin = text->document()->documentMargin();
+        const QRectF letters = text->boundingRect().adjusted(margin, margin, -margin, -margin);
+        const QRect box =
+            view->mapFromScene(text->mapToScene(letters)).boundingRect().translated(at);
+        if (!room.intersects(box))
+            continue;
+        texts << ShownText{view, text->toPlainText(), box, room, false};
+    }
+    return texts;
+}
+
 // Every text shown in `window`, hidden and scrolled-away ones left out.
 inline QList<ShownText> shownTexts(QWidget* window) {
     QList<ShownText> texts;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisible() || widget->width() <= 0 || widget->height() <= 0)
             continue;
+        if (auto* view = qobject_cast<QGraphicsView*>(widget)) {
+            texts << sceneTexts(view, window);
+            continue;
+        }
         ShownText shown;
         shown.widget = widget;
         QRect room, box;
@@ -281,7 +320,10 @@ inline QStringList cutTexts(QWidget* window) {
         // A one-line text cut to its width ends in an ellipsis; a preview of many lines may
         // end in one as it shows the start of a longer text.
         auto* label = qobject_cast<QLabel*>(shown.widget);
-        if (shown.text.contains(QChar(0x2026)) && !(label && label->wordWrap())) {
+        // A chart cuts its texts with three dots.
+        const bool chartCut =
+            qobject_cast<QGraphicsView*>(shown.widget) && shown.text.endsWith(QLatin1String("..."));
+        if (chartCut || (shown.text.contains(QChar(0x2026)) && !(label && label->wordWrap()))) {
             faults << what + QStringLiteral(" is elided");
             continue;
         }

@@ -7,6 +7,7 @@
 #include "StandinFixture.h"
 #include "TelumaMobile.h"
 #include "TemporaryStoreFolder.h"
+#include "TourTextChecks.h"
 #include "bussiness/ServiceLocator.h"
 #include "helper/alert/Alert.h"
 #include "helper/wrapper/UserPermissionWrapper.h"
@@ -131,6 +132,8 @@ class TestAppWalk : public QObject {
             }
         }
         m_badge = 0;
+        for (const QString& fault : tourtext::textFaults(m_app.get()))
+            fail(name + QStringLiteral(": ") + fault);
         checkRowsOfTheHospital(name);
         if (m_clientId.isValid())
             checkRowsBelongTo(name, {QStringLiteral("ClientId"), QStringLiteral("OwnerId")},

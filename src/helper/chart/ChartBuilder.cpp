@@ -13,6 +13,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetrics>
 #include <QHash>
 #include <QHorizontalBarSeries>
 #include <QLegend>
@@ -31,9 +32,9 @@
 
 namespace {
 
-// Room that one category label needs at 160 dpi; more labels than fit are thinned to every
-// n-th one.
-constexpr int kLabelRoom = 72;
+// What a category label keeps clear on each side of its text, at 160 dpi (the axis's own
+// padding and a little more).
+constexpr int kLabelPadding = 6;
 // What the value axis and the margins take of the panel's width, at 160 dpi.
 constexpr int kBesidePlot = 40;
 // Width of a panel that has not been laid out yet.
@@ -198,7 +199,14 @@ void addCategoryAxis(ChartPanel* panel, const Categories& categories) {
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     const int count = int(categories.labels.size());
     const int plot = widthOf(panel) - toolkit::Density::scaled(kBesidePlot);
-    const int fitting = qMax(2, plot / toolkit::Density::scaled(kLabelRoom));
+    // The axis gives each of its n labels a width of plot / (n + 1) and cuts a longer one
+    // short, so only as many as fit whole are shown: every step-th one.
+    const QFontMetrics metrics(ChartTheme::labelFont());
+    int widest = 0;
+    for (const QString& label : categories.labels)
+        widest = qMax(widest, metrics.horizontalAdvance(label));
+    const int room = widest + 2 * toolkit::Density::scaled(kLabelPadding);
+    const int fitting = qMax(1, plot / qMax(1, room) - 1);
     const int step = qMax(1, (count + fitting - 1) / fitting);
     axis->setStartValue(-0.5);
     for (int i = 0; i < count; i += step)

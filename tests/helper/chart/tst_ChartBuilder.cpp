@@ -256,6 +256,46 @@ private slots:
         Screenshot::save(&shown.panel, "ChartBuilder_lines");
     }
 
+    // A line chart's x texts: as many as fit, each whole, whatever the number of points.
+    void axisLabelsStayWhole_data() {
+        QTest::addColumn<QStringList>("labels");
+        QStringList days, months, weeks;
+        for (int day = 1; day <= 31; ++day)
+            days << QStringLiteral("01/%1/2026").arg(day, 2, 10, QLatin1Char('0'));
+        for (const char* month :
+             {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"})
+            months << QStringLiteral("%1 2026").arg(QLatin1String(month));
+        for (int week = 1; week <= 5; ++week)
+            weeks << QStringLiteral("Week-%1").arg(week);
+        QTest::newRow("days") << days;
+        QTest::newRow("months") << months;
+        QTest::newRow("weeks") << weeks;
+    }
+    void axisLabelsStayWhole() {
+        QFETCH(QStringList, labels);
+        Shown shown;
+        QVariantList rows;
+        for (int i = 0; i < labels.size(); ++i)
+            rows << row(labels[i], i % 7);
+        ChartBuilder::drawLines(&shown.panel, {ChartSeries{rows, "Logins"}});
+        QCoreApplication::processEvents();
+        QStringList shownLabels;
+        for (QGraphicsItem* item : shown.panel.chart()->scene()->items()) {
+            auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            if (!text || !text->isVisible() || text->toPlainText().isEmpty())
+                continue;
+            const QString shownText = text->toPlainText();
+            QVERIFY2(!shownText.endsWith(QLatin1String("...")) &&
+                         !shownText.contains(QChar(0x2026)),
+                     qPrintable(shownText + " is cut short"));
+            if (labels.contains(shownText))
+                shownLabels << shownText;
+        }
+        QVERIFY2(shownLabels.size() >= 2, qPrintable(shownLabels.join(", ")));
+        Screenshot::save(&shown.panel,
+                         QString("ChartBuilder_axis_%1").arg(QTest::currentDataTag()));
+    }
+
     void stackedAreasRestOnTheOnesBefore() {
         Shown shown;
         ChartSeries first{{row("Mon", 1), row("Tue", 2)}, "Dogs"};
