@@ -2,10 +2,6 @@
 
 #include "helper/CalcNumber.h"
 #include "helper/alert/Alert.h"
-#include "toolkit/PopUpCloseEvent.h"
-#include "toolkit/ViewNavigator.h"
-
-#include <QPointer>
 
 TRANCalcResult::TRANCalcResult(QWidget* parent)
     : CalcResultScreen(QStringLiteral("TRANSFUSION Result"),
@@ -42,14 +38,8 @@ void TRANCalcResult::showAnswer(const QStringList& positions) {
     const double transfer = CalcNumber::answerAt(positions, 1);
     finish();
     if (CalcNumber::round(transfer, 3) > 50 && inputText("species") == QLatin1String("cat")) {
-        QPointer<TRANCalcResult> self(this);
-        Alert::show(
-            catVolumeText(transfer), QStringLiteral("Error: Blood Volume > 50 ml"), Alert::OK,
-            [self](toolkit::PopUpCloseEvent&) {
-                if (self && self->navigator() && self->navigator()->activeView() == self)
-                    self->navigator()->popView();
-            },
-            Alert::OK);
+        Alert::showThenLeave(this, catVolumeText(transfer),
+                             QStringLiteral("Error: Blood Volume > 50 ml"));
         return;
     }
     showResult(

@@ -19,7 +19,6 @@
 #include "toolkit/ListView.h"
 #include "toolkit/Picture.h"
 #include "toolkit/PopUpCloseEvent.h"
-#include "toolkit/ViewNavigator.h"
 #include "view/record/UploadImageView.h"
 
 #include <QEvent>
@@ -253,12 +252,7 @@ void PhotoGallery::primaryChanged(strandkit::Task* task) {
             QStringLiteral("Error"));
         return;
     }
-    QPointer<PhotoGallery> self(this);
-    Alert::show(tr("Profile picture has changed successfully"), QStringLiteral("Information"),
-                Alert::OK, [self](toolkit::PopUpCloseEvent&) {
-                    if (self && self->navigator() && self->isActive())
-                        self->navigator()->popView();
-                });
+    Alert::showThenLeave(this, tr("Profile picture has changed successfully"));
 }
 
 void PhotoGallery::askDelete() {

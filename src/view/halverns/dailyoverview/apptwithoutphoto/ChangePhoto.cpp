@@ -15,13 +15,11 @@
 #include "toolkit/BusyIndicator.h"
 #include "toolkit/EmptyNotice.h"
 #include "toolkit/ListView.h"
-#include "toolkit/PopUpCloseEvent.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/halverns/dailyoverview/apptwithoutphoto/UploadImageView.h"
 #include "vo/halverns/PhotoParamVo.h"
 
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -131,12 +129,7 @@ void ChangePhoto::uploaded(strandkit::Task* task) {
     }
     setCurrentState(NORMAL);
     m_btnSave->setEnabled(true);
-    QPointer<ChangePhoto> self(this);
-    Alert::show(QStringLiteral("Your Images was uploaded successfully"),
-                QStringLiteral("Information"), Alert::OK, [self](toolkit::PopUpCloseEvent&) {
-                    if (self && self->navigator() && self->navigator()->activeView() == self)
-                        self->navigator()->popView();
-                });
+    Alert::showThenLeave(this, QStringLiteral("Your Images was uploaded successfully"));
 }
 
 void ChangePhoto::uploadFailed(const QString& reason) {
