@@ -1,15 +1,12 @@
 #include "view/schedule/ScheduleRendererComponent.h"
 
 #include "helper/DisplayText.h"
-#include "helper/SkinPictures.h"
 #include "platform/amf/Record.h"
-#include "toolkit/Density.h"
 #include "toolkit/Events.h"
 #include "toolkit/FlowLine.h"
-#include "toolkit/Picture.h"
+#include "view/components/RowArrow.h"
 #include "view/schedule/ScheduleView.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -25,12 +22,8 @@ ScheduleRendererComponent::ScheduleRendererComponent(QWidget* parent)
               return QVariantMap{{"clientId", row.value("ClientId")},
                                  {"hospitalId", row.value("HospitalId")}};
           })
-    , m_lblDescription(new QLabel(this))
-    , m_arrow(new QLabel(this)) {
+    , m_lblDescription(new QLabel(this)) {
     m_lblDescription->setObjectName(QStringLiteral("lblDescription"));
-    m_arrow->setObjectName(QStringLiteral("imgArrow"));
-    m_arrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_right"),
-                                              toolkit::Density::pick(24, 32, 42)));
     // A stay's dates and a long name wrap rather than run past the row's edge.
     for (QLabel* label : {m_names.text(), m_lblDescription}) {
         label->setTextFormat(Qt::PlainText);
@@ -43,10 +36,7 @@ ScheduleRendererComponent::ScheduleRendererComponent(QWidget* parent)
     auto* column = new QVBoxLayout;
     column->addLayout(names);
     column->addWidget(m_lblDescription);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addLayout(column, 1);
-    row->addWidget(m_arrow);
+    RowArrow::lay(this, column);
     setState(QStringLiteral("default"));
 }
 

@@ -35,5 +35,4 @@ private:
     QString m_clientName, m_animalName, m_description;
     NameLinks m_names;
     QLabel* m_lblDescription;
-    QLabel* m_arrow;
 };

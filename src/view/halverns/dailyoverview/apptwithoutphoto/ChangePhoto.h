@@ -6,7 +6,6 @@
 class HospitalSwitchGuard;
 class PhotoPicker;
 class QPushButton;
-struct Fault;
 namespace strandkit {
 class DelegateInvoker;
 class Task;

@@ -1,10 +1,8 @@
 #include "view/record/petinfo/upcomingappointment/UpcomingAppointmentRendererComponent.h"
 #include "helper/DisplayText.h"
-#include "helper/SkinPictures.h"
 #include "platform/amf/Record.h"
-#include "toolkit/Density.h"
 #include "toolkit/Events.h"
-#include "toolkit/Picture.h"
+#include "view/components/RowArrow.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -33,11 +31,7 @@ UpcomingAppointmentRendererComponent::UpcomingAppointmentRendererComponent(QWidg
                                      {"type", "patient"}};
               return QVariantMap{};
           })
-    , m_lblDescription(new QLabel(this))
-    , m_arrow(new QLabel(this)) {
-    m_arrow->setObjectName(QStringLiteral("imgArrow"));
-    m_arrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_right"),
-                                              toolkit::Density::pick(24, 32, 42)));
+    , m_lblDescription(new QLabel(this)) {
     m_lblType->setObjectName(QStringLiteral("lblType"));
     m_lblDescription->setObjectName(QStringLiteral("lblDescription"));
     for (QLabel* label : {m_lblType, m_lblDescription})
@@ -53,10 +47,7 @@ UpcomingAppointmentRendererComponent::UpcomingAppointmentRendererComponent(QWidg
     column->addWidget(m_lblType);
     column->addLayout(names);
     column->addWidget(m_lblDescription);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addLayout(column, 1);
-    row->addWidget(m_arrow);
+    RowArrow::lay(this, column);
     setState(QStringLiteral("default"));
 }
 

@@ -36,5 +36,4 @@ private:
     QLabel* m_lblType;
     NameLinks m_names;
     QLabel* m_lblDescription;
-    QLabel* m_arrow;
 };
