@@ -420,10 +420,30 @@ inline QStringList rawMarkup(QWidget* window) {
     return faults;
 }
 
+// Lines that join two values with a dash but miss one of them ("3:00 PM -", "- Rex"): a blank
+// server value put into a pattern. A dash alone, or after a label's colon, stands for a value
+// the record does not have.
+inline QStringList danglingDashes(QWidget* window) {
+    static const QRegularExpression dangling(
+        QStringLiteral("[^:\\s]\\s+[-\u2013]\\s*$|^\\s*[-\u2013]\\s+\\S"));
+    QStringList faults;
+    for (const ShownText& shown : shownTexts(window)) {
+        if (qobject_cast<QLineEdit*>(shown.widget))
+            continue;
+        for (const QString& line : shown.text.split(QLatin1Char('\n')))
+            if (dangling.match(line).hasMatch()) {
+                faults << describe(shown.widget, shown.text) +
+                              QStringLiteral(" joins a value that is not there");
+                break;
+            }
+    }
+    return faults;
+}
+
 // Every text fault of what the frame shows now.
 inline QStringList textFaults(QWidget* frame) {
     QWidget* window = shownLayer(frame);
-    return cutTexts(window) + crowdedTexts(window) + rawMarkup(window);
+    return cutTexts(window) + crowdedTexts(window) + rawMarkup(window) + danglingDashes(window);
 }
 
 // The text faults of what the frame shows at a phone's width and at a tablet's; the frame

@@ -412,6 +412,14 @@ private slots:
             << "Appointment - Past Appointment"
             << "Ann - Rex"
             << "12/30/2026 2:05 PM - R1"; // no note: no empty line below
+        QTest::newRow("blank room")
+            << QVariantMap{{"Source", "patient"}, {"AnimalId", 3},      {"ClientFullname", "Ann"},
+                           {"AnimalName", "Rex"}, {"StartDate", start}, {"RoomAlias", " "},
+                           {"Note", "Recheck"}}
+            << "default"
+            << "Appointment"
+            << "Ann"
+            << "12/30/2026 2:05 PM\nRecheck"; // no dash before a room that is not there
         QTest::newRow("two named users")
             << QVariantMap{{"Source", "task"},
                            {"Status", "Open"},

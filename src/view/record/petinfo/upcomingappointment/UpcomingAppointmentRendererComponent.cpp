@@ -83,7 +83,7 @@ void UpcomingAppointmentRendererComponent::setData(const QVariant& data) {
         QString description = QLocale(QLocale::English)
                                   .toString(row.value(QStringLiteral("StartDate")).toDateTime(),
                                             QStringLiteral("MM/dd/yyyy h:mm AP"));
-        const QString room = row.value(QStringLiteral("RoomAlias")).toString();
+        const QString room = row.value(QStringLiteral("RoomAlias")).toString().trimmed();
         if (!room.isEmpty())
             description += QStringLiteral(" - ") + room;
         description += QLatin1Char('\n') + row.value(QStringLiteral("Note")).toString();
