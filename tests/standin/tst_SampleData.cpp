@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -30,6 +31,7 @@
 #include "bussiness/transaction/TransactionService.h"
 #include "bussiness/treatment/VevadizService.h"
 #include "gateway/StandinJson.h"
+#include "helper/DisplayText.h"
 #include "platform/amf/Record.h"
 #include "vo/PaginationParam.h"
 #include "vo/dashboard/DashboardParamDto.h"
@@ -894,7 +896,10 @@ private Q_SLOTS:
         // A survey's statuses count its takers; the site's counter counts those completed today.
         SurveyClientServices* surveys = services()->bsSurveyClient;
         int completedToday = 0;
-        for (int survey : {2901, 2902}) {
+        const QVariantList surveyList = rowsOf(surveys->GetSurveyList(54));
+        QVERIFY(surveyList.size() > 2);
+        for (const QVariant& listed : surveyList) {
+            const int survey = Record::from(listed).value(QStringLiteral("Id")).toInt();
             QHash<QString, int> taken;
             for (const QVariant& value : allPages([&](int index) {
                      return surveys->GetResponseTakerBySurvey(survey, page(index), false, false);
@@ -942,6 +947,192 @@ private Q_SLOTS:
                          logins);
             }
         }
+    }
+
+    // A message names its sender's own patients, and no other client: staff answer about the
+    // pet and the person they read of.
+    void aMessageNamesOnlyItsSendersPets() {
+        // Every pet name of the sample world; each owner's patients and each hospital's clients.
+        QSet<QString> petNames;
+        QHash<QString, QSet<QString>> petsOf;
+        QHash<QString, QSet<QString>> clientsAt;
+        for (const QString& file : StandinSession::serviceFiles())
+            for (const Answer& answer : answersOf(operationsOf(file)))
+                eachRow(answer.value, [&](const QJsonObject& row) {
+                    if (patientOf(row) <= 0)
+                        return;
+                    QString name = petNameOf(row);
+                    if (name.isEmpty())
+                        name = text(row.value(QLatin1String("Name")));
+                    if (!name.isEmpty())
+                        petNames.insert(name);
+                });
+        for (const Answer& answer : answersOf(operationsOf(QStringLiteral("services/PetService"))))
+            if (answer.where.startsWith(QLatin1String("GetPetById")))
+                eachRow(answer.value, [&](const QJsonObject& row) {
+                    if (const qint64 owner = idOf(row.value(QLatin1String("OwnerId"))); owner > 0)
+                        petsOf[answer.hospital + QLatin1Char(' ') + QString::number(owner)].insert(
+                            text(row.value(QLatin1String("Name"))));
+                });
+        for (const Answer& answer :
+             answersOf(operationsOf(QStringLiteral("services/ClientService"))))
+            if (answer.where.startsWith(QLatin1String("GetClientDetail")))
+                eachRow(answer.value, [&](const QJsonObject& row) {
+                    if (const QString name = text(row.value(QLatin1String("FullName")));
+                        !name.isEmpty())
+                        clientsAt[answer.hospital].insert(name);
+                });
+        QVERIFY(petNames.contains(QStringLiteral("Rex")));
+        QVERIFY(!petsOf.isEmpty() && !clientsAt.isEmpty());
+
+        static const QRegularExpression notALetter(QStringLiteral("[^A-Za-z]+"));
+        QStringList problems;
+        int checked = 0;
+        for (const QString& file : StandinSession::serviceFiles())
+            for (const Answer& answer : answersOf(operationsOf(file)))
+                eachRow(answer.value, [&](const QJsonObject& row) {
+                    // A visitor who is no client yet (id 0) has no patients of the hospital.
+                    const qint64 client = idOf(row.value(QLatin1String("ClientId")));
+                    if (!row.contains(QLatin1String("ClientId")) || client < 0)
+                        return;
+                    QStringList said;
+                    for (const char* field : {"Subject", "Message"})
+                        if (row.value(QLatin1String(field)).isString())
+                            said << row.value(QLatin1String(field)).toString();
+                    if (said.isEmpty())
+                        return;
+                    ++checked;
+                    const qint64 hospitalId = idOf(row.value(QLatin1String("HospitalId")));
+                    const QString hospital =
+                        hospitalId > 0 ? QString::number(hospitalId) : answer.hospital;
+                    const QString sender = text(row.value(QLatin1String("Name")));
+                    const QSet<QString> own =
+                        petsOf.value(hospital + QLatin1Char(' ') + QString::number(client));
+                    const QString shown = DisplayText::of(said.join(QLatin1Char('\n')));
+                    const QString where = QStringLiteral("%1: %2, from %3 (%4)")
+                                              .arg(file, answer.where, sender)
+                                              .arg(client);
+                    const QStringList senderWords = sender.split(QLatin1Char(' '));
+                    for (const QString& word : shown.split(notALetter, Qt::SkipEmptyParts))
+                        if (petNames.contains(word) && !own.contains(word) &&
+                            !senderWords.contains(word))
+                            problems << where + QStringLiteral(" names the pet ") + word +
+                                            QStringLiteral(", not the sender's");
+                    for (const QString& other : clientsAt.value(hospital))
+                        if (other != sender && shown.contains(other))
+                            problems << where + QStringLiteral(" names the client ") + other;
+                });
+        QVERIFY(checked > 0);
+        REPORT_PROBLEMS(problems);
+    }
+
+    // Each survey answers its own takers: clients of the hospital (or anonymous ones), who took
+    // it while it was out, as many completing it as its questions have answers.
+    void eachSurveyHasItsOwnTakers() {
+        SurveyClientServices* surveys = services()->bsSurveyClient;
+        QHash<QString, QSet<QString>> addresses;
+        for (const QJsonValue& value : operationsOf(QStringLiteral("services/ClientService"))
+                                           .value(QLatin1String("GetClientDetail"))
+                                           .toObject()
+                                           .value(QLatin1String("result"))
+                                           .toObject()
+                                           .value(QLatin1String("Result"))
+                                           .toArray()) {
+            const QJsonObject client = value.toObject();
+            addresses[text(client.value(QLatin1String("FullName")))].insert(
+                text(client.value(QLatin1String("ClientEmail"))));
+        }
+        QVERIFY(!addresses.isEmpty());
+        const QDate today = QDate::currentDate();
+        QStringList problems;
+        QHash<int, int> surveyOfTaker;
+        QHash<QList<int>, int> surveyOfList;
+        int withTakers = 0;
+        for (const QVariant& listed : rowsOf(surveys->GetSurveyList(54))) {
+            const Record survey = Record::from(listed);
+            const int id = survey.value(QStringLiteral("Id")).toInt();
+            const QString title = survey.value(QStringLiteral("Title")).toString();
+            // Taken once it was published; one never published was tried out since it was made.
+            const QString out = survey.value(QStringLiteral("PublishedOn")).toString();
+            const QDate since = QLocale::c().toDate(
+                out.isEmpty() ? survey.value(QStringLiteral("CreatedOn")).toString() : out,
+                QStringLiteral("MM/dd/yyyy"));
+            QList<int> takerIds;
+            int completed = 0;
+            for (int index = 1; index <= 20; ++index) {
+                const Record answer =
+                    resultOf(surveys->GetResponseTakerBySurvey(id, page(index), false, false));
+                for (const QVariant& value : answer.value(QStringLiteral("Result")).toList()) {
+                    const Record taker = Record::from(value);
+                    const int takerId = taker.value(QStringLiteral("Id")).toInt();
+                    const QString name = taker.value(QStringLiteral("TakerName")).toString();
+                    const QString where = QStringLiteral("%1 (%2): taker %3 %4")
+                                              .arg(title)
+                                              .arg(id)
+                                              .arg(takerId)
+                                              .arg(name);
+                    takerIds << takerId;
+                    if (surveyOfTaker.contains(takerId) && surveyOfTaker.value(takerId) != id)
+                        problems << where + QStringLiteral(" is a taker of survey %1 too")
+                                                .arg(surveyOfTaker.value(takerId));
+                    surveyOfTaker.insert(takerId, id);
+                    if (name.toLower() != QLatin1String("anonymous") &&
+                        !addresses.value(name).contains(
+                            taker.value(QStringLiteral("TakerEmail")).toString()))
+                        problems << where + QStringLiteral(" with %1 is no client of the hospital")
+                                                .arg(taker.value(QStringLiteral("TakerEmail"))
+                                                         .toString());
+                    const QDate taken =
+                        QLocale::c().toDate(taker.value(QStringLiteral("TakenDate")).toString(),
+                                            QStringLiteral("MM/dd/yyyy"));
+                    if (!taken.isValid() || taken < since || taken > today)
+                        problems << where + QStringLiteral(" took it on %1, out since %2")
+                                                .arg(taken.toString(Qt::ISODate),
+                                                     since.toString(Qt::ISODate));
+                    completed += taker.value(QStringLiteral("TakenStatus")).toString() ==
+                                 QLatin1String("Completed");
+                }
+                if (index >= answer.value(QStringLiteral("PageCount")).toInt())
+                    break;
+            }
+            if (takerIds.isEmpty())
+                continue;
+            ++withTakers;
+            std::sort(takerIds.begin(), takerIds.end());
+            if (surveyOfList.contains(takerIds))
+                problems << QStringLiteral("%1 (%2) answers the takers of survey %3")
+                                .arg(title)
+                                .arg(id)
+                                .arg(surveyOfList.value(takerIds));
+            surveyOfList.insert(takerIds, id);
+            // A question is answered at most once by each taker who completed the survey, and
+            // one at least by every one of them.
+            int mostAnswers = 0;
+            const QVariantList questions = rowsOf(surveys->GetQuestionListBySurvey(id));
+            for (const QVariant& question : questions) {
+                int answers = 0;
+                for (const QVariant& row : rowsOf(surveys->GetResponseByQuestion(
+                         54, Record::from(question).value(QStringLiteral("Id")), page(1, 100))))
+                    answers += Record::from(row).value(QStringLiteral("Total")).toInt();
+                if (answers > completed)
+                    problems << QStringLiteral("%1 (%2): \"%3\" has %4 answers from %5 takers")
+                                    .arg(title)
+                                    .arg(id)
+                                    .arg(Record::from(question).value("Title").toString())
+                                    .arg(answers)
+                                    .arg(completed);
+                mostAnswers = std::max(mostAnswers, answers);
+            }
+            if (!questions.isEmpty() && mostAnswers != completed)
+                problems << QStringLiteral("%1 (%2): %3 completed it, its questions have at most "
+                                           "%4 answers")
+                                .arg(title)
+                                .arg(id)
+                                .arg(completed)
+                                .arg(mostAnswers);
+        }
+        QVERIFY(withTakers > 2);
+        REPORT_PROBLEMS(problems);
     }
 
     void aTaskOfASeriesNamesASeriesThatIsThere() {

@@ -397,17 +397,22 @@ inline QStringList crowdedTexts(QWidget* window) {
     return faults;
 }
 
-// Markup or character references left in shown text. Fields are left out: an editor shows
-// what the user will send.
+// The texts a screen shows as its own; fields are left out, as an editor shows what the user
+// will send.
+inline QList<ShownText> readTexts(QWidget* window) {
+    QList<ShownText> texts = shownTexts(window);
+    texts.removeIf([](const ShownText& shown) { return qobject_cast<QLineEdit*>(shown.widget); });
+    return texts;
+}
+
+// Markup or character references left in shown text.
 inline QStringList rawMarkup(QWidget* window) {
     static const QRegularExpression tag(
         QStringLiteral("<\\s*/?\\s*[A-Za-z][A-Za-z0-9]*(\\s[^<>]*)?/?\\s*>"));
     static const QRegularExpression reference(
         QStringLiteral("&(#[0-9]+|#[xX][0-9a-fA-F]+|[A-Za-z][A-Za-z0-9]{1,31});"));
     QStringList faults;
-    for (const ShownText& shown : shownTexts(window)) {
-        if (qobject_cast<QLineEdit*>(shown.widget))
-            continue;
+    for (const ShownText& shown : readTexts(window)) {
         const auto tagFound = tag.match(shown.text);
         const auto referenceFound = reference.match(shown.text);
         if (tagFound.hasMatch())
@@ -420,10 +425,28 @@ inline QStringList rawMarkup(QWidget* window) {
     return faults;
 }
 
+// Lines that join two values with a dash but miss one of them ("3:00 PM -", "- Rex"): a blank
+// server value put into a pattern. A dash alone, or after a label's colon, stands for a value
+// the record does not have.
+inline QStringList danglingDashes(QWidget* window) {
+    static const QRegularExpression dangling(
+        QStringLiteral("[^:\\s]\\s+[-\u2013]\\s*$|^\\s*[-\u2013]\\s+\\S"));
+    QStringList faults;
+    for (const ShownText& shown : readTexts(window)) {
+        for (const QString& line : shown.text.split(QLatin1Char('\n')))
+            if (dangling.match(line).hasMatch()) {
+                faults << describe(shown.widget, shown.text) +
+                              QStringLiteral(" joins a value that is not there");
+                break;
+            }
+    }
+    return faults;
+}
+
 // Every text fault of what the frame shows now.
 inline QStringList textFaults(QWidget* frame) {
     QWidget* window = shownLayer(frame);
-    return cutTexts(window) + crowdedTexts(window) + rawMarkup(window);
+    return cutTexts(window) + crowdedTexts(window) + rawMarkup(window) + danglingDashes(window);
 }
 
 // The text faults of what the frame shows at a phone's width and at a tablet's; the frame

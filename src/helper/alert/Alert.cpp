@@ -1,6 +1,9 @@
 #include "helper/alert/Alert.h"
 
 #include "toolkit/Density.h"
+#include "toolkit/PopUpCloseEvent.h"
+#include "toolkit/View.h"
+#include "toolkit/ViewNavigator.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -69,6 +72,14 @@ Alert* Alert::show(const QString& text, const QString& title, quint32 flags,
     created->open(false);
     alert = created;
     return created;
+}
+
+Alert* Alert::showThenLeave(toolkit::View* view, const QString& text, const QString& title) {
+    QPointer<toolkit::View> screen(view);
+    return show(text, title, OK, [screen](toolkit::PopUpCloseEvent&) {
+        if (screen && screen->navigator() && screen->navigator()->activeView() == screen)
+            screen->navigator()->popView();
+    });
 }
 
 int Alert::getBorderWeight() {

@@ -5,6 +5,9 @@
 #include <QPointer>
 
 class QLabel;
+namespace toolkit {
+class View;
+}
 
 // The message and question pop-up. Alert::show() opens a new one over the application window
 // (not modal) with its buttons always in the order OK, Yes, No, Cancel; pressing one closes
@@ -31,6 +34,10 @@ public:
     static Alert* show(const QString& text = {},
                        const QString& title = QStringLiteral("Information"), quint32 flags = OK,
                        CloseHandler closeHandler = {}, quint32 defaultButton = OK);
+    // An OK alert after which `view` leaves its navigator, if it is still the view in sight
+    // when the alert is closed (the user may have moved on meanwhile).
+    static Alert* showThenLeave(toolkit::View* view, const QString& text,
+                                const QString& title = QStringLiteral("Information"));
 
     QString title() const { return m_title; }
     QString text() const { return m_text; }

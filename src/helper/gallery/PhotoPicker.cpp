@@ -6,6 +6,7 @@
 #include "helper/gallery/PhotoBitmap.h"
 #include "platform/amf/Record.h"
 #include "toolkit/PopUpCloseEvent.h"
+#include "toolkit/ViewNavigator.h"
 
 #include <QFileDialog>
 #include <QImageReader>
@@ -23,6 +24,21 @@ PhotoPicker::PhotoPicker(QWidget* owner, Chosen chosen)
     , m_chosen(std::move(chosen))
     , m_sources(QVariantList{QVariantMap{{QStringLiteral("label"), "Choose from Gallery"}},
                              QVariantMap{{QStringLiteral("label"), "Capture a photo"}}}) {}
+
+PhotoPicker* PhotoPicker::toUploadScreen(toolkit::View* owner,
+                                         std::function<toolkit::View*()> uploadScreen,
+                                         std::function<QVariantMap()> subject) {
+    QPointer<toolkit::View> screen(owner);
+    return new PhotoPicker(owner, [screen, uploadScreen = std::move(uploadScreen),
+                                   subject = std::move(subject)](const QImage& bitmap) {
+        // A pick that comes back after the screen was left opens nothing.
+        if (!screen || !screen->navigator() || screen->navigator()->activeView() != screen)
+            return;
+        QVariantMap data = subject();
+        data.insert(QStringLiteral("bitmapData"), QVariant::fromValue(bitmap));
+        screen->navigator()->pushView(uploadScreen, data);
+    });
+}
 
 void PhotoPicker::setCamera(Camera camera) {
     replacedCamera() = std::move(camera);

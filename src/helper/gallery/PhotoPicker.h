@@ -5,11 +5,15 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QVariantMap>
 
 #include <functional>
 
 class QFileDialog;
 class QWidget;
+namespace toolkit {
+class View;
+}
 
 // Where a new photo comes from: "Choose from Gallery" (a file picker, "libraryPicker") or
 // "Capture a photo" (the camera screen). A picked file must read as a picture; what comes
@@ -27,6 +31,12 @@ public:
     using Camera = std::function<void(QWidget* owner, std::function<void(const QImage&)>)>;
 
     PhotoPicker(QWidget* owner, Chosen chosen);
+    // A picker whose picture opens the upload screen that `uploadScreen` makes above `owner`,
+    // while `owner` is the view in sight: its data is `subject`'s fields and the picture as
+    // "bitmapData".
+    static PhotoPicker* toUploadScreen(toolkit::View* owner,
+                                       std::function<toolkit::View*()> uploadScreen,
+                                       std::function<QVariantMap()> subject);
 
     // The source pop-up.
     void open();

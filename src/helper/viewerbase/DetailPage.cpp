@@ -15,6 +15,8 @@ void DetailPage::build(QWidget* screen, QWidget* content, const QString& scrollN
     auto* page = new QVBoxLayout(screen);
     page->setContentsMargins(0, 0, 0, 0);
     page->addWidget(scroll, 1);
+    if (buttons.isEmpty())
+        return;
     auto* row = new QHBoxLayout;
     row->setContentsMargins(12, 6, 12, 12);
     for (QPushButton* button : buttons)

@@ -12,7 +12,7 @@ public:
     DetailPage() = delete;
 
     // Lays out `screen` (which must have no layout yet) with `content` in a scroll area named
-    // `scrollName` and `buttons` in a row beneath it.
+    // `scrollName` and `buttons` (if any) in a row beneath it.
     static void build(QWidget* screen, QWidget* content, const QString& scrollName,
                       const QList<QPushButton*>& buttons);
 };

@@ -33,8 +33,11 @@ toolkit::View* screenSending() {
 }
 
 // A record that names a hospital, itself or in a record it holds (a patient section's pet).
+// Screens are opened with records and with plain maps of fields alike.
 bool namesHospital(const QVariant& data, int depth = 0) {
-    if (depth > 1 || !Record::isRecord(data))
+    const bool fields =
+        Record::isRecord(data) || data.metaType() == QMetaType::fromType<QVariantMap>();
+    if (depth > 1 || !fields)
         return false;
     const Record record = Record::from(data);
     for (const QString& key : record.keys())

@@ -3,35 +3,23 @@
 #include "helper/CalcNumber.h"
 #include "helper/DisplayText.h"
 
-#include <QLabel>
-
 BloodChemConvCalcResult::BloodChemConvCalcResult(QWidget* parent)
-    : CalcResultScreen(QStringLiteral("Blood Chem Conversions Result"), parent)
-    , m_resultText(addLine(QStringLiteral("resultText"))) {}
-
-void BloodChemConvCalcResult::readData(const QVariantMap& data) {
-    m_data = data;
-    m_convFactor = 1 / data.value(QStringLiteral("convFactor")).toDouble();
+    : CalcResultScreen(QStringLiteral("Blood Chem Conversions Result"), {}, parent) {
+    addResultLine();
 }
 
 void BloodChemConvCalcResult::send() {
+    // The service takes the reciprocal of the list's factor.
     call(QStringLiteral("BloodChemConversion"),
-         {m_data.value(QStringLiteral("amount")).toDouble(), m_convFactor,
-          m_data.value(QStringLiteral("toUS")).toBool()},
-         [this](const QStringList& positions) { show(positions); });
+         {inputNumber("amount"), 1 / inputNumber("convFactor"), input("toUS").toBool()});
 }
 
-void BloodChemConvCalcResult::show(const QStringList& positions) {
-    const bool toUS = m_data.value(QStringLiteral("toUS")).toBool();
-    const QString from =
-        m_data.value(toUS ? QStringLiteral("unit2") : QStringLiteral("unit1")).toString();
-    const QString to =
-        m_data.value(toUS ? QStringLiteral("unit1") : QStringLiteral("unit2")).toString();
-    m_resultText->setText(
-        CalcNumber::text(m_data.value(QStringLiteral("amount")).toDouble()) + QLatin1Char(' ') +
-        from + QStringLiteral(" of ") +
-        DisplayText::of(m_data.value(QStringLiteral("analyte")), DisplayText::Breaks::Blanks) +
-        QStringLiteral(" converts to ") +
-        CalcNumber::rounded(CalcNumber::answerAt(positions, 0), 2) + QLatin1Char(' ') + to);
-    finish();
+void BloodChemConvCalcResult::showAnswer(const QStringList& positions) {
+    const bool toUS = input("toUS").toBool();
+    const QString from = inputText(toUS ? "unit2" : "unit1");
+    const QString to = inputText(toUS ? "unit1" : "unit2");
+    showResult(shownNumber("amount") + QLatin1Char(' ') + from + QStringLiteral(" of ") +
+               DisplayText::of(input("analyte"), DisplayText::Breaks::Blanks) +
+               QStringLiteral(" converts to ") +
+               CalcNumber::rounded(CalcNumber::answerAt(positions, 0), 2) + QLatin1Char(' ') + to);
 }

@@ -3,11 +3,11 @@
 #include "helper/CalcNumber.h"
 #include "helper/alert/Alert.h"
 #include "helper/component/MultiSelectComponent.h"
+#include "helper/viewerbase/DetailPage.h"
 #include "helper/viewerbase/RetryButton.h"
-#include "toolkit/ActionBar.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/NumberField.h"
-#include "toolkit/ViewNavigator.h"
+#include "view/components/BackButton.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 CalcInputScreen::CalcInputScreen(const QString& title, const QString& resultScreen, QWidget* parent)
@@ -24,17 +23,12 @@ CalcInputScreen::CalcInputScreen(const QString& title, const QString& resultScre
     , m_resultScreen(resultScreen)
     , m_form(new QFormLayout)
     , m_calculate(new QPushButton(tr("Calculate"), this))
-    , m_btnBack(new QPushButton(toolkit::ActionBar::backText(), this))
+    , m_btnBack(BackButton::popping(this))
     , m_retry(new RetryButton(this, [this] { loadLists(); })) {
     setTitle(title);
     setKeptAlive(true);
     m_calculate->setObjectName(QStringLiteral("btnCalculate"));
     m_calculate->setProperty("styleName", QStringLiteral("dialogDefaultButton"));
-    m_btnBack->setObjectName(QStringLiteral("btnBack"));
-    connect(m_btnBack, &QPushButton::clicked, this, [this] {
-        if (navigator())
-            navigator()->popView();
-    });
     connect(m_calculate, &QPushButton::clicked, this, [this] {
         setFocus();
         calculate();
@@ -48,13 +42,7 @@ CalcInputScreen::CalcInputScreen(const QString& title, const QString& resultScre
     column->addWidget(m_retry, 0, Qt::AlignHCenter);
     column->addWidget(m_calculate);
     column->addStretch(1);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(page);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    DetailPage::build(this, page, QStringLiteral("calcScroll"), {});
 }
 
 void CalcInputScreen::activate() {

@@ -2,34 +2,29 @@
 
 #include "helper/CalcNumber.h"
 #include "helper/Conversion.h"
+#include "helper/viewerbase/DetailPage.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "platform/remoting/Fault.h"
 #include "platform/soap/WebService.h"
-#include "toolkit/ActionBar.h"
 #include "toolkit/BusyIndicator.h"
-#include "toolkit/ViewNavigator.h"
+#include "view/components/BackButton.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
-CalcResultScreen::CalcResultScreen(const QString& title, QWidget* parent)
+CalcResultScreen::CalcResultScreen(const QString& title,
+                                   std::initializer_list<const char*> inputLines, QWidget* parent)
     : ViewBase(parent)
     , m_calcService(new WebService(this))
     , m_busy(new toolkit::BusyIndicator(this))
     , m_retry(new RetryButton(this, [this] { send(); }))
     , m_content(new QVBoxLayout)
-    , m_btnBack(new QPushButton(toolkit::ActionBar::backText(), this)) {
+    , m_btnBack(BackButton::popping(this)) {
     setTitle(title);
     m_busy->setObjectName(QStringLiteral("bi"));
-    m_btnBack->setObjectName(QStringLiteral("btnBack"));
-    connect(m_btnBack, &QPushButton::clicked, this, [this] {
-        if (navigator())
-            navigator()->popView();
-    });
 
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("calcPage"));
@@ -48,20 +43,19 @@ CalcResultScreen::CalcResultScreen(const QString& title, QWidget* parent)
     column->addWidget(back);
     column->addWidget(calculators);
     column->addStretch(1);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(page);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    DetailPage::build(this, page, QStringLiteral("calcScroll"), {});
 
+    for (const char* name : inputLines)
+        m_inputLines << addLine(QLatin1String(name));
     m_calcService->setDestination(WebService::DefaultHttps);
     m_calcService->setUseProxy(false);
 }
 
 void CalcResultScreen::creationComplete() {
-    readData(data().toMap());
+    m_inputs = data().toMap();
+    m_kgWeight = inputNumber("bodyWeight") *
+                 Conversion().weight(inputText("weightUnits"), QStringLiteral("kg"));
+    readData();
     send();
 }
 
@@ -79,20 +73,52 @@ QLabel* CalcResultScreen::addLine(const QString& objectName) {
     return line;
 }
 
-double CalcResultScreen::kgWeight(const QVariantMap& data) {
-    return data.value(QStringLiteral("bodyWeight")).toDouble() *
-           Conversion().weight(data.value(QStringLiteral("weightUnits")).toString(),
-                               QStringLiteral("kg"));
+void CalcResultScreen::showInputs(const QStringList& texts) {
+    for (int i = 0; i < m_inputLines.size() && i < texts.size(); ++i)
+        m_inputLines[i]->setText(texts[i]);
 }
 
-QString CalcResultScreen::speciesLine(const QVariantMap& data) {
-    return QStringLiteral("Species: ") + data.value(QStringLiteral("species")).toString();
+void CalcResultScreen::addResultLine() {
+    m_resultText = addLine(QStringLiteral("resultText"));
 }
 
-QString CalcResultScreen::weightLine(const QVariantMap& data) {
-    return QStringLiteral("Body weight: ") +
-           CalcNumber::text(data.value(QStringLiteral("bodyWeight")).toDouble()) +
-           QLatin1Char(' ') + data.value(QStringLiteral("weightUnits")).toString();
+void CalcResultScreen::showResult(const QString& text) {
+    if (m_resultText)
+        m_resultText->setText(text);
+    finish();
+}
+
+QVariant CalcResultScreen::input(const char* key) const {
+    return m_inputs.value(QLatin1String(key));
+}
+
+double CalcResultScreen::inputNumber(const char* key) const {
+    return input(key).toDouble();
+}
+
+QString CalcResultScreen::inputText(const char* key) const {
+    return input(key).toString();
+}
+
+QString CalcResultScreen::shownNumber(const char* key) const {
+    return CalcNumber::text(inputNumber(key));
+}
+
+QString CalcResultScreen::speciesLine() const {
+    return QStringLiteral("Species: ") + inputText("species");
+}
+
+QString CalcResultScreen::weightLine() const {
+    return QStringLiteral("Body weight: ") + shownNumber("bodyWeight") + QLatin1Char(' ') +
+           inputText("weightUnits");
+}
+
+void CalcResultScreen::showAnswer(const QStringList&) {
+    finish();
+}
+
+void CalcResultScreen::call(const QString& operation, const QVariantList& arguments) {
+    call(operation, arguments, [this](const QStringList& positions) { showAnswer(positions); });
 }
 
 void CalcResultScreen::call(const QString& operation, const QVariantList& arguments,

@@ -13,10 +13,8 @@
 #include <cmath>
 
 ChocToxCalcResult::ChocToxCalcResult(QWidget* parent)
-    : CalcResultScreen(QStringLiteral("Chocolate Toxicity Result"), parent)
-    , m_inputWeight(addLine(QStringLiteral("inputWeight")))
-    , m_inputChocType(addLine(QStringLiteral("inputChocType")))
-    , m_inputQuantity(addLine(QStringLiteral("inputQuantity")))
+    : CalcResultScreen(QStringLiteral("Chocolate Toxicity Result"),
+                       {"inputWeight", "inputChocType", "inputQuantity"}, parent)
     , m_resultTheo(addLine(QStringLiteral("resultTheo")))
     , m_resultCaff(addLine(QStringLiteral("resultCaff")))
     , m_resultMethyl(addLine(QStringLiteral("resultMethyl")))
@@ -70,34 +68,21 @@ double ChocToxCalcResult::markerPosition(double total) {
     return total * ColorSlider::BarLength / 60;
 }
 
-void ChocToxCalcResult::readData(const QVariantMap& data) {
-    m_data = data;
-}
-
 void ChocToxCalcResult::send() {
     call(QStringLiteral("ChocTox"),
-         {m_data.value(QStringLiteral("bodyWeight")).toDouble(),
-          m_data.value(QStringLiteral("weightUnits")).toString(),
-          m_data.value(QStringLiteral("chocType")).toDouble(),
-          m_data.value(QStringLiteral("caffType")).toDouble(),
-          m_data.value(QStringLiteral("quantity")).toDouble(),
-          m_data.value(QStringLiteral("quantityUnits")).toString()},
-         [this](const QStringList& positions) { show(positions); });
+         {inputNumber("bodyWeight"), inputText("weightUnits"), inputNumber("chocType"),
+          inputNumber("caffType"), inputNumber("quantity"), inputText("quantityUnits")});
 }
 
-void ChocToxCalcResult::show(const QStringList& positions) {
-    const auto number = [this](const char* key) {
-        return CalcNumber::text(m_data.value(QLatin1String(key)).toDouble());
+void ChocToxCalcResult::showAnswer(const QStringList& positions) {
+    const auto shown = [this](const char* key) {
+        return DisplayText::of(input(key), DisplayText::Breaks::Blanks);
     };
-    m_inputWeight->setText(
-        QStringLiteral("Body Weight: ") + number("bodyWeight") + QLatin1Char(' ') +
-        DisplayText::of(m_data.value(QStringLiteral("weightUnits")), DisplayText::Breaks::Blanks));
-    m_inputChocType->setText(
-        QStringLiteral("Type of Chocolate: ") +
-        DisplayText::of(m_data.value(QStringLiteral("chocName")), DisplayText::Breaks::Blanks));
-    m_inputQuantity->setText(QStringLiteral("Quantity: ") + number("quantity") + QLatin1Char(' ') +
-                             DisplayText::of(m_data.value(QStringLiteral("quantityUnits")),
-                                             DisplayText::Breaks::Blanks));
+    showInputs({QStringLiteral("Body Weight: ") + shownNumber("bodyWeight") + QLatin1Char(' ') +
+                    shown("weightUnits"),
+                QStringLiteral("Type of Chocolate: ") + shown("chocName"),
+                QStringLiteral("Quantity: ") + shownNumber("quantity") + QLatin1Char(' ') +
+                    shown("quantityUnits")});
     const double theo = CalcNumber::round(CalcNumber::answerAt(positions, 0), 2);
     const double caff = CalcNumber::round(CalcNumber::answerAt(positions, 1), 2);
     const double total = CalcNumber::round(CalcNumber::answerAt(positions, 2), 2);

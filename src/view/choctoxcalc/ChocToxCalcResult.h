@@ -18,16 +18,10 @@ public:
     static double markerPosition(double total);
 
 protected:
-    void readData(const QVariantMap& data) override;
     void send() override;
+    void showAnswer(const QStringList& positions) override;
 
 private:
-    void show(const QStringList& positions);
-
-    QVariantMap m_data;
-    QLabel* m_inputWeight;
-    QLabel* m_inputChocType;
-    QLabel* m_inputQuantity;
     QLabel* m_resultTheo;
     QLabel* m_resultCaff;
     QLabel* m_resultMethyl;

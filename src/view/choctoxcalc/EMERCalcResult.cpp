@@ -7,9 +7,8 @@
 #include <QVBoxLayout>
 
 EMERCalcResult::EMERCalcResult(QWidget* parent)
-    : CalcResultScreen(QStringLiteral("EMERGENCY Results"), parent)
-    , m_inputSpecies(addLine(QStringLiteral("inputSpecies")))
-    , m_inputWeight(addLine(QStringLiteral("inputWeight"))) {
+    : CalcResultScreen(QStringLiteral("EMERGENCY Results"), {"inputSpecies", "inputWeight"},
+                       parent) {
     auto* columns = new QHBoxLayout;
     m_drugColumn = addLine(QStringLiteral("drugColumn"));
     m_concColumn = addLine(QStringLiteral("concColumn"));
@@ -19,15 +18,13 @@ EMERCalcResult::EMERCalcResult(QWidget* parent)
         columns->addWidget(column);
     }
     content()->addLayout(columns);
-    m_resultText = addLine(QStringLiteral("resultText"));
+    addResultLine();
 }
 
-void EMERCalcResult::readData(const QVariantMap& data) {
-    m_data = data;
-    m_kgWeight = kgWeight(data);
-    m_conc = data.value(QStringLiteral("conc")).toList();
-    m_dose = data.value(QStringLiteral("dose")).toList();
-    for (const QVariant& name : data.value(QStringLiteral("names")).toList())
+void EMERCalcResult::readData() {
+    m_conc = input("conc").toList();
+    m_dose = input("dose").toList();
+    for (const QVariant& name : input("names").toList())
         m_names << name.toString();
     m_drugIndex = 0;
 }
@@ -38,7 +35,7 @@ void EMERCalcResult::send() {
         return;
     }
     call(QStringLiteral("GetEMER"),
-         {m_data.value(QStringLiteral("species")), m_kgWeight, m_conc.value(m_drugIndex).toDouble(),
+         {input("species"), kgWeight(), m_conc.value(m_drugIndex).toDouble(),
           m_dose.value(m_drugIndex).toDouble()},
          [this](const QStringList& positions) {
              m_results.append(positions);
@@ -48,8 +45,7 @@ void EMERCalcResult::send() {
 }
 
 void EMERCalcResult::displayResults() {
-    m_inputSpecies->setText(speciesLine(m_data));
-    m_inputWeight->setText(weightLine(m_data));
+    showInputs({speciesLine(), weightLine()});
     QString drugs = QStringLiteral("DRUG \n"), conc = QStringLiteral("CONC (mg/ml) \n"),
             dose = QStringLiteral("DOSAGE (mg/kg) \n"), volumes;
     for (int i = 0; i < m_names.size(); ++i) {
@@ -65,6 +61,5 @@ void EMERCalcResult::displayResults() {
     m_drugColumn->setText(drugs);
     m_concColumn->setText(conc);
     m_doseColumn->setText(dose);
-    m_resultText->setText(volumes);
-    finish();
+    showResult(volumes);
 }

@@ -11,24 +11,19 @@ public:
     explicit EMERCalcResult(QWidget* parent = nullptr);
 
 protected:
-    void readData(const QVariantMap& data) override;
+    void readData() override;
     // Sends the current drug (again after a failure: the chain goes on from there).
     void send() override;
 
 private:
     void displayResults();
 
-    QVariantMap m_data;
-    double m_kgWeight = 0;
     int m_drugIndex = 0;
     QVariantList m_conc;
     QVariantList m_dose;
     QStringList m_names;
     QList<QStringList> m_results;
-    QLabel* m_inputSpecies;
-    QLabel* m_inputWeight;
     QLabel* m_drugColumn;
     QLabel* m_concColumn;
     QLabel* m_doseColumn;
-    QLabel* m_resultText;
 };

@@ -14,9 +14,7 @@ QString plain(const QDate& date) {
 } // namespace
 
 HWCalcResult::HWCalcResult(QWidget* parent)
-    : CalcResultScreen(QStringLiteral("Heartworm Result"), parent)
-    , m_negTestDate(addLine(QStringLiteral("negTestDate")))
-    , m_posTestDate(addLine(QStringLiteral("posTestDate")))
+    : CalcResultScreen(QStringLiteral("Heartworm Result"), {"negTestDate", "posTestDate"}, parent)
     , m_resultWindow(addLine(QStringLiteral("resultWindow")))
     , m_earlyDate(addLine(QStringLiteral("earlyDate")))
     , m_lateDate(addLine(QStringLiteral("lateDate")))
@@ -33,27 +31,25 @@ QDate HWCalcResult::usDate(const QString& text) {
     return QDate(match.captured(3).toInt(), match.captured(1).toInt(), match.captured(2).toInt());
 }
 
-void HWCalcResult::readData(const QVariantMap& data) {
-    const auto date = [&data](const char* prefix) {
+void HWCalcResult::readData() {
+    const auto date = [this](const char* prefix) {
         const QString p = QLatin1String(prefix);
-        return QDate(data.value(p + QStringLiteral("Year")).toInt(),
-                     data.value(p + QStringLiteral("Month")).toInt(),
-                     data.value(p + QStringLiteral("Day")).toInt());
+        return QDate(inputs().value(p + QStringLiteral("Year")).toInt(),
+                     inputs().value(p + QStringLiteral("Month")).toInt(),
+                     inputs().value(p + QStringLiteral("Day")).toInt());
     };
     m_negative = date("neg");
     m_positive = date("pos");
-    m_negTestDate->setText(QStringLiteral("Date of last negative test: ") + plain(m_negative));
-    m_posTestDate->setText(QStringLiteral("Date of positive test: ") + plain(m_positive));
+    showInputs({QStringLiteral("Date of last negative test: ") + plain(m_negative),
+                QStringLiteral("Date of positive test: ") + plain(m_positive)});
 }
 
 void HWCalcResult::send() {
-    call(QStringLiteral("HeartWorm"),
-         {m_negative.year(), m_negative.month(), m_negative.day(), m_positive.year(),
-          m_positive.month(), m_positive.day()},
-         [this](const QStringList& positions) { show(positions); });
+    call(QStringLiteral("HeartWorm"), {m_negative.year(), m_negative.month(), m_negative.day(),
+                                       m_positive.year(), m_positive.month(), m_positive.day()});
 }
 
-void HWCalcResult::show(const QStringList& positions) {
+void HWCalcResult::showAnswer(const QStringList& positions) {
     const QDate latest = positions.size() >= 3 ? usDate(positions.at(2)) : QDate();
     if (!latest.isValid()) {
         fail(tr("The service's answer could not be read: it gave no latest infection date in "

@@ -17,16 +17,13 @@ public:
     static QDate usDate(const QString& text);
 
 protected:
-    void readData(const QVariantMap& data) override;
+    void readData() override;
     void send() override;
+    void showAnswer(const QStringList& positions) override;
 
 private:
-    void show(const QStringList& positions);
-
     QDate m_negative;
     QDate m_positive;
-    QLabel* m_negTestDate;
-    QLabel* m_posTestDate;
     QLabel* m_resultWindow;
     QLabel* m_earlyDate;
     QLabel* m_lateDate;

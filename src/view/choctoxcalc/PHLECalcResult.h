@@ -2,8 +2,6 @@
 
 #include "view/choctoxcalc/CalcResultScreen.h"
 
-class QLabel;
-
 // Phlebotomy volume: blood volume, haematocrit difference, percent and volume to remove.
 class PHLECalcResult : public CalcResultScreen {
     Q_OBJECT
@@ -11,14 +9,6 @@ public:
     explicit PHLECalcResult(QWidget* parent = nullptr);
 
 protected:
-    void readData(const QVariantMap& data) override;
     void send() override;
-
-private:
-    void show(const QStringList& positions);
-
-    QVariantMap m_data;
-    double m_kgWeight = 0;
-    QList<QLabel*> m_inputs;
-    QLabel* m_resultText;
+    void showAnswer(const QStringList& positions) override;
 };

@@ -2,8 +2,6 @@
 
 #include "view/choctoxcalc/CalcResultScreen.h"
 
-class QLabel;
-
 // Energy requirements: RER and MER, in kcal or kJ per day.
 class RERCalcResult : public CalcResultScreen {
     Q_OBJECT
@@ -11,16 +9,6 @@ public:
     explicit RERCalcResult(QWidget* parent = nullptr);
 
 protected:
-    void readData(const QVariantMap& data) override;
     void send() override;
-
-private:
-    void show(const QStringList& positions);
-
-    QVariantMap m_data;
-    double m_kgWeight = 0;
-    QLabel* m_inputSpecies;
-    QLabel* m_inputWeight;
-    QLabel* m_inputCondition;
-    QLabel* m_resultText;
+    void showAnswer(const QStringList& positions) override;
 };

@@ -2,8 +2,6 @@
 
 #include "view/choctoxcalc/CalcResultScreen.h"
 
-class QLabel;
-
 // Transfusion volume: blood volume, volume to transfuse, minimum donor weight; a cat's
 // transfusion above 50 ml is refused with the reason.
 class TRANCalcResult : public CalcResultScreen {
@@ -14,14 +12,6 @@ public:
     static QString catVolumeText(double transfer);
 
 protected:
-    void readData(const QVariantMap& data) override;
     void send() override;
-
-private:
-    void show(const QStringList& positions);
-
-    QVariantMap m_data;
-    double m_kgWeight = 0;
-    QList<QLabel*> m_inputs;
-    QLabel* m_resultText;
+    void showAnswer(const QStringList& positions) override;
 };

@@ -19,7 +19,6 @@
 #include "toolkit/ListView.h"
 #include "toolkit/Picture.h"
 #include "toolkit/PopUpCloseEvent.h"
-#include "toolkit/ViewNavigator.h"
 #include "view/record/UploadImageView.h"
 
 #include <QEvent>
@@ -55,7 +54,12 @@ QPushButton* toolButton(const QString& objectName, const char* picture, const QS
 
 PhotoGallery::PhotoGallery(QWidget* parent)
     : toolkit::View(parent)
-    , m_picker(new PhotoPicker(this, [this](const QImage& bitmap) { pictureChosen(bitmap); })) {
+    , m_picker(PhotoPicker::toUploadScreen(
+          this, [] { return new UploadImageView; },
+          [this] {
+              return QVariantMap{{QStringLiteral("photoType"), m_photoType},
+                                 {QStringLiteral("subjectInfo"), m_subjectInfo}};
+          })) {
     setTitle(QStringLiteral("Pic Gallery"));
     setTabBarVisible(false);
     ServiceLocator* services = ServiceLocator::getInstance();
@@ -248,12 +252,7 @@ void PhotoGallery::primaryChanged(strandkit::Task* task) {
             QStringLiteral("Error"));
         return;
     }
-    QPointer<PhotoGallery> self(this);
-    Alert::show(tr("Profile picture has changed successfully"), QStringLiteral("Information"),
-                Alert::OK, [self](toolkit::PopUpCloseEvent&) {
-                    if (self && self->navigator() && self->isActive())
-                        self->navigator()->popView();
-                });
+    Alert::showThenLeave(this, tr("Profile picture has changed successfully"));
 }
 
 void PhotoGallery::askDelete() {
@@ -314,15 +313,6 @@ bool PhotoGallery::eventFilter(QObject* watched, QEvent* event) {
             thumbnailDoubleTapped(index);
     }
     return toolkit::View::eventFilter(watched, event);
-}
-
-void PhotoGallery::pictureChosen(const QImage& bitmap) {
-    if (bitmap.isNull() || !navigator())
-        return;
-    navigator()->pushView<UploadImageView>(
-        QVariantMap{{QStringLiteral("photoType"), m_photoType},
-                    {QStringLiteral("subjectInfo"), m_subjectInfo},
-                    {QStringLiteral("bitmapData"), QVariant::fromValue(bitmap)}});
 }
 
 void PhotoGallery::callFailed(const QString& what, const Fault& fault) {

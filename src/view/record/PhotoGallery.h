@@ -3,7 +3,6 @@
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/View.h"
 
-#include <QImage>
 #include <QPointer>
 
 class PagedListSkin;
@@ -43,9 +42,6 @@ public:
     toolkit::ListView* pagedList() const { return m_pagedList; }
     toolkit::ListView* listThumbnail() const { return m_listThumbnail; }
     PagedListSkin* pagedListSkin() const { return m_skin; }
-
-    // The picture picked or captured, already scaled, handed to the upload screen.
-    void pictureChosen(const QImage& bitmap);
 
 protected:
     void activate() override;

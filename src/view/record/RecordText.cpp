@@ -8,6 +8,7 @@
 #include "vo/halverns/HalvernSettingDict.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <cmath>
 
 QString RecordText::field(const Record& record, const QString& name) {
@@ -19,6 +20,12 @@ QString RecordText::field(const Record& record, const QString& name) {
 
 QString RecordText::shown(const Record& record, const QString& name) {
     return DisplayText::of(record.value(name), DisplayText::Breaks::Blanks);
+}
+
+QString RecordText::ownerAndPatient(const Record& pet) {
+    QStringList parts{shown(pet, QStringLiteral("OwnerName")), shown(pet, QStringLiteral("Name"))};
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(" - "));
 }
 
 QString RecordText::clientName(const Record& client) {

@@ -34,4 +34,7 @@ public:
     static QString field(const Record& record, const QString& name);
     // A text field of a record as a one-line label shows it (DisplayText).
     static QString shown(const Record& record, const QString& name);
+    // "{OwnerName} - {Name}" of a patient record, as shown; a blank part is left out with
+    // its dash.
+    static QString ownerAndPatient(const Record& pet);
 };

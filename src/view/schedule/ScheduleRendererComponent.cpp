@@ -1,15 +1,12 @@
 #include "view/schedule/ScheduleRendererComponent.h"
 
 #include "helper/DisplayText.h"
-#include "helper/SkinPictures.h"
 #include "platform/amf/Record.h"
-#include "toolkit/Density.h"
 #include "toolkit/Events.h"
 #include "toolkit/FlowLine.h"
-#include "toolkit/Picture.h"
+#include "view/components/RowArrow.h"
 #include "view/schedule/ScheduleView.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -17,51 +14,29 @@
 
 ScheduleRendererComponent::ScheduleRendererComponent(QWidget* parent)
     : QWidget(parent)
-    , m_txtClient(new QPushButton(this))
-    , m_txtAnimal(new QPushButton(this))
-    , m_lblPlain(new QLabel(this))
-    , m_lblDescription(new QLabel(this))
-    , m_arrow(new QLabel(this)) {
-    m_txtClient->setObjectName(QStringLiteral("txtClient"));
-    m_txtAnimal->setObjectName(QStringLiteral("txtAnimal"));
-    m_lblPlain->setObjectName(QStringLiteral("lblPlain"));
+    , m_names(
+          this, QStringLiteral("txtClient"), QStringLiteral("txtAnimal"),
+          QStringLiteral("lblPlain"), [this] { return m_data; },
+          [](const QVariant& data) {
+              const Record row = Record::from(data);
+              return QVariantMap{{"clientId", row.value("ClientId")},
+                                 {"hospitalId", row.value("HospitalId")}};
+          })
+    , m_lblDescription(new QLabel(this)) {
     m_lblDescription->setObjectName(QStringLiteral("lblDescription"));
-    m_arrow->setObjectName(QStringLiteral("imgArrow"));
-    m_arrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_right"),
-                                              toolkit::Density::pick(24, 32, 42)));
     // A stay's dates and a long name wrap rather than run past the row's edge.
-    for (QLabel* label : {m_lblPlain, m_lblDescription}) {
+    for (QLabel* label : {m_names.text(), m_lblDescription}) {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
     }
-    for (QPushButton* link : {m_txtClient, m_txtAnimal}) {
-        link->setFlat(true);
-        link->setProperty("styleName", QStringLiteral("link"));
-    }
-    // A button takes its own tap, so a name tap never counts as a tap on the row.
-    connect(m_txtClient, &QPushButton::clicked, this, [this] {
-        const Record row = Record::from(m_data);
-        toolkit::Events::bubble(this, QStringLiteral("clientClick"),
-                                QVariantMap{{"clientId", row.value("ClientId")},
-                                            {"hospitalId", row.value("HospitalId")}});
-    });
-    connect(m_txtAnimal, &QPushButton::clicked, this, [this] {
-        const Record row = Record::from(m_data);
-        toolkit::Events::bubble(
-            this, QStringLiteral("animalClick"),
-            QVariantMap{{"petId", row.value("AnimalId")}, {"hospitalId", row.value("HospitalId")}});
-    });
     auto* names = new toolkit::FlowLine;
-    names->addPart(m_txtClient);
-    names->addPart(m_txtAnimal);
-    names->addPart(m_lblPlain, true);
+    names->addPart(m_names.client());
+    names->addPart(m_names.animal());
+    names->addPart(m_names.text(), true);
     auto* column = new QVBoxLayout;
     column->addLayout(names);
     column->addWidget(m_lblDescription);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addLayout(column, 1);
-    row->addWidget(m_arrow);
+    RowArrow::lay(this, column);
     setState(QStringLiteral("default"));
 }
 
@@ -76,18 +51,16 @@ QString ScheduleRendererComponent::statusPrefix(const QString& flag) {
 
 void ScheduleRendererComponent::setState(const QString& state) {
     m_state = state;
-    const bool links = state == QLatin1String("default");
-    m_txtClient->setVisible(links);
-    m_txtAnimal->setVisible(links);
-    m_lblPlain->setVisible(!links);
+    m_names.showLinks(state == QLatin1String("default"));
     if (state == QLatin1String("blockoff"))
-        m_lblPlain->setText(tr("Block Off") +
-                            (m_clientName.isEmpty()
-                                 ? QString()
-                                 : QStringLiteral(" - ") +
-                                       DisplayText::of(m_clientName, DisplayText::Breaks::Blanks)));
+        m_names.text()->setText(
+            tr("Block Off") +
+            (m_clientName.isEmpty()
+                 ? QString()
+                 : QStringLiteral(" - ") +
+                       DisplayText::of(m_clientName, DisplayText::Breaks::Blanks)));
     else if (state == QLatin1String("unknown"))
-        m_lblPlain->setText(DisplayText::of(m_clientName, DisplayText::Breaks::Blanks));
+        m_names.text()->setText(DisplayText::of(m_clientName, DisplayText::Breaks::Blanks));
 }
 
 void ScheduleRendererComponent::setData(const QVariant& data) {
@@ -125,8 +98,8 @@ void ScheduleRendererComponent::setData(const QVariant& data) {
                             .toString(row.value(QStringLiteral("StartDate")).toDateTime(),
                                       QStringLiteral("h:mm AP"));
     }
-    m_txtClient->setText(DisplayText::of(m_clientName, DisplayText::Breaks::Blanks));
-    m_txtAnimal->setText(DisplayText::of(m_animalName, DisplayText::Breaks::Blanks));
+    m_names.client()->setText(DisplayText::of(m_clientName, DisplayText::Breaks::Blanks));
+    m_names.animal()->setText(DisplayText::of(m_animalName, DisplayText::Breaks::Blanks));
     m_lblDescription->setText(DisplayText::of(m_description));
     setState(state);
 }

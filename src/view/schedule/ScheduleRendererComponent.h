@@ -1,10 +1,11 @@
 #pragma once
 
+#include "view/components/NameLinks.h"
+
 #include <QVariant>
 #include <QWidget>
 
 class QLabel;
-class QPushButton;
 
 // One schedule line: the status prefix and the client and patient names (links in the
 // "default" layout), then the room and time of an appointment or the facility and stay.
@@ -32,9 +33,6 @@ private:
     QVariant m_data;
     QString m_state = QStringLiteral("default");
     QString m_clientName, m_animalName, m_description;
-    QPushButton* m_txtClient;
-    QPushButton* m_txtAnimal;
-    QLabel* m_lblPlain;
+    NameLinks m_names;
     QLabel* m_lblDescription;
-    QLabel* m_arrow;
 };

@@ -20,6 +20,7 @@
 #include "strandkit/task/DelegateInvoker.h"
 #include "strandkit/task/ParalelTask.h"
 #include "toolkit/ViewNavigator.h"
+#include "view/record/RecordText.h"
 #include "view/search/SearchPopup.h"
 #include "view/task/TaskRecurrenceSection.h"
 #include "view/task/TelumaTaskView.h"
@@ -183,8 +184,7 @@ void AddTaskView::creationComplete() {
     // A new task starts with the current patient; an edit keeps the task's own (or none).
     const QVariant current = ModelLocator::getInstance()->petInfo();
     if (!m_isEdit && !Record::from(current).isEmpty())
-        takePatient(current, QStringLiteral("%1 - %2").arg(text(current, "OwnerName"),
-                                                           text(current, "Name")));
+        takePatient(current, RecordText::ownerAndPatient(Record::from(current)));
     showLayout();
     loadLists();
 }
@@ -219,7 +219,7 @@ void AddTaskView::fillEdit() {
     const QVariant pet = row.value(QStringLiteral("PetInfo"));
     const int petId = row.value(QStringLiteral("TaskObjectId")).toInt();
     if (!Record::from(pet).isEmpty()) {
-        takePatient(pet, QStringLiteral("%1 - %2").arg(text(pet, "OwnerName"), text(pet, "Name")));
+        takePatient(pet, RecordText::ownerAndPatient(Record::from(pet)));
     } else if (petId != 0) {
         // The patient record may not have loaded: the task keeps its own patient all the same.
         takePatient(
@@ -265,8 +265,7 @@ void AddTaskView::pickPatient() {
     SearchPopup::show([screen](PopUpDataEvent& event) {
         if (!screen || event.detail == int(Alert::NO))
             return;
-        screen->takePatient(event.data, QStringLiteral("%1 - %2").arg(text(event.data, "OwnerName"),
-                                                                      text(event.data, "Name")));
+        screen->takePatient(event.data, RecordText::ownerAndPatient(Record::from(event.data)));
     });
 }
 

@@ -15,6 +15,7 @@
 #include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/CallLater.h"
 #include "toolkit/ViewNavigator.h"
+#include "view/record/RecordText.h"
 #include "view/task/TelumaTaskView.h"
 
 #include <QHBoxLayout>
@@ -22,16 +23,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace {
-QString field(const QVariant& row, const char* name) {
-    return Record::from(row).value(QString::fromLatin1(name)).toString();
-}
-
-QString patientText(const QVariant& pet) {
-    return QStringLiteral("%1 - %2").arg(field(pet, "OwnerName"), field(pet, "Name"));
-}
-} // namespace
 
 TelumaTaskDetail::TelumaTaskDetail(QWidget* parent)
     : ViewBase(parent)
@@ -214,7 +205,7 @@ void TelumaTaskDetail::patientLoaded(strandkit::Task* call) {
     if (Record::from(pet).isEmpty())
         return;
     Record(Record::from(data())).set(QStringLiteral("PetInfo"), pet);
-    m_btnPatient->setText(patientText(pet));
+    m_btnPatient->setText(RecordText::ownerAndPatient(Record::from(pet)));
     setCurrentState(WITH_PET);
 }
 

@@ -574,22 +574,30 @@ private slots:
         QTest::addColumn<bool>("withRow");
         QTest::addColumn<bool>("ownGuard");
         QTest::addColumn<bool>("recordScreen");
-        QTest::newRow("opened alone: made anew") << false << false << false;
-        QTest::newRow("opened with a row: closes") << true << false << false;
-        QTest::newRow("its own guard: its own reload") << false << true << false;
-        QTest::newRow("a record screen opened alone: closes") << false << false << true;
+        // The row as a plain map of fields, as a record screen hands its client on.
+        QTest::addColumn<bool>("asFields");
+        QTest::newRow("opened alone: made anew") << false << false << false << false;
+        QTest::newRow("opened with a row: closes") << true << false << false << false;
+        QTest::newRow("its own guard: its own reload") << false << true << false << false;
+        QTest::newRow("a record screen opened alone: closes") << false << false << true << false;
+        QTest::newRow("its own guard, opened with fields naming a hospital: closes")
+            << true << true << false << true;
     }
     void aScreenFollowsASwitchByTheBaseUnlessItHasItsOwnGuard() {
         QFETCH(bool, withRow);
         QFETCH(bool, ownGuard);
         QFETCH(bool, recordScreen);
+        QFETCH(bool, asFields);
         HospitalSwitchGuard::watchScreenCalls();
         DoctorsScreen::made = 0;
         DoctorsScreen::ownReloads = 0;
         DoctorsScreen::ownGuard = ownGuard;
         app->navigator()->pushView<toolkit::View>();
         const int depth = app->navigator()->length();
-        const QVariant data = withRow ? answer({{"HospitalId", 54}, {"Id", 7}}) : QVariant();
+        const QVariant data = !withRow ? QVariant()
+                              : asFields
+                                  ? QVariant(QVariantMap{{"clientId", 101}, {"hospitalId", 54}})
+                                  : answer({{"HospitalId", 54}, {"Id", 7}});
         QPointer<toolkit::View> screen =
             recordScreen
                 ? static_cast<toolkit::View*>(app->navigator()->pushView<DoctorsRecord>(data))

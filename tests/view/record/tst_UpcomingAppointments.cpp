@@ -73,6 +73,40 @@ class TestUpcomingAppointments : public QObject {
         return view;
     }
 
+    // Anna Berg's record, then its Upcoming Appointments entry, tapped; the list once loaded.
+    View* openFromAnnaBergsRecord() {
+        toolkit::ViewRegistry::remove("ClientRecord");
+        toolkit::ViewRegistry::add<ClientRecord>("ClientRecord");
+        toolkit::ViewRegistry::add<View>("UpcomingAppointmentView");
+        auto* record = qobject_cast<ClientRecord*>(app->navigator()->pushView(
+            "ClientRecord",
+            QVariant::fromValue(Record::fromMap({{"clientId", 101}, {"hospitalId", 54}}))));
+        if (!record || !app->waitForCalls("GetClientDetail") ||
+            !QTest::qWaitFor([&] { return record->listMenu()->length() == 3; }))
+            return nullptr;
+        auto* menu = record->findChild<toolkit::ListView*>("listMenu");
+        if (!menu)
+            return nullptr;
+        menu->ensureIndexIsVisible(1);
+        QCoreApplication::processEvents();
+        if (Record::from(menu->dataProvider()->getItemAt(1)).value("label").toString() !=
+                QString("Upcoming Appointments") ||
+            !menu->rendererAt(1))
+            return nullptr;
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {},
+                          menu->rendererAt(1)->geometry().center());
+        View* view = nullptr;
+        if (!QTest::qWaitFor([&] {
+                return (view = qobject_cast<View*>(app->navigator()->activeView())) != nullptr;
+            }))
+            return nullptr;
+        if (!app->waitForCalls("GetAllAppointmentByRange") ||
+            !app->waitForCalls("FilterFollowByParams") || !app->waitForCalls("GetGlobalTask") ||
+            !QTest::qWaitFor([&] { return view->scheduleList()->length() > 0; }))
+            return nullptr;
+        return view;
+    }
+
 private slots:
     void init() {
         app = std::make_unique<GalleryTestApp>();
@@ -121,30 +155,8 @@ private slots:
     // Opened from Anna Berg's record, the list holds her appointments, follow-ups and the
     // tasks about her patients, none of the other clients of the hospital.
     void fromAClientRecordOnlyThatClientsRows() {
-        toolkit::ViewRegistry::remove("ClientRecord");
-        toolkit::ViewRegistry::add<ClientRecord>("ClientRecord");
-        toolkit::ViewRegistry::add<View>("UpcomingAppointmentView");
-        auto* record = qobject_cast<ClientRecord*>(app->navigator()->pushView(
-            "ClientRecord",
-            QVariant::fromValue(Record::fromMap({{"clientId", 101}, {"hospitalId", 54}}))));
-        QVERIFY(record);
-        QVERIFY(app->waitForCalls("GetClientDetail"));
-        QTRY_COMPARE(record->listMenu()->length(), 3);
-        auto* menu = record->findChild<toolkit::ListView*>("listMenu");
-        QVERIFY(menu);
-        menu->ensureIndexIsVisible(1);
-        QCoreApplication::processEvents();
-        QCOMPARE(Record::from(menu->dataProvider()->getItemAt(1)).value("label").toString(),
-                 QString("Upcoming Appointments"));
-        QVERIFY(menu->rendererAt(1));
-        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {},
-                          menu->rendererAt(1)->geometry().center());
-        View* view = nullptr;
-        QTRY_VERIFY((view = qobject_cast<View*>(app->navigator()->activeView())));
-        QVERIFY(app->waitForCalls("GetAllAppointmentByRange"));
-        QVERIFY(app->waitForCalls("FilterFollowByParams"));
-        QVERIFY(app->waitForCalls("GetGlobalTask"));
-        QTRY_VERIFY(view->scheduleList()->length() > 0);
+        View* view = openFromAnnaBergsRecord();
+        QVERIFY(view);
         app->screenshot("upcoming_appointments_of_a_client");
 
         QSet<QString> kinds;
@@ -319,6 +331,23 @@ private slots:
         QCOMPARE(app->calls("GetAllAppointmentByRange").last().arguments.value(0).toInt(), 77);
     }
 
+    // The client belongs to the hospital left: its list closes with its record, and asks the
+    // new hospital nothing about it.
+    void aClientsListClosesOnAHospitalSwitch() {
+        QPointer<View> view = openFromAnnaBergsRecord();
+        QVERIFY(view);
+        const int depth = app->navigator()->length();
+        ModelLocator::getInstance()->setHOSPITAL_KEY(77);
+        QTRY_VERIFY(app->navigator()->length() < depth);
+        QVERIFY(!qobject_cast<View*>(app->navigator()->activeView()));
+        QTest::qWait(200);
+        for (const char* operation :
+             {"GetAllDoctor", "GetAllAppointmentByRange", "FilterFollowByParams", "GetGlobalTask"})
+            for (const GatewayCall& call : app->calls(operation))
+                QVERIFY2(!call.arguments.contains(QVariant(77)), operation);
+        toolkit::ViewRegistry::remove("UpcomingAppointmentView");
+    }
+
     void comingBackFromADetailAsksNothing() {
         auto* view = openList();
         QTRY_VERIFY(view->scheduleList()->length() > 0);
@@ -412,6 +441,14 @@ private slots:
             << "Appointment - Past Appointment"
             << "Ann - Rex"
             << "12/30/2026 2:05 PM - R1"; // no note: no empty line below
+        QTest::newRow("blank room")
+            << QVariantMap{{"Source", "patient"}, {"AnimalId", 3},      {"ClientFullname", "Ann"},
+                           {"AnimalName", "Rex"}, {"StartDate", start}, {"RoomAlias", " "},
+                           {"Note", "Recheck"}}
+            << "default"
+            << "Appointment"
+            << "Ann"
+            << "12/30/2026 2:05 PM\nRecheck"; // no dash before a room that is not there
         QTest::newRow("two named users")
             << QVariantMap{{"Source", "task"},
                            {"Status", "Open"},

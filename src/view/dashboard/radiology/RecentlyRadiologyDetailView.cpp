@@ -12,7 +12,6 @@
 #include "toolkit/Event.h"
 #include "toolkit/Events.h"
 #include "toolkit/ListView.h"
-#include "toolkit/ViewNavigator.h"
 #include "view/dashboard/ReviewGroupScreen.h"
 #include "view/dashboard/radiology/RecentlyRadiologiRenderer.h"
 #include "view/dashboard/radiology/RecentlyUpdateRadiologyView.h"
@@ -51,12 +50,7 @@ RecentlyRadiologyDetailView::RecentlyRadiologyDetailView(QWidget* parent)
         this, [] {}, HospitalSwitchGuard::OnSwitch::Close);
     m_marks->setGuard(m_hospital);
     QPointer<RecentlyRadiologyDetailView> self(this);
-    auto done = [self](const QVariantList&) {
-        Alert::show(DONE, QStringLiteral("Information"), Alert::OK, [self](auto&) {
-            if (self && self->navigator() && self->isActive())
-                self->navigator()->popView();
-        });
-    };
+    auto done = [self](const QVariantList&) { Alert::showThenLeave(self, DONE); };
     ReviewMarker::Mark reviewed;
     reviewed.what = tr("Marking the studies reviewed");
     reviewed.operation = bindOperation(ServiceLocator::getInstance()->vevadiZervices,

@@ -253,7 +253,7 @@ private slots:
         QVERIFY(t->waitForCalls("GetResponseTakerBySurvey", 4));
         QCOMPARE(pageOf(t->calls("GetResponseTakerBySurvey").last(), 4), (PaginationVo{1, 10}));
         QTRY_COMPARE(shownTexts(screen->list(), "TakerName"),
-                     QStringList({"Lisa Moreau", "Marco Ruiz"}));
+                     QStringList({"Lisa Moreau", "Omar Reyes"}));
         pick(screen->cmbSurvey(), int(kSorted.indexOf(2905)));
         QTRY_COMPARE(screen->currentState(), "no_data");
         QVERIFY(!screen->list()->isVisible());
@@ -291,7 +291,7 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("takers") << 1 << "GetResponseTakerBySurvey"
-                                << "TakerName" << QStringList({"Lisa Moreau", "Marco Ruiz"});
+                                << "TakerName" << QStringList({"Lisa Moreau", "Omar Reyes"});
         QTest::newRow("statistics") << 0 << "GetResponseStatusBySurvey"
                                     << "Label" << QStringList({"Completed", "Opened"});
     }
@@ -322,7 +322,7 @@ private slots:
         QCOMPARE(t->calls("GetResponseStatusBySurvey").first().arguments, QVariantList({54, 2901}));
         QCOMPARE(screen->list()->dataProvider()->length(), 4);
         // The totals count the survey's takers.
-        QCOMPARE(secondLine(screen->list(), 0), "Completed / Total: 17");
+        QCOMPARE(secondLine(screen->list(), 0), "Completed / Total: 18");
         QCOMPARE(secondLine(screen->list(), 3), "Bounced / Total: 0");
         t->app->screenshot("Survey_statistics");
         scrollToEnd(screen->list());
@@ -402,7 +402,7 @@ private slots:
         QTRY_COMPARE(screen->lblQuestion()->text(), "Was the boarding stay comfortable?");
         QVERIFY(!screen->btnPrevious()->isEnabled());
         QVERIFY(!screen->btnNext()->isEnabled());
-        QTRY_COMPARE(slices(screen), QStringList({"Yes\n3 (38%)", "No\n5 (63%)"}));
+        QTRY_COMPARE(slices(screen), QStringList({"Yes\n1 (50%)", "No\n1 (50%)"}));
         QTRY_COMPARE(screen->surveyAlternate().size(), 1);
 
         // No questions: what the survey before showed is cleared, and nothing more is asked.
@@ -455,9 +455,9 @@ private slots:
         QVERIFY(t->waitForCalls("GetResponseByQuestion", 2));
         pick(screen->cmbSurvey(), int(kSorted.indexOf(2902)));
         QVERIFY(t->waitForCalls("GetResponseByQuestion", 3));
-        QTRY_COMPARE(slices(screen), QStringList({"Yes\n3 (38%)", "No\n5 (63%)"}));
+        QTRY_COMPARE(slices(screen), QStringList({"Yes\n1 (50%)", "No\n1 (50%)"}));
         QTest::qWait(1200);
-        QCOMPARE(slices(screen), QStringList({"Yes\n3 (38%)", "No\n5 (63%)"}));
+        QCOMPARE(slices(screen), QStringList({"Yes\n1 (50%)", "No\n1 (50%)"}));
         // The alternate answers asked after that belong to the picked survey's question alone.
         const QList<GatewayCall> alternates = t->calls("GetAlternateResponseByQuestion");
         QCOMPARE(alternates.size(), 2);
@@ -544,7 +544,7 @@ private slots:
         QVERIFY(retry && retry->isVisible());
         QTest::mouseClick(retry, Qt::LeftButton);
         QTRY_COMPARE(screen->lblQuestion()->text(), "Was the boarding stay comfortable?");
-        QTRY_COMPARE(slices(screen), QStringList({"Yes\n3 (38%)", "No\n5 (63%)"}));
+        QTRY_COMPARE(slices(screen), QStringList({"Yes\n1 (50%)", "No\n1 (50%)"}));
         QCOMPARE(buttonsEnabled(screen), QList<bool>({false, false, true}));
     }
 

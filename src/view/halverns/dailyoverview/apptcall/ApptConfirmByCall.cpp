@@ -12,7 +12,6 @@
 #include "strandkit/task/ParalelTask.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/PopUp.h"
-#include "toolkit/ViewNavigator.h"
 
 #include <QPointer>
 
@@ -180,10 +179,5 @@ void ApptConfirmByCall::callAnswered(int flow, strandkit::Task* task) {
                     QStringLiteral("Error"));
         return;
     }
-    QPointer<ApptConfirmByCall> self(this);
-    Alert::show(CALLED_TEXT, QStringLiteral("Information"), Alert::OK,
-                [self](toolkit::PopUpCloseEvent&) {
-                    if (self && self->navigator() && self->isActive())
-                        self->navigator()->popView();
-                });
+    Alert::showThenLeave(this, CALLED_TEXT);
 }

@@ -15,13 +15,11 @@
 #include "toolkit/BusyIndicator.h"
 #include "toolkit/EmptyNotice.h"
 #include "toolkit/ListView.h"
-#include "toolkit/PopUpCloseEvent.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/halverns/dailyoverview/apptwithoutphoto/UploadImageView.h"
 #include "vo/halverns/PhotoParamVo.h"
 
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -29,7 +27,11 @@ ChangePhoto::ChangePhoto(QWidget* parent)
     : toolkit::View(parent)
     , m_hospital(new HospitalSwitchGuard(
           this, [this] {}, HospitalSwitchGuard::OnSwitch::Close))
-    , m_picker(new PhotoPicker(this, [this](const QImage& bitmap) { pictureChosen(bitmap); }))
+    , m_picker(PhotoPicker::toUploadScreen(
+          this, [] { return new apptwithoutphoto::UploadImageView; },
+          [this] {
+              return QVariantMap{{QStringLiteral("subjectInfo"), data()}};
+          }))
     , m_listThumbnail(PhotoRenderer::tileList(&m_thumbnails, false, this))
     , m_btnUpload(new QPushButton(tr("Add Photo"), this))
     , m_btnSave(new QPushButton(tr("Save"), this))
@@ -84,14 +86,6 @@ void ChangePhoto::addPhoto(const QVariant& photo) {
                                      {QStringLiteral("ImageBase64"), vo.ImageBase64}});
 }
 
-void ChangePhoto::pictureChosen(const QImage& bitmap) {
-    if (!navigator() || navigator()->activeView() != this)
-        return;
-    navigator()->pushView<apptwithoutphoto::UploadImageView>(
-        QVariantMap{{QStringLiteral("subjectInfo"), data()},
-                    {QStringLiteral("bitmapData"), QVariant::fromValue(bitmap)}});
-}
-
 strandkit::DelegateInvoker* ChangePhoto::uploadCall(double hospital, const QVariant& row,
                                                     const QVariantList& photos, QObject* parent) {
     auto* call = new strandkit::DelegateInvoker(
@@ -135,12 +129,7 @@ void ChangePhoto::uploaded(strandkit::Task* task) {
     }
     setCurrentState(NORMAL);
     m_btnSave->setEnabled(true);
-    QPointer<ChangePhoto> self(this);
-    Alert::show(QStringLiteral("Your Images was uploaded successfully"),
-                QStringLiteral("Information"), Alert::OK, [self](toolkit::PopUpCloseEvent&) {
-                    if (self && self->navigator() && self->navigator()->activeView() == self)
-                        self->navigator()->popView();
-                });
+    Alert::showThenLeave(this, QStringLiteral("Your Images was uploaded successfully"));
 }
 
 void ChangePhoto::uploadFailed(const QString& reason) {

@@ -3,12 +3,9 @@
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/View.h"
 
-#include <QImage>
-
 class HospitalSwitchGuard;
 class PhotoPicker;
 class QPushButton;
-struct Fault;
 namespace strandkit {
 class DelegateInvoker;
 class Task;
@@ -45,7 +42,6 @@ protected:
     void activate() override;
 
 private:
-    void pictureChosen(const QImage& bitmap);
     void save();
     void uploaded(strandkit::Task* task);
     void uploadFailed(const QString& reason);

@@ -17,7 +17,6 @@
 #include "toolkit/Events.h"
 #include "toolkit/ListView.h"
 #include "toolkit/PopUp.h"
-#include "toolkit/ViewNavigator.h"
 #include "view/halverns/dailyoverview/labwork/AssociatedLabRenderer.h"
 #include "view/halverns/dailyoverview/labwork/LabParameterList.h"
 
@@ -207,11 +206,7 @@ void SearchAssociatedLabworkDetail::associated(strandkit::Task* call, const QVar
                          QStringLiteral(" were associated successfully to ") +
                          Record::from(patient).value(QStringLiteral("Name")).toString() +
                          QStringLiteral("'s account.");
-    QPointer<SearchAssociatedLabworkDetail> self(this);
-    Alert::show(text, QStringLiteral("Information"), Alert::OK, [self](toolkit::PopUpCloseEvent&) {
-        if (self && self->navigator() && self->navigator()->activeView() == self)
-            self->navigator()->popView();
-    });
+    Alert::showThenLeave(this, text);
 }
 
 void SearchAssociatedLabworkDetail::failed(const QString& what, const QString& reason) {

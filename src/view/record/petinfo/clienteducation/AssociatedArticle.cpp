@@ -9,8 +9,6 @@
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "strandkit/task/DelegateInvoker.h"
-#include "toolkit/PopUpCloseEvent.h"
-#include "toolkit/ViewNavigator.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -119,10 +117,5 @@ void AssociatedArticle::associated(strandkit::Task* task) {
                     QStringLiteral("Error"));
         return;
     }
-    QPointer<AssociatedArticle> self(this);
-    Alert::show(QStringLiteral("Article associated with ") + m_associatedName,
-                QStringLiteral("Information"), Alert::OK, [self](toolkit::PopUpCloseEvent&) {
-                    if (self && self->navigator() && self->isActive())
-                        self->navigator()->popView();
-                });
+    Alert::showThenLeave(this, QStringLiteral("Article associated with ") + m_associatedName);
 }

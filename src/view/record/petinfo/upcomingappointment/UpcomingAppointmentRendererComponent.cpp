@@ -1,10 +1,8 @@
 #include "view/record/petinfo/upcomingappointment/UpcomingAppointmentRendererComponent.h"
 #include "helper/DisplayText.h"
-#include "helper/SkinPictures.h"
 #include "platform/amf/Record.h"
-#include "toolkit/Density.h"
 #include "toolkit/Events.h"
-#include "toolkit/Picture.h"
+#include "view/components/RowArrow.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -17,70 +15,45 @@
 UpcomingAppointmentRendererComponent::UpcomingAppointmentRendererComponent(QWidget* parent)
     : QWidget(parent)
     , m_lblType(new QLabel(this))
-    , m_btnClient(new QPushButton(this))
-    , m_btnAnimal(new QPushButton(this))
-    , m_lblText(new QLabel(this))
-    , m_lblDescription(new QLabel(this))
-    , m_arrow(new QLabel(this)) {
-    m_arrow->setObjectName(QStringLiteral("imgArrow"));
-    m_arrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_right"),
-                                              toolkit::Density::pick(24, 32, 42)));
+    , m_names(
+          this, QStringLiteral("lblClient"), QStringLiteral("lblAnimal"), QStringLiteral("lblText"),
+          [this] { return m_data; },
+          [](const QVariant& data) {
+              const Record row = Record::from(data);
+              const QString source = row.value(QStringLiteral("Source")).toString();
+              if (source == QLatin1String("followup"))
+                  return QVariantMap{{"clientId", row.value("ClientId")},
+                                     {"hospitalId", row.value("HospitalId")},
+                                     {"type", "followup"}};
+              if (source == QLatin1String("patient"))
+                  return QVariantMap{{"petId", row.value("AnimalId")},
+                                     {"hospitalId", row.value("HospitalId")},
+                                     {"type", "patient"}};
+              return QVariantMap{};
+          })
+    , m_lblDescription(new QLabel(this)) {
     m_lblType->setObjectName(QStringLiteral("lblType"));
-    m_btnClient->setObjectName(QStringLiteral("lblClient"));
-    m_btnAnimal->setObjectName(QStringLiteral("lblAnimal"));
-    m_lblText->setObjectName(QStringLiteral("lblText"));
     m_lblDescription->setObjectName(QStringLiteral("lblDescription"));
-    for (QLabel* label : {m_lblType, m_lblText, m_lblDescription})
+    for (QLabel* label : {m_lblType, m_lblDescription})
         label->setTextFormat(Qt::PlainText);
     m_lblDescription->setWordWrap(true);
-    for (QPushButton* link : {m_btnClient, m_btnAnimal}) {
-        link->setFlat(true);
-        link->setProperty("styleName", QStringLiteral("link"));
-    }
-    connect(m_btnClient, &QPushButton::clicked, this, [this] {
-        const Record row = Record::from(m_data);
-        const QString source = row.value(QStringLiteral("Source")).toString();
-        if (source == QLatin1String("followup"))
-            raise(QStringLiteral("clientClick"),
-                  QVariantMap{{"clientId", row.value("ClientId")},
-                              {"hospitalId", row.value("HospitalId")},
-                              {"type", "followup"}});
-        else if (source == QLatin1String("patient"))
-            raise(QStringLiteral("clientClick"),
-                  QVariantMap{{"petId", row.value("AnimalId")},
-                              {"hospitalId", row.value("HospitalId")},
-                              {"type", "patient"}});
-        else
-            raise(QStringLiteral("clientClick"), QVariantMap{});
-    });
-    connect(m_btnAnimal, &QPushButton::clicked, this, [this] {
-        const Record row = Record::from(m_data);
-        raise(QStringLiteral("animalClick"), QVariantMap{{"petId", row.value("AnimalId")},
-                                                         {"hospitalId", row.value("HospitalId")}});
-    });
 
     auto* names = new QHBoxLayout;
-    names->addWidget(m_btnClient);
-    names->addWidget(m_btnAnimal);
-    names->addWidget(m_lblText, 1);
+    names->addWidget(m_names.client());
+    names->addWidget(m_names.animal());
+    names->addWidget(m_names.text(), 1);
     names->addStretch(1);
     auto* column = new QVBoxLayout;
     column->addWidget(m_lblType);
     column->addLayout(names);
     column->addWidget(m_lblDescription);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addLayout(column, 1);
-    row->addWidget(m_arrow);
+    RowArrow::lay(this, column);
     setState(QStringLiteral("default"));
 }
 
 void UpcomingAppointmentRendererComponent::setState(const QString& state) {
     m_state = state;
-    const bool names = state == QLatin1String("default");
-    m_btnClient->setVisible(names);
-    m_btnAnimal->setVisible(names);
-    m_lblText->setVisible(!names);
+    m_names.showLinks(state == QLatin1String("default"));
 }
 
 void UpcomingAppointmentRendererComponent::setData(const QVariant& data) {
@@ -97,20 +70,20 @@ void UpcomingAppointmentRendererComponent::setData(const QVariant& data) {
                                 : QString()));
         if (row.value(QStringLiteral("IsBlockOff")).toBool()) {
             setState(QStringLiteral("text"));
-            m_lblText->setText(QStringLiteral("Block Off"));
+            m_names.text()->setText(QStringLiteral("Block Off"));
         } else if (row.value(QStringLiteral("AnimalId")).toInt() == 0) {
             setState(QStringLiteral("text"));
-            m_lblText->setText(
+            m_names.text()->setText(
                 QStringLiteral("%1 - %2").arg(trimmed("ClientFullname"), trimmed("AnimalName")));
         } else {
             setState(QStringLiteral("default"));
-            m_btnClient->setText(trimmed("ClientFullname"));
-            m_btnAnimal->setText(trimmed("AnimalName"));
+            m_names.client()->setText(trimmed("ClientFullname"));
+            m_names.animal()->setText(trimmed("AnimalName"));
         }
         QString description = QLocale(QLocale::English)
                                   .toString(row.value(QStringLiteral("StartDate")).toDateTime(),
                                             QStringLiteral("MM/dd/yyyy h:mm AP"));
-        const QString room = row.value(QStringLiteral("RoomAlias")).toString();
+        const QString room = row.value(QStringLiteral("RoomAlias")).toString().trimmed();
         if (!room.isEmpty())
             description += QStringLiteral(" - ") + room;
         description += QLatin1Char('\n') + row.value(QStringLiteral("Note")).toString();
@@ -125,7 +98,8 @@ void UpcomingAppointmentRendererComponent::setData(const QVariant& data) {
             if (!name.isValid() || name.isNull())
                 personal = true;
         }
-        m_lblText->setText(personal ? QStringLiteral("Personal")
+        m_names.text()->setText(personal
+                                    ? QStringLiteral("Personal")
                                     : DisplayText::of(row.value(QStringLiteral("StringAssign")),
                                                       DisplayText::Breaks::Blanks));
         m_lblDescription->setText(DisplayText::of(row.value(QStringLiteral("Task"))));
@@ -134,10 +108,10 @@ void UpcomingAppointmentRendererComponent::setData(const QVariant& data) {
                            DisplayText::of(row.value("Status"), DisplayText::Breaks::Blanks));
         setState(QStringLiteral("default"));
         const Record first = Record::from(row.value(QStringLiteral("Follows")).toList().value(0));
-        m_btnClient->setText(DisplayText::of(first.value(QStringLiteral("ClientName")),
-                                             DisplayText::Breaks::Blanks));
-        m_btnAnimal->setText(DisplayText::of(first.value(QStringLiteral("AnimalName")),
-                                             DisplayText::Breaks::Blanks));
+        m_names.client()->setText(DisplayText::of(first.value(QStringLiteral("ClientName")),
+                                                  DisplayText::Breaks::Blanks));
+        m_names.animal()->setText(DisplayText::of(first.value(QStringLiteral("AnimalName")),
+                                                  DisplayText::Breaks::Blanks));
         m_lblDescription->setText(
             DisplayText::of(first.value(QStringLiteral("FollowDue")), DisplayText::Breaks::Blanks) +
             QStringLiteral(" - ") +
@@ -146,13 +120,9 @@ void UpcomingAppointmentRendererComponent::setData(const QVariant& data) {
     }
 }
 
-void UpcomingAppointmentRendererComponent::raise(const QString& type, const QVariant& item) {
-    toolkit::Events::bubble(this, type, item);
-}
-
 void UpcomingAppointmentRendererComponent::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        raise(QStringLiteral("itemClick"), m_data);
+        toolkit::Events::bubble(this, QStringLiteral("itemClick"), m_data);
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -160,13 +130,13 @@ QString UpcomingAppointmentRendererComponent::typeText() const {
     return m_lblType->text();
 }
 QString UpcomingAppointmentRendererComponent::plainText() const {
-    return m_lblText->text();
+    return m_names.text()->text();
 }
 QString UpcomingAppointmentRendererComponent::clientName() const {
-    return m_btnClient->text();
+    return m_names.client()->text();
 }
 QString UpcomingAppointmentRendererComponent::animalName() const {
-    return m_btnAnimal->text();
+    return m_names.animal()->text();
 }
 QString UpcomingAppointmentRendererComponent::descriptionText() const {
     return m_lblDescription->text();

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "view/components/NameLinks.h"
+
 #include <QVariant>
 #include <QWidget>
 
 class QLabel;
-class QPushButton;
 
 // One upcoming row of any kind: a type line, the client and patient names (tappable) or one
 // plain text, and a description. Taps bubble "clientClick", "animalClick" or "itemClick".
@@ -29,14 +30,10 @@ protected:
 
 private:
     void setState(const QString& state);
-    void raise(const QString& type, const QVariant& item);
 
     QVariant m_data;
     QString m_state = QStringLiteral("default");
     QLabel* m_lblType;
-    QPushButton* m_btnClient;
-    QPushButton* m_btnAnimal;
-    QLabel* m_lblText;
+    NameLinks m_names;
     QLabel* m_lblDescription;
-    QLabel* m_arrow;
 };

@@ -74,7 +74,8 @@ UpcomingAppointmentView::UpcomingAppointmentView(QWidget* parent)
     , m_btnMenu(new QToolButton(this)) {
     setTitle(tr("Upcoming Appointments"));
     setKeptAlive(true);
-    // Kept alive under the records: a hospital switch loads the new hospital's lists.
+    // Kept alive under the records: a hospital switch loads the new hospital's lists. Opened
+    // for a client (its data names the client's hospital) it closes instead.
     new HospitalSwitchGuard(this, [this] {
         m_listsIn = false;
         m_scheduleList.removeAll();

@@ -19,8 +19,9 @@ class ListView;
 
 // What lies ahead at the hospital over three days from a start day: appointments, the
 // member's tasks and follow-ups in one list, filtered by doctor or room and by kind.
-// Pushed with no data it lists the whole hospital; pushed from a client record (`clientId`,
-// `petIds`) only that client's rows. Kept alive while the detail, record and filter screens
+// Pushed with no data it lists the whole hospital and follows a hospital switch; pushed from a
+// client record (`clientId`, `hospitalId`, `petIds`) only that client's rows, and a switch
+// closes it, as it closes the record. Kept alive while the detail, record and filter screens
 // lie above it.
 class UpcomingAppointmentView : public toolkit::View {
     Q_OBJECT
