@@ -22,7 +22,9 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <functional>
+#include <limits>
 #include <malloc.h>
 #include <map>
 #include <vector>
@@ -206,9 +208,18 @@ QVariantList resultRows(const QVariant& answer) {
     return body.value("Result").toList();
 }
 
-using Clock = std::chrono::steady_clock;
+// The time this thread ran: on a busy machine the wall clock also counts the other programs'
+// turns, which no figure of the codec should.
+struct Clock {
+    using time_point = double;
+    static time_point now() {
+        timespec spec{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spec);
+        return double(spec.tv_sec) + double(spec.tv_nsec) / 1e9;
+    }
+};
 double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return Clock::now() - start;
 }
 
 // One decode: its time, and the heap the decoded value holds. Freed after the clock stops.
@@ -430,4 +441,13 @@ BENCHMARK(BM_QJsonDocumentParse)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Amf3Figures)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Memory freed stays with the process: a large answer decoded again reuses it instead of
+    // faulting fresh pages in, which would time the kernel rather than the codec.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
