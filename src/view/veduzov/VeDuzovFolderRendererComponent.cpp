@@ -24,7 +24,8 @@ VeDuzovFolderRendererComponent::VeDuzovFolderRendererComponent(QWidget* parent)
     , m_icon(new QLabel(this))
     , m_name(new QLabel(this))
     , m_arrow(new QLabel(this))
-    , m_action(new QToolButton(this)) {
+    , m_action(new QToolButton(this))
+    , m_edit(new QToolButton(this)) {
     setObjectName(QStringLiteral("folderRow"));
     m_name->setObjectName(QStringLiteral("lblName"));
     m_name->setTextFormat(Qt::PlainText);
@@ -38,15 +39,20 @@ VeDuzovFolderRendererComponent::VeDuzovFolderRendererComponent(QWidget* parent)
     m_action->setObjectName(QStringLiteral("btnAction"));
     m_action->setText(tr("Edit"));
     m_action->setMinimumSize(toolkit::Density::scaled(64), toolkit::Density::scaled(48));
+    m_edit->setObjectName(QStringLiteral("btnEdit"));
+    m_edit->setText(tr("Edit"));
+    m_edit->setMinimumSize(toolkit::Density::scaled(48), toolkit::Density::scaled(48));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_icon);
     row->addWidget(m_name, 1);
+    row->addWidget(m_edit);
     row->addWidget(m_arrow);
     row->addWidget(m_action);
     connect(new toolkit::HorizontalSwipe(this), &toolkit::HorizontalSwipe::swiped, this,
             &VeDuzovFolderRendererComponent::onSwipe);
     connect(m_action, &QToolButton::clicked, this, &VeDuzovFolderRendererComponent::onAction);
+    connect(m_edit, &QToolButton::clicked, this, &VeDuzovFolderRendererComponent::onAction);
     showState();
 }
 
@@ -76,10 +82,7 @@ void VeDuzovFolderRendererComponent::onSwipe() {
     Record row = Record::from(m_data);
     if (!Record::isRecord(m_data))
         return;
-    // Sub-folders (isMain false) and bookmarks (isFolder false) swipe; an absent flag is no
-    // false, so no root does.
-    if (!FolderNode::isCleared(row, QStringLiteral("isMain")) &&
-        !FolderNode::isCleared(row, QStringLiteral("isFolder")))
+    if (!editable())
         return;
     row.set(kState, state() == kMenu ? kDefault : kMenu);
     showState();
@@ -98,9 +101,18 @@ void VeDuzovFolderRendererComponent::onAction() {
     toolkit::Events::bubble(this, QStringLiteral("editBookmarkClick"), row);
 }
 
+bool VeDuzovFolderRendererComponent::editable() const {
+    // Sub-folders (isMain false) and bookmarks (isFolder false); an absent flag is no false,
+    // so no root is.
+    const Record row = Record::from(m_data);
+    return Record::isRecord(m_data) && (FolderNode::isCleared(row, QStringLiteral("isMain")) ||
+                                        FolderNode::isCleared(row, QStringLiteral("isFolder")));
+}
+
 void VeDuzovFolderRendererComponent::showState() {
     const bool menu = state() == kMenu;
     m_arrow->setVisible(!menu);
     m_action->setVisible(menu);
+    m_edit->setVisible(!menu && editable());
     setProperty("rowState", menu ? kMenu : kDefault);
 }

@@ -86,9 +86,9 @@ void RecentlyRadiologyItemRenderer::setData(const QVariant& data) {
     m_checkStatus->setChecked(Record::from(data).value(QStringLiteral("selected")).toBool());
     m_patient->setText(
         DisplayText::of(study.value(QStringLiteral("PetName")), DisplayText::Breaks::Blanks));
-    m_owner->setText(
-        DisplayText::of(study.value(QStringLiteral("PetOwner")), DisplayText::Breaks::Blanks));
-    m_owner->setVisible(group);
+    RecordLinks::showName(m_owner, DisplayText::of(study.value(QStringLiteral("PetOwner")),
+                                                   DisplayText::Breaks::Blanks));
+    m_owner->setVisible(group && !m_owner->text().isEmpty());
     m_study->setText(
         DisplayText::of(study.value(QStringLiteral("StudyName")), DisplayText::Breaks::Blanks));
     m_status->setText(
