@@ -1,5 +1,6 @@
 #include "view/dashboard/ReviewGroupRow.h"
 
+#include "helper/CodeWords.h"
 #include "helper/DisplayText.h"
 #include "helper/component/ConsumedTap.h"
 #include "helper/viewerbase/RecordLinks.h"
@@ -52,6 +53,6 @@ void ReviewGroupRow::setData(const QVariant& data) {
                           DisplayText::of(item.value(m_patientNameField), Breaks::Blanks));
     RecordLinks::showName(
         m_client, DisplayText::of(item.value(QStringLiteral("ClientName")), Breaks::Blanks));
-    m_status->setText(DisplayText::of(item.value(QStringLiteral("Status")), Breaks::Blanks));
+    m_status->setText(CodeWords::status(item.value(QStringLiteral("Status"))));
     showRow(row, item);
 }
