@@ -2,6 +2,7 @@
 
 #include "helper/SkinPictures.h"
 #include "helper/veduzov/FolderNode.h"
+#include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
 #include "toolkit/Events.h"
@@ -32,7 +33,7 @@ VeDuzovFolderRendererComponent::VeDuzovFolderRendererComponent(QWidget* parent)
     m_name->setWordWrap(true);
     m_arrow->setObjectName(QStringLiteral("imgArrow"));
     const int side = toolkit::Density::scaled(24);
-    m_arrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_right"), side));
+    m_arrow->setPixmap(ImageProxy::arrowBlue());
     // Both looks keep one height, so swiping never leaves the row measured for the other.
     m_arrow->setMinimumHeight(toolkit::Density::scaled(48));
     m_arrow->setAlignment(Qt::AlignCenter);
