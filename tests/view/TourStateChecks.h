@@ -132,6 +132,16 @@ inline QStringList smallTargets(QWidget* root) {
     return found;
 }
 
+// Whether the row shows the chevron that says a tap on it opens something.
+inline bool showsChevron(const QWidget* row) {
+    for (const QWidget* part : row->findChildren<QWidget*>())
+        if ((part->objectName() == QLatin1String("imgArrow") ||
+             part->objectName() == QLatin1String("btnGo")) &&
+            part->isVisibleTo(row))
+            return true;
+    return false;
+}
+
 // What a screen reader says for the widget.
 inline QString accessibleName(QWidget* widget) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);

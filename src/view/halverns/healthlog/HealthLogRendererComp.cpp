@@ -34,7 +34,6 @@ HealthLogRendererComp::HealthLogRendererComp(QWidget* parent)
     m_check->setObjectName(QStringLiteral("checkStatus"));
     m_date->setObjectName(QStringLiteral("lblDate"));
     m_date->setTextFormat(Qt::PlainText);
-    m_date->setWordWrap(true); // beside a finger-wide tick and the phone on a narrow screen
     m_arrow->setObjectName(QStringLiteral("btnGo"));
     m_arrow->setIcon(ImageProxy::arrowBlue());
     m_arrow->setAutoRaise(true);
