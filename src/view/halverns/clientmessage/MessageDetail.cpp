@@ -62,7 +62,7 @@ MessageDetail::MessageDetail(QWidget* parent)
     , m_btnHold(actionButton("btnHold", tr("Hold"), this))
     , m_btnCompleted(actionButton("btnCompleted", tr("Completed"), this))
     , m_btnDelete(actionButton("btnDelete", tr("Delete"), this)) {
-    setTitle(QStringLiteral("Message Detail"));
+    setTitle(tr("Message Detail"));
     ServiceLocator* services = ServiceLocator::getInstance();
     auto* mail = services->messageClient;
     m_dlGetClientDetail = new strandkit::DelegateInvoker(
@@ -222,7 +222,7 @@ void MessageDetail::updateInquiry(const QString& status) {
 void MessageDetail::confirmDelete() {
     const bool trash = KindpostConverter::isTrash(m_selectedFolder);
     Alert::show(
-        QStringLiteral("Are you sure you want to ") +
+        tr("Are you sure you want to ") +
             (trash ? QStringLiteral("permanently remove") : QStringLiteral("remove")) +
             QStringLiteral(" this messages ?"),
         QStringLiteral("Confirmation"), Alert::YES | Alert::NO,
