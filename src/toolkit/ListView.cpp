@@ -2,7 +2,10 @@
 
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/LabelItemRenderer.h"
+#include "toolkit/PopUp.h"
+#include "toolkit/PopUpManager.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLayout>
 #include <QMouseEvent>
@@ -36,6 +39,7 @@ ListView::ListView(QWidget* parent)
 
 ListView::~ListView() {
     disconnect(m_providerConnection);
+    disconnect(m_tapPopUpClosed);
 }
 
 void ListView::setDataProvider(ArrayCollection* provider) {
@@ -160,9 +164,69 @@ void ListView::setSelectedIndex(int index) {
         return;
     m_selectedIndex = index;
     m_selectedRow = selectedItem();
+    m_tapMarked = false;
     for (auto it = m_inUse.cbegin(); it != m_inUse.cend(); ++it)
-        it.value()->setSelected(it.key() == index);
+        it.value()->setSelected(marks(it.key()));
     emit selectionChanged(index);
+}
+
+void ListView::setShowsChoice(bool shows) {
+    m_showsChoice = shows;
+    setTapMarked(m_tapMarked);
+}
+
+bool ListView::marks(int index) const {
+    return index == m_selectedIndex && (m_showsChoice || m_tapMarked);
+}
+
+void ListView::setTapMarked(bool marked) {
+    m_tapMarked = marked;
+    if (!marked)
+        disconnect(m_tapPopUpClosed);
+    for (auto it = m_inUse.cbegin(); it != m_inUse.cend(); ++it)
+        it.value()->setSelected(marks(it.key()));
+}
+
+void ListView::markMainLink(QWidget* link) {
+    link->setProperty("mainLink", true);
+}
+
+QWidget* ListView::mainLinkOf(const ItemRenderer* row) {
+    for (auto* link : row->findChildren<QAbstractButton*>())
+        if (link->property("mainLink").toBool() && link->isVisibleTo(row) && link->isEnabled())
+            return link;
+    return nullptr;
+}
+
+void ListView::showEvent(QShowEvent* event) {
+    QAbstractScrollArea::showEvent(event);
+    // Back from the screen the tapped row opened: the row is no longer what is going on.
+    if (m_tapMarked)
+        setTapMarked(false);
+}
+
+void ListView::tapped(int index) {
+    ItemRenderer* row = m_inUse.value(index);
+    PopUp* popUpBefore = PopUpManager::newestPopUp();
+    const QPointer<ListView> alive(this);
+    if (m_allowSelection)
+        setSelectedIndex(index);
+    if (QWidget* link = row ? mainLinkOf(row) : nullptr)
+        static_cast<QAbstractButton*>(link)->click();
+    else
+        emit itemClicked(index, m_provider->getItemAt(index));
+    if (!alive || m_selectedIndex != index || m_showsChoice)
+        return;
+    // What the tap opened decides whether the row shows marked: a screen that covers the list,
+    // or a pop-up, until it closes.
+    PopUp* popUpAfter = PopUpManager::newestPopUp();
+    if (popUpAfter && popUpAfter != popUpBefore) {
+        setTapMarked(true);
+        m_tapPopUpClosed =
+            connect(popUpAfter, &PopUp::closed, this, [this] { setTapMarked(false); });
+    } else if (!isVisible()) {
+        setTapMarked(true);
+    }
 }
 
 QVariant ListView::selectedItem() const {
@@ -483,7 +547,7 @@ void ListView::layoutRows() {
             renderer = obtainRenderer();
             m_inUse.insert(i, renderer);
             renderer->setItemIndex(i);
-            renderer->setSelected(i == m_selectedIndex);
+            renderer->setSelected(marks(i));
             renderer->setData(m_provider->getItemAt(i));
         }
         if (measuring && m_heights[i] < 0) {
@@ -614,11 +678,8 @@ void ListView::lifted(const QPoint& pos) {
     emit released();
     if (!wasDragging) {
         const int index = rendererIndexAt(pos);
-        if (index >= 0) {
-            if (m_allowSelection)
-                setSelectedIndex(index);
-            emit itemClicked(index, m_provider->getItemAt(index));
-        }
+        if (index >= 0)
+            tapped(index);
         return;
     }
     const bool outside = m_position < 0 || m_position > maxScrollPosition();

@@ -23,6 +23,12 @@ namespace toolkit {
 //
 // Layouts: rows of measured (or fixed) height, tiles of a fixed size, or horizontal pages of
 // the list's own size that snap. Drag-to-reorder moves a row within the collection.
+//
+// Taps: a row whose body is tapped clicks its main link (a button of the row marked with
+// markMainLink()) when it has one, else the list emits itemClicked. A row shows marked only
+// while what its tap opened (a screen over the list, a pop-up) is up, so a row that opens
+// nothing never lights and none stays lit after Back; a list of choices (setShowsChoice)
+// keeps its chosen row marked.
 class ListView : public QAbstractScrollArea {
     Q_OBJECT
     Q_PROPERTY(double verticalScrollPosition READ verticalScrollPosition WRITE
@@ -71,6 +77,13 @@ public:
     void setAllowSelection(bool allow) { m_allowSelection = allow; }
     int selectedIndex() const { return m_selectedIndex; }
     void setSelectedIndex(int index);
+    // The selected row is a choice the user keeps seeing (a photo to delete), not a tap.
+    bool showsChoice() const { return m_showsChoice; }
+    void setShowsChoice(bool shows);
+    // Makes `link` the main action of the row it lies in: a tap anywhere on the row clicks it.
+    static void markMainLink(QWidget* link);
+    // The row's visible, enabled main link, if it has one.
+    static QWidget* mainLinkOf(const ItemRenderer* row);
     QVariant selectedItem() const;
 
     bool dragToReorder() const { return m_reorderEnabled; }
@@ -99,6 +112,7 @@ signals:
 protected:
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void scrollContentsBy(int, int) override {}
 
 private:
@@ -125,6 +139,9 @@ private:
     void animateTo(double target, int durationMs, QEasingCurve curve);
     void finishReorder(const QPoint& pos);
     int rendererIndexAt(const QPoint& viewportPos) const;
+    void tapped(int index);
+    bool marks(int index) const;
+    void setTapMarked(bool marked);
 
     QPointer<ArrayCollection> m_provider;
     QMetaObject::Connection m_providerConnection;
@@ -149,6 +166,10 @@ private:
     // The selected row itself, to find it again after the rows were rebuilt.
     QVariant m_selectedRow;
     bool m_allowSelection = true;
+    bool m_showsChoice = false;
+    // The tapped row shows marked while what the tap opened covers the list.
+    bool m_tapMarked = false;
+    QMetaObject::Connection m_tapPopUpClosed;
 
     // Touch tracking.
     bool m_pressed = false;

@@ -108,6 +108,13 @@ PopUp* PopUpManager::topPopUp(QWidget* host) {
     return list.isEmpty() ? nullptr : list.last();
 }
 
+PopUp* PopUpManager::newestPopUp() {
+    for (auto it = openList().crbegin(); it != openList().crend(); ++it)
+        if (it->popUp)
+            return it->popUp;
+    return nullptr;
+}
+
 void PopUpManager::add(PopUp* popUp, QWidget* host, bool modal) {
     host = resolve(host);
     OpenPopUp open{popUp, nullptr, host};

@@ -19,6 +19,8 @@ public:
 
     static QList<PopUp*> openPopUps(QWidget* host = nullptr);
     static PopUp* topPopUp(QWidget* host = nullptr);
+    // The pop-up opened last over any host, or null.
+    static PopUp* newestPopUp();
 
 private:
     friend class PopUp;

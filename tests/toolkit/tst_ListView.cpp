@@ -1,8 +1,11 @@
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ListView.h"
+#include "toolkit/PopUp.h"
 
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -145,6 +148,7 @@ private slots:
         RowList fixture(makeRows(3), false);
         ArrayCollection& rows = fixture.rows;
         ListView& list = fixture.list;
+        list.setShowsChoice(true);
         list.setSelectedIndex(1);
 
         Record added;
@@ -170,12 +174,86 @@ private slots:
         QCOMPARE(list.selectedIndex(), -1);
     }
 
+    // A row lights only while what its tap opened is up: nothing, a screen over the list, a
+    // pop-up. A list of choices keeps its chosen row lit.
+    void aRowLightsWhileWhatItOpenedIsUp() {
+        QWidget screen;
+        screen.resize(300, 400);
+        ArrayCollection rows(makeRows(5));
+        auto* list = new ListView(&screen);
+        list->resize(300, 400);
+        list->setItemRenderer<CountingRow>();
+        list->setDataProvider(&rows);
+        screen.show();
+        QString opens;
+        QPointer<PopUp> popUp;
+        connect(list, &ListView::itemClicked, list, [&] {
+            if (opens == "screen")
+                list->hide(); // covered by the screen the row opened
+            else if (opens == "popUp")
+                (popUp = new PopUp)->open(false, &screen);
+        });
+        const QPoint third(50, 100);
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third);
+        QCOMPARE(list->selectedIndex(), 2);
+        QVERIFY2(!row(*list, 2)->isSelected(), "a row that opens nothing lights");
+
+        opens = "screen";
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(50, 20));
+        QVERIFY(row(*list, 0)->isSelected());
+        list->show(); // Back
+        QVERIFY2(!row(*list, 0)->isSelected(), "the row stays lit after Back");
+
+        opens = "popUp";
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third);
+        QVERIFY(popUp);
+        QVERIFY(row(*list, 2)->isSelected());
+        popUp->close();
+        QVERIFY2(!row(*list, 2)->isSelected(), "the row stays lit once its pop-up closed");
+
+        list->setSelectedIndex(1); // remembered by the screen, not a tap
+        QVERIFY(!row(*list, 1)->isSelected());
+        list->setShowsChoice(true);
+        QVERIFY(row(*list, 1)->isSelected());
+    }
+
+    // A row with a main link is that link's target wherever it is tapped.
+    void aTapBesideTheMainLinkClicksIt() {
+        struct LinkRow : CountingRow {
+            LinkRow() {
+                link = new QPushButton("Rex", this);
+                link->setGeometry(0, 0, 60, 40);
+                ListView::markMainLink(link);
+            }
+            QPushButton* link;
+        };
+        ArrayCollection rows(makeRows(3));
+        ListView list;
+        list.resize(300, 400);
+        list.setItemRenderer<LinkRow>();
+        list.setDataProvider(&rows);
+        list.show();
+        QSignalSpy clicks(&list, &ListView::itemClicked);
+        auto* second = static_cast<LinkRow*>(list.rendererAt(1));
+        QSignalSpy linkClicks(second->link, &QPushButton::clicked);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(250, 60));
+        QCOMPARE(linkClicks.size(), 1);
+        QCOMPARE(clicks.size(), 0);
+        QCOMPARE(ListView::mainLinkOf(second), second->link);
+        second->link->hide();
+        QCOMPARE(ListView::mainLinkOf(second), nullptr);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(250, 60));
+        QCOMPARE(clicks.size(), 1);
+    }
+
     // Rows that replace the list's rows come unselected, and are drawn so; rows sorted anew
     // keep the selected row, drawn where it now stands.
     void aSelectionFollowsItsRowThroughWholeChanges() {
         RowList fixture(makeRows(3), false);
         ArrayCollection& rows = fixture.rows;
         ListView& list = fixture.list;
+        list.setShowsChoice(true);
         list.setSelectedIndex(0);
         QVERIFY(row(list, 0)->isSelected());
 

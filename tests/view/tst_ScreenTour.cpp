@@ -18,6 +18,7 @@
 #include "platform/remoting/AmfChannel.h"
 #include "strandkit/task/cache/GlobalTaskCache.h"
 #include "toolkit/BusyIndicator.h"
+#include "toolkit/PopUpManager.h"
 #include "toolkit/ViewRegistry.h"
 #include "view/ScreenCatalog.h"
 
@@ -164,6 +165,8 @@ class TestScreenTour : public QObject {
     Q_OBJECT
 
     std::unique_ptr<RecordTestApp> t;
+    // The list whose first row the tour tapped.
+    QPointer<toolkit::ListView> m_tappedList;
 
     static void addScreens() {
         QTest::addColumn<QString>("screen");
@@ -252,8 +255,10 @@ class TestScreenTour : public QObject {
     }
 
     // Taps the first row of the screen's first shown list; the screen the tap opened, once
-    // it settled, or null when it opened none.
+    // it settled, or null when it opened none. A row that lights up under the tap opens a
+    // screen or a pop-up; one that opens nothing stays unlit.
     toolkit::View* openFirstRow(QPointer<toolkit::View> view) {
+        m_tappedList = nullptr;
         if (!view || t->app->navigator()->activeView() != view)
             return nullptr;
         for (auto* list : view->findChildren<toolkit::ListView*>()) {
@@ -264,14 +269,38 @@ class TestScreenTour : public QObject {
             toolkit::ItemRenderer* row = list->rendererAt(0);
             if (!row || !row->isVisible())
                 continue;
+            toolkit::PopUp* popUpBefore = toolkit::PopUpManager::newestPopUp();
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row->geometry().center());
             QCoreApplication::processEvents();
-            if (t->app->navigator()->activeView() == view)
+            if (t->app->navigator()->activeView() == view) {
+                const QPointer<toolkit::ItemRenderer> tapped(list->rendererAt(0));
+                const bool opened = toolkit::PopUpManager::newestPopUp() != popUpBefore;
+                if (!opened && tapped && tapped->isSelected() && !list->showsChoice())
+                    QTest::qFail(qPrintable(view->metaObject()->className() +
+                                            QStringLiteral(": its first row lights up and "
+                                                           "opens nothing")),
+                                 __FILE__, __LINE__);
                 return nullptr;
+            }
+            m_tappedList = list;
             settle();
             return t->app->navigator()->activeView();
         }
         return nullptr;
+    }
+
+    // Back from what the first row opened: no row of the list stays lit.
+    void verifyNoRowLitAfterBack(QPointer<toolkit::View> view, QPointer<toolkit::View> opened) {
+        if (!view || !opened || !m_tappedList || t->app->navigator()->activeView() != opened)
+            return;
+        t->app->navigator()->popView();
+        QCoreApplication::processEvents();
+        if (!m_tappedList || t->app->navigator()->activeView() != view)
+            return;
+        for (toolkit::ItemRenderer* row : m_tappedList->visibleRenderers())
+            QVERIFY2(!row->isSelected() || m_tappedList->showsChoice(),
+                     qPrintable(QString::fromLatin1(view->metaObject()->className()) + ": row " +
+                                QString::number(row->itemIndex()) + " stays lit after Back"));
     }
 
     // What the user typed is still there.
@@ -342,7 +371,10 @@ class TestScreenTour : public QObject {
             QVERIFY2(texts.isEmpty(), qPrintable(screen + ": " + texts.join(QStringLiteral("\n"))));
             const QStringList faults = tourstate::stateFaults(&t->app->frame, view);
             QVERIFY2(faults.isEmpty(), qPrintable(screen + faults.join(QStringLiteral(";"))));
-            if (toolkit::View* opened = openFirstRow(view)) {
+            toolkit::View* opened = openFirstRow(view);
+            if (QTest::currentTestFailed())
+                return;
+            if (opened) {
                 const QPointer<toolkit::View> shownRow(opened); // it may close itself
                 const QString name = screen + QStringLiteral(" > ") +
                                      QString::fromLatin1(opened->metaObject()->className());
@@ -353,6 +385,7 @@ class TestScreenTour : public QObject {
                 const QStringList rowFaults = tourstate::stateFaults(&t->app->frame, shownRow);
                 QVERIFY2(rowFaults.isEmpty(),
                          qPrintable(name + rowFaults.join(QStringLiteral(";"))));
+                verifyNoRowLitAfterBack(view, shownRow);
             }
             return;
         }

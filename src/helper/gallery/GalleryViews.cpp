@@ -15,6 +15,7 @@ GalleryViews::GalleryViews(QWidget* owner, toolkit::ArrayCollection* rows, int t
     m_pager->setDataProvider(rows);
     m_grid->setObjectName(QStringLiteral("listThumbnail"));
     m_grid->setLayoutMode(toolkit::ListView::Layout::Tile);
+    m_grid->setShowsChoice(true); // the chosen photo is the one a tool acts on
     m_grid->setTileSize(QSize(tileSide, tileSide));
     m_grid->setDataProvider(rows);
     m_grid->viewport()->installEventFilter(this);

@@ -55,6 +55,7 @@ toolkit::ListView* PhotoRenderer::tileList(toolkit::ArrayCollection* photos, boo
     list->setObjectName(QStringLiteral("listThumbnail"));
     list->setLayoutMode(toolkit::ListView::Layout::Tile);
     list->setTileSize(QSize(tileSide(), tileSide()));
+    list->setShowsChoice(true); // the chosen photo is the one a tool acts on
     list->setItemRendererFactory([deletable] {
         auto* tile = new PhotoRenderer;
         if (!deletable)

@@ -5,7 +5,11 @@
 #include "helper/viewerbase/RecordLinks.h"
 #include "platform/amf/Record.h"
 
+#include "toolkit/Density.h"
+#include "view/components/RowArrow.h"
+
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -16,7 +20,8 @@ NoteItemRendererComp::NoteItemRendererComp(QWidget* parent)
     , m_lblUser(new QLabel(this))
     , m_lblClient(new QLabel(this))
     , m_lblPatient(new QLabel(this))
-    , m_lblNote(new QLabel(this)) {
+    , m_lblNote(new QLabel(this))
+    , m_separator(new QLabel(this)) {
     m_lblType->setObjectName(QStringLiteral("lblNoteType"));
     m_lblTime->setObjectName(QStringLiteral("lblTimeStamp"));
     m_lblUser->setObjectName(QStringLiteral("lblUser"));
@@ -45,16 +50,29 @@ NoteItemRendererComp::NoteItemRendererComp(QWidget* parent)
                                                   row.value(QStringLiteral("ClientId"))));
     });
 
-    auto* grid = new QGridLayout(this);
+    // The names sit on one line, each link as wide as its name, so a tap beside a name
+    // opens the note.
+    m_separator->setObjectName(QStringLiteral("lblLinkSeparator"));
+    m_separator->setText(QStringLiteral("|"));
+    for (QLabel* link : {m_lblClient, m_lblPatient})
+        link->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    auto* names = new QHBoxLayout;
+    names->setSpacing(toolkit::Density::scaled(6));
+    names->addWidget(m_lblClient);
+    names->addWidget(m_separator);
+    names->addWidget(m_lblPatient);
+    names->addStretch(1);
+
+    auto* grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
     grid->addWidget(m_lblType, 0, 0);
     grid->addWidget(m_lblTime, 0, 1);
     grid->addWidget(m_lblUser, 1, 0, 1, 2);
-    grid->addWidget(m_lblClient, 2, 0, 1, 2);
-    grid->addWidget(m_lblPatient, 3, 0, 1, 2);
-    grid->addWidget(m_lblNote, 4, 0, 1, 2);
+    grid->addLayout(names, 2, 0, 1, 2);
+    grid->addWidget(m_lblNote, 3, 0, 1, 2);
     grid->setColumnStretch(0, 1);
+    RowArrow::lay(this, grid);
 }
 
 QString NoteItemRendererComp::stateOf(const QString& clientName, const QString& patientName) {
@@ -92,6 +110,10 @@ void NoteItemRendererComp::setData(const QVariant& data) {
 
 void NoteItemRendererComp::showState(const QString& state) {
     m_state = state;
-    m_lblClient->setVisible(state == DEFAULT);
-    m_lblPatient->setVisible(state != NO_INFO);
+    // A name the note does not have shows no link: an empty one would open no record.
+    const bool client = state == DEFAULT;
+    const bool patient = state != NO_INFO && !m_lblPatient->text().isEmpty();
+    m_lblClient->setVisible(client);
+    m_lblPatient->setVisible(patient);
+    m_separator->setVisible(client && patient);
 }

@@ -6,7 +6,8 @@
 class QLabel;
 
 // One note of a notes list: its type, time stamp, author, the client and patient names (each
-// a link to its record) and the text without markup.
+// a link to its record, shown only when the note has it) and the text without markup, with
+// the arrow that says a tap opens the note.
 class NoteItemRendererComp : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QVariant data READ data WRITE setData)
@@ -39,4 +40,5 @@ private:
     QLabel* m_lblClient;
     QLabel* m_lblPatient;
     QLabel* m_lblNote;
+    QLabel* m_separator;
 };

@@ -795,7 +795,7 @@ private slots:
         QVERIFY(qobject_cast<WatchlistItemRenderer*>(first));
         const QRect area = first->geometry();
         const QImage plain = list->viewport()->grab(area).toImage();
-        list->setSelectedIndex(0);
+        first->setSelected(true); // as while the patient it opened is shown
         QCoreApplication::processEvents();
         QVERIFY(first->isSelected());
         const QImage selected = list->viewport()->grab(area).toImage();

@@ -355,32 +355,68 @@ private slots:
         QCOMPARE(sent.value("userHospital").toList().size(), 4);
     }
 
+    // A row links the names the note has, on one line with a separator between two, and
+    // no empty link that would open no record.
     void rowStatesFollowTheNames_data() {
         QTest::addColumn<QString>("client");
         QTest::addColumn<QString>("patient");
         QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("links");
         QTest::newRow("both") << "Anna Berg"
                               << "Rex"
-                              << "default";
+                              << "default"
+                              << "client|patient";
         QTest::newRow("client only") << " Anna Berg "
                                      << ""
-                                     << "default";
+                                     << "default"
+                                     << "client";
         QTest::newRow("patient only") << "  "
                                       << "Rex"
-                                      << "noClient";
+                                      << "noClient"
+                                      << "patient";
         QTest::newRow("neither") << ""
                                  << ""
-                                 << "noInfo";
+                                 << "noInfo"
+                                 << "";
     }
     void rowStatesFollowTheNames() {
         QFETCH(QString, client);
         QFETCH(QString, patient);
         NoteItemRendererComp row;
+        row.resize(360, 160);
         const QVariant data = record({{"ClientName", client}, {"PatientName", patient}});
         row.setData(data);
         QTEST(row.currentState(), "state");
         QCOMPARE(Record::from(data).value("ClientName").toString(), client.trimmed());
         QCOMPARE(Record::from(data).value("PetName").toString(), QString(""));
+        QStringList links;
+        const auto shown = [&](const char* name) {
+            auto* label = row.findChild<QLabel*>(name);
+            return label && label->isVisibleTo(&row);
+        };
+        if (shown("lblClientName"))
+            links << "client";
+        if (shown("lblLinkSeparator"))
+            links << "|";
+        if (shown("lblPatientName"))
+            links << "patient";
+        QTEST(links.join(QString()), "links");
+        QVERIFY(row.findChild<QLabel*>("imgArrow"));
+    }
+
+    // A link is as wide as its name: a tap beside it opens the note.
+    void aNameLinkIsNoWiderThanTheName() {
+        NoteItemRendererComp row;
+        row.resize(360, 160);
+        row.setData(record({{"ClientName", "Anna Berg"}, {"PatientName", "Rex"}}));
+        row.show();
+        QCoreApplication::processEvents();
+        for (const char* name : {"lblClientName", "lblPatientName"}) {
+            auto* link = row.findChild<QLabel*>(name);
+            QVERIFY(link);
+            QVERIFY2(link->width() < row.width() / 2,
+                     qPrintable(QString("%1 is %2 px wide").arg(name).arg(link->width())));
+        }
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "helper/Utility.h"
 #include "platform/amf/Record.h"
 #include "toolkit/AsyncImage.h"
+#include "toolkit/ListView.h"
 #include "view/dashboard/ReviewRowParts.h"
 #include "view/dashboard/WidgetRowParts.h"
 
@@ -38,6 +39,8 @@ RecentlyViewedComponent::RecentlyViewedComponent(QWidget* parent)
 
     connect(m_patient, &QPushButton::clicked, this,
             [this] { WidgetRowParts::raisePatient(this, m_data, QStringLiteral("PetId")); });
+    // The row is about the patient: a tap anywhere on it opens the patient.
+    toolkit::ListView::markMainLink(m_patient);
     connect(m_client, &QPushButton::clicked, this,
             [this] { WidgetRowParts::raiseOwner(this, m_data, QStringLiteral("ClientId")); });
 }

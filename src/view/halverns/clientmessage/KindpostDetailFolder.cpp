@@ -34,5 +34,14 @@ void KindpostDetailFolder::activate() {
 }
 
 void KindpostDetailFolder::showChildren() {
-    m_folders->show(Record::from(data()).value(QStringLiteral("children")).toList());
+    // The folder's own messages first, as a row without sub-folders, then its sub-folders.
+    const Record folder = Record::from(data());
+    QVariantList rows = folder.value(QStringLiteral("children")).toList();
+    if (Record::isRecord(data())) {
+        Record own = folder.shallowCopy();
+        own.remove(QStringLiteral("children"));
+        own.remove(QStringLiteral("SubFolder"));
+        rows.prepend(QVariant::fromValue(own));
+    }
+    m_folders->show(rows);
 }

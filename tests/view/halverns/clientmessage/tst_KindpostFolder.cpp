@@ -165,13 +165,18 @@ private slots:
         Record::from(parent).set("children", Record::from(parent).value("SubFolder"));
         auto* view = openOver<KindpostDetailFolder>(*app, below, "KindpostDetailFolder", parent);
         QCOMPARE(view->title(), QString("Pharmacy"));
-        QCOMPARE(titles(view->folders()), (QStringList{"Refills", "Trash"}));
+        // The folder's own messages come first: a folder with sub-folders keeps mail too.
+        QCOMPARE(titles(view->folders()), (QStringList{"Pharmacy", "Refills", "Trash"}));
         app->screenshot("kindpost_subfolders");
-        tapRow(view->folders()->list(), 1);
+        tapRow(view->folders()->list(), 0);
         QCOMPARE(opened.value(0).name, QString("Kindpost"));
-        QCOMPARE(Record::from(opened.value(0).data).value("Id").toInt(), 52);
+        QCOMPARE(Record::from(opened.value(0).data).value("Id").toInt(), 5);
         popWith(app->navigator(), true);
-        QCOMPARE(view->folders()->list()->selectedIndex(), 1);
+        tapRow(view->folders()->list(), 2);
+        QCOMPARE(opened.value(1).name, QString("Kindpost"));
+        QCOMPARE(Record::from(opened.value(1).data).value("Id").toInt(), 52);
+        popWith(app->navigator(), true);
+        QCOMPARE(view->folders()->list()->selectedIndex(), 2);
         QVERIFY(app->calls("GetMessageFolder").isEmpty());
     }
 
