@@ -171,6 +171,17 @@ QDateTime readMonthDayYear(const QString& text) {
                      m.captured(5).toInt(), m.captured(6).toInt(), msec);
 }
 
+// "2026/12/24" and "2026/12/20 09:15[:00]", as the lab services write their dates.
+QDateTime readYearMonthDay(const QString& text) {
+    static const QRegularExpression re(QStringLiteral(
+        "^\\s*(\\d{4})/(\\d{1,2})/(\\d{1,2})(?:[ T]+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?\\s*$"));
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return {};
+    return fromParts(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                     m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), 0);
+}
+
 QDateTime readCompactIso(const QString& text) {
     static const QRegularExpression re(
         QStringLiteral("^\\s*(\\d{4})(\\d{2})(\\d{2})(?:T(\\d{2})(\\d{2})(\\d{2})(Z)?)?\\s*$"));
@@ -451,6 +462,8 @@ QDateTime DateUtils::toDate(const QVariant& value) {
     if (text.isEmpty())
         return {};
     QDateTime date = readMonthDayYear(text);
+    if (!date.isValid())
+        date = readYearMonthDay(text);
     if (!date.isValid())
         date = readCompactIso(text);
     if (!date.isValid())

@@ -84,9 +84,9 @@ public:
     static QString dateTimeFormat(const QDateTime& date,
                                   const QString& mask = QStringLiteral("MM/DD/YYYY L:NN:SS A"));
 
-    // Reads a date value or a date text (the month/day/year forms the servers and this
-    // application write, ISO 8601, compact ISO and RFC 2822) as a local date-time;
-    // an invalid date-time when it reads as none.
+    // Reads a date value or a date text (the month/day/year and year/month/day forms the servers
+    // and this application write, ISO 8601, compact ISO and RFC 2822) as a local date-time; an
+    // invalid date-time when it reads as none.
     static QDateTime toDate(const QVariant& value);
     // A local date-time from calendar fields that may run over, carried as a calendar does
     // (month counts from 0; day 0 is the last day of the month before).

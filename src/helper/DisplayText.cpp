@@ -1,5 +1,4 @@
 #include "helper/DisplayText.h"
-
 #include "helper/HtmlEntities.h"
 #include "helper/HtmlWordGaps.h"
 
@@ -205,4 +204,8 @@ QString DisplayText::of(const QVariant& serverText, Breaks breaks) {
         }
     }
     return out;
+}
+
+QString DisplayText::edited(const QVariant& serverText, const QString& shown, Breaks breaks) {
+    return shown == of(serverText, breaks) ? serverText.toString() : shown;
 }

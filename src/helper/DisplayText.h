@@ -19,4 +19,9 @@ public:
     // blank); entities are decoded once; runs of blanks become one and each line is trimmed.
     // A "<" that opens no tag is text. A null or invalid value gives "".
     static QString of(const QVariant& serverText, Breaks breaks = Breaks::Lines);
+
+    // What an editor filled with of(serverText) sends back: the server's own text while the
+    // user left it as shown, else what the user made of it.
+    static QString edited(const QVariant& serverText, const QString& shown,
+                          Breaks breaks = Breaks::Lines);
 };

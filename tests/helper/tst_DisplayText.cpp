@@ -76,6 +76,27 @@ private slots:
         QCOMPARE(DisplayText::of(42), QStringLiteral("42"));
     }
 
+    // An editor gives back the server's own text while it shows it untouched.
+    void edited_data() {
+        QTest::addColumn<QVariant>("server");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("sent");
+        const QString task = QStringLiteral("<b>Call</b> each owner &amp; note it.");
+        QTest::newRow("untouched") << QVariant(task) << "Call each owner & note it." << task;
+        QTest::newRow("changed") << QVariant(task) << "Call each owner."
+                                 << "Call each owner.";
+        QTest::newRow("no server text") << QVariant() << "New text"
+                                        << "New text";
+        QTest::newRow("nothing at all") << QVariant() << ""
+                                        << "";
+    }
+    void edited() {
+        QFETCH(QVariant, server);
+        QFETCH(QString, shown);
+        QFETCH(QString, sent);
+        QCOMPARE(DisplayText::edited(server, shown), sent);
+    }
+
     // A long hostile text costs time in proportion to its length.
     void longText() {
         const QString text =

@@ -273,6 +273,9 @@ void TestDateUtils::readsDateTexts_data() {
     QTest::newRow("midnight copy") << QVariant("12/20/2026 0:00:00") << local(2026, 12, 20);
     QTest::newRow("short date and time") << QVariant("3/8/26 12:00 AM") << local(2026, 3, 8);
     QTest::newRow("noon") << QVariant("3/8/26 12:15 PM") << local(2026, 3, 8, 12, 15);
+    QTest::newRow("lab day") << QVariant("2026/12/24") << local(2026, 12, 24);
+    QTest::newRow("lab day and time") << QVariant("2026/12/20 09:15") << local(2026, 12, 20, 9, 15);
+    QTest::newRow("impossible lab day") << QVariant("2026/13/24") << QDateTime();
     QTest::newRow("compact") << QVariant("20260610") << local(2026, 6, 10);
     QTest::newRow("iso local") << QVariant("2026-06-10T08:00:00") << local(2026, 6, 10, 8);
     QTest::newRow("date value") << QVariant(local(2026, 6, 10, 8)) << local(2026, 6, 10, 8);

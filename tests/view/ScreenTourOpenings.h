@@ -5,6 +5,7 @@
 #include "platform/amf/Record.h"
 #include "vo/schedule/ScheduleFilterEntityVO.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QList>
 #include <QPair>
@@ -357,13 +358,25 @@ inline QList<ScreenTourOpening> openings() {
         {"SentEmailArticles", article(), "btnSend"},
         {"AssociatedArticle", article(), "btnAssociate"},
         {"AddArticlesLibrary", {}, "btnSearch", {{"txtSearch", "dog"}}},
+        // A task of Anna Berg's upcoming list: its text comes with markup.
         {"UpcomingDetailView",
-         record({{"Source", "patient"},
-                 {"ClientFullname", "Anna Berg"},
-                 {"AnimalName", "Rex"},
-                 {"AnimalId", 201},
-                 {"Doctor", "Dr. Hale"},
-                 {"Room", "Exam 1"}}),
+         record({{"Source", "task"},
+                 {"TaskId", 1509},
+                 {"HospitalId", 54},
+                 {"StringAssign", "Sam Lee"},
+                 {"Task", "<p>Weigh <b>Mimi</b> and note it in the chart.</p>"},
+                 {"Status", "New"},
+                 {"DateTime", QDateTime(QDate(2026, 12, 31), QTime(9, 0))},
+                 {"EndTime", QDateTime(QDate(2026, 12, 31), QTime(10, 0))}}),
+         {}},
+        // The editor of a task whose text comes with markup and entities.
+        {"AddTaskView",
+         [] {
+             QVariant row = taskRow();
+             Record(Record::from(row))
+                 .set("Task", "<b>Call</b> each owner &amp; note it <i>in the chart</i>.");
+             return row;
+         }(),
          {}},
         {"BSACalcResult",
          QVariantMap{{"species", "dog"}, {"bodyWeight", 10}, {"weightUnits", "kg"}},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helper/alert/LoaderMessage.h"
+#include "toolkit/ActionBar.h"
 #include "toolkit/ApplicationFrame.h"
 #include "toolkit/BusyIndicator.h"
 #include "toolkit/Density.h"
@@ -264,6 +265,21 @@ inline QString busyAtRest(QWidget* window, int quietMs = 700, int watchMs = 500)
         .arg(counter.busiest());
 }
 
+// What is wrong with the title the bar shows over the screen: none of its own (the bar then
+// shows its tab's name), or one that does not fit two lines at the normal size.
+inline QString titleFault(toolkit::View* view) {
+    toolkit::ViewNavigator* navigator = view ? view->navigator() : nullptr;
+    if (!navigator || navigator->activeView() != view || !view->actionBarVisible())
+        return {};
+    QLabel* shown = navigator->actionBar()->titleLabel();
+    if (view->title().trimmed().isEmpty())
+        return QStringLiteral("no title of its own, the bar shows \"%1\"").arg(shown->text());
+    if (shown->property("fit").toInt() != 0 || shown->text().contains(QChar(0x2026)))
+        return QStringLiteral("the title \"%1\" does not fit two lines at the normal size")
+            .arg(view->title());
+    return {};
+}
+
 // The widths every screen is checked at: a phone's and a tablet's.
 inline QList<QSize> screenSizes() {
     return {QSize(360, 640), QSize(800, 1280)};
@@ -288,6 +304,8 @@ inline QStringList stateFaults(toolkit::ApplicationFrame* frame, QPointer<toolki
                           small.join(QStringLiteral(", "));
         if (const QString blank = blankListScreen(view); !blank.isEmpty())
             faults << at + blank;
+        if (const QString title = titleFault(view); !title.isEmpty())
+            faults << at + title;
         if (const QString busy = busyAtRest(frame); !busy.isEmpty() && view)
             faults << at + busy;
     }

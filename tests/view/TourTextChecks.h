@@ -13,6 +13,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -20,6 +21,7 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
 
 // What the screen tour asks of every text a screen shows: it fits its box, it keeps clear of
@@ -405,14 +407,33 @@ inline QList<ShownText> readTexts(QWidget* window) {
     return texts;
 }
 
-// Markup or character references left in shown text.
+// The texts of the shown editors of many lines, as the user reads and edits them.
+inline QList<ShownText> editorTexts(QWidget* window) {
+    QList<ShownText> texts;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->width() <= 0 || widget->height() <= 0)
+            continue;
+        ShownText shown;
+        shown.widget = widget;
+        if (auto* rich = qobject_cast<QTextEdit*>(widget))
+            shown.text = rich->toPlainText();
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+            shown.text = plain->toPlainText();
+        if (!shown.text.trimmed().isEmpty())
+            texts << shown;
+    }
+    return texts;
+}
+
+// Markup or character references left in shown text: labels, buttons, chart items, and what
+// the fields and editors give the user to read and edit.
 inline QStringList rawMarkup(QWidget* window) {
     static const QRegularExpression tag(
         QStringLiteral("<\\s*/?\\s*[A-Za-z][A-Za-z0-9]*(\\s[^<>]*)?/?\\s*>"));
     static const QRegularExpression reference(
         QStringLiteral("&(#[0-9]+|#[xX][0-9a-fA-F]+|[A-Za-z][A-Za-z0-9]{1,31});"));
     QStringList faults;
-    for (const ShownText& shown : readTexts(window)) {
+    for (const ShownText& shown : shownTexts(window) + editorTexts(window)) {
         const auto tagFound = tag.match(shown.text);
         const auto referenceFound = reference.match(shown.text);
         if (tagFound.hasMatch())
@@ -439,6 +460,37 @@ inline QStringList danglingDashes(QWidget* window) {
                               QStringLiteral(" joins a value that is not there");
                 break;
             }
+    }
+    return faults;
+}
+
+// Dates and times written otherwise than the app writes them: a day "12/28/2026", a time
+// "3:30 PM", both "12/28/2026 3:30 PM".
+inline QStringList strayDates(QWidget* window) {
+    static const QList<QRegularExpression> strays{
+        // 2026-03-02, 2026/12/24
+        QRegularExpression(QStringLiteral("\\b\\d{4}[-/]\\d{1,2}[-/]\\d{1,2}\\b")),
+        // Dec 28, 2026; December 28 2026
+        QRegularExpression(
+            QStringLiteral("\\b(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)[a-z]*"
+                           "\\.? \\d{1,2},? \\d{4}\\b")),
+        // 12/28/26, 1/5/2026
+        QRegularExpression(QStringLiteral("\\b(\\d{1,2}/\\d{1,2}/\\d{2}|\\d/\\d{1,2}/\\d{4}|"
+                                          "\\d{2}/\\d/\\d{4})\\b(?![/\\d])")),
+        // 06:47:00, 03:00 PM, 00:34
+        QRegularExpression(QStringLiteral("\\b\\d{1,2}:\\d{2}:\\d{2}\\b")),
+        QRegularExpression(QStringLiteral("\\b0\\d:\\d{2} ?[AaPp][Mm]\\b")),
+        QRegularExpression(QStringLiteral("(?<![\\d:])\\d{1,2}:\\d{2}\\b(?! ?[AaPp][Mm])(?!:)"))};
+    QStringList faults;
+    for (const ShownText& shown : shownTexts(window) + editorTexts(window)) {
+        for (const QRegularExpression& stray : strays) {
+            const auto found = stray.match(shown.text);
+            if (found.hasMatch()) {
+                faults << describe(shown.widget, shown.text) +
+                              QStringLiteral(" writes a date or time as ") + found.captured(0);
+                break;
+            }
+        }
     }
     return faults;
 }

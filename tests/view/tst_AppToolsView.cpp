@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(followUp->title(), "Follow Up");
         QVERIFY(!followUp->hasNavigationContent()); // the navigator's back button
         QCOMPARE(FrameTestApp::rowTexts(followUp->list()),
-                 QStringList({"Send A Survey", "Send A Review"}));
+                 QStringList({"Send a Survey", "Send a Review"}));
         app.screenshot("FollowUpView");
     }
 
@@ -202,8 +202,8 @@ private slots:
         auto* view = app.push<ConfirmationsView>();
         QCOMPARE(view->title(), "Confirmation");
         QCOMPARE(FrameTestApp::rowTexts(view->list()),
-                 QStringList({"Confirmed Appointments", "Appointment To Confirm By Phone Message",
-                              "Appointment To Confirm By Email Message"}));
+                 QStringList(
+                     {"Confirmed Appointments", "Confirm by Phone", "Confirm by Email Message"}));
         QCOMPARE(Record::from(view->listMenu()->getItemAt(0)).value("Count"), QVariant(0));
         // The descriptors are not written back.
         QVERIFY(!Record::from(descriptors.at(0)).contains("label"));
@@ -253,13 +253,11 @@ private slots:
     void theServedTasksListOpensItsScreens_data() {
         QTest::addColumn<QString>("member");
         QTest::addColumn<QStringList>("rows");
-        const QStringList defaults{"Appointment Without Email Address",
-                                   "Appointment With Bounced Emails",
-                                   "Appointment Without Non-Scheduled Pets Overdue",
-                                   "Patient Appointment Without Photos'S In Halverns"};
+        const QStringList defaults{"Appointments Without Email", "Appointments With Bounced Email",
+                                   "Overdue Pets Not Scheduled", "Appointments Without Photos"};
         QTest::newRow("sample member")
             << "demo"
-            << defaults + QStringList{"New Clients W/Appointmens On", "Unassociated Labwork"};
+            << defaults + QStringList{"New Clients With Appointments", "Unassociated Labwork"};
         QTest::newRow("test member") << "jdoe" << defaults;
     }
     void theServedTasksListOpensItsScreens() {
@@ -272,6 +270,13 @@ private slots:
         bool loaded = false;
         ConfigurationWrapper::loadConfiguration([&loaded] { loaded = true; });
         QTRY_VERIFY(loaded);
+        ScreenCatalog::registerAll();
+        QHash<QString, toolkit::ViewRegistry::Factory> realScreens;
+        for (const char* screen :
+             {"ApptWithoutEmailView", "ApptWithBounceEmail", "ApptNonSchedulePetOverdueView",
+              "ApptWithoutPotosView", "NewClientView", "UnassociatedLabworkView"})
+            realScreens.insert(screen, toolkit::ViewRegistry::factory(screen));
+        registerTargets(realScreens.keys());
         FrameTestApp app;
         auto* tasks = app.push<TasksView>();
         QCOMPARE(FrameTestApp::rowTexts(tasks->list()), rows);
@@ -283,6 +288,9 @@ private slots:
             QVERIFY(tasks);
             FrameTestApp::tapRow(tasks->list(), row);
             QCOMPARE(opened.value(row), screens.at(row));
+            // The screen is titled as the entry that opened it.
+            std::unique_ptr<toolkit::View> real(realScreens.value(screens.at(row))());
+            QCOMPARE(real->title(), rows.at(row));
             app.navigator()->popView();
             QCoreApplication::processEvents();
         }

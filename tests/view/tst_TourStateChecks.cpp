@@ -1,3 +1,4 @@
+#include "FrameTestApp.h"
 #include "TourStateChecks.h"
 
 #include "toolkit/ArrayCollection.h"
@@ -64,6 +65,29 @@ private slots:
         showAndWait(&window);
         const QStringList found = tourstate::smallTargets(&window);
         QVERIFY2(found.isEmpty() != caught, qPrintable(found.join(QStringLiteral(", "))));
+    }
+
+    // A screen names itself in the bar in no more than two lines at the normal size.
+    void titleFault_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("caught");
+        QTest::newRow("its own title") << "Unassociated Radiology" << false;
+        QTest::newRow("none: the tab's name shows") << "" << true;
+        QTest::newRow("too long for two lines")
+            << "Your hospital's accumulated review ratings from review sites across the web, "
+               "by star and by site"
+            << true;
+    }
+    void titleFault() {
+        QFETCH(QString, title);
+        QFETCH(bool, caught);
+        FrameTestApp app;
+        app.frame.setScreenSize(QSize(360, 640));
+        auto* view = app.navigator()->pushView<toolkit::View>();
+        view->setTitle(title);
+        QCoreApplication::processEvents();
+        const QString fault = tourstate::titleFault(view);
+        QVERIFY2(fault.isEmpty() != caught, qPrintable(fault));
     }
 
     void blankListScreen_data() {

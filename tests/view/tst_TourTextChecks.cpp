@@ -24,6 +24,15 @@ QLabel* label(QWidget* parent, const QString& text, int width = -1) {
     return shown;
 }
 
+// An editor of many lines filled with `text`.
+template <typename Editor> std::function<QWidget*(QWidget*)> editor(const QString& text) {
+    return [=](QWidget* parent) {
+        auto* shown = new Editor(parent);
+        shown->setPlainText(text);
+        return shown;
+    };
+}
+
 // Two labels side by side, each as wide as its text, `spacing` apart.
 Build pair(const QString& first, const QString& second, int spacing) {
     return [=](QWidget* window) {
@@ -62,6 +71,8 @@ class TestTourTextChecks : public QObject {
             return tourtext::cutTexts(&window);
         if (check == QLatin1String("crowded"))
             return tourtext::crowdedTexts(&window);
+        if (check == QLatin1String("dates"))
+            return tourtext::strayDates(&window);
         return tourtext::rawMarkup(&window);
     }
 
@@ -176,14 +187,43 @@ private slots:
         QTest::newRow("plain text with angles and ampersands") << alone([](QWidget* w) {
             return label(w, QStringLiteral("weight < 5 kg & > 2 kg, <anna@example.com>"));
         }) << "raw" << false;
-        QTest::newRow("an editor keeps what will be sent") << alone([](QWidget* w) {
-            return new QLineEdit(QStringLiteral("<b>Call</b> &amp;"), w);
-        }) << "raw" << false;
+        QTest::newRow("a field filled with a raw tag") << alone([](QWidget* w) {
+            return new QLineEdit(QStringLiteral("<b>Call</b> each owner"), w);
+        }) << "raw" << true;
+        QTest::newRow("an editor filled with a raw entity")
+            << alone(editor<QTextEdit>(QStringLiteral("each owner &amp; note it"))) << "raw"
+            << true;
+        QTest::newRow("a plain editor filled with a raw tag")
+            << alone(editor<QPlainTextEdit>(QStringLiteral("<p>Weigh <b>Mimi</b></p>"))) << "raw"
+            << true;
+        QTest::newRow("an editor showing its text")
+            << alone(editor<QTextEdit>(QStringLiteral("Call each owner & note it in the chart.")))
+            << "raw" << false;
         QTest::newRow("a hidden label") << alone([](QWidget* w) {
             QLabel* shown = label(w, QStringLiteral("<b>x</b>"));
             shown->hide();
             return shown;
         }) << "raw" << false;
+
+        const QList<std::pair<const char*, bool>> dates{{"Due 12/28/2026 3:30 PM", false},
+                                                        {"Exam 1 at 9:00 AM", false},
+                                                        {"12/28/2026 - 01/04/2027", false},
+                                                        {"Mon 12/28/2026", false},
+                                                        {"Weight 5.2 kg, ratio 1/2", false},
+                                                        {"Due 12/28/26", true},
+                                                        {"Mon, Dec 28, 2026", true},
+                                                        {"Ordered 2026-03-02", true},
+                                                        {"Received 2026/12/24", true},
+                                                        {"1/5/2026", true},
+                                                        {"06:47:00 AM", true},
+                                                        {"03:00 PM", true},
+                                                        {"Logged at 00:34", true}};
+        for (const auto& [text, caught] : dates)
+            QTest::newRow(text) << alone([text = QString::fromUtf8(text)](QWidget* w) {
+                return label(w, text);
+            }) << "dates" << caught;
+        QTest::newRow("a date in an editor")
+            << alone(editor<QPlainTextEdit>(QStringLiteral("Seen 2026-03-02"))) << "dates" << true;
     }
     void checks() {
         QFETCH(Build, build);

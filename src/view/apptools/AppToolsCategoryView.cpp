@@ -1,5 +1,6 @@
 #include "view/apptools/AppToolsCategoryView.h"
 
+#include "helper/CodeWords.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ListView.h"
@@ -57,8 +58,13 @@ void AppToolsCategoryView::rebuildRows() {
         if (descriptor.value(QStringLiteral("visible")) != QVariant(true))
             continue;
         Record row;
+        // A tool of a known type reads as its screen's title, any other by its own title.
+        const QVariant type = descriptor.value(QStringLiteral("type"));
+        const QString known = CodeWords::appointmentTool(type);
         row.set(QStringLiteral("label"),
-                titleCase(descriptor.value(QStringLiteral("title")).toString()));
+                known == type.toString()
+                    ? titleCase(descriptor.value(QStringLiteral("title")).toString())
+                    : known);
         row.set(QStringLiteral("type"), descriptor.value(QStringLiteral("type")));
         if (m_rowsCarryCount)
             row.set(QStringLiteral("Count"), 0);

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 BSACalc::BSACalc(QWidget* parent)
-    : CalcInputScreen(QStringLiteral("BSA Calc"), QStringLiteral("BSACalcResult"), parent)
+    : CalcInputScreen(tr("Body Surface Area"), QStringLiteral("BSACalcResult"), parent)
     , m_species(addChoices(QStringLiteral("speciesGroup"), tr("Species"), calcchoices::species()))
     , m_weight(addNumberField(QStringLiteral("weight_input"), tr("Body weight")))
     , m_weightUnits(addChoices(QStringLiteral("weightUnitGroup"), tr("Weight unit"),

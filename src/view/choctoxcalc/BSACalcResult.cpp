@@ -3,7 +3,7 @@
 #include "helper/CalcNumber.h"
 
 BSACalcResult::BSACalcResult(QWidget* parent)
-    : CalcResultScreen(QStringLiteral("BSA Result"), {"inputSpecies", "inputWeight"}, parent) {
+    : CalcResultScreen(tr("Body Surface Area Result"), {"inputSpecies", "inputWeight"}, parent) {
     addResultLine();
 }
 

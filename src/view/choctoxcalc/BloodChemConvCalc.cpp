@@ -17,8 +17,7 @@ const QString SIUS = QStringLiteral("SIUS");
 }
 
 BloodChemConvCalc::BloodChemConvCalc(QWidget* parent)
-    : CalcInputScreen(QStringLiteral("Blood Chem Conversions Calc"),
-                      QStringLiteral("BloodChemConvCalcResult"), parent)
+    : CalcInputScreen(tr("Unit Conversion"), QStringLiteral("BloodChemConvCalcResult"), parent)
     , m_direction(addChoices(QStringLiteral("directionGroup"), tr("Convert"),
                              {{QStringLiteral("SIUS"), tr("SI to US"), QStringLiteral("SIUS")},
                               {QStringLiteral("USSI"), tr("US to SI"), QStringLiteral("USSI")}}))

@@ -4,7 +4,7 @@
 #include "helper/DisplayText.h"
 
 BloodChemConvCalcResult::BloodChemConvCalcResult(QWidget* parent)
-    : CalcResultScreen(QStringLiteral("Blood Chem Conversions Result"), {}, parent) {
+    : CalcResultScreen(tr("Unit Conversion Result"), {}, parent) {
     addResultLine();
 }
 

@@ -22,7 +22,7 @@ QList<CalcInputScreen::Choice> units(const QStringList& labels) {
 } // namespace
 
 CRICalc::CRICalc(QWidget* parent)
-    : CalcInputScreen(QStringLiteral("CRI Calc"), QStringLiteral("CRICalcResult"), parent) {
+    : CalcInputScreen(tr("CRI"), QStringLiteral("CRICalcResult"), parent) {
     m_species = addChoices(QStringLiteral("speciesGroup"), tr("Species"), calcchoices::species());
     m_weight = addNumberField(QStringLiteral("weight_input"), tr("Body weight"));
     m_weightUnits = addChoices(QStringLiteral("weightUnitGroup"), tr("Weight unit"),

@@ -4,7 +4,7 @@
 #include "helper/Conversion.h"
 
 CRICalcResult::CRICalcResult(QWidget* parent)
-    : CalcResultScreen(QStringLiteral("CRI Result"),
+    : CalcResultScreen(tr("CRI Result"),
                        {"inputSpecies", "inputWeight", "inputTargetDose", "inputConcentration",
                         "inputMethod", "inputBagSize", "inputFluidRate"},
                        parent) {

@@ -22,8 +22,7 @@ bool isOtherEntry(const QVariantMap& entry) {
 } // namespace
 
 ChocToxCalc::ChocToxCalc(QWidget* parent)
-    : CalcInputScreen(QStringLiteral("Chocolate Toxicity Calc"),
-                      QStringLiteral("ChocToxCalcResult"), parent)
+    : CalcInputScreen(tr("Chocolate Toxicity"), QStringLiteral("ChocToxCalcResult"), parent)
     , m_supplyList(new MultiSelectComponent(this))
     , m_chocolates(new toolkit::ArrayCollection(this))
     , m_otherGroup(new QWidget(this))

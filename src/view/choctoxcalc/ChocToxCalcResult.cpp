@@ -13,7 +13,7 @@
 #include <cmath>
 
 ChocToxCalcResult::ChocToxCalcResult(QWidget* parent)
-    : CalcResultScreen(QStringLiteral("Chocolate Toxicity Result"),
+    : CalcResultScreen(tr("Chocolate Toxicity Result"),
                        {"inputWeight", "inputChocType", "inputQuantity"}, parent)
     , m_resultTheo(addLine(QStringLiteral("resultTheo")))
     , m_resultCaff(addLine(QStringLiteral("resultCaff")))

@@ -17,7 +17,7 @@
 #include <limits>
 
 EMERCalc::EMERCalc(QWidget* parent)
-    : CalcInputScreen(QStringLiteral("Emergency Drugs"), QStringLiteral("EMERCalcResult"), parent)
+    : CalcInputScreen(tr("Emergency Drugs"), QStringLiteral("EMERCalcResult"), parent)
     , m_species(addChoices(QStringLiteral("speciesGroup"), tr("Species"), calcchoices::species()))
     , m_weight(addNumberField(QStringLiteral("weight_input"), tr("Body weight")))
     , m_weightUnits(addChoices(QStringLiteral("weightUnitGroup"), tr("Weight unit"),

@@ -7,8 +7,7 @@
 #include <QVBoxLayout>
 
 EMERCalcResult::EMERCalcResult(QWidget* parent)
-    : CalcResultScreen(QStringLiteral("EMERGENCY Results"), {"inputSpecies", "inputWeight"},
-                       parent) {
+    : CalcResultScreen(tr("Emergency Drugs Result"), {"inputSpecies", "inputWeight"}, parent) {
     auto* columns = new QHBoxLayout;
     m_drugColumn = addLine(QStringLiteral("drugColumn"));
     m_concColumn = addLine(QStringLiteral("concColumn"));

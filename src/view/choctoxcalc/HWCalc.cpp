@@ -6,7 +6,7 @@
 #include <QFormLayout>
 
 HWCalc::HWCalc(QWidget* parent)
-    : CalcInputScreen(QStringLiteral("Heartworm Calc"), QStringLiteral("HWCalcResult"), parent)
+    : CalcInputScreen(tr("Heartworm"), QStringLiteral("HWCalcResult"), parent)
     , m_negDate(new DateSelectComponent(this))
     , m_posDate(new DateSelectComponent(this)) {
     m_negDate->setObjectName(QStringLiteral("negDate"));

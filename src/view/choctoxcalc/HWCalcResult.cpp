@@ -14,7 +14,7 @@ QString plain(const QDate& date) {
 } // namespace
 
 HWCalcResult::HWCalcResult(QWidget* parent)
-    : CalcResultScreen(QStringLiteral("Heartworm Result"), {"negTestDate", "posTestDate"}, parent)
+    : CalcResultScreen(tr("Heartworm Result"), {"negTestDate", "posTestDate"}, parent)
     , m_resultWindow(addLine(QStringLiteral("resultWindow")))
     , m_earlyDate(addLine(QStringLiteral("earlyDate")))
     , m_lateDate(addLine(QStringLiteral("lateDate")))

@@ -5,8 +5,7 @@
 #include <QLineEdit>
 
 PHLECalc::PHLECalc(QWidget* parent)
-    : HematocritCalcScreen(QStringLiteral("PHLEBOTOMY Calc"), QStringLiteral("PHLECalcResult"),
-                           parent)
+    : HematocritCalcScreen(tr("Phlebotomy Volume"), QStringLiteral("PHLECalcResult"), parent)
     , m_HCTd(addNumberField(QStringLiteral("HCTd_input"), tr("Desired hematocrit (HCTd) %"))) {}
 
 void PHLECalc::calculate() {

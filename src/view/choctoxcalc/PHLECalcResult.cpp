@@ -3,7 +3,7 @@
 #include "helper/CalcNumber.h"
 
 PHLECalcResult::PHLECalcResult(QWidget* parent)
-    : CalcResultScreen(QStringLiteral("PHLEBOTOMY Result"),
+    : CalcResultScreen(tr("Phlebotomy Volume Result"),
                        {"inputSpecies", "inputWeight", "inputHCTa", "inputHCTd"}, parent) {
     addResultLine();
 }

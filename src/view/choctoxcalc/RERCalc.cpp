@@ -21,7 +21,7 @@ QVariantList asRows(const QList<QVariantMap>& entries) {
 } // namespace
 
 RERCalc::RERCalc(QWidget* parent)
-    : CalcInputScreen(QStringLiteral("Energy Calc"), QStringLiteral("RERCalcResult"), parent)
+    : CalcInputScreen(tr("Energy Requirements"), QStringLiteral("RERCalcResult"), parent)
     , m_species(addChoices(QStringLiteral("speciesGroup"), tr("Species"), calcchoices::species()))
     , m_weight(addNumberField(QStringLiteral("weight_input"), tr("Body weight")))
     , m_weightUnits(addChoices(QStringLiteral("weightUnitGroup"), tr("Weight unit"),

@@ -5,7 +5,7 @@
 #include "helper/DisplayText.h"
 
 RERCalcResult::RERCalcResult(QWidget* parent)
-    : CalcResultScreen(QStringLiteral("Energy Result"),
+    : CalcResultScreen(tr("Energy Requirements Result"),
                        {"inputSpecies", "inputWeight", "inputCondition"}, parent) {
     addResultLine();
 }

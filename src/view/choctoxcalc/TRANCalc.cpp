@@ -6,8 +6,7 @@
 #include <QLineEdit>
 
 TRANCalc::TRANCalc(QWidget* parent)
-    : HematocritCalcScreen(QStringLiteral("TRANSFUSION Calc"), QStringLiteral("TRANCalcResult"),
-                           parent)
+    : HematocritCalcScreen(tr("Transfusion Volume"), QStringLiteral("TRANCalcResult"), parent)
     , m_HCTt(addNumberField(QStringLiteral("HCTt_input"), tr("Target hematocrit (HCTt) %")))
     , m_HCTd(addNumberField(QStringLiteral("HCTd_input"), tr("Donor hematocrit (HCTd) %"))) {}
 

@@ -4,7 +4,7 @@
 #include "helper/alert/Alert.h"
 
 TRANCalcResult::TRANCalcResult(QWidget* parent)
-    : CalcResultScreen(QStringLiteral("TRANSFUSION Result"),
+    : CalcResultScreen(tr("Transfusion Volume Result"),
                        {"inputSpecies", "inputWeight", "inputHCTa", "inputHCTt", "inputHCTd"},
                        parent) {
     addResultLine();

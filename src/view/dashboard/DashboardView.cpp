@@ -22,7 +22,7 @@ QVariantList DashboardView::menuRows() const {
             MenuRows::row(QStringLiteral("Alert History"), 4, Keys::ZRPA_ALERT_HISTORY),
             MenuRows::row(QStringLiteral("Recently Viewed"), 5, Keys::ZRPA_RECENTLY_VIEWED),
             MenuRows::row(QStringLiteral("Whiteboard"), 6, Keys::ZRPA_WHITEBOARD),
-            MenuRows::row(QStringLiteral("Follow-Up-List"), 7, Keys::ZRPA_FOLLOW_UP),
+            MenuRows::row(tr("Follow-Up List"), 7, Keys::ZRPA_FOLLOW_UP),
             MenuRows::row(QStringLiteral("Unassociated Lab Results"), 8,
                           Keys::ZRPA_UNASSOCIATED_LABWORK),
             MenuRows::row(QStringLiteral("Unassociated Radiology"), 10,

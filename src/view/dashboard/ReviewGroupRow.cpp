@@ -1,5 +1,6 @@
 #include "view/dashboard/ReviewGroupRow.h"
 
+#include "helper/CodeWords.h"
 #include "helper/DisplayText.h"
 #include "helper/component/ConsumedTap.h"
 #include "platform/amf/Record.h"
@@ -49,6 +50,6 @@ void ReviewGroupRow::setData(const QVariant& data) {
     using Breaks = DisplayText::Breaks;
     m_patient->setText(DisplayText::of(item.value(m_patientNameField), Breaks::Blanks));
     m_client->setText(DisplayText::of(item.value(QStringLiteral("ClientName")), Breaks::Blanks));
-    m_status->setText(DisplayText::of(item.value(QStringLiteral("Status")), Breaks::Blanks));
+    m_status->setText(CodeWords::status(item.value(QStringLiteral("Status"))));
     showRow(row, item);
 }

@@ -1,4 +1,5 @@
 #include "view/notes/NoteItemRendererComp.h"
+#include "helper/CodeWords.h"
 #include "helper/DisplayText.h"
 #include "helper/Utility.h"
 #include "helper/component/ConsumedTap.h"
@@ -96,8 +97,7 @@ void NoteItemRendererComp::setData(const QVariant& data) {
     row.set(QStringLiteral("PatientName"), patient);
     if (row.value(QStringLiteral("PetName")).isNull())
         row.set(QStringLiteral("PetName"), QString(""));
-    m_lblType->setText(
-        DisplayText::of(row.value(QStringLiteral("NoteTypeString")), DisplayText::Breaks::Blanks));
+    m_lblType->setText(CodeWords::noteCategory(row.value(QStringLiteral("NoteTypeString"))));
     m_lblTime->setText(timeText(row.value(QStringLiteral("NoteTimeStamp"))));
     m_lblUser->setText(QStringLiteral("by: ") +
                        DisplayText::of(row.value(QStringLiteral("FromUserFullName")),

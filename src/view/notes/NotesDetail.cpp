@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/CodeWords.h"
 #include "helper/DisplayText.h"
 #include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
@@ -103,8 +104,7 @@ void NotesDetail::creationComplete() {
     const Record row = Record::from(data());
     const QString client = row.value(QStringLiteral("ClientName")).toString().trimmed();
     const QString patient = row.value(QStringLiteral("PatientName")).toString().trimmed();
-    m_lblType->setText(
-        DisplayText::of(row.value(QStringLiteral("NoteTypeString")), DisplayText::Breaks::Blanks));
+    m_lblType->setText(CodeWords::noteCategory(row.value(QStringLiteral("NoteTypeString"))));
     m_lblTime->setText(NoteItemRendererComp::timeText(row.value(QStringLiteral("NoteTimeStamp"))));
     m_lblUser->setText(QStringLiteral("by: ") +
                        DisplayText::of(row.value(QStringLiteral("FromUserFullName")),

@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/CodeWords.h"
 #include "helper/ServerAnswer.h"
 #include "helper/component/DateSelectComponent.h"
 #include "helper/component/FieldCaption.h"
@@ -117,16 +118,12 @@ NotesFilter::NotesFilter(QWidget* parent)
 }
 
 QVariantList NotesFilter::typeNoteList() {
-    return {typeRow(QStringLiteral("All"), QStringLiteral("All")),
-            typeRow(QStringLiteral("VeDuzov"), QStringLiteral("VeDuzov")),
-            typeRow(QStringLiteral("Client"), QStringLiteral("Client")),
-            typeRow(QStringLiteral("ImagePDF"), QStringLiteral("ImagePDF")),
-            typeRow(QStringLiteral("InvoicesItem"), QStringLiteral("InvoicesItem")),
-            typeRow(QStringLiteral("Labwork"), QStringLiteral("Labwork")),
-            typeRow(QStringLiteral("Patient"), QStringLiteral("Patient")),
-            typeRow(QStringLiteral("Post To Orv"), QStringLiteral("PostToOrv")),
-            typeRow(QStringLiteral("SOAP"), QStringLiteral("SOAP")),
-            typeRow(QStringLiteral("Uncategorized"), QStringLiteral("Uncategories"))};
+    QVariantList rows{typeRow(tr("All"), QStringLiteral("All"))};
+    for (const char* code : {"VeDuzov", "Client", "ImagePDF", "InvoicesItem", "Labwork", "Patient",
+                             "PostToOrv", "SOAP", "Uncategories"})
+        rows << typeRow(CodeWords::noteCategory(QString::fromLatin1(code)),
+                        QString::fromLatin1(code));
+    return rows;
 }
 
 void NotesFilter::creationComplete() {

@@ -1,5 +1,6 @@
 #include "view/schedule/ScheduleRendererComponent.h"
 
+#include "helper/CodeWords.h"
 #include "helper/DisplayText.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
@@ -22,7 +23,10 @@ ScheduleRendererComponent::ScheduleRendererComponent(QWidget* parent)
               return QVariantMap{{"clientId", row.value("ClientId")},
                                  {"hospitalId", row.value("HospitalId")}};
           })
+    , m_lblStatus(new QLabel(this))
     , m_lblDescription(new QLabel(this)) {
+    m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    m_lblStatus->setTextFormat(Qt::PlainText);
     m_lblDescription->setObjectName(QStringLiteral("lblDescription"));
     // A stay's dates and a long name wrap rather than run past the row's edge.
     for (QLabel* label : {m_names.text(), m_lblDescription}) {
@@ -32,21 +36,13 @@ ScheduleRendererComponent::ScheduleRendererComponent(QWidget* parent)
     auto* names = new toolkit::FlowLine;
     names->addPart(m_names.client());
     names->addPart(m_names.animal());
+    names->addPart(m_lblStatus);
     names->addPart(m_names.text(), true);
     auto* column = new QVBoxLayout;
     column->addLayout(names);
     column->addWidget(m_lblDescription);
     RowArrow::lay(this, column);
     setState(QStringLiteral("default"));
-}
-
-QString ScheduleRendererComponent::statusPrefix(const QString& flag) {
-    static const QHash<QString, QString> prefixes{{"1", "[KEPT] "},
-                                                  {"2", "[CANCELED] "},
-                                                  {"3", "[NO SHOW] "},
-                                                  {"4", "[RESCHEDULE] "},
-                                                  {"5", "[LATE] "}};
-    return prefixes.value(flag);
 }
 
 void ScheduleRendererComponent::setState(const QString& state) {
@@ -72,6 +68,7 @@ void ScheduleRendererComponent::setData(const QVariant& data) {
         return row.value(QString::fromLatin1(field)).toString().trimmed();
     };
     QString state = QStringLiteral("default");
+    m_status.clear();
     if (row.value(QStringLiteral("Source")).toInt() == ScheduleView::STATE_BOARDING) {
         m_clientName = trimmed("Client");
         m_animalName = trimmed("Animal");
@@ -84,10 +81,8 @@ void ScheduleRendererComponent::setData(const QVariant& data) {
                         QStringLiteral(" - ") +
                         row.value(QStringLiteral("EndTimeString")).toString();
     } else {
-        const QString prefix = statusPrefix(row.value(QStringLiteral("AppointFlag")).toString());
+        m_status = CodeWords::appointmentStatus(row.value(QStringLiteral("AppointFlag")));
         m_clientName = trimmed("ClientFullname");
-        if (!prefix.isEmpty())
-            m_clientName = prefix + QLatin1Char(' ') + m_clientName;
         m_animalName = trimmed("AnimalName");
         if (row.value(QStringLiteral("IsBlockOff")).toBool())
             state = QStringLiteral("blockoff");
@@ -101,5 +96,7 @@ void ScheduleRendererComponent::setData(const QVariant& data) {
     m_names.client()->setText(DisplayText::of(m_clientName, DisplayText::Breaks::Blanks));
     m_names.animal()->setText(DisplayText::of(m_animalName, DisplayText::Breaks::Blanks));
     m_lblDescription->setText(DisplayText::of(m_description));
+    m_lblStatus->setText(m_status);
+    m_lblStatus->setVisible(!m_status.isEmpty());
     setState(state);
 }

@@ -7,8 +7,9 @@
 
 class QLabel;
 
-// One schedule line: the status prefix and the client and patient names (links in the
-// "default" layout), then the room and time of an appointment or the facility and stay.
+// One schedule line: the client and patient names (links in the "default" layout) with the
+// appointment's status beside them, then the room and time of an appointment or the facility
+// and stay.
 // Name taps bubble "clientClick" and "animalClick" and go no further.
 class ScheduleRendererComponent : public QWidget {
     Q_OBJECT
@@ -23,16 +24,15 @@ public:
     QString clientName() const { return m_clientName; }
     QString animalName() const { return m_animalName; }
     QString description() const { return m_description; }
-
-    // "[KEPT] " and the others by AppointFlag; empty for any other value.
-    static QString statusPrefix(const QString& appointFlag);
+    QString status() const { return m_status; }
 
 private:
     void setState(const QString& state);
 
     QVariant m_data;
     QString m_state = QStringLiteral("default");
-    QString m_clientName, m_animalName, m_description;
+    QString m_clientName, m_animalName, m_description, m_status;
     NameLinks m_names;
+    QLabel* m_lblStatus;
     QLabel* m_lblDescription;
 };

@@ -4,6 +4,7 @@
 #include "bussiness/ServiceLocator.h"
 #include "events/PopUpDataEvent.h"
 #include "helper/DateUtils.h"
+#include "helper/DisplayText.h"
 #include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"
@@ -73,7 +74,7 @@ AddTaskView::AddTaskView(QWidget* parent)
     , m_dtDue(new DateTimePicker(this))
     , m_recurrence(new TaskRecurrenceSection(this))
     , m_btnSave(new QPushButton(tr("Save"), this)) {
-    setTitle(QStringLiteral("Add Task"));
+    setTitle(tr("Add Task"));
     ServiceLocator* services = ServiceLocator::getInstance();
     // The lists report their own failure (with the retry), outside the screens' call watcher.
     m_diCategories =
@@ -181,6 +182,7 @@ void AddTaskView::creationComplete() {
     m_dtDue->setSelectedDate(now.addSecs(3600));
     m_recurrence->startAt(now);
     m_isEdit = Record::isRecord(data());
+    setTitle(m_isEdit ? tr("Edit Task") : tr("Add Task"));
     // A new task starts with the current patient; an edit keeps the task's own (or none).
     const QVariant current = ModelLocator::getInstance()->petInfo();
     if (!m_isEdit && !Record::from(current).isEmpty())
@@ -241,8 +243,9 @@ void AddTaskView::fillEdit() {
     m_cmbCategory->chooseWhere([&categories](const QVariant& category) {
         return categories.contains(text(category, "CategoryName"));
     });
-    m_txtDescription->setPlainText(row.value(QStringLiteral("Task")).toString());
-    m_txtSubject->setText(row.value(QStringLiteral("Subject")).toString());
+    m_txtDescription->setPlainText(DisplayText::of(row.value(QStringLiteral("Task"))));
+    m_txtSubject->setText(
+        DisplayText::of(row.value(QStringLiteral("Subject")), DisplayText::Breaks::Blanks));
     const QDateTime assignedAt = DateUtils::toDate(row.value(QStringLiteral("AssignedDate")));
     const QDateTime dueAt = DateUtils::toDate(row.value(QStringLiteral("DueDate")));
     if (row.value(QStringLiteral("IsRecurring")).toBool()) {
@@ -308,8 +311,12 @@ AddTaskNewVo AddTaskView::taskRecord() const {
     for (const QVariant& category : m_cmbCategory->selectedItems())
         categories << text(category, "CategoryName");
     task.taskCategories = categories;
-    task.taskSubject = m_txtSubject->text();
-    task.taskDescription = m_txtDescription->toPlainText();
+    // An edit sends the task's own text back while the user left it as shown.
+    const Record row = Record::from(m_isEdit ? data() : QVariant());
+    task.taskSubject = DisplayText::edited(row.value(QStringLiteral("Subject")),
+                                           m_txtSubject->text(), DisplayText::Breaks::Blanks);
+    task.taskDescription =
+        DisplayText::edited(row.value(QStringLiteral("Task")), m_txtDescription->toPlainText());
     task.isRecuring = m_btRecurrence->selectedIndex() == 1;
     if (task.isRecuring) {
         task.rule = generateRule();
@@ -325,7 +332,6 @@ AddTaskNewVo AddTaskView::taskRecord() const {
         users << Record::from(user).value(QStringLiteral("UniqueId"));
     task.setAssignedUser(users);
     if (m_isEdit) {
-        const Record row = Record::from(data());
         task.taskId = row.value(QStringLiteral("TaskId")).toInt();
         task.taskStatus = row.value(QStringLiteral("Status")).toString();
     }

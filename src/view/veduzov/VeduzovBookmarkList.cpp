@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/DisplayText.h"
 #include "helper/alert/Alert.h"
 #include "helper/veduzov/BookmarkAddress.h"
 #include "helper/veduzov/FolderNode.h"
@@ -31,6 +32,13 @@ QVariant memberId() {
 
 QString nameOf(const Record& folder) {
     return folder.value(QStringLiteral("name")).toString();
+}
+
+// The folder's name as the title; the bookmarks' own when it has none.
+QString titleOf(const Record& folder) {
+    const QString name =
+        DisplayText::of(folder.value(QStringLiteral("name")), DisplayText::Breaks::Blanks);
+    return name.isEmpty() ? VeduzovBookmarkList::tr("Bookmarks") : name;
 }
 
 bool isFolderRow(const QVariant& row) {
@@ -79,7 +87,7 @@ QVariant VeduzovBookmarkList::returnObject() const {
 
 void VeduzovBookmarkList::creationComplete() {
     m_folder = Record::from(data());
-    setTitle(nameOf(m_folder));
+    setTitle(titleOf(m_folder));
     m_folderList.setSource(FolderNode::children(m_folder));
     buildMenu();
     toolkit::CallLater::call(this, [this] { load(); });
@@ -354,7 +362,7 @@ void VeduzovBookmarkList::tookBack(const QVariant& back) {
     case EDIT_FOLDER:
         m_folder.set(QStringLiteral("name"), nameOf(folder));
         setFolderRows(folderRows());
-        setTitle(nameOf(m_folder));
+        setTitle(titleOf(m_folder));
         m_type = REFRESH;
         break;
     case REFRESH:

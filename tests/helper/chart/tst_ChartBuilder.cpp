@@ -239,14 +239,14 @@ private slots:
         Shown shown;
         const QVariantList rows{row("Jan", 4), row("Feb", QVariant()), row("Mar", 9),
                                 row("Apr", 2)};
-        ChartSeries series{rows, "Successfull Logins"};
+        ChartSeries series{rows, "Successful Logins"};
         series.color = QColor(0xA5BC4E);
         ChartSeries other{rowsOf({1, 2}), "Failed Login Attempts"};
         other.rows = {row("Jan", 1), row("Apr", 3)};
         ChartBuilder::drawLines(&shown.panel, {series, other});
         QList<QXYSeries*> lines = ChartTaps::lines(&shown.panel);
         QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines[0]->name(), "Successfull Logins");
+        QCOMPARE(lines[0]->name(), "Successful Logins");
         QCOMPARE(lines[0]->pen().color(), QColor(0xA5BC4E));
         // Feb has no number: the line goes from Jan to Mar.
         QCOMPARE(lines[0]->points(), QList<QPointF>({{0, 4}, {2, 9}, {3, 2}}));

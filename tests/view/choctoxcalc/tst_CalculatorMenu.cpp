@@ -104,13 +104,25 @@ private slots:
         t->app->screenshot(faulted ? "calc_menu_failed" : "calc_menu_none");
     }
 
+    // Each calculator is named as the button that opened it.
+    void eachCalculatorIsTitledAsItsButton() {
+        t->open("CalculatorView");
+        QVERIFY(waitForMenu());
+        for (const CalculatorView::CalcLink& link : CalculatorView::CALC_LINKS()) {
+            t->press("btn_" + link.inputScreen);
+            QTRY_COMPARE(t->active()->title(), link.label);
+            t->app->navigator()->popView();
+            QTRY_COMPARE(t->active()->title(), QStringLiteral("Calculators"));
+        }
+    }
+
     void coveredMenuKeepsItsButtons() {
         t->open("CalculatorView");
         QVERIFY(waitForMenu());
         const int checks = t->fixture->server().requestsTo(StandinPaths::PermissionService).size();
         t->press("btn_BSACalc");
         QTest::qWait(400);
-        QCOMPARE(t->active()->title(), QStringLiteral("BSA Calc"));
+        QCOMPARE(t->active()->title(), QStringLiteral("Body Surface Area"));
         t->app->navigator()->popView();
         QTest::qWait(400);
         QCOMPARE(t->fixture->server().requestsTo(StandinPaths::PermissionService).size(), checks);

@@ -351,7 +351,7 @@ private slots:
         t->app->screenshot("calc_tran_cat_volume");
         CalcTestApp::closeAlert("OK");
         QTest::qWait(400);
-        QCOMPARE(t->active()->title(), QStringLiteral("TRANSFUSION Calc"));
+        QCOMPARE(t->active()->title(), QStringLiteral("Transfusion Volume"));
         QCOMPARE(t->find<QLineEdit>("HCTt_input")->text(), QStringLiteral("25"));
     }
 

@@ -26,7 +26,7 @@ const QStringList AllRows = {"Watchlist",
                              "Alert History",
                              "Recently Viewed",
                              "Whiteboard",
-                             "Follow-Up-List",
+                             "Follow-Up List",
                              "Unassociated Lab Results",
                              "Unassociated Radiology"};
 
@@ -62,7 +62,7 @@ private slots:
             << QStringList{"zrpa.Unassociated_Labwork"} << QStringList{"Unassociated Lab Results"};
         QTest::newRow("labwork and follow-up")
             << QStringList{"zrpa.Follow_Up", "zrpa.Recently_Updated_Labwork"}
-            << QStringList{"Recently Updated Labwork", "Follow-Up-List"};
+            << QStringList{"Recently Updated Labwork", "Follow-Up List"};
         QTest::newRow("none") << QStringList{} << QStringList{};
     }
     void rowsFollowTheKeys() {
@@ -127,7 +127,7 @@ private slots:
         ModelLocator::getInstance()->setHOSPITAL_KEY(77);
         grantOnly({"zrpa.Follow_Up"});
         emit PermissionKeys::instance()->loaded();
-        QCOMPARE(FrameTestApp::rowTexts(view->list()), QStringList{"Follow-Up-List"});
+        QCOMPARE(FrameTestApp::rowTexts(view->list()), QStringList{"Follow-Up List"});
         QCOMPARE(view->listMenu()->length(), 1);
     }
 

@@ -41,7 +41,7 @@ private slots:
     void windowAndDoctorText() {
         auto* view = openList();
         QVERIFY(view);
-        QCOMPARE(view->title(), "Follow Up");
+        QCOMPARE(view->title(), "Follow-Up List");
         const QVariantList args = t->calls("GetFollowByDate").first().arguments;
         QCOMPARE(args.value(0).toInt(), 54);
         QCOMPARE(args.mid(1, 4), QVariantList({"12/30/2026", "01/01/2027", false, false}));

@@ -1,3 +1,4 @@
+#include "../TourTextChecks.h"
 #include "GalleryTestApp.h"
 #include "OpenedScreens.h"
 #include "helper/component/combobox/MultiSelectComboBox.h"
@@ -381,6 +382,28 @@ private slots:
                  Record::from(appointment)["Doctor"].toString());
         auto* client = detail->findChild<QPushButton*>("lblClient");
         QCOMPARE(qobject_cast<QLabel*>(form->labelForField(client))->text(), QString("Client"));
+    }
+
+    // Each row opens a detail named for its kind, its server text shown as text.
+    void eachRowOpensADetailOfItsKind() {
+        View* view = openFromAnnaBergsRecord();
+        QVERIFY(view);
+        const QHash<QString, QString> titles{{"patient", "Appointment Detail"},
+                                             {"followup", "Follow Up Detail"},
+                                             {"task", "Task Detail"}};
+        QSet<QString> seen;
+        for (const QVariant& row : view->scheduleList()->toList()) {
+            const QString source = Record::from(row)["Source"].toString();
+            seen << source;
+            auto* detail = app->navigator()->pushView<UpcomingDetailView>(row);
+            QCoreApplication::processEvents();
+            QCOMPARE(detail->title(), titles.value(source));
+            const QStringList raw = tourtext::rawMarkup(detail);
+            QVERIFY2(raw.isEmpty(), qPrintable(raw.join("; ")));
+            app->navigator()->popView();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(seen.size(), titles.size());
     }
 
     void clientLinks() {

@@ -287,11 +287,16 @@ private slots:
     void rows() {
         ScheduleRendererComponent row;
         row.setData(appointment({{"AppointFlag", "2"}, {"Client", "  Ann Lee "}}));
-        QCOMPARE(row.clientName(), QString("[CANCELED]  Ann Lee"));
+        // The status is a word beside the names.
+        QCOMPARE(row.clientName(), QString("Ann Lee"));
+        QCOMPARE(row.status(), QString("Canceled"));
+        QCOMPARE(row.findChild<QLabel*>("lblStatus")->text(), QString("Canceled"));
         QCOMPARE(row.currentState(), QString("default"));
         QCOMPARE(row.description(), QString("Exam 1 at 9:00 AM"));
         row.setData(appointment({{"AppointFlag", "0"}, {"Client", " Ann "}, {"RoomAlias", ""}}));
         QCOMPARE(row.clientName(), QString("Ann"));
+        QCOMPARE(row.status(), QString());
+        QVERIFY(row.findChild<QLabel*>("lblStatus")->isHidden());
         QCOMPARE(row.description(), QString("No Room at 9:00 AM"));
         row.setData(appointment({{"AnimalId", 0}}));
         QCOMPARE(row.currentState(), QString("unknown"));

@@ -167,10 +167,11 @@ private slots:
         Record row = editedRow(false);
         auto* view = open(QVariant::fromValue(row));
         QVERIFY(view->isEdit());
-        // Both categories, the known user only, the markup, the task's own patient.
+        QCOMPARE(view->title(), QString("Edit Task"));
+        // Both categories, the known user only, the text without its markup, the task's own
+        // patient; the markup goes back as it came.
         QCOMPARE(field<MultiSelectComboBox>(view, "cmbCategory")->selectedItems().size(), 2);
-        QCOMPARE(field<QTextEdit>(view, "txtDescription")->toPlainText(),
-                 QString("Stock is <b>low</b>."));
+        QCOMPARE(field<QTextEdit>(view, "txtDescription")->toPlainText(), QString("Stock is low."));
         QCOMPARE(field<DateTimePicker>(view, "dtAssign")->selectedDate(),
                  QDateTime(QDate(2026, 12, 30), QTime(15, 0)));
         const AddTaskNewVo task = saveAndRead(view, 1, "UpdateTask");
@@ -183,6 +184,21 @@ private slots:
         QCOMPARE(task.taskDescription, QString("Stock is <b>low</b>."));
         QCOMPARE(task.assignDate, QString("12/30/2026 15:00:00"));
         QCOMPARE(task.dueDate, QString("12/30/2026 16:00:00"));
+    }
+
+    // The user edits the text, not its tags: what they change goes as they wrote it.
+    void anEditedDescriptionGoesAsWritten() {
+        Record row = editedRow(false);
+        row.set("Subject", "Order <i>heartworm</i> tests");
+        row.set("Task", "<b>Call</b> each owner &amp; note it <i>in the chart</i>.");
+        auto* view = open(QVariant::fromValue(row));
+        QCOMPARE(field<QLineEdit>(view, "txtSubject")->text(), QString("Order heartworm tests"));
+        auto* description = field<QTextEdit>(view, "txtDescription");
+        QCOMPARE(description->toPlainText(), QString("Call each owner & note it in the chart."));
+        description->setPlainText("Call each owner & note it in the chart today.");
+        const AddTaskNewVo task = saveAndRead(view, 1, "UpdateTask");
+        QCOMPARE(task.taskSubject, QString("Order <i>heartworm</i> tests"));
+        QCOMPARE(task.taskDescription, QString("Call each owner & note it in the chart today."));
     }
 
     void anEditOfATaskWithoutPatientSendsNone() {

@@ -31,8 +31,8 @@ ReviewMarker::Mark markAs(const QString& from, const QString& to, const QString&
 
 FollowUpDashboard::FollowUpDashboard(QWidget* parent)
     : ReviewListScreen(
-          QStringLiteral("Follow Up"), tr("No follow-ups due."),
-          [] { return new FollowUpRenderer; }, parent) {
+          tr("Follow-Up List"), tr("No follow-ups due."), [] { return new FollowUpRenderer; },
+          parent) {
     windowBar()->setDefaultSpan(0, 2);
     setCaptions(tr("Show Completed"), tr("Hide Completed"), tr("Mark Complete"),
                 tr("Unmark Complete"));

@@ -103,7 +103,9 @@ void LabworlDetailTestName::creationComplete() {
 void LabworlDetailTestName::show(const QVariant& test, const QVariantList& rows) {
     m_shown = test;
     const Record record = Record::from(test);
-    setTitle(record.value(QStringLiteral("TestName")).toString());
+    const QString name =
+        DisplayText::of(record.value(QStringLiteral("TestName")), DisplayText::Breaks::Blanks);
+    setTitle(name.isEmpty() ? tr("Lab Results") : name);
     m_date->setText(
         DisplayText::of(record.value(QStringLiteral("TestDate")), DisplayText::Breaks::Blanks));
     m_rows->setSource(rows);

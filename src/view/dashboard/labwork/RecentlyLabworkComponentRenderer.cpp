@@ -1,5 +1,6 @@
 #include "view/dashboard/labwork/RecentlyLabworkComponentRenderer.h"
 
+#include "helper/CodeWords.h"
 #include "helper/DisplayText.h"
 #include "helper/Utility.h"
 #include "helper/component/ConsumedTap.h"
@@ -87,8 +88,7 @@ void RecentlyLabworkComponentRenderer::setData(const QVariant& data) {
         DisplayText::of(test.value(QStringLiteral("PetName")), DisplayText::Breaks::Blanks));
     m_client->setText(
         DisplayText::of(test.value(QStringLiteral("PetOwner")), DisplayText::Breaks::Blanks));
-    m_status->setText(
-        DisplayText::of(test.value(QStringLiteral("Status")), DisplayText::Breaks::Blanks));
+    m_status->setText(CodeWords::status(test.value(QStringLiteral("Status"))));
     const QString date = test.value(QStringLiteral("TestDate")).toString();
     const QString name = test.value(QStringLiteral("TestName")).toString();
     m_txtLabwork->setText(date.isEmpty() ? name : name + QStringLiteral(" - ") + date);

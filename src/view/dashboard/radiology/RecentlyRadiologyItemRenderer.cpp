@@ -1,5 +1,6 @@
 #include "view/dashboard/radiology/RecentlyRadiologyItemRenderer.h"
 
+#include "helper/CodeWords.h"
 #include "helper/DisplayText.h"
 #include "helper/RowCopy.h"
 #include "helper/Utility.h"
@@ -91,8 +92,7 @@ void RecentlyRadiologyItemRenderer::setData(const QVariant& data) {
     m_owner->setVisible(group);
     m_study->setText(
         DisplayText::of(study.value(QStringLiteral("StudyName")), DisplayText::Breaks::Blanks));
-    m_status->setText(
-        DisplayText::of(study.value(QStringLiteral("Status")), DisplayText::Breaks::Blanks));
+    m_status->setText(CodeWords::status(study.value(QStringLiteral("Status"))));
     const QString phone = Utility::setPhoneString(study.value(QStringLiteral("ClientArea")),
                                                   study.value(QStringLiteral("ClientPhone")));
     m_phone->setText(phone);

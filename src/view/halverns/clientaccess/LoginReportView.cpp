@@ -10,7 +10,7 @@ namespace {
 SiteListFrame::Setup setup(const QString& docType) {
     const bool failed = docType == LoginReportView::FAILED;
     SiteListFrame::Setup setup;
-    setup.title = failed ? QStringLiteral("Failed Logins") : QStringLiteral("Success Logins");
+    setup.title = failed ? QObject::tr("Failed Logins") : QObject::tr("Successful Logins");
     setup.hasDates = true;
     setup.startDays = -5;
     setup.endDays = 0;

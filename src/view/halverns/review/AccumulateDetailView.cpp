@@ -35,9 +35,10 @@ void AccumulateDetailView::creationComplete() {
     for (const QVariant& source : ReviewSources::field(starRow, "Source").toList()) {
         const QString code = ReviewSources::field(source, "CodeName").toString();
         Record row;
-        row.set(QStringLiteral("label"),
-                code + QStringLiteral(" = ") +
-                    QString::number(AccumulatedReviewRatingView::countOf(starRow, code)));
+        row.set(
+            QStringLiteral("label"),
+            tr("%1: %2").arg(ReviewSources::siteName(source),
+                             QString::number(AccumulatedReviewRatingView::countOf(starRow, code))));
         rows << QVariant::fromValue(row);
     }
     m_rows->setSource(rows);

@@ -10,7 +10,7 @@ class ListView;
 } // namespace toolkit
 
 // "Accumulated review ratings detail": for one star value, each review site's count,
-// "localguide = 30", 0 included. Opened with a star row.
+// "Local Guide: 30", 0 included. Opened with a star row.
 class AccumulateDetailView : public ViewBase {
     Q_OBJECT
 

@@ -36,7 +36,7 @@ AccumulatedReviewRatingView::AccumulatedReviewRatingView(QWidget* parent)
                             ReviewSources::Totals,
                         QStringLiteral(":/skins/chart_bar.svg"), parent)
     , m_legendContainer(new QWidget(this)) {
-    setTitle(tr("Your hospital's accumulated review ratings from review site across the web"));
+    setTitle(tr("Hospital accumulated review ratings"));
     m_legendContainer->setObjectName(QStringLiteral("legendContainer"));
     new QVBoxLayout(m_legendContainer);
     underChart()->addWidget(m_legendContainer);
@@ -156,8 +156,8 @@ double AccumulatedReviewRatingView::countOf(const QVariant& starRow, const QStri
 QString AccumulatedReviewRatingView::siteRecord(const QVariant& starRow) {
     QStringList parts;
     for (const QVariant& source : ReviewSources::field(starRow, "Source").toList())
-        parts << codeOf(source) + QStringLiteral(" = ") +
-                     QString::number(countOf(starRow, codeOf(source)));
+        parts << tr("%1: %2").arg(ReviewSources::siteName(source),
+                                  QString::number(countOf(starRow, codeOf(source))));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -179,9 +179,8 @@ void AccumulatedReviewRatingView::drawChart() {
             bars << QVariant(QVariantMap{
                 {QStringLiteral("Label"), ReviewSources::field(starRow, "star").toString()},
                 {QStringLiteral("Total"), countOf(starRow, codeOf(source))}});
-        series << ChartSeries(bars, ReviewSources::field(source, "DisplayName").toString(),
-                              QStringLiteral("Label"), QStringLiteral("Total"),
-                              ReviewSources::sourceColor(source));
+        series << ChartSeries(bars, ReviewSources::siteName(source), QStringLiteral("Label"),
+                              QStringLiteral("Total"), ReviewSources::sourceColor(source));
     }
     ChartBuilder::drawBars(chartPanel(), series, Qt::Horizontal);
     // The legend is drawn below the chart.
@@ -205,7 +204,7 @@ void AccumulatedReviewRatingView::drawLegend() {
         QPixmap fill(14, 14);
         fill.fill(ReviewSources::sourceColor(source));
         swatch->setPixmap(fill);
-        auto* name = new QLabel(ReviewSources::field(source, "DisplayName").toString(), entry);
+        auto* name = new QLabel(ReviewSources::siteName(source), entry);
         name->setObjectName(QStringLiteral("legendLabel"));
         name->setTextFormat(Qt::PlainText);
         row->addWidget(swatch);

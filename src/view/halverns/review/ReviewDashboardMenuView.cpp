@@ -11,7 +11,7 @@ ReviewDashboardMenuView::ReviewDashboardMenuView(QWidget* parent)
             {},
             QStringLiteral("AccumulatedReviewRatingView")},
            {2, tr("Hospital popularity"), {}, QStringLiteral("ReviewView")},
-           {3, tr("Timeline of your hospitals reviews"), {}, QStringLiteral("TimelineView")}},
+           {3, tr("Timeline of your hospital's reviews"), {}, QStringLiteral("TimelineView")}},
           parent) {
     setTitle(tr("Review Dashboard"));
 }

@@ -1,6 +1,7 @@
 #include "view/halverns/review/ReviewSources.h"
 
 #include "helper/DateUtils.h"
+#include "helper/DisplayText.h"
 #include "platform/amf/Record.h"
 #include "platform/soap/XmlReading.h"
 
@@ -21,6 +22,12 @@ QVariantHash tableBy(const QVariant& result, const QString& key) {
 
 QVariant ReviewSources::field(const QVariant& row, const char* name) {
     return Record::from(row).value(QString::fromLatin1(name));
+}
+
+QString ReviewSources::siteName(const QVariant& source) {
+    const QString name = DisplayText::of(field(source, "DisplayName"), DisplayText::Breaks::Blanks);
+    return name.isEmpty() ? DisplayText::of(field(source, "CodeName"), DisplayText::Breaks::Blanks)
+                          : name;
 }
 
 QVariantList ReviewSources::resultRows(const QVariant& answer) {

@@ -57,4 +57,7 @@ public:
     static QString lastSyncText(const QVariant& log);
 
     static QVariant field(const QVariant& row, const char* name);
+
+    // The review site's name as the user reads it: its display name, else its code.
+    static QString siteName(const QVariant& source);
 };

@@ -23,7 +23,7 @@ ReviewView::ReviewView(QWidget* parent)
     : ReviewChartView(bindOperation(ServiceLocator::getInstance()->halvernsReviews,
                                     &HalvernsHospitalReview::GetReviewReportingAverage),
                       parent) {
-    setTitle(tr("Hospital Popularity"));
+    setTitle(tr("Hospital popularity"));
 }
 
 double ReviewView::stepped(const QVariant& total) {

@@ -16,7 +16,7 @@ TalkHospitalReview::TalkHospitalReview(QWidget* parent)
                         ReviewSources::Dict | ReviewSources::LogHospital | ReviewSources::Logo |
                             ReviewSources::Totals,
                         QStringLiteral(":/skins/chart_pie.svg"), parent) {
-    setTitle(tr("Where do people talk about your hospital"));
+    setTitle(tr("Where do people talk about your hospital?"));
     list()->setItemRenderer<TalkHospitalReviewRenderer>();
     connect(load(), &ReviewSourceLoad::joined, this, &TalkHospitalReview::parTask_completeHandler);
 }

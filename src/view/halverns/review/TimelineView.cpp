@@ -13,7 +13,7 @@ TimelineView::TimelineView(QWidget* parent)
     : ReviewChartView(bindOperation(ServiceLocator::getInstance()->halvernsReviews,
                                     &HalvernsHospitalReview::GetReviewReportingStackedDetail),
                       parent) {
-    setTitle(tr("Hospital Timeline"));
+    setTitle(tr("Timeline of your hospital's reviews"));
 }
 
 QVariant TimelineView::onConvertTotal(const QVariant& result) {

@@ -115,7 +115,7 @@ private slots:
     void listCallsAndMarksWithoutTheCache() {
         auto* view = openList();
         QVERIFY(view);
-        QCOMPARE(view->title(), "Appt Confirm By Phone");
+        QCOMPARE(view->title(), "Confirm by Phone");
         const QVariantList args = t->calls("GetAppointmentForPhoneConfirmation").first().arguments;
         QCOMPARE(args.value(0).toInt(), 54);
         QCOMPARE(args.value(1).toString(), "12/27/2026");

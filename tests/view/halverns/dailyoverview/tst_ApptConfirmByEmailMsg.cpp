@@ -78,7 +78,7 @@ private slots:
         registerTargets({"SendAppointmentReminder"});
         auto* view = openAppointmentList<ApptConfirmByEmailMsg>(*t, Page);
         QVERIFY(view);
-        QCOMPARE(view->title(), "Appointments To Confirm By Email Message");
+        QCOMPARE(view->title(), "Confirm by Email Message");
         const QVariantList args = t->calls(Page).first().arguments;
         QCOMPARE(args.value(0).toInt(), 54);
         QCOMPARE(args.value(1).toString(), "12/27/2026");

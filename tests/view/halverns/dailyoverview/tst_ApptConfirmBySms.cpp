@@ -83,7 +83,7 @@ private slots:
             QVariantList{RecordTestApp::record({{"name", "Dr. Ortiz"}, {"selected", false}})});
         auto* view = openList();
         QVERIFY(view);
-        QCOMPARE(view->title(), "Appt Confirm By Text Message");
+        QCOMPARE(view->title(), "Confirm by Text Message");
         QCOMPARE(t->calls("GetAllDoctor").first().arguments.value(0).toInt(), 54);
         const QVariantList args = t->calls("GetDailyAppointmentForSMS").first().arguments;
         QCOMPARE(args.value(0).toInt(), 54);

@@ -134,10 +134,13 @@ private slots:
         QVERIFY(screen);
         QCOMPARE(Record::from(screen->data()).value("PatientId").toDouble(), 201.0);
         QCOMPARE(screen->currentState(), ChangePhoto::NORMAL);
+        // Each screen is named by the button that opened it.
+        QCOMPARE(screen->title(), QString("Upload Photo"));
 
         // The first from the camera, turned once and titled.
         auto* upload = take(picture(400, 300));
         QVERIFY(upload);
+        QCOMPARE(upload->title(), QString("Add Photo"));
         QCOMPARE(upload->bitmap().size(), QSize(800, 600));
         QTest::keyClicks(upload->findChild<QLineEdit*>("txtTitle"), "Front");
         click("btnRotate");

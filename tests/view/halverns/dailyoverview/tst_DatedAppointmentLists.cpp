@@ -61,9 +61,9 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("title");
         QTest::newRow("new clients")
-            << "NewClientView" << NewClients << "New Client With Appointment";
+            << "NewClientView" << NewClients << "New Clients With Appointments";
         QTest::newRow("without photo")
-            << "ApptWithoutPotosView" << NoPhoto << "Appt Without Photo's in Halverns";
+            << "ApptWithoutPotosView" << NoPhoto << "Appointments Without Photos";
     }
     void rangePagingAndGo() {
         QFETCH(QString, screen);

@@ -65,8 +65,8 @@ private slots:
     void wireArgumentsAndMenu_data() {
         QTest::addColumn<bool>("survey");
         QTest::addColumn<QString>("title");
-        QTest::newRow("review") << false << "Send Review";
-        QTest::newRow("survey") << true << "Send Survey";
+        QTest::newRow("review") << false << "Send a Review";
+        QTest::newRow("survey") << true << "Send a Survey";
     }
     void wireArgumentsAndMenu() {
         QFETCH(bool, survey);

@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(period.ExactMonthValue, 3);
         QCOMPARE(period.ExactYearValue, 2026);
         QVERIFY(period.Filter.isNull());
-        QCOMPARE(report.screen->title(), "Halverns Login");
+        QCOMPARE(report.screen->title(), "Halverns Logins");
         QVERIFY(report.screen->keptAlive());
         QCOMPARE(report.screen->bar()->yearPicker()->text(), "2026");
 
@@ -82,7 +82,7 @@ private slots:
         QVERIFY(!lines[0]->lightMarker().isNull());
         QCOMPARE(lines[0]->count(), 12);
         QCOMPARE(legendNames(report.screen->chartPanel()),
-                 QStringList({"Successfull Logins", "Failed Login Attempts"}));
+                 QStringList({"Successful Logins", "Failed Login Attempts"}));
         report.app.app->screenshot("Report_Logins_year_chart");
     }
 
@@ -90,7 +90,7 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QColor>("color");
         QTest::addColumn<QString>("name");
-        QTest::newRow("success") << "Success" << QColor(0xA5BC4E) << "Successfull Logins";
+        QTest::newRow("success") << "Success" << QColor(0xA5BC4E) << "Successful Logins";
         QTest::newRow("failed") << "Failed" << QColor(0xE48701) << "Failed Login Attempts";
         QTest::newRow("any other code") << "Locked" << QColor(0xE48701) << "Failed Login Attempts";
     }

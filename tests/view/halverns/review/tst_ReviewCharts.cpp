@@ -77,7 +77,7 @@ private slots:
     void talkDrawsOneSlicePerSiteInItsColour() {
         RecordTestApp app;
         auto* screen = app.app->push<TalkHospitalReview>();
-        QCOMPARE(screen->title(), "Where do people talk about your hospital");
+        QCOMPARE(screen->title(), "Where do people talk about your hospital?");
         QVERIFY(screen->isLoading());
         QTRY_VERIFY(!screen->isLoading());
         QCOMPARE(screen->currentState(), "chart");
@@ -163,8 +163,8 @@ private slots:
         QCOMPARE(ReviewSources::field(rows[1], "count").toInt(), 4);
         for (int star : {0, 2, 3, 4})
             QCOMPARE(ReviewSources::field(rows[star], "count").toInt(), 0);
-        QCOMPARE(AccumulatedReviewRatingView::siteRecord(rows[5]), "alpha = 3, beta = 2");
-        QCOMPARE(AccumulatedReviewRatingView::siteRecord(rows[0]), "alpha = 0, beta = 0");
+        QCOMPARE(AccumulatedReviewRatingView::siteRecord(rows[5]), "Alpha: 3, Beta: 2");
+        QCOMPARE(AccumulatedReviewRatingView::siteRecord(rows[0]), "Alpha: 0, Beta: 0");
     }
 
     // A site coded like a field of the row keeps its own count.
@@ -176,7 +176,7 @@ private slots:
         const QVariant row = AccumulatedReviewRatingView::starRows(dict, sources)[4];
         QCOMPARE(ReviewSources::field(row, "count").toInt(), 9);
         QCOMPARE(ReviewSources::field(row, "star").toInt(), 4);
-        QCOMPARE(AccumulatedReviewRatingView::siteRecord(row), "count = 7, star = 2");
+        QCOMPARE(AccumulatedReviewRatingView::siteRecord(row), "Count: 7, Star: 2");
     }
 
     void ratingsBarsLegendAndDetail() {
@@ -197,8 +197,7 @@ private slots:
         });
         registerTargets({"AccumulateDetailView"});
         auto* screen = app.app->push<AccumulatedReviewRatingView>();
-        QCOMPARE(screen->title(),
-                 "Your hospital's accumulated review ratings from review site across the web");
+        QCOMPARE(screen->title(), "Hospital accumulated review ratings");
         QTRY_VERIFY(!screen->isLoading());
         QCOMPARE(screen->currentState(), "chart");
         // Asked in the server's order, one after another, with the flags as the server wants.
@@ -237,7 +236,7 @@ private slots:
         screen->list()->ensureIndexIsVisible(5);
         QCoreApplication::processEvents();
         QCOMPARE(screen->list()->rendererAt(5)->findChild<QLabel*>("siteRecord")->text(),
-                 "localguide = 30, petboard = 6, tailtalk = 0");
+                 "Local Guide: 30, Pet Board: 6, Tail Talk: 0");
         app.app->screenshot("AccumulatedReviewRatingView_list");
         FrameTestApp::tapRow(screen->list(), 5);
         QTRY_COMPARE(opened.size(), 1);
@@ -256,7 +255,7 @@ private slots:
             app.app->navigator()->pushView("AccumulateDetailView", row));
         QCoreApplication::processEvents();
         QCOMPARE(detail->title(), "Accumulated review ratings detail");
-        QCOMPARE(FrameTestApp::rowTexts(detail->list()), (QStringList{"alpha = 3", "beta = 0"}));
+        QCOMPARE(FrameTestApp::rowTexts(detail->list()), (QStringList{"Alpha: 3", "Beta: 0"}));
         app.app->screenshot("AccumulateDetailView");
     }
 

@@ -101,7 +101,7 @@ private slots:
 
     void popularityDrillsYearsMonthsDays() {
         Chart<ReviewView> chart(Popularity);
-        QCOMPARE(chart.screen->title(), "Hospital Popularity");
+        QCOMPARE(chart.screen->title(), "Hospital popularity");
         // Ten years: the option, level 0 and the range alone.
         ReportDateParamVo asked = chart.last();
         QCOMPARE(asked.Option, "Year");
@@ -265,7 +265,7 @@ private slots:
 
     void timelineRoundsAndShowsTheNotice() {
         Chart<TimelineView> chart(Timeline, {2.5, 0.4, 7});
-        QCOMPARE(chart.screen->title(), "Hospital Timeline");
+        QCOMPARE(chart.screen->title(), "Timeline of your hospital's reviews");
         QCOMPARE(plotted(chart.screen->chartPanel()), (QList<double>{3, 0, 7}));
         QCOMPARE(ChartTaps::lines(chart.screen->chartPanel())[0]->pen().color(), QColor(0xFF0000));
         chart.app.app->screenshot("TimelineView_years_chart");

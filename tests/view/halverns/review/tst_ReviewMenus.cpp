@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(FrameTestApp::rowTexts(menu->list()),
                  (QStringList{"Where do people talk about your hospital?",
                               "Hospital accumulated review ratings", "Hospital popularity",
-                              "Timeline of your hospitals reviews"}));
+                              "Timeline of your hospital's reviews"}));
         QVERIFY(!menu->hasNavigationContent());
         if (row == 0)
             app.screenshot("ReviewDashboardMenuView");

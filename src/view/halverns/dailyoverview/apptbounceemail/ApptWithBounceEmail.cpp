@@ -2,10 +2,11 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/CodeWords.h"
 
 ApptWithBounceEmail::ApptWithBounceEmail(QWidget* parent)
     : AppointmentReviewList(
-          {QStringLiteral("Appointment with Bounced Email"),
+          {CodeWords::appointmentTool(QStringLiteral("appointmentsbounce")),
            {},
            0,
            3,

@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/CodeWords.h"
 #include "helper/ServerAnswer.h"
 #include "helper/Utility.h"
 #include "helper/alert/Alert.h"
@@ -23,7 +24,7 @@ QVariant numberEntry(const QString& label, const QString& number) {
 } // namespace
 
 ApptConfirmByCall::ApptConfirmByCall(QWidget* parent)
-    : AppointmentListFrame({QStringLiteral("Appt Confirm By Phone"),
+    : AppointmentListFrame({CodeWords::appointmentTool(QStringLiteral("appointmentcall")),
                             [] {
                                 AppointmentRowStyle rows;
                                 rows.actionEvent = QStringLiteral("sendCallReminder");

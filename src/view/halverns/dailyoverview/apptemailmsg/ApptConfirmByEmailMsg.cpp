@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/CodeWords.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
@@ -9,7 +10,7 @@
 #include "view/halverns/dailyoverview/MessageComposerCore.h"
 
 ApptConfirmByEmailMsg::ApptConfirmByEmailMsg(QWidget* parent)
-    : AppointmentListFrame({QStringLiteral("Appointments To Confirm By Email Message"),
+    : AppointmentListFrame({CodeWords::appointmentTool(QStringLiteral("appointmentemailmsg")),
                             {QStringLiteral("sendAppointmentReminder"), tr("Send Reminder")},
                             0,
                             3,

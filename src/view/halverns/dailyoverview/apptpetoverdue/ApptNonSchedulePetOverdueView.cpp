@@ -2,10 +2,11 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/CodeWords.h"
 #include "platform/amf/Record.h"
 
 AppointmentListFrame::Setup ApptNonSchedulePetOverdueView::setup() {
-    Setup setup{QStringLiteral("Appt With No-Schedule Pet Overdue"),
+    Setup setup{CodeWords::appointmentTool(QStringLiteral("appointmentschedule")),
                 {QStringLiteral("arrowClick"), tr("Overdue Pets")},
                 -5,
                 0,

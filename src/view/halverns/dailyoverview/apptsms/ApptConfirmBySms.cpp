@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/CodeWords.h"
 #include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
 #include "model/ModelLocator.h"
@@ -9,7 +10,7 @@
 #include "strandkit/task/DelegateInvoker.h"
 
 ApptConfirmBySms::ApptConfirmBySms(QWidget* parent)
-    : AppointmentListFrame({QStringLiteral("Appt Confirm By Text Message"),
+    : AppointmentListFrame({CodeWords::appointmentTool(QStringLiteral("appointmentsms")),
                             {QStringLiteral("sendSMSConfirm"), tr("Send Text Message")},
                             0,
                             3,

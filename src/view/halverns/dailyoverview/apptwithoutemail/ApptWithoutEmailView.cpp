@@ -2,9 +2,10 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/CodeWords.h"
 
 AppointmentListFrame::Setup ApptWithoutEmailView::setup() {
-    Setup setup{QStringLiteral("Appt Without Email"),
+    Setup setup{CodeWords::appointmentTool(QStringLiteral("appointmentemails")),
                 {},
                 0,
                 3,

@@ -2,13 +2,14 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/CodeWords.h"
 #include "toolkit/Event.h"
 #include "toolkit/Events.h"
 #include "view/halverns/dailyoverview/apptwithoutphoto/ApptWithoutPhotoRendererHost.h"
 
 ApptWithoutPotosView::ApptWithoutPotosView(QWidget* parent)
     : DatedAppointmentList(
-          QStringLiteral("Appt Without Photo's in Halverns"),
+          CodeWords::appointmentTool(QStringLiteral("appointmentphotos")),
           bindOperation(ServiceLocator::getInstance()->dailyOverviewServices,
                         &DailyOverviewService::GetDailyAppointmentOnPatientNoPhoto),
           [] { return new ApptWithoutPhotoRendererHost; }, parent) {

@@ -37,7 +37,7 @@ ChangePhoto::ChangePhoto(QWidget* parent)
     , m_btnSave(new QPushButton(tr("Save"), this))
     , m_btnCancel(new QPushButton(tr("Cancel"), this))
     , m_busy(new toolkit::BusyIndicator(this)) {
-    setTitle(QStringLiteral(" "));
+    setTitle(tr("Upload Photo"));
     // The pending photos survive each trip to the upload screen.
     setKeptAlive(true);
     m_btnUpload->setObjectName(QStringLiteral("btnUpload"));

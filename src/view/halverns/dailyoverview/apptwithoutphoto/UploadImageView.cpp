@@ -9,7 +9,7 @@ namespace apptwithoutphoto {
 UploadImageView::UploadImageView(QWidget* parent)
     : PhotoTurnView(parent)
     , m_txtTitle(new QLineEdit(this)) {
-    setTitle(QString());
+    setTitle(tr("Add Photo"));
     m_txtTitle->setObjectName(QStringLiteral("txtTitle"));
     m_txtTitle->setPlaceholderText(tr("Title of the photo"));
     addField(m_txtTitle);

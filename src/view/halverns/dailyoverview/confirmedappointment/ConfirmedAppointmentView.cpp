@@ -2,10 +2,11 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/CodeWords.h"
 #include "model/ModelLocator.h"
 
 ConfirmedAppointmentView::ConfirmedAppointmentView(QWidget* parent)
-    : AppointmentListFrame({QStringLiteral("Confirmed Appointments"),
+    : AppointmentListFrame({CodeWords::appointmentTool(QStringLiteral("appointmentconfirmbyemail")),
                             [] {
                                 AppointmentRowStyle rows;
                                 rows.showsConfirmedDate = true;

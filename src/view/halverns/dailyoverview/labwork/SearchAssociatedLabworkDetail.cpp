@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/DisplayText.h"
 #include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"
@@ -73,7 +74,10 @@ SearchAssociatedLabworkDetail::SearchAssociatedLabworkDetail(QWidget* parent)
 
 void SearchAssociatedLabworkDetail::activate() {
     const Record row = Record::from(result());
-    setTitle(row.value(QStringLiteral("TestName")).toString());
+    // A radiology study has no test name: the screen is then named by the button that opened it.
+    const QString testName =
+        DisplayText::of(row.value(QStringLiteral("TestName")), DisplayText::Breaks::Blanks);
+    setTitle(testName.isEmpty() ? tr("Associate") : testName);
     const QVariant received = row.value(QStringLiteral("OrderReceived"));
     m_lblDate->setText(LabParameterList::dateText(received.isValid() && !received.isNull()
                                                       ? received

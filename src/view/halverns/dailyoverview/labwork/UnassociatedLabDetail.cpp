@@ -1,5 +1,6 @@
 #include "view/halverns/dailyoverview/labwork/UnassociatedLabDetail.h"
 
+#include "helper/CodeWords.h"
 #include "helper/DisplayText.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "platform/amf/Record.h"
@@ -61,6 +62,5 @@ void UnassociatedLabDetail::activate() {
         DisplayText::of(row.value(QStringLiteral("PetName")), DisplayText::Breaks::Blanks));
     m_lblReceived->setText(LabParameterList::dateText(row.value(QStringLiteral("OrderReceived"))));
     m_lblTestDate->setText(LabParameterList::dateText(row.value(QStringLiteral("TestDate"))));
-    m_lblStatus->setText(
-        DisplayText::of(row.value(QStringLiteral("Status")), DisplayText::Breaks::Blanks));
+    m_lblStatus->setText(CodeWords::status(row.value(QStringLiteral("Status"))));
 }

@@ -1,5 +1,6 @@
 #include "view/halverns/dailyoverview/labwork/UnassociatedLabIetmRenderer.h"
 
+#include "helper/CodeWords.h"
 #include "helper/DisplayText.h"
 #include "helper/component/ConsumedTap.h"
 #include "platform/amf/Record.h"
@@ -54,8 +55,7 @@ void UnassociatedLabIetmRenderer::setData(const QVariant& data) {
     m_data = data;
     const Record row = Record::from(data);
     m_chkSelected->setChecked(row.value(QStringLiteral("selected")).toBool());
-    m_lblStatus->setText(
-        DisplayText::of(row.value(QStringLiteral("Status")), DisplayText::Breaks::Blanks));
+    m_lblStatus->setText(CodeWords::status(row.value(QStringLiteral("Status"))));
     if (row.contains(QStringLiteral("Test"))) {
         // The group state: one summary of its tests.
         const int tests = row.value(QStringLiteral("Test")).toList().size();

@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/CodeWords.h"
 #include "helper/converter/LabworkConverter.h"
 #include "helper/viewerbase/DateWindowBar.h"
 #include "model/ModelLocator.h"
@@ -13,8 +14,8 @@
 
 UnassociatedLabworkView::UnassociatedLabworkView(QWidget* parent)
     : ReviewListScreen(
-          QStringLiteral("Unassociated Labwork"), tr("No unassociated lab results."),
-          [] { return new UnassociatedLabRenderer; }, parent) {
+          CodeWords::appointmentTool(QStringLiteral("unassociatedlab")),
+          tr("No unassociated lab results."), [] { return new UnassociatedLabRenderer; }, parent) {
     // A fixed period: no date window.
     windowBar()->hide();
     setCaptions(tr("Show Archived"), tr("Hide Archived"), tr("Archive"), tr("Unarchive"));

@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/CodeWords.h"
 #include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"
@@ -19,7 +20,7 @@
 
 NewClientView::NewClientView(QWidget* parent)
     : DatedAppointmentList(
-          QStringLiteral("New Client With Appointment"),
+          CodeWords::appointmentTool(QStringLiteral("appointmentnewclient")),
           bindOperation(ServiceLocator::getInstance()->dailyOverviewServices,
                         &DailyOverviewService::GetDailyAppointmentOnNewClient),
           [] { return new NewClientRendererHost; }, parent) {

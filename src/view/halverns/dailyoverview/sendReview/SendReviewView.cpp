@@ -1,8 +1,10 @@
 #include "view/halverns/dailyoverview/sendReview/SendReviewView.h"
 
+#include "helper/CodeWords.h"
+
 SendReviewView::SendReviewView(QWidget* parent)
-    : PostVisitInvitationList({QStringLiteral("Send Review"), QStringLiteral("sendReview"),
-                               QStringLiteral("selectedDoctorSendReview"),
-                               QStringLiteral("FilterDoctorSendReview"), QStringLiteral("Review"),
-                               false},
-                              parent) {}
+    : PostVisitInvitationList(
+          {CodeWords::appointmentTool(QStringLiteral("sendreview")), QStringLiteral("sendReview"),
+           QStringLiteral("selectedDoctorSendReview"), QStringLiteral("FilterDoctorSendReview"),
+           QStringLiteral("Review"), false},
+          parent) {}

@@ -23,7 +23,7 @@ const QString kDayView = QStringLiteral("HalvernLoginDayView");
 
 HalvernLoginView::HalvernLoginView(QWidget* parent)
     : TimeReportView(parent) {
-    setTitle(tr("Halverns Login"));
+    setTitle(tr("Halverns Logins"));
     setKeptAlive(true);
     levelList()->setItemRenderer<HalvernLoginRenderer>();
 }
@@ -40,7 +40,7 @@ QVariant HalvernLoginView::loginReportConverter(const QVariant& result) {
         Record group = Record::from(value);
         const QString code = group.value(QStringLiteral("Group")).toString();
         group.set(QStringLiteral("GroupDisplay"),
-                  code == kSuccess ? tr("Successfull Logins") : tr("Failed Login Attempts"));
+                  code == kSuccess ? tr("Successful Logins") : tr("Failed Login Attempts"));
         for (const QVariant& point : group.value(QStringLiteral("Items")).toList())
             if (Record::isRecord(point))
                 Record::from(point).set(QStringLiteral("Group"), code);

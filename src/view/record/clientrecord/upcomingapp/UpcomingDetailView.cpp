@@ -1,32 +1,25 @@
 #include "view/record/clientrecord/upcomingapp/UpcomingDetailView.h"
 
+#include "helper/CodeWords.h"
 #include "helper/DisplayText.h"
+#include "helper/ShownDate.h"
 #include "helper/alert/Alert.h"
 #include "helper/component/FieldCaption.h"
 #include "helper/viewerbase/MenuScreen.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ViewNavigator.h"
 
-#include <QDateTime>
 #include <QFormLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-QString when(const QVariant& value) {
-    return QLocale(QLocale::English)
-        .toString(value.toDateTime(), QStringLiteral("MM/dd/yyyy h:mm AP"));
-}
-} // namespace
 
 UpcomingDetailView::UpcomingDetailView(QWidget* parent)
     : toolkit::View(parent)
     , m_btnClient(new QPushButton(this))
     , m_btnPatient(new QPushButton(this))
     , m_form(new QFormLayout) {
-    setTitle(QStringLiteral("Appointment Detail"));
+    setTitle(tr("Appointment Detail"));
     m_btnClient->setObjectName(QStringLiteral("lblClient"));
     m_btnPatient->setObjectName(QStringLiteral("lblPatient"));
     for (QPushButton* link : {m_btnClient, m_btnPatient}) {
@@ -74,36 +67,38 @@ void UpcomingDetailView::activate() {
     m_form->addRow(caption(tr("Patient")), m_btnPatient);
     if (source == QLatin1String("patient")) {
         setCurrentState(QStringLiteral("patient"));
-        setTitle(QStringLiteral("Appointment Detail"));
+        setTitle(tr("Appointment Detail"));
         m_btnClient->setText(
             DisplayText::of(row.value("ClientFullname"), DisplayText::Breaks::Blanks));
         m_btnPatient->setText(
             DisplayText::of(row.value("AnimalName"), DisplayText::Breaks::Blanks));
-        addField(QStringLiteral("Start"), tr("Start"), when(row.value("DateTime")));
-        addField(QStringLiteral("End"), tr("End"), when(row.value("EndTime")));
-        addField(QStringLiteral("Doctor"), tr("Doctor"), row.value("Doctor").toString());
-        addField(QStringLiteral("Room"), tr("Room"), row.value("Room").toString());
-        addField(QStringLiteral("Note"), tr("Note"), row.value("AppointNote").toString());
+        addField(QStringLiteral("Start"), tr("Start"),
+                 ShownDate::dayAndTimeOf(row.value("DateTime")));
+        addField(QStringLiteral("End"), tr("End"), ShownDate::dayAndTimeOf(row.value("EndTime")));
+        addField(QStringLiteral("Doctor"), tr("Doctor"), DisplayText::of(row.value("Doctor")));
+        addField(QStringLiteral("Room"), tr("Room"), DisplayText::of(row.value("Room")));
+        addField(QStringLiteral("Note"), tr("Note"), DisplayText::of(row.value("AppointNote")));
     } else if (source == QLatin1String("followup")) {
         setCurrentState(QStringLiteral("followup"));
-        setTitle(QStringLiteral("Appointment Detail"));
+        setTitle(tr("Follow Up Detail"));
         const Record first = Record::from(row.value("detail"));
         m_btnClient->setText(DisplayText::of(row.value("ClientName"), DisplayText::Breaks::Blanks));
         m_btnPatient->setText(
             DisplayText::of(first.value("AnimalName"), DisplayText::Breaks::Blanks));
-        addField(QStringLiteral("Due"), tr("Due"), first.value("FollowDue").toString());
-        addField(QStringLiteral("Doctor"), tr("Doctor"), row.value("Doctor").toString());
-        addField(QStringLiteral("Status"), tr("Status"), row.value("Status").toString());
+        addField(QStringLiteral("Due"), tr("Due"), ShownDate::dayOf(first.value("FollowDue")));
+        addField(QStringLiteral("Doctor"), tr("Doctor"), DisplayText::of(row.value("Doctor")));
+        addField(QStringLiteral("Status"), tr("Status"), CodeWords::status(row.value("Status")));
     } else {
         setCurrentState(QStringLiteral("boarding"));
-        setTitle(QStringLiteral("Follow Up Detail"));
+        setTitle(tr("Task Detail"));
         m_btnClient->setText(
             DisplayText::of(row.value("StringAssign"), DisplayText::Breaks::Blanks));
         m_btnPatient->setText(QString());
-        addField(QStringLiteral("Task"), tr("Task"), row.value("Task").toString());
-        addField(QStringLiteral("Status"), tr("Status"), row.value("Status").toString());
-        addField(QStringLiteral("Assigned"), tr("Assigned"), when(row.value("DateTime")));
-        addField(QStringLiteral("Due"), tr("Due"), when(row.value("EndTime")));
+        addField(QStringLiteral("Task"), tr("Task"), DisplayText::of(row.value("Task")));
+        addField(QStringLiteral("Status"), tr("Status"), CodeWords::status(row.value("Status")));
+        addField(QStringLiteral("Assigned"), tr("Assigned"),
+                 ShownDate::dayAndTimeOf(row.value("DateTime")));
+        addField(QStringLiteral("Due"), tr("Due"), ShownDate::dayAndTimeOf(row.value("EndTime")));
     }
     m_form->setRowVisible(m_btnPatient, !m_btnPatient->text().isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "view/record/petinfo/upcomingappointment/UpcomingAppointmentRendererComponent.h"
+#include "helper/CodeWords.h"
 #include "helper/DisplayText.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
@@ -89,8 +90,7 @@ void UpcomingAppointmentRendererComponent::setData(const QVariant& data) {
         description += QLatin1Char('\n') + row.value(QStringLiteral("Note")).toString();
         m_lblDescription->setText(DisplayText::of(description));
     } else if (source == QLatin1String("task")) {
-        m_lblType->setText(QStringLiteral("Task - ") +
-                           DisplayText::of(row.value("Status"), DisplayText::Breaks::Blanks));
+        m_lblType->setText(QStringLiteral("Task - ") + CodeWords::status(row.value("Status")));
         setState(QStringLiteral("text"));
         bool personal = false;
         for (const QVariant& user : row.value(QStringLiteral("AssignedUsers")).toList()) {
@@ -104,8 +104,7 @@ void UpcomingAppointmentRendererComponent::setData(const QVariant& data) {
                                                       DisplayText::Breaks::Blanks));
         m_lblDescription->setText(DisplayText::of(row.value(QStringLiteral("Task"))));
     } else if (source == QLatin1String("followup")) {
-        m_lblType->setText(QStringLiteral("Follow Up - ") +
-                           DisplayText::of(row.value("Status"), DisplayText::Breaks::Blanks));
+        m_lblType->setText(QStringLiteral("Follow Up - ") + CodeWords::status(row.value("Status")));
         setState(QStringLiteral("default"));
         const Record first = Record::from(row.value(QStringLiteral("Follows")).toList().value(0));
         m_names.client()->setText(DisplayText::of(first.value(QStringLiteral("ClientName")),

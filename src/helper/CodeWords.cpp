@@ -1,0 +1,61 @@
+#include "helper/CodeWords.h"
+#include "helper/DisplayText.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+namespace {
+
+using Table = QHash<QString, const char*>;
+
+// The table's word for the code, translated; null when the table does not know it.
+QString knownWord(const Table& table, const QVariant& code) {
+    const char* word = table.value(code.toString().trimmed());
+    return word ? QCoreApplication::translate("CodeWords", word) : QString();
+}
+
+QString wordOf(const Table& table, const QVariant& code) {
+    const QString word = knownWord(table, code);
+    return word.isNull() ? DisplayText::of(code, DisplayText::Breaks::Blanks) : word;
+}
+
+} // namespace
+
+QString CodeWords::status(const QVariant& code) {
+    static const Table words{{"UnArchived", QT_TRANSLATE_NOOP("CodeWords", "Not archived")}};
+    return wordOf(words, code);
+}
+
+QString CodeWords::appointmentStatus(const QVariant& flag) {
+    static const Table words{{"1", QT_TRANSLATE_NOOP("CodeWords", "Kept")},
+                             {"2", QT_TRANSLATE_NOOP("CodeWords", "Canceled")},
+                             {"3", QT_TRANSLATE_NOOP("CodeWords", "No show")},
+                             {"4", QT_TRANSLATE_NOOP("CodeWords", "Rescheduled")},
+                             {"5", QT_TRANSLATE_NOOP("CodeWords", "Late")}};
+    return knownWord(words, flag);
+}
+
+QString CodeWords::noteCategory(const QVariant& code) {
+    static const Table words{{"ImagePDF", QT_TRANSLATE_NOOP("CodeWords", "Image/PDF")},
+                             {"InvoicesItem", QT_TRANSLATE_NOOP("CodeWords", "Invoice Items")},
+                             {"PostToOrv", QT_TRANSLATE_NOOP("CodeWords", "Post to Orv")},
+                             {"Uncategories", QT_TRANSLATE_NOOP("CodeWords", "Uncategorized")}};
+    return wordOf(words, code);
+}
+
+QString CodeWords::appointmentTool(const QVariant& type) {
+    static const Table words{
+        {"appointmentconfirmbyemail", QT_TRANSLATE_NOOP("CodeWords", "Confirmed Appointments")},
+        {"appointmentemails", QT_TRANSLATE_NOOP("CodeWords", "Appointments Without Email")},
+        {"appointmentsbounce", QT_TRANSLATE_NOOP("CodeWords", "Appointments With Bounced Email")},
+        {"appointmentsms", QT_TRANSLATE_NOOP("CodeWords", "Confirm by Text Message")},
+        {"appointmentcall", QT_TRANSLATE_NOOP("CodeWords", "Confirm by Phone")},
+        {"appointmentemailmsg", QT_TRANSLATE_NOOP("CodeWords", "Confirm by Email Message")},
+        {"sendsurvey", QT_TRANSLATE_NOOP("CodeWords", "Send a Survey")},
+        {"sendreview", QT_TRANSLATE_NOOP("CodeWords", "Send a Review")},
+        {"appointmentschedule", QT_TRANSLATE_NOOP("CodeWords", "Overdue Pets Not Scheduled")},
+        {"appointmentphotos", QT_TRANSLATE_NOOP("CodeWords", "Appointments Without Photos")},
+        {"appointmentnewclient", QT_TRANSLATE_NOOP("CodeWords", "New Clients With Appointments")},
+        {"unassociatedlab", QT_TRANSLATE_NOOP("CodeWords", "Unassociated Labwork")}};
+    return wordOf(words, type);
+}

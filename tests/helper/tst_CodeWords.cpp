@@ -1,0 +1,49 @@
+#include "helper/CodeWords.h"
+
+#include <QTest>
+
+#include <functional>
+
+// Known codes read as words, one table per kind; an unknown code shows as sent.
+class TestCodeWords : public QObject {
+    Q_OBJECT
+
+    using Lookup = std::function<QString(const QVariant&)>;
+
+private slots:
+    void words_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QVariant>("code");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("a status") << "status" << QVariant("UnArchived") << "Not archived";
+        QTest::newRow("a status read as a word") << "status" << QVariant("Pending") << "Pending";
+        QTest::newRow("an unknown status with markup")
+            << "status" << QVariant("<b>On&nbsp;hold</b>") << "On hold";
+        QTest::newRow("a kept appointment") << "appointment" << QVariant("1") << "Kept";
+        QTest::newRow("a canceled one") << "appointment" << QVariant(2) << "Canceled";
+        QTest::newRow("a no-show") << "appointment" << QVariant("3") << "No show";
+        QTest::newRow("a rescheduled one") << "appointment" << QVariant("4") << "Rescheduled";
+        QTest::newRow("a late one") << "appointment" << QVariant("5") << "Late";
+        QTest::newRow("an appointment without status")
+            << "appointment" << QVariant("0") << QString();
+        QTest::newRow("an image note") << "note" << QVariant("ImagePDF") << "Image/PDF";
+        QTest::newRow("an invoice note") << "note" << QVariant("InvoicesItem") << "Invoice Items";
+        QTest::newRow("an uncategorized note")
+            << "note" << QVariant("Uncategories") << "Uncategorized";
+        QTest::newRow("a patient note") << "note" << QVariant("Patient") << "Patient";
+        QTest::newRow("an unknown category") << "note" << QVariant("Boarding") << "Boarding";
+        QTest::newRow("no category") << "note" << QVariant() << QString();
+    }
+    void words() {
+        QFETCH(QString, kind);
+        QFETCH(QVariant, code);
+        QFETCH(QString, word);
+        const QHash<QString, Lookup> tables{{"status", &CodeWords::status},
+                                            {"appointment", &CodeWords::appointmentStatus},
+                                            {"note", &CodeWords::noteCategory}};
+        QCOMPARE(tables.value(kind)(code), word);
+    }
+};
+
+QTEST_MAIN(TestCodeWords)
+#include "tst_CodeWords.moc"
