@@ -18,10 +18,13 @@
 
 #include "StandinModules.h"
 #include "StandinPaths.h"
+#include "StandinRequestGuard.h"
 #include "calculators/CalculatorsModule.h"
 #include "platform/config/DeploymentSettings.h"
 
 namespace {
+const char* const kCloseAfterAnswer = "standinCloseAfterAnswer";
+
 QString methodName(QHttpServerRequest::Method method) {
     switch (method) {
     case QHttpServerRequest::Method::Get:
@@ -57,6 +60,8 @@ QByteArray reasonPhrase(int status) {
         return "Forbidden";
     case 404:
         return "Not Found";
+    case 413:
+        return "Payload Too Large";
     case 500:
         return "Internal Server Error";
     case 503:
@@ -78,7 +83,15 @@ QString StandinServer::defaultDataDir() {
 }
 
 bool StandinServer::start(quint16 port) {
-    m_port = listen(QHostAddress::LocalHost, port);
+    // Each connection is guarded against oversized requests before the parser reads them.
+    auto* listener = new StandinGuardedListener(this);
+    listener->setMaxBodyBytes(m_maxRequestBytes);
+    if (!listener->listen(QHostAddress::LocalHost, port)) {
+        delete listener;
+        return false;
+    }
+    bind(listener);
+    m_port = listener->serverPort();
     if (m_port != 0)
         setStandinServedAddress(baseAddress());
     return m_port != 0;
@@ -339,6 +352,9 @@ bool StandinServer::handleRequest(const QHttpServerRequest& httpRequest, QTcpSoc
     request.bodySize = request.body.size();
     request.roundTrip = m_answeredRoundTrip + 1;
     record(request);
+    // A client that asks for it gets its connection closed after the answer.
+    if (request.header("Connection").trimmed().compare("close", Qt::CaseInsensitive) == 0)
+        socket->setProperty(kCloseAfterAnswer, true);
     const int roundTrip = request.roundTrip;
 
     const Route* route = findRoute(request);
@@ -389,12 +405,19 @@ void StandinServer::missingHandler(const QHttpServerRequest&, QTcpSocket* socket
 void StandinServer::writeReply(QTcpSocket* socket, const StandinReply& reply) {
     if (!socket || socket->state() != QAbstractSocket::ConnectedState)
         return;
+    if (StandinRequestGuard* guard = StandinRequestGuard::of(socket))
+        guard->answered();
+    const bool close = socket->property(kCloseAfterAnswer).toBool();
     QByteArray head =
         "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     head += "Content-Type: " + reply.contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     for (const auto& header : reply.headers)
         head += header.first + ": " + header.second + "\r\n";
+    if (close)
+        head += "Connection: close\r\n";
     head += "\r\n";
     socket->write(head + reply.body);
+    if (close)
+        socket->disconnectFromHost();
 }

@@ -13,6 +13,7 @@
 #include "StandinExchange.h"
 #include "StandinModule.h"
 #include "StandinRecord.h"
+#include "StandinRequestGuard.h"
 
 class DeploymentSettings;
 class QTcpSocket;
@@ -33,8 +34,10 @@ public:
 
     static QString defaultDataDir();
 
-    // Listens on 127.0.0.1 only; port 0 picks a free one.
+    // Listens on 127.0.0.1 only; port 0 picks a free one. A request whose body passes the
+    // cap (set before start) is answered 413 as soon as its length or its bytes show it.
     bool start(quint16 port = 0);
+    void setMaxRequestBytes(qint64 bytes) { m_maxRequestBytes = bytes; }
     quint16 port() const { return m_port; }
     // "http://127.0.0.1:PORT"
     QString baseAddress() const;
@@ -115,6 +118,7 @@ private:
 
     QString m_dataDir;
     quint16 m_port = 0;
+    qint64 m_maxRequestBytes = StandinRequestGuard::DefaultMaxBodyBytes;
     QList<Route> m_routes;
     QList<FaultEntry> m_faults;
     QList<AnswerFaultRenderer> m_answerFaultRenderers;

@@ -57,11 +57,6 @@ HttpRequest* LoginHelper::newRequest() {
     return m_page.get();
 }
 
-bool LoginHelper::isTransportFault(const Fault& fault) {
-    // A fault the service itself answered has the service's code.
-    return WebService::isLocalFault(fault);
-}
-
 void LoginHelper::loginAlternate(const QString& userName, const QString& password) {
     m_userName = userName;
     m_password = password;
@@ -93,10 +88,10 @@ void LoginHelper::loginAlternate(const QString& userName, const QString& passwor
         [self](const Fault& fault) {
             if (!self)
                 return;
-            if (isTransportFault(fault))
-                Q_EMIT self->connectionFailed(fault.message());
-            else
-                Q_EMIT self->invalidLogin();
+            // The service refuses credentials by giving no token; a fault (a server failure,
+            // a maintenance notice, a header it does not understand) is not about the
+            // password, and shows its own words.
+            Q_EMIT self->connectionFailed(fault.message());
         });
 }
 

@@ -76,7 +76,8 @@ Q_SIGNALS:
     void logoutDone();
     void baseURLChange();
     void secondaryQuestionChanged();
-    // A page or service of the road could not be reached or read: the attempt ends here.
+    // A page or service of the road could not be reached or read, or the login service
+    // answered with a fault of its own: the attempt ends here, with words to show.
     void connectionFailed(const QString& message);
 
 private:
@@ -86,7 +87,6 @@ private:
     void requestSuccessPage(const QString& token);
     void loadUserInfo(CheckFailure onFailure);
     void testLoginFailed();
-    static bool isTransportFault(const Fault& fault);
 
     QString m_userName;
     QString m_password;

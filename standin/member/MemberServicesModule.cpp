@@ -31,9 +31,9 @@ SoapServiceDescription loginService(StandinServer& server) {
              MemberDirectory& directory = MemberDirectory::of(server);
              const QJsonObject member = directory.authenticate(
                  call.text(QStringLiteral("userName")), call.text(QStringLiteral("password")));
+             // Refused credentials get no token.
              if (member.isEmpty())
-                 return SoapAnswer::fault(
-                     QStringLiteral("The user name or password is not valid."));
+                 return SoapAnswer::empty();
              return SoapAnswer::value(
                  directory.issueToken(member.value(QStringLiteral("Username")).toString()));
          }});

@@ -45,11 +45,6 @@ StandinReply faultReply(int version, const QString& code, const QString& text,
     return reply;
 }
 
-QString addressOf(const StandinRequest& request, const QString& path) {
-    const QByteArray host = request.header("Host");
-    return QStringLiteral("http://") + QString::fromUtf8(host) + path;
-}
-
 bool asksForWsdl(const StandinRequest& request) {
     for (const auto& item : request.query.queryItems())
         if (item.first.compare(QLatin1String("wsdl"), Qt::CaseInsensitive) == 0)
@@ -81,6 +76,15 @@ StandinReply answerCall(const SoapServiceDescription& service, const StandinRequ
                                        .section(QLatin1Char(';'), 0, 0)));
     const QString& envelopeNs =
         version == 12 ? SoapNamespaces::Envelope12 : SoapNamespaces::Envelope11;
+    // The stand-in understands no header block: one that must be understood fails the call.
+    if (const XmlElement* header = envelope.child(envelopeNs, QStringLiteral("Header")))
+        for (const XmlElement& block : header->children()) {
+            const QString must = block.attributeNs(envelopeNs, QStringLiteral("mustUnderstand"));
+            if (must == QLatin1String("1") || must == QLatin1String("true"))
+                return faultReply(
+                    version, QStringLiteral("soap:MustUnderstand"),
+                    QStringLiteral("SOAP header %1 was not understood.").arg(block.name()));
+        }
     const XmlElement* body = envelope.child(envelopeNs, QStringLiteral("Body"));
     if (!body || !body->firstChild())
         return faultReply(version, QStringLiteral("soap:Client"),
@@ -198,20 +202,23 @@ QByteArray SoapServiceModule::faultEnvelope(const QString& code, const QString& 
 
 void SoapServiceModule::addService(StandinServer& server, const SoapServiceDescription& service) {
     auto shared = std::make_shared<const SoapServiceDescription>(service);
-    server.route(QStringLiteral("GET"), service.path, [shared](const StandinRequest& request) {
-        if (!asksForWsdl(request))
-            return StandinReply::html("<html><body><h1>" +
-                                      SoapFragment::escaped(shared->serviceName) +
-                                      "</h1></body></html>");
-        const QString address = addressOf(request, shared->path);
-        if (!shared->wsdlDocument.isEmpty()) {
-            QString document = shared->wsdlDocument;
-            document.replace(QStringLiteral("{SERVICE_ADDRESS}"),
-                             QString::fromUtf8(SoapFragment::escaped(address)));
-            return StandinReply::xml(document.toUtf8());
-        }
-        return StandinReply::xml(SoapWsdlWriter::write(*shared, address));
-    });
+    server.route(QStringLiteral("GET"), service.path,
+                 [shared, &server](const StandinRequest& request) {
+                     if (!asksForWsdl(request))
+                         return StandinReply::html("<html><body><h1>" +
+                                                   SoapFragment::escaped(shared->serviceName) +
+                                                   "</h1></body></html>");
+                     // The service's address is the stand-in's own, whatever Host the request
+                     // names.
+                     const QString address = server.baseAddress() + shared->path;
+                     if (!shared->wsdlDocument.isEmpty()) {
+                         QString document = shared->wsdlDocument;
+                         document.replace(QStringLiteral("{SERVICE_ADDRESS}"),
+                                          QString::fromUtf8(SoapFragment::escaped(address)));
+                         return StandinReply::xml(document.toUtf8());
+                     }
+                     return StandinReply::xml(SoapWsdlWriter::write(*shared, address));
+                 });
     server.route(QStringLiteral("POST"), service.path,
                  [shared](const StandinRequest& request) { return answerCall(*shared, request); });
     // The server fault of SOAP stands for the gateways' AMF fault.

@@ -140,20 +140,21 @@ private Q_SLOTS:
         QVERIFY(requests.last().body.contains("<tns:userName>demo</tns:userName>"));
     }
 
-    void rlsInitiateFaultsForAWrongPassword_data() {
+    // Refused credentials get no token (a fault is the server's failure, not the password's).
+    void rlsInitiateGivesNoTokenForAWrongPassword_data() {
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::newRow("wrong password") << QStringLiteral("demo") << QStringLiteral("demo");
         QTest::newRow("unknown member") << QStringLiteral("nobody") << QStringLiteral("demo1234");
         QTest::newRow("empty password") << QStringLiteral("demo") << QString();
     }
-    void rlsInitiateFaultsForAWrongPassword() {
+    void rlsInitiateGivesNoTokenForAWrongPassword() {
         QFETCH(QString, user);
         QFETCH(QString, password);
         const CallOutcome outcome = MemberSignIn::requestToken(user, password);
         QVERIFY(outcome.done);
-        QVERIFY(outcome.faulted);
-        QVERIFY(!outcome.fault.message().isEmpty());
+        QVERIFY(!outcome.faulted);
+        QVERIFY(outcome.result.toString().isEmpty());
     }
 };
 

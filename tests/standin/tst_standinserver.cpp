@@ -1,12 +1,15 @@
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTest>
 #include <QXmlStreamReader>
 
 #include "SignalWaiter.h"
 #include "StandinFixtureTest.h"
 #include "StandinPaths.h"
+#include "StandinRequestGuard.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/NetworkAccess.h"
 
@@ -20,6 +23,45 @@ class TestStandinServer : public StandinFixtureTest {
         request->get(standin->url(path), {{"X-Test", "yes"}});
         waitForCount(finished);
         return request;
+    }
+
+    struct RawAnswer {
+        QByteArray text;
+        bool closed = false;
+    };
+
+    // Sends a head and then up to bodyBytes of filler (chunked when the head says so) on a
+    // plain socket, for as long as the server takes them; the answer and whether the server
+    // closed the connection.
+    RawAnswer exchange(const QByteArray& head, qint64 bodyBytes = 0) {
+        // The stand-in runs on this thread: everything here goes through the event loop.
+        QTcpSocket socket;
+        RawAnswer answer;
+        const bool chunked = head.contains("chunked");
+        const QByteArray filler(64 * 1024, 'x');
+        qint64 sent = 0;
+        const auto feed = [&] {
+            // A client stops sending once it has an answer.
+            while (sent < bodyBytes && answer.text.isEmpty() &&
+                   socket.bytesToWrite() < 1024 * 1024 &&
+                   socket.state() == QAbstractSocket::ConnectedState) {
+                socket.write(chunked
+                                 ? QByteArray::number(filler.size(), 16) + "\r\n" + filler + "\r\n"
+                                 : filler);
+                sent += filler.size();
+            }
+        };
+        connect(&socket, &QTcpSocket::connected, this, [&] {
+            socket.write(head);
+            feed();
+        });
+        connect(&socket, &QTcpSocket::bytesWritten, this, feed);
+        connect(&socket, &QTcpSocket::readyRead, this, [&] { answer.text += socket.readAll(); });
+        socket.connectToHost(QHostAddress::LocalHost, standin->port());
+        QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 10000);
+        answer.text += socket.readAll();
+        answer.closed = socket.state() == QAbstractSocket::UnconnectedState;
+        return answer;
     }
 
 private Q_SLOTS:
@@ -261,6 +303,91 @@ private Q_SLOTS:
         }
         QCOMPARE(total, QStringLiteral("1"));
         QCOMPARE(titles, QStringList{QStringLiteral("Cat & dog")});
+    }
+
+    // Requests past the body cap are answered 413 as soon as their length or their bytes show
+    // it, without being read whole; the next client is served.
+    void oversizedRequestsAreRefusedEarly_data() {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<qint64>("bodyBytes");
+        const qint64 past = StandinRequestGuard::DefaultMaxBodyBytes + 4 * 1024 * 1024;
+        QTest::newRow("announced length")
+            << QByteArray("POST /things/one HTTP/1.1\r\nHost: x\r\nContent-Length: ") +
+                   QByteArray::number(48LL * 1024 * 1024) + "\r\n\r\n"
+            << qint64(64 * 1024);
+        QTest::newRow("chunked without a length")
+            << QByteArray("POST /things/one HTTP/1.1\r\nHost: x\r\n"
+                          "Transfer-Encoding: chunked\r\n\r\n")
+            << past;
+        QTest::newRow("endless head")
+            << QByteArray("POST /things/one HTTP/1.1\r\nHost: x\r\nX-Filler: ") << past;
+    }
+    void oversizedRequestsAreRefusedEarly() {
+        QFETCH(QByteArray, head);
+        QFETCH(qint64, bodyBytes);
+        const RawAnswer answer = exchange(head, bodyBytes);
+        QVERIFY2(answer.text.startsWith("HTTP/1.1 413"), answer.text.left(200).constData());
+        QVERIFY(answer.closed);
+        QVERIFY(standin->requestsTo(QStringLiteral("/things/one")).isEmpty());
+        QCOMPARE(get(QStringLiteral("/nowhere"))->statusCode(), 404);
+    }
+
+    // "Connection: close" ends the connection after the answer.
+    void honoursConnectionClose() {
+        const RawAnswer answer =
+            exchange("GET /nowhere HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+        QVERIFY2(answer.text.startsWith("HTTP/1.1 404"), answer.text.constData());
+        QVERIFY(answer.text.contains("Connection: close"));
+        QVERIFY(answer.closed);
+    }
+
+    // The SOAP edge: a header block that must be understood fails the call, a request of
+    // millions of elements is refused as malformed, and a description names the stand-in's
+    // own address whatever Host the request gives.
+    void soapRequestsMeetTheEnvelopeRules_data() {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QByteArray>("says");
+        const QByteArray call = "<RLSInitiate xmlns=\"" +
+                                StandinPaths::LoginServiceNamespace.toUtf8() +
+                                "\"><userName>demo</userName><password>demo1234</password>"
+                                "</RLSInitiate>";
+        QTest::newRow("must understand")
+            << QByteArray("<soap:Header><t:Trace xmlns:t=\"urn:t\" soap:mustUnderstand=\"1\"/>"
+                          "</soap:Header>")
+            << call << QByteArray("soap:MustUnderstand");
+        QTest::newRow("optional header") << QByteArray("<soap:Header><t:Trace xmlns:t=\"urn:t\"/>"
+                                                       "</soap:Header>")
+                                         << call << QByteArray("RLSInitiateResult");
+        QTest::newRow("millions of elements")
+            << QByteArray() << QByteArray("<y/>").repeated(2'100'000) << QByteArray("Malformed");
+    }
+    void soapRequestsMeetTheEnvelopeRules() {
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, payload);
+        QFETCH(QByteArray, says);
+        const QByteArray envelope = "<?xml version=\"1.0\"?><soap:Envelope "
+                                    "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">" +
+                                    header + "<soap:Body>" + payload +
+                                    "</soap:Body></soap:Envelope>";
+        HttpRequest request;
+        QSignalSpy finished(&request, &HttpRequest::finished);
+        request.post(standin->url(StandinPaths::MemberLoginService), envelope,
+                     "text/xml; charset=utf-8",
+                     {{"SOAPAction",
+                       "\"" + StandinPaths::LoginServiceNamespace.toUtf8() + "RLSInitiate\""}});
+        QVERIFY(waitForCount(finished, 1, 30000));
+        QVERIFY2(request.body().contains(says), request.body().left(400).constData());
+    }
+
+    void descriptionNamesTheStandinsOwnAddress() {
+        const RawAnswer answer = exchange("GET " + StandinPaths::MemberLoginService.toUtf8() +
+                                          "?WSDL HTTP/1.1\r\nHost: evil.example:81\r\n"
+                                          "Connection: close\r\n\r\n");
+        QVERIFY2(answer.text.startsWith("HTTP/1.1 200"), answer.text.left(200).constData());
+        QVERIFY(!answer.text.contains("evil.example"));
+        QVERIFY(answer.text.contains(
+            (standin->baseAddress() + StandinPaths::MemberLoginService).toUtf8()));
     }
 
     void writesDeploymentFileReadableByOwnerOnly() {

@@ -101,6 +101,7 @@ private:
         if (m_request.size() < end + 4 + length)
             return;
         m_requestDone = true;
+        m_proxy->m_requestHeads.append(head);
         const QByteArray path = head.split(' ').value(1);
         m_mode = m_proxy->modeFor(path);
         if (m_mode == Mode::Hold)
@@ -213,6 +214,36 @@ private:
             feed();
             break;
         }
+        case Mode::InflateChunked:
+            m_client->write(withHeaders(message.head, framing,
+                                        {{"Transfer-Encoding", "chunked"}, {"Connection", close}}) +
+                            "\r\n");
+            m_inflateLeft = m_proxy->m_inflateBytes;
+            m_chunked = true;
+            feed();
+            break;
+        case Mode::Redirect:
+            m_client->write(
+                "HTTP/1.1 302 Found\r\nLocation: " + m_proxy->m_redirectTarget.toEncoded() +
+                "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            m_client->disconnectFromHost();
+            break;
+        case Mode::Replace:
+        case Mode::DeflateBomb: {
+            QList<QPair<QByteArray, QByteArray>> headers{{"Connection", close}};
+            QByteArray body = m_proxy->m_replacementBody;
+            if (m_mode == Mode::DeflateBomb) {
+                // qCompress writes the length first, then a zlib stream: what "deflate" carries.
+                body = qCompress(QByteArray(m_proxy->m_inflateBytes, '\0'), 9).mid(4);
+                headers.append({QByteArray("Content-Encoding"), QByteArray("deflate")});
+            }
+            headers.append({QByteArray("Content-Length"), QByteArray::number(body.size())});
+            m_client->write(withHeaders(message.head,
+                                        framing + QList<QByteArray>{"Content-Encoding"}, headers) +
+                            "\r\n" + body);
+            m_client->disconnectFromHost();
+            break;
+        }
         case Mode::Hold:
             break;
         }
@@ -226,11 +257,18 @@ private:
         while (m_inflateLeft > 0 && m_client->bytesToWrite() < kWriteAhead &&
                m_client->state() == QAbstractSocket::ConnectedState) {
             const qint64 size = qMin(kChunk, m_inflateLeft);
+            if (m_chunked)
+                m_client->write(QByteArray::number(size, 16) + "\r\n");
             m_client->write(filler.constData(), size);
+            if (m_chunked)
+                m_client->write("\r\n");
             m_inflateLeft -= size;
         }
-        if (m_inflateLeft <= 0)
-            m_client->disconnectFromHost();
+        if (m_inflateLeft > 0)
+            return;
+        if (m_chunked)
+            m_client->write("0\r\n\r\n");
+        m_client->disconnectFromHost();
     }
 
     HostileProxy* m_proxy;
@@ -244,6 +282,7 @@ private:
     QByteArray m_drip;
     qsizetype m_dripped = 0;
     qint64 m_inflateLeft = 0;
+    bool m_chunked = false;
 };
 
 HostileProxy::HostileProxy(const QUrl& upstream, QObject* parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTcpServer>
@@ -22,6 +23,10 @@ public:
         InflateUnannounced, // the same without a length: it ends when the connection does
         Corrupt,            // every byte of the body changed, the length kept
         Hold,               // the request read, never an answer
+        InflateChunked,     // a body of inflateBytes, chunked
+        Redirect,           // a 302 to the redirect target
+        Replace,            // the answer's body replaced by the replacement body
+        DeflateBomb,        // inflateBytes of zeros, deflated (Content-Encoding: deflate)
     };
     Q_ENUM(Mode)
 
@@ -35,6 +40,10 @@ public:
     void setMode(Mode mode, const QString& pathContains = {});
     void setDripIntervalMs(int milliseconds) { m_dripIntervalMs = milliseconds; }
     void setInflateBytes(qint64 bytes) { m_inflateBytes = bytes; }
+    void setRedirectTarget(const QUrl& target) { m_redirectTarget = target; }
+    void setReplacementBody(const QByteArray& body) { m_replacementBody = body; }
+    // The start lines and headers of every request received, oldest first.
+    QList<QByteArray> requestHeads() const { return m_requestHeads; }
     // Requests that met the mode.
     int hits() const { return m_hits; }
 
@@ -50,4 +59,7 @@ private:
     int m_dripIntervalMs = 100;
     qint64 m_inflateBytes = 400LL * 1024 * 1024;
     int m_hits = 0;
+    QUrl m_redirectTarget;
+    QByteArray m_replacementBody;
+    QList<QByteArray> m_requestHeads;
 };

@@ -91,6 +91,32 @@ QString DeploymentSettings::secureWebAddress() const {
     return AddressScheme::secureForm(address);
 }
 
+bool DeploymentSettings::namesHost(const QUrl& address) const {
+    const auto effectivePort = [](const QUrl& url) {
+        return url.port(
+            url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
+    };
+    const QString host = address.host().toLower();
+    if (host.isEmpty())
+        return false;
+    for (const char* key :
+         {WebAddress, SecureWebAddress, WebsiteServiceAddress, ClientEducationAddress,
+          ReviewServiceEndpoint, HelpAddress, ReputationHelpAddress, AvatarAddress,
+          AvatarProfileAddress, SmsRestBaseAddress}) {
+        const QUrl named(trimmedAddress(key));
+        if (named.host().toLower() == host && effectivePort(named) == effectivePort(address))
+            return true;
+    }
+    // An entry without a port takes the host on any port.
+    for (const QString& entry : text(RedirectHosts).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QUrl named(QStringLiteral("//") + entry.trimmed());
+        if (named.host().toLower() == host &&
+            (named.port() < 0 || named.port() == effectivePort(address)))
+            return true;
+    }
+    return false;
+}
+
 int DeploymentSettings::requestTimeoutMs() const {
     bool ok = false;
     const int value = text(RequestTimeoutMs).toInt(&ok);

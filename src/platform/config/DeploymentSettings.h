@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 
 // The addresses and secrets that a deployment supplies: an INI file named by
@@ -31,6 +32,8 @@ public:
     static constexpr const char* SmsRestBaseAddress = "sms/restBaseAddress";
     static constexpr const char* CipherKeyText = "security/cipherKeyText";
     static constexpr const char* LoginServiceNamespace = "network/loginServiceNamespace";
+    // Further hosts a redirect may lead to, comma-separated ("host" or "host:port").
+    static constexpr const char* RedirectHosts = "network/redirectHosts";
     // The calculators' XML list files.
     static constexpr const char* AnalyteListAddress = "calculators/analyteListAddress";
     static constexpr const char* ChocolateListAddress = "calculators/chocolateListAddress";
@@ -76,6 +79,9 @@ public:
     QString smsRestBaseAddress() const { return trimmedAddress(SmsRestBaseAddress); }
     QString cipherKeyText() const { return text(CipherKeyText); }
     QString loginServiceNamespace() const { return text(LoginServiceNamespace).trimmed(); }
+    // Whether the deployment names this address's host (and port): one of its server
+    // addresses, or an entry of network/redirectHosts.
+    bool namesHost(const QUrl& address) const;
 
 private:
     DeploymentSettings() = default;

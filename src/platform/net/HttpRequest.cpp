@@ -13,14 +13,29 @@ void applyHeaders(QNetworkRequest& request, const HttpRequest::Headers& headers)
         request.setRawHeader(header.first, header.second);
 }
 
-QString describeError(QNetworkReply* reply, int status) {
-    // A post that lost its connection may have been carried out: it is not sent again.
+// A compressed answer that Qt refused to unpack (its size past the safety threshold).
+bool isCompressed(QNetworkReply* reply) {
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    return !encoding.isEmpty() && encoding != "identity";
+}
+
+QString describeError(QNetworkReply* reply, int status, const HttpRequest::Progress& progress) {
+    const QNetworkReply::NetworkError error = reply->error();
+    const bool secure = reply->url().scheme() == QLatin1String("https");
+    const bool lost =
+        error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::ContentReSendError;
+    // An https address that never got a secure connection: nothing was sent.
+    if (secure && !progress.encrypted &&
+        (lost || error == QNetworkReply::SslHandshakeFailedError ||
+         error == QNetworkReply::UnknownNetworkError || error == QNetworkReply::ProtocolFailure))
+        return QStringLiteral("The secure connection could not be established.");
+    // A post that lost its connection after it was sent may have been carried out: it is not
+    // sent again.
     const bool posted = reply->operation() == QNetworkAccessManager::PostOperation;
-    if (posted && (reply->error() == QNetworkReply::RemoteHostClosedError ||
-                   reply->error() == QNetworkReply::ContentReSendError))
+    if (posted && lost && progress.requestSent)
         return QStringLiteral("The connection was lost before the server answered, so the "
                               "result is unknown. Check it before trying again.");
-    switch (reply->error()) {
+    switch (error) {
     case QNetworkReply::ConnectionRefusedError:
         return QStringLiteral("The server refused the connection.");
     case QNetworkReply::HostNotFoundError:
@@ -32,13 +47,23 @@ QString describeError(QNetworkReply* reply, int status) {
         return QStringLiteral("The server closed the connection.");
     case QNetworkReply::SslHandshakeFailedError:
         return QStringLiteral("The secure connection could not be established.");
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::InsecureRedirectError:
+    case QNetworkReply::TooManyRedirectsError:
+        if (status >= 300 && status < 400)
+            return HttpRequest::redirectRefusedMessage();
+        return QStringLiteral("The address is not a web address.");
     default:
         break;
     }
     if (status >= 400)
         return QStringLiteral("The server answered with HTTP status %1.").arg(status);
+    if (error == QNetworkReply::UnknownContentError && isCompressed(reply))
+        return QStringLiteral("The server's compressed answer unpacks to more than is allowed.");
+    if (error == QNetworkReply::UnknownContentError || error == QNetworkReply::ProtocolFailure)
+        return QStringLiteral("The server's answer is not valid HTTP.");
     // Qt's own text can carry the whole address, and with it a login token: name the kind only.
-    return QStringLiteral("The request failed (network error %1).").arg(int(reply->error()));
+    return QStringLiteral("The request failed (network error %1).").arg(int(error));
 }
 } // namespace
 
@@ -52,6 +77,11 @@ QString HttpRequest::tooLargeMessage(qint64 limit) {
                          : limit % kKilo == 0 ? QStringLiteral("%1 KB").arg(limit / kKilo)
                                               : QStringLiteral("%1 bytes").arg(limit);
     return QStringLiteral("The server's answer is larger than %1.").arg(size);
+}
+
+QString HttpRequest::redirectRefusedMessage() {
+    return QStringLiteral("The server redirected the request to another address, which is "
+                          "not followed.");
 }
 
 HttpRequest::~HttpRequest() {
@@ -75,6 +105,8 @@ void HttpRequest::reset() {
     m_aborted = false;
     m_timedOut = false;
     m_tooLarge = false;
+    m_redirectRefused = false;
+    m_progress = {};
     m_status = 0;
     m_body.clear();
     m_finalUrl.clear();
@@ -131,6 +163,21 @@ void HttpRequest::start(QNetworkReply* reply) {
             refuseTooLarge();
     });
     connect(reply, &QNetworkReply::readyRead, this, &HttpRequest::onData);
+    connect(reply, &QNetworkReply::encrypted, this, [this] { m_progress.encrypted = true; });
+    connect(reply, &QNetworkReply::requestSent, this, [this] { m_progress.requestSent = true; });
+    connect(reply, &QNetworkReply::redirected, this, [this](const QUrl& target) {
+        if (!m_reply)
+            return;
+        // The reply names the target already: the check is against the address it left.
+        if (NetworkAccess::mayRedirect(m_finalUrl, target)) {
+            m_finalUrl = target;
+            m_progress = {};
+            Q_EMIT m_reply->redirectAllowed();
+            return;
+        }
+        m_redirectRefused = true;
+        m_reply->abort(); // emits finished synchronously
+    });
     // The whole exchange has one deadline: Qt's own timeout starts again with every byte,
     // so a server that drips its answer would hold the call for ever.
     if (!m_deadline) {
@@ -149,9 +196,20 @@ void HttpRequest::start(QNetworkReply* reply) {
 void HttpRequest::onData() {
     if (!m_reply)
         return;
-    m_body += m_reply->readAll();
-    if (m_body.size() > m_maxAnswerBytes)
-        refuseTooLarge();
+    const QByteArray data = m_reply->readAll();
+    if (m_body.size() + data.size() > m_maxAnswerBytes)
+        return refuseTooLarge();
+    // Room for the whole answer at once: growing step by step would copy it, and hold the
+    // old and the new buffer together. The room past what arrives stays untouched memory.
+    if (m_body.isEmpty() && !data.isEmpty())
+        m_body.reserve(qsizetype(qMin(m_maxAnswerBytes + 1, announcedLength() + 1)));
+    m_body += data;
+}
+
+qint64 HttpRequest::announcedLength() const {
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    return length.isValid() && !m_reply->rawHeader("Content-Encoding").size() ? length.toLongLong()
+                                                                              : m_maxAnswerBytes;
 }
 
 void HttpRequest::refuseTooLarge() {
@@ -191,12 +249,14 @@ void HttpRequest::onFinished() {
     }
     if (m_tooLarge) {
         m_error = tooLargeMessage(m_maxAnswerBytes);
+    } else if (m_redirectRefused) {
+        m_error = redirectRefusedMessage();
     } else if (m_timedOut) {
         m_error = QStringLiteral("The server did not answer in time.");
     } else if (m_aborted) {
         m_error = QStringLiteral("The request was cancelled.");
     } else if (reply->error() != QNetworkReply::NoError || m_status >= 400) {
-        m_error = describeError(reply, m_status);
+        m_error = describeError(reply, m_status, m_progress);
     } else {
         m_succeeded = true;
     }

@@ -37,7 +37,10 @@ public:
     // Why a failed exchange ended early: its deadline, or an answer past the cap.
     bool timedOut() const { return m_timedOut; }
     bool tooLarge() const { return m_tooLarge; }
+    // A redirect to an address that is not followed (NetworkAccess::mayRedirect).
+    bool redirectRefused() const { return m_redirectRefused; }
     static QString tooLargeMessage(qint64 limit);
+    static QString redirectRefusedMessage();
 
     bool isRunning() const { return m_reply != nullptr; }
     bool succeeded() const { return m_succeeded; }
@@ -51,6 +54,12 @@ public:
 
     static QByteArray encodeForm(const FormFields& fields);
 
+    // How far the exchange to the current address got.
+    struct Progress {
+        bool encrypted = false;
+        bool requestSent = false;
+    };
+
 Q_SIGNALS:
     void finished();
 
@@ -59,6 +68,8 @@ private:
     void onFinished();
     void onData();
     void refuseTooLarge();
+    // The body's length as announced, or the cap when none is (or it is compressed).
+    qint64 announcedLength() const;
     void reset();
 
     QPointer<QNetworkReply> m_reply;
@@ -66,6 +77,8 @@ private:
     bool m_aborted = false;
     bool m_timedOut = false;
     bool m_tooLarge = false;
+    bool m_redirectRefused = false;
+    Progress m_progress;
     qint64 m_maxAnswerBytes;
     QTimer* m_deadline = nullptr;
     int m_status = 0;

@@ -21,7 +21,7 @@ QNetworkAccessManager* NetworkAccess::manager() {
     if (!g_manager) {
         g_manager = new QNetworkAccessManager(QCoreApplication::instance());
         g_manager->setCookieJar(new SharedCookieJar(g_manager));
-        g_manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        g_manager->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
         // The manager dies with the application object; forget it then.
         QObject::connect(g_manager, &QObject::destroyed, [] { g_manager = nullptr; });
     }
@@ -47,6 +47,22 @@ void NetworkAccess::clearCookies() {
 QNetworkRequest NetworkAccess::request(const QUrl& url) {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     return request;
+}
+
+bool NetworkAccess::mayRedirect(const QUrl& from, const QUrl& to) {
+    const QString fromScheme = from.scheme().toLower();
+    const QString toScheme = to.scheme().toLower();
+    const QString https = QStringLiteral("https");
+    if (toScheme != https && toScheme != QLatin1String("http"))
+        return false;
+    if (fromScheme == https && toScheme != https)
+        return false;
+    const bool sameHost = from.host().compare(to.host(), Qt::CaseInsensitive) == 0;
+    if (sameHost && fromScheme == toScheme && from.port() == to.port())
+        return true;
+    if (sameHost && toScheme == https)
+        return true;
+    return DeploymentSettings::instance().namesHost(to);
 }

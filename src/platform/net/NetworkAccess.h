@@ -22,7 +22,11 @@ public:
     // Forgets every cookie (sign-out, tests).
     static void clearCookies();
 
-    // A request with the shared policies: redirects followed (never to a less safe
-    // scheme), TLS verification as Qt does it by default.
+    // A request with the shared policies: each redirect is checked by the exchange
+    // (mayRedirect), TLS verification as Qt does it by default.
     static QNetworkRequest request(const QUrl& url);
+    // Whether a redirect from one address to another is followed: only to the same origin
+    // (or its https form), or to a host the deployment names, and never to a less safe
+    // scheme, so that the session's cookies and the request go nowhere else.
+    static bool mayRedirect(const QUrl& from, const QUrl& to);
 };

@@ -24,13 +24,19 @@ bool isNil(const XmlElement& element) {
     return nil == QLatin1String("true") || nil == QLatin1String("1");
 }
 
-// A server's fault code as written, always qualified: an unprefixed one takes the SOAP
-// prefix, so that no code of a server reads like one of the client's own, which carry none.
-QString serverCode(const XmlElement& element) {
+// A server's fault code, a qualified name resolved against the answer's namespaces: a name
+// of either envelope namespace reads "soap:Name", any other "{namespace}Name" ("{}Name"
+// without one), so that no code of a server reads like one of the client's own, which carry
+// neither. A top-level code without prefix or default namespace can only be the envelope's.
+QString serverCode(const XmlElement& element, bool topLevel) {
     const QString code = element.text().trimmed();
-    if (code.isEmpty() || code.contains(QLatin1Char(':')))
+    if (code.isEmpty())
         return code;
-    return QStringLiteral("soap:") + code;
+    const auto [ns, local] = element.resolveQName(code);
+    if (ns == SoapNamespaces::Envelope11 || ns == SoapNamespaces::Envelope12 ||
+        (topLevel && ns.isEmpty()))
+        return QStringLiteral("soap:") + local;
+    return QLatin1Char('{') + ns + QLatin1Char('}') + local;
 }
 
 // SOAP 1.2: the code's value, each subcode after a dot as SOAP 1.1 writes finer codes.
@@ -41,7 +47,7 @@ QString code12(const XmlElement& code) {
         const XmlElement* value = level->child(SoapNamespaces::Envelope12, QStringLiteral("Value"));
         if (!value)
             break;
-        const QString part = serverCode(*value);
+        const QString part = serverCode(*value, depth == 0);
         text += text.isEmpty() ? part : QLatin1Char('.') + part;
         level = level->child(SoapNamespaces::Envelope12, QStringLiteral("Subcode"));
     }
@@ -134,7 +140,7 @@ bool SoapAnswerReader::faultOf(const XmlElement& envelope, Fault* fault) {
         *fault = Fault();
         if (ns == SoapNamespaces::Envelope11) {
             if (const XmlElement* code = element->child(QString(), QStringLiteral("faultcode")))
-                fault->faultCode = serverCode(*code);
+                fault->faultCode = serverCode(*code, true);
             if (const XmlElement* text = element->child(QString(), QStringLiteral("faultstring")))
                 fault->faultString = text->text().trimmed();
         } else {

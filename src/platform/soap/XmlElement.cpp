@@ -4,6 +4,58 @@
 
 #include "platform/soap/XmlReading.h"
 
+namespace {
+// The elements and attributes of a document counted from its bytes, without building
+// anything: every start tag outside comments, sections and instructions, and every "=" in
+// it outside quotes. Exact for well-formed XML; stops once past the limit.
+qint64 countNodes(const QByteArray& document, qint64 limit) {
+    const char* bytes = document.constData();
+    const qsizetype size = document.size();
+    const QByteArrayView view(document);
+    const auto skipPast = [&](qsizetype from, const char* end) {
+        const qsizetype found = document.indexOf(end, from);
+        return found < 0 ? size : found + qsizetype(qstrlen(end));
+    };
+    qint64 count = 0;
+    qsizetype i = 0;
+    while (i < size && count <= limit) {
+        i = document.indexOf('<', i);
+        if (i < 0 || i + 1 >= size)
+            break;
+        const char next = bytes[i + 1];
+        if (view.sliced(i).startsWith("<!--")) {
+            i = skipPast(i + 4, "-->");
+        } else if (view.sliced(i).startsWith("<![CDATA[")) {
+            i = skipPast(i + 9, "]]>");
+        } else if (next == '?') {
+            i = skipPast(i + 2, "?>");
+        } else if (next == '!' || next == '/') {
+            i = skipPast(i + 2, ">");
+        } else {
+            ++count;
+            // The start tag: its attributes, quoted values skipped.
+            for (++i; i < size && bytes[i] != '>'; ++i) {
+                if (bytes[i] == '"' || bytes[i] == '\'') {
+                    const qsizetype close = document.indexOf(bytes[i], i + 1);
+                    i = close < 0 ? size : close;
+                } else if (bytes[i] == '=') {
+                    ++count;
+                }
+            }
+        }
+    }
+    return count;
+}
+
+bool withinNodeLimit(const QByteArray& document, QString* error) {
+    if (countNodes(document, XmlElement::MaxNodes) <= XmlElement::MaxNodes)
+        return true;
+    *error = QStringLiteral("Malformed XML: more than %L1 elements and attributes.")
+                 .arg(XmlElement::MaxNodes);
+    return false;
+}
+} // namespace
+
 // Builds the tree from a stream reader; a friend so the tree stays read-only to everybody else.
 class XmlTreeBuilder {
 public:
@@ -78,7 +130,8 @@ bool XmlElement::parse(const QByteArray& document, XmlElement* root, QString* er
     QXmlStreamReader reader(document);
     reader.setNamespaceProcessing(true);
     QString message;
-    const bool ok = XmlTreeBuilder::build(reader, root, &message, maxDepth);
+    const bool ok = withinNodeLimit(document, &message) &&
+                    XmlTreeBuilder::build(reader, root, &message, maxDepth);
     if (!ok && error)
         *error = message;
     return ok;

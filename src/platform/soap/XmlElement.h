@@ -9,7 +9,8 @@
 
 // A read-only element tree with namespaces resolved, for descriptions, answers and
 // requests. Keeps the prefixes in scope at each element so that qualified names inside
-// attribute values ("tns:Foo") resolve too. Parsing is bounded in depth; DTDs and
+// attribute values ("tns:Foo") resolve too. Parsing is bounded in depth and in the number of
+// elements and attributes (a document past it is refused before its tree is built); DTDs and
 // entities other than the predefined ones are refused.
 class XmlElement {
 public:
@@ -20,6 +21,8 @@ public:
     };
 
     static constexpr int DefaultMaxDepth = 256;
+    // Elements and attributes together, as the AMF readers bound their values.
+    static constexpr qint64 MaxNodes = 2'000'000;
 
     // Parses a document; returns false with a readable message on malformed input.
     static bool parse(const QByteArray& document, XmlElement* root, QString* error,

@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <QNetworkCookie>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -15,6 +16,7 @@
 #include "platform/net/NetworkAccess.h"
 #include "platform/remoting/AmfChannel.h"
 #include "platform/remoting/RemoteObject.h"
+#include "platform/soap/SoapNamespaces.h"
 #include "platform/soap/WebService.h"
 
 // Every kind of call meets a server that answers badly on purpose (a forwarding server in
@@ -24,6 +26,8 @@ namespace {
 using Mode = HostileProxy::Mode;
 
 constexpr int kDeadlineMs = 1500;
+// What an answer may cost above the size cap while it is read.
+constexpr qint64 kAllowanceBytes = 16 * 1024 * 1024;
 const QString kGateway = QStringLiteral("/telumapractice/gateway.aspx");
 const QString kWsdl = QStringLiteral("?WSDL");
 
@@ -161,6 +165,7 @@ private Q_SLOTS:
             {Mode::Inflate, "inflated", "larger than 32 MB"},
             {Mode::InflateUnannounced, "inflated without a length", "larger than 32 MB"},
             {Mode::Corrupt, "corrupted", "could not be"},
+            {Mode::InflateChunked, "inflated in chunks", "larger than 32 MB"},
         };
         for (const char* client : {"AMF channel", "SOAP client", "WSDL loader", "sign-in"})
             for (const auto& [mode, name, says] : modes)
@@ -181,9 +186,110 @@ private Q_SLOTS:
         // The deadline of the one call that met the server, and some room for the rest.
         QVERIFY2(took < kDeadlineMs + 2500, qPrintable(QString::number(took)));
         QVERIFY2(ending->message.contains(says), qPrintable(ending->message));
-        // An answer past the cap is refused as it comes, not after it has all been read.
+        // An answer past the cap is refused as it comes, not after it has all been read, and
+        // nobody reads far ahead of the cap.
         const qint64 growth = ProcessMemory::peakGrowth(memoryAtStart);
-        QVERIFY2(growth < 256 * 1024 * 1024, qPrintable(QString::number(growth)));
+        QVERIFY2(growth < NetworkAccess::DefaultMaxAnswerBytes + kAllowanceBytes,
+                 qPrintable(QString::number(growth)));
+    }
+
+    // A redirect to another host is not followed: the session's cookie goes nowhere else.
+    void redirectToAnotherHostIsNotFollowed_data() {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("target");
+        for (const char* client : {"AMF channel", "SOAP client", "WSDL loader", "sign-in"}) {
+            QTest::addRow("%s, another listener", client)
+                << QString::fromLatin1(client) << QStringLiteral("listener");
+            QTest::addRow("%s, a file", client)
+                << QString::fromLatin1(client) << QStringLiteral("file:///etc/passwd");
+        }
+    }
+    void redirectToAnotherHostIsNotFollowed() {
+        QFETCH(QString, client);
+        QFETCH(QString, target);
+        HostileProxy listener(QUrl(fixture->server().baseAddress()));
+        QVERIFY(listener.start());
+        // Cookies do not tell ports apart: the listener would get the session's cookie.
+        QNetworkCookie session("MemberSession", "live-session");
+        session.setDomain(QStringLiteral("127.0.0.1"));
+        session.setPath(QStringLiteral("/"));
+        NetworkAccess::cookieJar()->insertCookie(session);
+        proxy->setRedirectTarget(target == QLatin1String("listener")
+                                     ? QUrl(listener.baseAddress() + QStringLiteral("/stolen"))
+                                     : QUrl(target));
+        const auto ending = run(client, Mode::Redirect);
+        QVERIFY2(waitFor(ending), "the call never ended");
+        QVERIFY(proxy->hits() > 0);
+        QVERIFY2(ending->message.contains(QStringLiteral("redirected")),
+                 qPrintable(ending->message));
+        QVERIFY2(listener.requestHeads().isEmpty(),
+                 qPrintable(QString::fromUtf8(listener.requestHeads().value(0))));
+    }
+
+    // The sign-in says "invalid login" for the service's refusal of the credentials (no
+    // token) only; any fault of the service shows its own words.
+    void signInShowsTheServiceFaultsOwnText_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("says");
+        const auto fault11 = [](const QByteArray& code, const QByteArray& text) {
+            return "<soap:Fault><faultcode>" + code + "</faultcode><faultstring>" + text +
+                   "</faultstring></soap:Fault>";
+        };
+        QTest::newRow("database unavailable")
+            << fault11("soap:Server", "Database unavailable") << "Database unavailable";
+        QTest::newRow("maintenance")
+            << fault11("soap:Server", "Down for maintenance until 06:00 UTC")
+            << "Down for maintenance until 06:00 UTC";
+        QTest::newRow("must understand, own prefix")
+            << "<soap:Fault><faultcode xmlns:x=\"" + SoapNamespaces::Envelope11.toUtf8() +
+                   "\">x:MustUnderstand</faultcode><faultstring>Header not understood"
+                   "</faultstring></soap:Fault>"
+            << "Header not understood";
+        QTest::newRow("refused by the client's class")
+            << fault11("soap:Client", "Account locked") << "Account locked";
+        QTest::newRow("credentials refused: no token")
+            << "<RLSInitiateResponse xmlns=\"" + StandinPaths::LoginServiceNamespace.toUtf8() +
+                   "\"/>"
+            << "(invalid login)";
+    }
+    void signInShowsTheServiceFaultsOwnText() {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, says);
+        proxy->setReplacementBody("<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"" +
+                                  SoapNamespaces::Envelope11.toUtf8() + "\"><soap:Body>" + answer +
+                                  "</soap:Body></soap:Envelope>");
+        const auto ending = run(QStringLiteral("sign-in"), Mode::Replace);
+        QVERIFY2(waitFor(ending), "the call never ended");
+        QVERIFY(proxy->hits() > 0);
+        QCOMPARE(ending->message, says);
+    }
+
+    // A compressed answer that unpacks past the limit says so.
+    void compressionBombSaysWhatItIs() {
+        proxy->setInflateBytes(64LL * 1024 * 1024);
+        const auto ending = run(QStringLiteral("AMF channel"), Mode::DeflateBomb);
+        QVERIFY2(waitFor(ending), "the call never ended");
+        QVERIFY2(ending->message.contains(QStringLiteral("compressed")),
+                 qPrintable(ending->message));
+    }
+
+    // A SOAP answer of millions of empty elements, well under the size cap, is refused
+    // as malformed without building its tree.
+    void soapAnswerWithTooManyElementsIsRefused() {
+        QByteArray body = "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"" +
+                          SoapNamespaces::Envelope11.toUtf8() + "\"><soap:Body>";
+        body += QByteArray("<y/>").repeated(2'100'000);
+        body += "</soap:Body></soap:Envelope>";
+        proxy->setReplacementBody(body);
+        body = QByteArray();
+        const qint64 memoryAtStart = ProcessMemory::startMeasure();
+        const auto ending = run(QStringLiteral("SOAP client"), Mode::Replace);
+        QVERIFY2(waitFor(ending), "the call never ended");
+        QVERIFY(proxy->hits() > 0);
+        QVERIFY2(ending->message.contains(QStringLiteral("Malformed")),
+                 qPrintable(ending->message));
+        const qint64 growth = ProcessMemory::peakGrowth(memoryAtStart);
+        QVERIFY2(growth < 100 * 1024 * 1024, qPrintable(QString::number(growth)));
     }
 
     // The stand-in reads requests with the same decoder: a packet of a few hundred bytes whose

@@ -177,6 +177,28 @@ private Q_SLOTS:
                  qPrintable(request.errorString()));
     }
 
+    // An https address answered in plain http is a failed secure connection: nothing was
+    // sent, so no result is unknown.
+    void plainAnswerToHttpsIsATlsFailure_data() {
+        QTest::addColumn<bool>("post");
+        QTest::newRow("get") << false;
+        QTest::newRow("post") << true;
+    }
+    void plainAnswerToHttpsIsATlsFailure() {
+        QFETCH(bool, post);
+        QUrl address = standin->url(QStringLiteral("/echo"));
+        address.setScheme(QStringLiteral("https"));
+        HttpRequest request;
+        if (post)
+            request.post(address, "payload", "text/plain");
+        else
+            request.get(address);
+        QVERIFY(run(request));
+        QVERIFY(!request.succeeded());
+        QCOMPARE(request.errorString(),
+                 QStringLiteral("The secure connection could not be established."));
+    }
+
     void largePostArrivesWhole() {
         QByteArray body;
         for (int i = 0; i < 50000; ++i)

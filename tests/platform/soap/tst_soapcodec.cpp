@@ -229,13 +229,14 @@ private Q_SLOTS:
         const QByteArray body = kSample2;
         Fault fault;
         QVERIFY(SoapAnswerReader::readFault(body, &fault));
-        QCOMPARE(fault.faultCode, QStringLiteral("e:Sender"));
+        QCOMPARE(fault.faultCode, QStringLiteral("soap:Sender"));
         QCOMPARE(fault.faultString, QStringLiteral("Bad input"));
         QCOMPARE(fault.faultDetail, QStringLiteral("no"));
     }
 
-    // A server's code is always read qualified, so that none reads like the client's own
-    // unprefixed codes; SOAP 1.2 keeps its subcodes and picks the English reason.
+    // A server's code is a qualified name resolved against the answer's namespaces, so that
+    // none reads like the client's own unprefixed codes; SOAP 1.2 keeps its subcodes and picks
+    // the English reason.
     void faultCodesAndReasons_data() {
         const QByteArray env11 =
             R"(<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Body><s:Fault>)";
@@ -248,7 +249,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::newRow("1.1 prefixed")
             << env11 + "<faultcode>s:Client</faultcode><faultstring>No</faultstring>" + end11
-            << "s:Client"
+            << "soap:Client"
+            << "No";
+        QTest::newRow("1.1 prefix bound to the envelope namespace")
+            << env11 +
+                   "<faultcode xmlns:x=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                   "x:MustUnderstand</faultcode><faultstring>No</faultstring>" +
+                   end11
+            << "soap:MustUnderstand"
+            << "No";
+        QTest::newRow("1.1 prefix of another namespace")
+            << env11 +
+                   "<faultcode xmlns:x=\"urn:app\">x:MustUnderstand</faultcode>"
+                   "<faultstring>No</faultstring>" +
+                   end11
+            << "{urn:app}MustUnderstand"
             << "No";
         QTest::newRow("1.1 unprefixed, like a local code")
             << env11 + "<faultcode>Client.Decoding</faultcode><faultstring>No</faultstring>" + end11
@@ -266,15 +281,22 @@ private Q_SLOTS:
                    "<e:Subcode><e:Value>app:Token</e:Value></e:Subcode></e:Subcode></e:Code>"
                    "<e:Reason><e:Text xml:lang=\"en\">Expired</e:Text></e:Reason>" +
                    end12
-            << "e:Sender.app:Expired.app:Token"
+            << "soap:Sender.{urn:app}Expired.{urn:app}Token"
             << "Expired";
+        QTest::newRow("1.2 unprefixed subcode")
+            << env12 +
+                   "<e:Code><e:Value>e:Receiver</e:Value><e:Subcode><e:Value>Closed</e:Value>"
+                   "</e:Subcode></e:Code><e:Reason><e:Text>Closed</e:Text></e:Reason>" +
+                   end12
+            << "soap:Receiver.{}Closed"
+            << "Closed";
         QTest::newRow("1.2 reasons in two languages")
             << env12 +
                    "<e:Code><e:Value>e:Receiver</e:Value></e:Code><e:Reason>"
                    "<e:Text xml:lang=\"de\">Geschlossen</e:Text>"
                    "<e:Text xml:lang=\"en-US\">Closed</e:Text></e:Reason>" +
                    end12
-            << "e:Receiver"
+            << "soap:Receiver"
             << "Closed";
         QTest::newRow("1.2 no English reason")
             << env12 +
