@@ -4301,6 +4301,14 @@
         <source>Loading the client&apos;s patients</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Search for a client or patient by name, then choose the patient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No client or patient was found.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SearchResultAssociatedPetItemRenderer</name>
@@ -4710,6 +4718,10 @@
     <name>SurveyAlternateResultView</name>
     <message>
         <source>View Alternate Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No one wrote an answer of their own.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -560,11 +560,11 @@ private slots:
         QVERIFY(app->calls("GetClientDetail").isEmpty());
         // Through the search the detail loads all the same; a client without pets asks for
         // no patient.
-        QTest::keyClicks(edit(view, "txtSearch"), "Reyes");
+        QTest::keyClicks(edit(view, "txtSearch"), "Varga");
         app->gateway().addOperation(
             ServicesModule::sourceOf("HalvernClientService"), "GetClientContactByParams",
             [](const GatewayCall&) {
-                return envelope(QVariantList{record({{"Id", 104}, {"ClientName", "Omar Reyes"}})});
+                return envelope(QVariantList{record({{"Id", 6534}, {"ClientName", "Otto Varga"}})});
             });
         press(view, "btnFind");
         QTRY_VERIFY(SearchClientList::popup);
@@ -577,7 +577,7 @@ private slots:
         QTest::qWait(200);
         QVERIFY(app->calls("GetPetById").isEmpty());
         QCOMPARE(Record::from(Record::from(view->data()).value("clientInfo")).value("FullName"),
-                 QVariant("Omar Reyes"));
+                 QVariant("Otto Varga"));
     }
 };
 
