@@ -3571,6 +3571,14 @@
         <source>New</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No application on this device can call %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No application on this device can write to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RERCalc</name>
