@@ -67,6 +67,7 @@ private:
     QLabel* lblStatus;
     QPushButton* btnReload;
     QPushButton* btnCancel;
+    QPushButton* btnCancelSignIn;
     QPushButton* btnBack;
     QString m_secondaryCaption;
     bool m_isLoginLoading = false;

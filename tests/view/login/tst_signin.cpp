@@ -288,6 +288,28 @@ private Q_SLOTS:
         QCOMPARE(view->currentState(), QStringLiteral("default"));
     }
 
+    // The form's "Signing in..." on a slow server offers Cancel as the start-up sign-in does:
+    // the form is free at once, and the cancelled attempt says nothing later.
+    void formSignInCanBeCancelled() {
+        run->server().injectFault(QStringLiteral("*"), StandinFault::delay(2500));
+        typeCredentials(QStringLiteral("demo"), QStringLiteral("demo1234"));
+        LoginView* view = loginView();
+        auto* login = view->findChild<QPushButton*>(QStringLiteral("btnLogin"));
+        auto* cancel = view->findChild<QPushButton*>(QStringLiteral("btnCancelSignIn"));
+        QVERIFY(cancel);
+        QCOMPARE(login->text(), QStringLiteral("Signing in..."));
+        QTRY_VERIFY(cancel->isVisible());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(!view->isLoginLoading());
+        QVERIFY(login->isEnabled());
+        QCOMPARE(login->text(), QStringLiteral("Sign In"));
+        QVERIFY(!cancel->isVisible());
+        QTest::qWait(3000);
+        QVERIFY(!Alert::alert || !Alert::alert->isOpen());
+        QCOMPARE(loginView(), view);
+        QCOMPARE(view->currentState(), QStringLiteral("default"));
+    }
+
     void withoutAKeychainOnlyTheUserNameIsRemembered() {
         NoKeychain::install();
         typeCredentials(QStringLiteral("demo"), QStringLiteral("demo1234"), true);
@@ -336,6 +358,44 @@ private Q_SLOTS:
 
         run->restart();
         QVERIFY(landedOnMenu());
+    }
+
+    // The older cipher text leaves the settings at start, before the sign-in: a start-up
+    // sign-in that fails or is cancelled leaves none behind.
+    void olderCipherTextLeavesTheSettingsBeforeTheSignIn_data() {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("failed sign-in") << false;
+        QTest::newRow("cancelled sign-in") << true;
+    }
+    void olderCipherTextLeavesTheSettingsBeforeTheSignIn() {
+        QFETCH(bool, cancelled);
+        run->app.reset();
+        ConfigurationModel stored;
+        stored.setconfigVersion(84);
+        stored.setlastUsername(QStringLiteral("multi"));
+        stored.setisRememberLogin(true);
+        stored.setlastPasswordEncrypted(EncryptionUtil::encrypt(QStringLiteral("multi1234")));
+        strandkit::SimpleConfigration::saveConfiguration(&stored);
+        run->server().injectFault(QStringLiteral("*"), cancelled ? StandinFault::delay(2500)
+                                                                 : StandinFault::httpStatus(503));
+        run->restart();
+        LoginView* view = loginView();
+        QVERIFY(view);
+        if (cancelled) {
+            auto* cancel = view->findChild<QPushButton*>(QStringLiteral("btnCancel"));
+            QTRY_VERIFY(cancel->isVisible());
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        } else {
+            Alert* alert = waitForAlert();
+            QVERIFY(alert);
+        }
+        QCOMPARE(view->currentState(), QStringLiteral("default"));
+        ConfigurationModel reread;
+        strandkit::SimpleConfigration::loadConfiguration(&reread);
+        QVERIFY(reread.lastPasswordEncrypted().isEmpty());
+        QVERIFY(model()->CONFIGURATION()->lastPasswordEncrypted().isEmpty());
+        QCOMPARE(MemoryKeychain::entries().value(QStringLiteral("multi")),
+                 QStringLiteral("multi1234"));
     }
 
     void superUserGetsTheFullHospitalList() {
