@@ -331,13 +331,18 @@ private Q_SLOTS:
         QVERIFY(find<QLineEdit>("txtPassword")->text().isEmpty());
     }
 
-    void passwordKeptByAnOlderVersionMovesToTheKeychain() {
-        run->app.reset();
-        ConfigurationModel stored;
+    // The settings an older version kept for "multi", its password enciphered.
+    static void fillOlderSettings(ConfigurationModel& stored) {
         stored.setconfigVersion(84);
         stored.setlastUsername(QStringLiteral("multi"));
         stored.setisRememberLogin(true);
         stored.setlastPasswordEncrypted(EncryptionUtil::encrypt(QStringLiteral("multi1234")));
+    }
+
+    void passwordKeptByAnOlderVersionMovesToTheKeychain() {
+        run->app.reset();
+        ConfigurationModel stored;
+        fillOlderSettings(stored);
         auto* settings = new UserConfigurationModel;
         settings->setrememberHospitalChoice(true);
         settings->setselectedHospitalId(102);
@@ -371,10 +376,7 @@ private Q_SLOTS:
         QFETCH(bool, cancelled);
         run->app.reset();
         ConfigurationModel stored;
-        stored.setconfigVersion(84);
-        stored.setlastUsername(QStringLiteral("multi"));
-        stored.setisRememberLogin(true);
-        stored.setlastPasswordEncrypted(EncryptionUtil::encrypt(QStringLiteral("multi1234")));
+        fillOlderSettings(stored);
         strandkit::SimpleConfigration::saveConfiguration(&stored);
         run->server().injectFault(QStringLiteral("*"), cancelled ? StandinFault::delay(2500)
                                                                  : StandinFault::httpStatus(503));
