@@ -4,6 +4,7 @@
 #include <QTabBar>
 
 #include "assets/Assets.h"
+#include "helper/ActiveHospital.h"
 #include "helper/LoginHelper.h"
 #include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"
@@ -14,6 +15,7 @@
 #include "model/ServiceURLModel.h"
 #include "model/UserConfigurationModel.h"
 #include "platform/amf/Record.h"
+#include "platform/remoting/AsyncToken.h"
 #include "platform/store/PasswordVault.h"
 #include "strandkit/task/cache/GlobalTaskCache.h"
 #include "strandkit/utils/SimpleConfigration.h"
@@ -62,6 +64,15 @@ TelumaMobile::TelumaMobile(QWidget* parent)
 
     setEventReceiver(this);
     connect(this, &ApplicationFrame::selectedIndexChanged, this, &TelumaMobile::restoreTab);
+    // Connected before any screen's guard: the tabs are emptied before a screen of the
+    // hospital left could reload itself.
+    connect(model, &ModelLocator::HOSPITAL_KEYChanged, this, [this] {
+        if (m_switchOpen)
+            startAtChosenHospital();
+        showActiveHospital();
+    });
+    connect(model, &ModelLocator::HOSPITALChanged, this, &TelumaMobile::showActiveHospital);
+    connect(model, &ModelLocator::ALL_HOSPITALChanged, this, &TelumaMobile::showActiveHospital);
     MultiDPISplashScreen::cover(this);
 }
 
@@ -77,7 +88,7 @@ void TelumaMobile::preinitialize() {
         migrateConfiguration();
     strandkit::SimpleConfigration::loadConfiguration(model->SERVICE_URL());
     setIconField();
-    createAnotherMenu(model->tabMenu(), true);
+    createAnotherMenu(model->tabMenu(), FirstViews::Login);
 }
 
 void TelumaMobile::migrateConfiguration() {
@@ -121,7 +132,7 @@ void TelumaMobile::setIconField() {
     model->setmoreMenu(more);
 }
 
-void TelumaMobile::createAnotherMenu(const QVariantList& entries, bool atStart) {
+void TelumaMobile::createAnotherMenu(const QVariantList& entries, FirstViews firstViews) {
     m_pendingFirstViews.clear();
     for (toolkit::ViewNavigator* navigator : navigators())
         navigator->popAll();
@@ -135,9 +146,9 @@ void TelumaMobile::createAnotherMenu(const QVariantList& entries, bool atStart) 
         navigator->setIcon(iconByName(ConfigurationModel::getIconById(id)));
         if (id == 7)
             model->setsearchFromMenu(true);
-        if (atStart && i == 0) {
+        if (firstViews == FirstViews::Login && i == 0) {
             navigator->setFirstView(toolkit::ViewRegistry::factory(QStringLiteral("LoginView")));
-        } else if (fromSetting) {
+        } else if (firstViews == FirstViews::Now) {
             navigator->pushView(viewName);
         } else {
             // At start a tab's first view is made when the tab is first shown.
@@ -195,6 +206,8 @@ void TelumaMobile::logoutHandler(quint32 answer) {
     UserPermissionWrapper::clearPermissions();
     model->setclientInfo(QVariant());
     model->setpetInfo(QVariant());
+    m_signedIn = false;
+    showActiveHospital();
 
     QPointer<TelumaMobile> self(this);
     LoginHelper::logout(model->ORV_SERVICE_URL(), [self] {
@@ -212,23 +225,42 @@ void TelumaMobile::logoutHandler(quint32 answer) {
 
 void TelumaMobile::onSelectHospital() {
     QPointer<TelumaMobile> self(this);
+    m_switchOpen = true;
+    // A cancel changes nothing; a confirmation already started afresh with the new key.
     HospitalListConfiguration::show(
-        [self](PopUpDataEvent& event) {
-            if (!self || event.detail != int(Alert::YES))
-                return;
-            // Another hospital's lists must not answer from the cache, and its keys replace
-            // these.
-            strandkit::GlobalTaskCache::clearAll();
-            self->wpStart->initiateData();
-            UserPermissionWrapper::initPermission([] {});
+        [self](PopUpDataEvent&) {
+            if (self)
+                self->m_switchOpen = false;
         },
         HospitalListConfiguration::Cancel::Allowed);
 }
 
+void TelumaMobile::startAtChosenHospital() {
+    // Nothing asked at the hospital left lands here, nor answers from its cache, nor its
+    // keys, client or patient.
+    AsyncToken::dropPendingCalls();
+    strandkit::GlobalTaskCache::clearAll();
+    UserPermissionWrapper::clearPermissions();
+    model->setclientInfo(QVariant());
+    model->setpetInfo(QVariant());
+    model->setnavIsMoreContent({});
+    UserPermissionWrapper::initPermission([] {});
+    wpStart->initiateData();
+    // Every tab starts at its first view, built under the new hospital.
+    createAnotherMenu(model->tabMenu(), FirstViews::Now);
+}
+
 void TelumaMobile::onChangeMenuHandler() {
-    fromSetting = true;
+    m_signedIn = true;
     setIconField();
-    createAnotherMenu(model->tabMenu(), false);
+    createAnotherMenu(model->tabMenu(), FirstViews::Now);
+    showActiveHospital();
+}
+
+void TelumaMobile::showActiveHospital() {
+    const QString name = m_signedIn ? ActiveHospital::name() : QString();
+    for (toolkit::ViewNavigator* navigator : navigators())
+        navigator->setFirstViewNote(name);
 }
 
 void TelumaMobile::wpStart_initiatingFailedHandler() {

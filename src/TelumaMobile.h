@@ -39,7 +39,10 @@ public:
 
 protected:
     void applicationEvent(toolkit::Event& event) override;
-    void createAnotherMenu(const QVariantList& entries, bool atStart = false);
+    // How the tabs' first views are made: the sign-in form in the first tab and the others
+    // when their tab is first shown, or every one at once.
+    enum class FirstViews { Login, Now };
+    void createAnotherMenu(const QVariantList& entries, FirstViews firstViews);
 
 private:
     void preinitialize();
@@ -48,6 +51,10 @@ private:
     void onLogout();
     void logoutHandler(quint32 answer);
     void onSelectHospital();
+    // A confirmed switch: the member starts afresh at the hospital now chosen.
+    void startAtChosenHospital();
+    // The hospital in use, over the first view of every tab once the member is in.
+    void showActiveHospital();
     void onChangeMenuHandler();
     void wpStart_initiatingFailedHandler();
     QList<toolkit::ViewNavigator*> navigators() const { return {nav1, nav2, nav3, nav4}; }
@@ -55,5 +62,7 @@ private:
     ModelLocator* model;
     // Tabs whose first view is made when the tab is first selected.
     QHash<int, QString> m_pendingFirstViews;
-    bool fromSetting = false;
+    // The switch pop-up opened from a menu is up: a new hospital key is its confirmation.
+    bool m_switchOpen = false;
+    bool m_signedIn = false;
 };

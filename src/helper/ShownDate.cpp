@@ -31,6 +31,12 @@ QString ShownDate::dayAndTime(const QDateTime& moment) {
     return moment.isValid() ? day(moment) + QLatin1Char(' ') + time(moment) : QString();
 }
 
+QString ShownDate::weekdayAndDay(const QDate& date) {
+    return date.isValid()
+               ? english().toString(date, QStringLiteral("ddd")) + QLatin1Char(' ') + day(date)
+               : QString();
+}
+
 QString ShownDate::dayOf(const QVariant& serverDate) {
     return shownAs(serverDate, [](const QDateTime& moment) { return day(moment); });
 }

@@ -16,6 +16,8 @@ public:
     static QString time(const QTime& time);
     static QString time(const QDateTime& moment) { return time(moment.time()); }
     static QString dayAndTime(const QDateTime& moment);
+    // A day headed by its weekday, where a list steps from day to day: "Mon 12/28/2026".
+    static QString weekdayAndDay(const QDate& date);
 
     // A server's date value or text, shown in the app's form.
     static QString dayOf(const QVariant& serverDate);

@@ -39,6 +39,8 @@ public:
 
     ViewNavigator* navigator() const;
     bool isActive() const { return m_active; }
+    // Taken off its navigator's stack for good (popped, or the tab emptied); it goes soon.
+    bool isDiscarded() const { return m_discarded; }
 
     // Kept alive while covered (a "never" destruction policy), or destroyed and rebuilt.
     bool keptAlive() const { return m_keptAlive; }
@@ -130,6 +132,7 @@ private:
     bool m_confirmedChange = false;
     bool m_returnedChange = false;
     bool m_active = false;
+    bool m_discarded = false;
     bool m_created = false;
     bool m_actionBarVisible = true;
     bool m_tabBarVisible = true;

@@ -16,12 +16,19 @@ namespace toolkit {
 ViewNavigator::ViewNavigator(QWidget* parent)
     : QWidget(parent)
     , m_actionBar(new ActionBar(this))
+    , m_firstViewNote(new QLabel(this))
     , m_stack(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("viewNavigator"));
+    m_firstViewNote->setObjectName(QStringLiteral("firstViewNote"));
+    m_firstViewNote->setTextFormat(Qt::PlainText);
+    m_firstViewNote->setAlignment(Qt::AlignCenter);
+    m_firstViewNote->setWordWrap(true);
+    m_firstViewNote->hide();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_actionBar);
+    column->addWidget(m_firstViewNote);
     column->addWidget(m_stack, 1);
     connect(m_actionBar, &ActionBar::backClicked, this, [this] { popView(); });
 }
@@ -44,6 +51,19 @@ void ViewNavigator::setTitle(const QString& title) {
 void ViewNavigator::setIcon(const QIcon& icon) {
     m_icon = icon;
     emit tabChanged();
+}
+
+QString ViewNavigator::firstViewNote() const {
+    return m_firstViewNote->text();
+}
+
+void ViewNavigator::setFirstViewNote(const QString& note) {
+    m_firstViewNote->setText(note);
+    refreshFirstViewNote();
+}
+
+void ViewNavigator::refreshFirstViewNote() {
+    m_firstViewNote->setVisible(m_entries.size() == 1 && !m_firstViewNote->text().isEmpty());
 }
 
 View* ViewNavigator::pushView(ViewFactory factory, const QVariant& data, Transition transition) {
@@ -158,6 +178,7 @@ void ViewNavigator::popAll() {
     disconnect(m_activeConnection);
     m_actionBar->setTitle(QString());
     m_actionBar->setBackButtonVisible(false);
+    refreshFirstViewNote();
     emit activeViewChanged(nullptr);
 }
 
@@ -231,6 +252,7 @@ void ViewNavigator::discard(View* view) {
     if (activeView() == view || m_actionBar->parentWidget() == view)
         m_actionBar->releaseContent();
     m_stack->removeWidget(view);
+    view->m_discarded = true;
     view->hide();
     view->deleteLater(); // the view may be running the handler that got it popped
 }
@@ -264,6 +286,7 @@ void ViewNavigator::refreshChrome() {
     m_actionBar->setTitle(view->title().isEmpty() ? m_title : view->title());
     m_actionBar->setBackButtonVisible(!view->hasNavigationContent() && m_entries.size() > 1);
     m_actionBar->setVisible(view->actionBarVisible());
+    refreshFirstViewNote();
     emit chromeChanged();
 }
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QLabel;
 class QStackedWidget;
 
 namespace toolkit {
@@ -42,6 +43,10 @@ public:
     void setTitle(const QString& title);
     QIcon icon() const { return m_icon; }
     void setIcon(const QIcon& icon);
+    // A line under the action bar while the first view shows (the hospital in use, say);
+    // empty hides it.
+    QString firstViewNote() const;
+    void setFirstViewNote(const QString& note);
 
     View* pushView(ViewFactory factory, const QVariant& data = {}, Transition transition = {});
     template <typename T> T* pushView(const QVariant& data = {}, Transition transition = {}) {
@@ -99,7 +104,10 @@ private:
     void animate(const QPixmap& leaving, Transition transition, bool forward);
 
     QList<Entry> m_entries;
+    void refreshFirstViewNote();
+
     ActionBar* m_actionBar;
+    QLabel* m_firstViewNote;
     QStackedWidget* m_stack;
     QPointer<ViewMenu> m_viewMenu;
     QMetaObject::Connection m_activeConnection;

@@ -11,6 +11,8 @@
 #include "platform/net/NetworkAccess.h"
 #include "platform/remoting/AmfChannel.h"
 #include "strandkit/task/cache/GlobalTaskCache.h"
+#include "toolkit/ItemRenderer.h"
+#include "toolkit/ListView.h"
 #include "toolkit/PopUpManager.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/configuration/HospitalListConfiguration.h"
@@ -87,6 +89,28 @@ public:
             },
             15000);
         return popUp;
+    }
+
+    // Until the stand-in has heard nothing new for `windowMs`, or `mostMs` went by.
+    bool waitForQuiet(int windowMs = 300, int mostMs = 20000) {
+        return QTest::qWaitFor(
+            [this, windowMs] {
+                const qsizetype before = server().requests().size();
+                QTest::qWait(windowMs);
+                return server().requests().size() == before;
+            },
+            mostMs);
+    }
+
+    // Taps a row of a list as a finger would, once it is drawn.
+    static void tapRow(toolkit::ListView* list, int index) {
+        QVERIFY(list);
+        list->ensureIndexIsVisible(index);
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(list->rendererAt(index));
+        QWidget* row = list->rendererAt(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row->geometry().center());
+        QCoreApplication::processEvents();
     }
 
     static void closeAlerts() {

@@ -3,6 +3,8 @@
 #include "helper/gallery/PhotoBitmap.h"
 #include "helper/gallery/PhotoSubject.h"
 #include "platform/amf/Record.h"
+#include "toolkit/ViewRegistry.h"
+#include "view/ScreenCatalog.h"
 #include "vo/schedule/ScheduleFilterEntityVO.h"
 
 #include <QDateTime>
@@ -10,6 +12,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QTest>
 #include <QVariant>
 
 // How the screen tour opens the registered screens that need data: what each is opened
@@ -534,6 +537,30 @@ inline QList<ScreenTourOpening> openings() {
          QVariantMap{{"selectedSpecies", "Canine"}, {"selectedFilter", "0-1 years"}},
          {}},
     };
+}
+
+// The opening of a registered screen; one without a row opens with no data.
+inline ScreenTourOpening openingOf(const QString& screen) {
+    for (const ScreenTourOpening& opening : openings())
+        if (opening.screen == screen)
+            return opening;
+    return {screen, {}, {}};
+}
+
+// One data row "screen" per registered screen, by name. TELUMA_TEST_SHARD "k/n": every n-th
+// screen from the k-th, so a case runs in n parts.
+inline void addScreenRows() {
+    QTest::addColumn<QString>("screen");
+    ScreenCatalog::registerAll();
+    QStringList names = toolkit::ViewRegistry::names();
+    names.sort();
+    const QStringList shard = qEnvironmentVariable("TELUMA_TEST_SHARD").split(u'/');
+    const int part = shard.value(0).toInt();
+    const int parts = shard.value(1).toInt();
+    const bool sharded = parts > 0 && part >= 1 && part <= parts;
+    for (int i = 0; i < names.size(); ++i)
+        if (!sharded || i % parts == part - 1)
+            QTest::newRow(qPrintable(names.at(i))) << names.at(i);
 }
 
 } // namespace screentour

@@ -498,7 +498,8 @@ inline QStringList strayDates(QWidget* window) {
 // Every text fault of what the frame shows now.
 inline QStringList textFaults(QWidget* frame) {
     QWidget* window = shownLayer(frame);
-    return cutTexts(window) + crowdedTexts(window) + rawMarkup(window) + danglingDashes(window);
+    return cutTexts(window) + crowdedTexts(window) + rawMarkup(window) + danglingDashes(window) +
+           strayDates(window);
 }
 
 // The text faults of what the frame shows at a phone's width and at a tablet's; the frame

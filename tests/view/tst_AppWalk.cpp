@@ -56,13 +56,7 @@ class TestAppWalk : public QObject {
 
     // Until the stand-in has heard nothing new for a while: what the step asked for has come.
     void settle() {
-        (void)QTest::qWaitFor(
-            [this] {
-                const qsizetype before = m_run->server().requests().size();
-                QTest::qWait(300);
-                return m_run->server().requests().size() == before;
-            },
-            20000);
+        (void)m_run->waitForQuiet();
         QTest::qWait(350); // the navigator's slide
     }
 
@@ -198,15 +192,7 @@ class TestAppWalk : public QObject {
         return labels;
     }
 
-    void tapRow(toolkit::ListView* list, int index) {
-        QVERIFY(list);
-        list->ensureIndexIsVisible(index);
-        QCoreApplication::processEvents();
-        QTRY_VERIFY(list->rendererAt(index));
-        QWidget* row = list->rendererAt(index);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row->geometry().center());
-        QCoreApplication::processEvents();
-    }
+    static void tapRow(toolkit::ListView* list, int index) { FreshAppRun::tapRow(list, index); }
 
     void tapLabel(QWidget* label) {
         QVERIFY(label);

@@ -168,26 +168,9 @@ class TestScreenTour : public QObject {
     // The list whose first row the tour tapped.
     QPointer<toolkit::ListView> m_tappedList;
 
-    static void addScreens() {
-        QTest::addColumn<QString>("screen");
-        ScreenCatalog::registerAll();
-        QStringList names = toolkit::ViewRegistry::names();
-        names.sort();
-        // TELUMA_TEST_SHARD "k/n": every n-th screen from the k-th, so a mode runs in n parts.
-        const QStringList shard = qEnvironmentVariable("TELUMA_TEST_SHARD").split(u'/');
-        const int part = shard.value(0).toInt();
-        const int parts = shard.value(1).toInt();
-        const bool sharded = parts > 0 && part >= 1 && part <= parts;
-        for (int i = 0; i < names.size(); ++i)
-            if (!sharded || i % parts == part - 1)
-                QTest::newRow(qPrintable(names.at(i))) << names.at(i);
-    }
-
+    static void addScreens() { screentour::addScreenRows(); }
     static ScreenTourOpening openingOf(const QString& screen) {
-        for (const ScreenTourOpening& opening : screentour::openings())
-            if (opening.screen == screen)
-                return opening;
-        return {screen, {}, {}};
+        return screentour::openingOf(screen);
     }
 
     static void setCallDeadline(int milliseconds) {

@@ -1,5 +1,6 @@
 #include "helper/component/DayStepper.h"
 
+#include "helper/ShownDate.h"
 #include "helper/component/DateChooser.h"
 #include "helper/viewerbase/ScreenClock.h"
 #include "toolkit/PopUpCloseEvent.h"
@@ -41,7 +42,7 @@ void DayStepper::setDay(const QDateTime& day) {
 }
 
 QString DayStepper::labelText(const QDateTime& day) {
-    return QLocale(QLocale::English).toString(day.date(), QStringLiteral("ddd, MMM d, yyyy"));
+    return ShownDate::weekdayAndDay(day.date());
 }
 
 void DayStepper::step(int days) {

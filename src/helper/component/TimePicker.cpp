@@ -1,6 +1,7 @@
 #include "helper/component/TimePicker.h"
 
 #include "events/PopUpDataEvent.h"
+#include "helper/ShownDate.h"
 #include "helper/alert/Alert.h"
 #include "helper/component/TimePickerPopup.h"
 #include "helper/viewerbase/ScreenClock.h"
@@ -14,9 +15,7 @@ TimePicker::TimePicker(QWidget* parent)
 }
 
 QString TimePicker::fr(const QDateTime& time) {
-    return time.isValid()
-               ? QLocale(QLocale::English).toString(time.time(), QStringLiteral("h:mm AP"))
-               : QString();
+    return ShownDate::time(time);
 }
 
 void TimePicker::setValue(const QDateTime& value) {

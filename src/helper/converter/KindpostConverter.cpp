@@ -2,6 +2,7 @@
 
 #include "helper/DateUtils.h"
 #include "helper/ServerAnswer.h"
+#include "helper/ShownDate.h"
 #include "helper/converter/ConverterRows.h"
 #include "platform/amf/Record.h"
 
@@ -59,7 +60,5 @@ bool KindpostConverter::isTrash(const QVariant& folder) {
 }
 
 QString KindpostConverter::dateText(const QDateTime& date) {
-    return date.isValid()
-               ? QLocale::c().toString(date.toLocalTime(), QStringLiteral("MM/dd/yyyy hh:mm AP"))
-               : QString();
+    return ShownDate::dayAndTime(date.toLocalTime());
 }

@@ -175,7 +175,8 @@ bool HospitalSwitchGuard::rowsAreCurrent() const {
 
 void HospitalSwitchGuard::hospitalChanged() {
     stamp();
-    if (m_onSwitch == OnSwitch::Stay)
+    // A screen already off its stack (the app's switch emptied the tabs) loads nothing more.
+    if (m_onSwitch == OnSwitch::Stay || !m_screen || m_screen->isDiscarded())
         return;
     dropOldCalls();
     // A screen showing a record of the hospital left would only ask for that record again:

@@ -77,12 +77,17 @@ void UserPermissionWrapper::initPermission(std::function<void()> onComplete) {
         self.m_invoker = invoker;
     }
     self.m_invoker->setArguments(QVariantList{ModelLocator::getInstance()->HOSPITAL_KEY()});
+    self.m_loading = true;
     self.m_invoker->execute();
 }
 
 void UserPermissionWrapper::onFailed(const QString& reason) {
     // Nothing is granted, as before; but the menus can tell why and ask again.
     onLoaded(QVariant(), reason);
+}
+
+bool UserPermissionWrapper::isLoading() {
+    return instance().m_loading;
 }
 
 bool UserPermissionWrapper::loadFailed() {
@@ -99,6 +104,7 @@ void UserPermissionWrapper::reload() {
 }
 
 void UserPermissionWrapper::onLoaded(const QVariant& answer, const QString& failure) {
+    m_loading = false;
     m_failed = !failure.isEmpty();
     m_failureReason = failure;
     QStringList keys;
@@ -147,6 +153,7 @@ void UserPermissionWrapper::getPermission(const QStringList& keys,
 
 void UserPermissionWrapper::clearPermissions() {
     instance().m_table.clear();
+    instance().m_loading = false;
     instance().m_failed = false;
     instance().m_failureReason.clear();
 }

@@ -347,6 +347,8 @@ public:
     // Whether the last load failed (a fault, or an answer saying IsSuccess false), and why:
     // the menus then say so and offer to load again, instead of showing nothing.
     static bool loadFailed();
+    // Whether a load is out: until it ends no key is held, and a menu says nothing yet.
+    static bool isLoading();
     static QString failureReason();
     // The last load again, with its completion step.
     static void reload();
@@ -363,6 +365,7 @@ private:
     std::function<void()> m_onComplete;
     bool m_initialised = false;
     bool m_failed = false;
+    bool m_loading = false;
     QString m_failureReason;
     QPointer<strandkit::DelegateInvoker> m_invoker;
 };

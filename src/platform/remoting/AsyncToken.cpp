@@ -1,9 +1,28 @@
 #include "platform/remoting/AsyncToken.h"
 
+namespace {
+// Every token still waiting for its call to end.
+QList<AsyncToken*>& pendingTokens() {
+    static QList<AsyncToken*> tokens;
+    return tokens;
+}
+} // namespace
+
 AsyncToken::AsyncToken(const QString& operation, const QVariantList& arguments, QObject* parent)
     : QObject(parent)
     , m_operation(operation)
-    , m_arguments(arguments) {}
+    , m_arguments(arguments) {
+    pendingTokens().append(this);
+}
+
+AsyncToken::~AsyncToken() {
+    pendingTokens().removeOne(this);
+}
+
+void AsyncToken::end(State state) {
+    m_state = state;
+    pendingTokens().removeOne(this);
+}
 
 void AsyncToken::addResponder(ResultHandler onResult, FaultHandler onFault) {
     m_responders.append({std::move(onResult), std::move(onFault)});
@@ -12,7 +31,7 @@ void AsyncToken::addResponder(ResultHandler onResult, FaultHandler onFault) {
 void AsyncToken::applyResult(const QVariant& value) {
     if (m_state != State::Pending)
         return;
-    m_state = State::Result;
+    end(State::Result);
     m_result = value;
     // Copy: a responder may add another responder or delete listeners.
     const auto responders = m_responders;
@@ -25,7 +44,7 @@ void AsyncToken::applyResult(const QVariant& value) {
 void AsyncToken::applyFault(const Fault& value) {
     if (m_state != State::Pending)
         return;
-    m_state = State::Faulted;
+    end(State::Faulted);
     m_fault = value;
     const auto responders = m_responders;
     for (const Responder& responder : responders)
@@ -37,6 +56,20 @@ void AsyncToken::applyFault(const Fault& value) {
 void AsyncToken::cancel() {
     if (m_state != State::Pending)
         return;
-    m_state = State::Cancelled;
+    end(State::Cancelled);
     Q_EMIT cancelled();
+}
+
+void AsyncToken::dropPendingCalls() {
+    QList<QPointer<AsyncToken>> dropping;
+    for (AsyncToken* token : std::as_const(pendingTokens()))
+        dropping.append(token);
+    pendingTokens().clear();
+    for (const QPointer<AsyncToken>& token : dropping) {
+        if (!token)
+            continue;
+        token->m_state = State::Dropped;
+        token->m_responders.clear();
+        Q_EMIT token->dropped();
+    }
 }

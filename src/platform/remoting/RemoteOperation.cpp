@@ -63,6 +63,8 @@ AsyncToken* RemoteOperation::send(const QVariantList& arguments) {
             }
         }
     });
+    // A dropped call is wanted by nobody: it goes, and its exchange with it.
+    connect(token, &AsyncToken::dropped, token, &QObject::deleteLater);
     return token;
 }
 

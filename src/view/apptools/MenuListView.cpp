@@ -1,5 +1,6 @@
 #include "view/apptools/MenuListView.h"
 
+#include "helper/ActiveHospital.h"
 #include "helper/Utility.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "helper/wrapper/PermissionKeys.h"
@@ -13,6 +14,7 @@
 #include "view/nohospital/NoHospitalMessage.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 MenuListView::MenuListView(QWidget* parent)
@@ -21,7 +23,8 @@ MenuListView::MenuListView(QWidget* parent)
     , m_list(new toolkit::ListView(this))
     , m_permissionFailure(new QLabel(this))
     , m_permissionRetry(new RetryButton(this, [] { UserPermissionWrapper::reload(); }))
-    , m_noPermittedRows(new QLabel(noPermittedRowsText(), this)) {
+    , m_noPermittedRows(new QLabel(this))
+    , m_switchHospital(new QPushButton(tr("Switch Hospital"), this)) {
     m_list->setObjectName(QStringLiteral("list"));
     m_permissionFailure->setObjectName(QStringLiteral("permissionFailure"));
     m_permissionFailure->setTextFormat(Qt::PlainText);
@@ -31,7 +34,12 @@ MenuListView::MenuListView(QWidget* parent)
     m_noPermittedRows->setObjectName(QStringLiteral("noPermittedRows"));
     m_noPermittedRows->setWordWrap(true);
     m_noPermittedRows->setAlignment(Qt::AlignCenter);
+    m_noPermittedRows->setTextFormat(Qt::PlainText);
     m_noPermittedRows->hide();
+    m_switchHospital->setObjectName(QStringLiteral("btnSwitchHospital"));
+    m_switchHospital->hide();
+    connect(m_switchHospital, &QPushButton::clicked, this,
+            [this] { selectOtherHospital_clicked(); });
     connect(PermissionKeys::instance(), &PermissionKeys::loaded, this, &MenuListView::filterRows);
     m_list->setItemRendererFactory([] { return new MenuRowRenderer(MenuRowRenderer::Count); });
     auto* column = new QVBoxLayout(this);
@@ -40,10 +48,17 @@ MenuListView::MenuListView(QWidget* parent)
     column->addWidget(m_permissionFailure);
     column->addWidget(m_permissionRetry);
     column->addWidget(m_noPermittedRows);
+    column->addWidget(m_switchHospital, 0, Qt::AlignHCenter);
     connect(m_list, &toolkit::ListView::itemClicked, this, [this](int index, const QVariant& row) {
         if (index >= 0)
             openRow(Record::from(row).value(QStringLiteral("id")).toInt());
     });
+}
+
+QString MenuListView::noPermittedRowsText(const QString& hospital) {
+    if (hospital.isEmpty())
+        return tr("Nothing here is available to you at this hospital.");
+    return tr("Nothing here is available to you at %1.").arg(hospital);
 }
 
 void MenuListView::creationComplete() {
@@ -68,5 +83,9 @@ void MenuListView::showRows() {
     m_permissionFailure->setVisible(failed);
     m_permissionRetry->setVisible(failed);
     m_list->setVisible(!m_rows.isEmpty());
-    m_noPermittedRows->setVisible(m_rows.isEmpty() && !failed);
+    const bool nothingPermitted =
+        m_rows.isEmpty() && !failed && !UserPermissionWrapper::isLoading();
+    m_noPermittedRows->setText(noPermittedRowsText(ActiveHospital::name()));
+    m_noPermittedRows->setVisible(nothingPermitted);
+    m_switchHospital->setVisible(nothingPermitted);
 }

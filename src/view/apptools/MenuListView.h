@@ -3,6 +3,7 @@
 #include "helper/viewerbase/ViewBase.h"
 
 class QLabel;
+class QPushButton;
 class RetryButton;
 
 namespace toolkit {
@@ -14,7 +15,8 @@ class ListView;
 // when the screen is made and when they are loaded anew, the More button, and the notice for
 // members without a hospital. When the keys could not be loaded, the screen says so and
 // offers "Try again" instead of an empty list; when they leave no row, the notice
-// "noPermittedRows" says so in place of a blank list. A tap opens the row's screen (openRow).
+// "noPermittedRows" says so in place of a blank list, naming the hospital, with "Switch
+// Hospital" ("btnSwitchHospital") beside it. A tap opens the row's screen (openRow).
 class MenuListView : public ViewBase {
     Q_OBJECT
 
@@ -25,9 +27,10 @@ public:
     toolkit::ListView* list() const { return m_list; }
     QLabel* noPermittedRows() const { return m_noPermittedRows; }
 
-    static QString noPermittedRowsText() {
-        return tr("Nothing here is available to you at this hospital.");
-    }
+    QPushButton* switchHospitalButton() const { return m_switchHospital; }
+
+    // The notice where no row is permitted at `hospital` (a name; empty: the one in use).
+    static QString noPermittedRowsText(const QString& hospital);
 
 protected:
     // The screen's full row table, before the permission filter.
@@ -50,5 +53,6 @@ private:
     QLabel* m_permissionFailure;
     RetryButton* m_permissionRetry;
     QLabel* m_noPermittedRows;
+    QPushButton* m_switchHospital;
     QVariantList m_rows;
 };

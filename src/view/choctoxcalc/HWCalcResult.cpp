@@ -1,6 +1,7 @@
 #include "view/choctoxcalc/HWCalcResult.h"
 
 #include "helper/CalcNumber.h"
+#include "helper/ShownDate.h"
 #include "view/components/DateWindowSlider.h"
 
 #include <QLabel>
@@ -9,7 +10,7 @@
 
 namespace {
 QString plain(const QDate& date) {
-    return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
+    return ShownDate::day(date);
 }
 } // namespace
 
@@ -56,8 +57,8 @@ void HWCalcResult::showAnswer(const QStringList& positions) {
                 "month/day/year form."));
         return;
     }
-    const QString earliestText = positions.at(1).trimmed();
-    const QString latestText = positions.at(2).trimmed();
+    const QString earliestText = ShownDate::dayOf(positions.at(1).trimmed());
+    const QString latestText = ShownDate::day(latest);
     m_resultWindow->setText(QStringLiteral("Susceptibility Window: ") +
                             CalcNumber::rounded(CalcNumber::answerAt(positions, 0), 0) +
                             QStringLiteral(" days"));

@@ -2,6 +2,7 @@
 
 #include "helper/DateUtils.h"
 #include "helper/PetPictureHelper.h"
+#include "helper/ShownDate.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
@@ -57,7 +58,7 @@ QString WidgetRowParts::dateText(const QVariant& value) {
     const QDateTime moment = DateUtils::toDate(value);
     if (!moment.isValid())
         return value.toString();
-    return QLocale(QLocale::English).toString(moment, QStringLiteral("MM/dd/yyyy hh:mm AP"));
+    return ShownDate::dayAndTime(moment);
 }
 
 QLabel* WidgetRowParts::rowText(const QString& name, QWidget* parent) {

@@ -1,6 +1,7 @@
 #include "view/notes/NoteItemRendererComp.h"
 #include "helper/CodeWords.h"
 #include "helper/DisplayText.h"
+#include "helper/ShownDate.h"
 #include "helper/Utility.h"
 #include "helper/component/ConsumedTap.h"
 #include "helper/viewerbase/RecordLinks.h"
@@ -84,7 +85,7 @@ QString NoteItemRendererComp::stateOf(const QString& clientName, const QString& 
 
 QString NoteItemRendererComp::timeText(const QVariant& stamp) {
     if (stamp.metaType().id() == QMetaType::QDateTime)
-        return stamp.toDateTime().toLocalTime().toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
+        return ShownDate::dayAndTime(stamp.toDateTime().toLocalTime());
     return stamp.toString();
 }
 

@@ -1,5 +1,6 @@
 #include "view/schedule/ScheduleDetail.h"
 
+#include "helper/ShownDate.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ActionBar.h"
@@ -80,8 +81,10 @@ void ScheduleDetail::creationComplete() {
         setCurrentState(QStringLiteral("patient"));
         m_btnClient->setText(text("ClientFullname").trimmed());
         m_btnAnimal->setText(text("AnimalName").trimmed());
-        addValue(QStringLiteral("lblStart"), tr("Start"), text("StartTimeString"));
-        addValue(QStringLiteral("lblEnd"), tr("End"), text("EndTimeString"));
+        addValue(QStringLiteral("lblStart"), tr("Start"),
+                 ShownDate::dayAndTimeOf(text("StartTimeString")));
+        addValue(QStringLiteral("lblEnd"), tr("End"),
+                 ShownDate::dayAndTimeOf(text("EndTimeString")));
         addValue(QStringLiteral("lblDuration"), tr("Duration"),
                  tr("%1 minutes").arg(text("AppointDuration")));
         addValue(QStringLiteral("lblDoctor"), tr("Doctor"),
@@ -98,8 +101,10 @@ void ScheduleDetail::creationComplete() {
         const QVariant alias = row.value(QStringLiteral("FacilityAlias"));
         addValue(QStringLiteral("lblFacility"), tr("Facility"),
                  !alias.isValid() || alias.isNull() ? text("Facility") : alias.toString());
-        addValue(QStringLiteral("lblStart"), tr("Start"), text("StartTimeString"));
-        addValue(QStringLiteral("lblEnd"), tr("End"), text("EndTimeString"));
+        addValue(QStringLiteral("lblStart"), tr("Start"),
+                 ShownDate::dayAndTimeOf(text("StartTimeString")));
+        addValue(QStringLiteral("lblEnd"), tr("End"),
+                 ShownDate::dayAndTimeOf(text("EndTimeString")));
         addValue(QStringLiteral("lblNote"), tr("Note"), text("AppointNote"));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "helper/CodeWords.h"
 #include "helper/DisplayText.h"
+#include "helper/ShownDate.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
 #include "toolkit/FlowLine.h"
@@ -77,9 +78,9 @@ void ScheduleRendererComponent::setData(const QVariant& data) {
                                      ? row.value(QStringLiteral("Facility")).toString()
                                      : alias.toString();
         m_description = facility + QStringLiteral(": ") +
-                        row.value(QStringLiteral("StartTimeString")).toString() +
+                        ShownDate::dayAndTimeOf(row.value(QStringLiteral("StartTimeString"))) +
                         QStringLiteral(" - ") +
-                        row.value(QStringLiteral("EndTimeString")).toString();
+                        ShownDate::dayAndTimeOf(row.value(QStringLiteral("EndTimeString")));
     } else {
         m_status = CodeWords::appointmentStatus(row.value(QStringLiteral("AppointFlag")));
         m_clientName = trimmed("ClientFullname");

@@ -3,6 +3,7 @@
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
 #include "helper/ServerAnswer.h"
+#include "helper/ShownDate.h"
 #include "helper/Utility.h"
 #include "helper/component/DateChooser.h"
 #include "helper/viewerbase/HospitalSwitchGuard.h"
@@ -236,7 +237,7 @@ void ScheduleView::showDay(const QDate& day) {
     if (!m_listsLoaded || !day.isValid())
         return;
     m_currentDate = QDateTime(day, QTime(0, 0));
-    m_currentDateString = QLocale(QLocale::English).toString(day, QStringLiteral("ddd MM/dd/yyyy"));
+    m_currentDateString = ShownDate::weekdayAndDay(day);
     m_btnDate->setText(m_currentDateString);
     getScheduleData();
 }

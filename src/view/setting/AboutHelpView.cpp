@@ -4,6 +4,7 @@
 #include "bussiness/ServiceLocator.h"
 #include "helper/DisplayText.h"
 #include "helper/ServerAnswer.h"
+#include "helper/ShownDate.h"
 #include "helper/component/ConsumedTap.h"
 #include "helper/component/LinkOpener.h"
 #include "helper/viewerbase/RetryButton.h"
@@ -109,7 +110,7 @@ QString AboutHelpView::df(const QVariant& date) {
         when = QDateTime::fromString(date.toString(), Qt::ISODate);
     if (!when.isValid())
         return date.toString();
-    return when.toLocalTime().toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
+    return ShownDate::dayAndTime(when.toLocalTime());
 }
 
 void AboutHelpView::diGetLastUpdate_completeHandler(strandkit::Task* task) {

@@ -5,6 +5,7 @@
 #include "helper/DateUtils.h"
 #include "helper/DisplayText.h"
 #include "helper/ServerAnswer.h"
+#include "helper/ShownDate.h"
 #include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"
 #include "helper/component/FieldCaption.h"
@@ -77,10 +78,7 @@ PersonalEventDetail::PersonalEventDetail(QWidget* parent)
 }
 
 QString PersonalEventDetail::fr(const QVariant& text) {
-    const QDateTime time = DateUtils::toDate(text);
-    return time.isValid()
-               ? QLocale(QLocale::English).toString(time, QStringLiteral("MM/dd/yyyy h:mm AP"))
-               : QString();
+    return ShownDate::dayAndTime(DateUtils::toDate(text));
 }
 
 void PersonalEventDetail::creationComplete() {

@@ -1,7 +1,9 @@
 #include "view/task/TaskReplyItemRenderer.h"
 
 #include "helper/DateUtils.h"
+#include "helper/DisplayText.h"
 #include "helper/ScheduleFilterHelper.h"
+#include "helper/ShownDate.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
 
@@ -51,10 +53,9 @@ TaskReplyItemRenderer::TaskReplyItemRenderer(QWidget* parent)
 QString TaskReplyItemRenderer::headingOf(const QVariant& reply) {
     const Record row = Record::from(reply);
     const QDateTime added = DateUtils::toDate(row.value(QStringLiteral("DateAdded")));
-    return QStringLiteral("%1 %2 - %3")
-        .arg(ScheduleFilterHelper::getShortDateString(added),
-             ScheduleFilterHelper::getTimeString(added),
-             row.value(QStringLiteral("Username")).toString());
+    return QStringLiteral("%1 - %2").arg(
+        ShownDate::dayAndTime(added),
+        DisplayText::of(row.value(QStringLiteral("Username")), DisplayText::Breaks::Blanks));
 }
 
 #include "TaskReplyItemRenderer.moc"

@@ -1,4 +1,5 @@
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -279,6 +280,28 @@ private Q_SLOTS:
         service.cancel(QStringLiteral("GetRows"));
         service.cancel(QStringLiteral("NeverCalled"));
         QCOMPARE(older.cancels, 0);
+    }
+
+    void droppedCallsReportNothingAndLaterCallsAnswer() {
+        RemoteObject service(endpoint(), QStringLiteral("practice"), QStringLiteral("Orv.Rows"));
+        Outcome warmUp(service.send(QStringLiteral("GetRows"), {}));
+        QTRY_VERIFY(warmUp.ended());
+        m_server->injectFault(kPath, StandinFault::delay(200));
+        Outcome posted(service.send(QStringLiteral("GetRows"), {1}));
+        QPointer<AsyncToken> postedToken = service.send(QStringLiteral("GetRows"), {2});
+        Outcome alsoPosted(postedToken);
+        QSignalSpy faultSpy(&service, &RemoteObject::faultOccurred);
+        AsyncToken::dropPendingCalls();
+        QVERIFY(!postedToken || postedToken->isDropped());
+        m_server->clearFaults();
+        Outcome after(service.send(QStringLiteral("GetRows"), {3}));
+        QTRY_VERIFY(after.ended());
+        QCOMPARE(after.results.size(), 1);
+        QTest::qWait(300);
+        for (const Outcome* dropped : {&posted, &alsoPosted})
+            QVERIFY(!dropped->ended());
+        QCOMPARE(faultSpy.count(), 0);
+        QTRY_VERIFY(!postedToken); // gone, and its exchange with it
     }
 
     void cancelWhileWaitingForThePing() {

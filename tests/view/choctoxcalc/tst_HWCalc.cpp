@@ -84,11 +84,11 @@ private slots:
         t->app->screenshot("calc_hw_input");
         t->press("btnCalculate");
         QVERIFY(t->waitForAnswer());
-        QCOMPARE(t->text("negTestDate"), QStringLiteral("Date of last negative test: 1/15/2024"));
+        QCOMPARE(t->text("negTestDate"), QStringLiteral("Date of last negative test: 01/15/2024"));
         QCOMPARE(t->text("resultWindow"), QStringLiteral("Susceptibility Window: 305 days"));
         QCOMPARE(t->text("earlyDate"),
-                 QStringLiteral("Earliest possible infection date: 6/15/2023"));
-        QCOMPARE(t->text("lateDate"), QStringLiteral("Latest possible infection date: 4/15/2024"));
+                 QStringLiteral("Earliest possible infection date: 06/15/2023"));
+        QCOMPARE(t->text("lateDate"), QStringLiteral("Latest possible infection date: 04/15/2024"));
         // The negative test (15 Jan) lies before the latest infection date (15 Apr).
         QCOMPARE(place("arrow_2"), 60.0);
         QCOMPARE(place("arrow2_2"), 220.0);

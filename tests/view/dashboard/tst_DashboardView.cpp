@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -191,6 +192,10 @@ private slots:
         QFETCH(QString, key);
         grantOnly({});
         RecordTestApp t;
+        Record hospital;
+        hospital.set(QStringLiteral("HospitalId"), 54);
+        hospital.set(QStringLiteral("HospitalName"), QStringLiteral("Riverside Animal Hospital"));
+        ModelLocator::getInstance()->setHOSPITAL(QVariant::fromValue(hospital));
         MenuListView* view = nullptr;
         if (screen == QLatin1String("Dashboard"))
             view = t.app->push<DashboardView>();
@@ -200,9 +205,15 @@ private slots:
         QLabel* notice = view->findChild<QLabel*>(QStringLiteral("noPermittedRows"));
         QVERIFY(notice);
         QVERIFY(notice->isVisible());
-        QCOMPARE(notice->text(), MenuListView::noPermittedRowsText());
+        // It names the hospital in use and offers another.
+        QVERIFY(notice->text().contains(QStringLiteral("Riverside Animal Hospital")));
         QVERIFY(!view->list()->isVisible());
         t.app->screenshot(screen + QStringLiteral("_noPermittedRows"));
+        QPushButton* other = view->switchHospitalButton();
+        QVERIFY(other->isVisible());
+        QCOMPARE(other->text(), QStringLiteral("Switch Hospital"));
+        QTest::mouseClick(other, Qt::LeftButton);
+        QVERIFY(t.app->received.contains(QStringLiteral("selectHospital")));
 
         grantOnly({key});
         emit PermissionKeys::instance()->loaded();

@@ -11,6 +11,7 @@
 #include "DashboardTestSupport.h"
 #include "StandinExchange.h"
 #include "helper/PetPictureHelper.h"
+#include "helper/ShownDate.h"
 #include "helper/alert/Alert.h"
 #include "helper/component/DateSelectComponent.h"
 #include "helper/viewerbase/DateWindowBar.h"
@@ -186,7 +187,7 @@ private slots:
         for (int i = 1; i < sortDates.size(); ++i)
             QVERIFY(sortDates.at(i - 1).toDateTime() <= sortDates.at(i).toDateTime());
 
-        // A series' rows differ only in their day; a description shows as received.
+        // A series' rows differ only in their day, written as the app writes a day.
         QStringList firstLines;
         QString secondLine;
         for (int i = 0; i < view->paging()->rows()->length(); ++i) {
@@ -205,9 +206,10 @@ private slots:
                 continue;
             }
             const QString first = rowWidget->findChild<QLabel*>("lblFirst")->text();
-            QVERIFY(first.startsWith(task.value("NewStartDate").toString() + " ("));
+            const QString day = ShownDate::day(task.value("AssignedDateObject").toDateTime());
+            QVERIFY2(first.startsWith(day + " ("), qPrintable(first));
             QVERIFY(first.endsWith(") - Medication round"));
-            firstLines << first.mid(task.value("NewStartDate").toString().size());
+            firstLines << first.mid(day.size());
         }
         QCOMPARE(firstLines.size(), 3);
         QCOMPARE(QSet<QString>(firstLines.begin(), firstLines.end()).size(), 1);

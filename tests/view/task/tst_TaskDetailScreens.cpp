@@ -245,7 +245,7 @@ private slots:
     void aReplyRowNamesWhenAndWho() {
         const QVariant reply = record(
             {{"DateAdded", "12/30/2026 4:05:00 PM"}, {"Username", "dhale"}, {"Comment", "Sent"}});
-        QCOMPARE(TaskReplyItemRenderer::headingOf(reply), QString("12/30/26 4:05 PM - dhale"));
+        QCOMPARE(TaskReplyItemRenderer::headingOf(reply), QString("12/30/2026 4:05 PM - dhale"));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/ShownDate.h"
 #include "helper/viewerbase/DateWindowBar.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Event.h"
@@ -61,7 +62,7 @@ QString MedicalRecordView::dateText(const QVariant& serviceDate) {
         return serviceDate.toString();
     if (serviceDate.typeId() == QMetaType::QDateTime)
         moment = moment.toLocalTime();
-    return moment.toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
+    return ShownDate::dayAndTime(moment);
 }
 
 QVariantList MedicalRecordView::shapeGroups(const QVariantList& groups) {

@@ -1,7 +1,9 @@
 #include "view/dashboard/task/TaskDashboardItemRenderer.h"
 
+#include "helper/DateUtils.h"
 #include "helper/DisplayText.h"
 #include "helper/ScheduleFilterHelper.h"
+#include "helper/ShownDate.h"
 #include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
 
@@ -35,11 +37,11 @@ TaskDashboardItemRenderer::TaskDashboardItemRenderer(QWidget* parent)
 
 QString TaskDashboardItemRenderer::firstLine(const QVariant& row) {
     const Record task = Record::from(row);
+    const QDateTime assigned = DateUtils::toDate(task.value(QStringLiteral("AssignedDateObject")));
     return QStringLiteral("%1 (%2 - %3) - %4")
-        .arg(task.value(QStringLiteral("NewStartDate")).toString(),
-             ScheduleFilterHelper::getTimeString(task.value(QStringLiteral("AssignedDateObject"))),
-             ScheduleFilterHelper::getTimeString(task.value(QStringLiteral("DueDateObject"))),
-             task.value(QStringLiteral("Subject")).toString());
+        .arg(ShownDate::day(assigned), ShownDate::time(assigned),
+             ShownDate::time(DateUtils::toDate(task.value(QStringLiteral("DueDateObject")))),
+             DisplayText::of(task.value(QStringLiteral("Subject")), DisplayText::Breaks::Blanks));
 }
 
 QString TaskDashboardItemRenderer::secondLine(const QVariant& row) {

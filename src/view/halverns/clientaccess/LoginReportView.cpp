@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/ShownDate.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "vo/halverns/LoginAccessedReviewedParamDto.h"
@@ -98,7 +99,8 @@ QVariantList LoginReportView::shapeRows(const QVariantList& rows, const QString&
                         : (fallback.isEmpty() ? row.value(QStringLiteral("AccessedDate")).toString()
                                               : fallback));
         } else {
-            row.set(QStringLiteral("LoggedDate"), row.value(QStringLiteral("AccessedDate")));
+            row.set(QStringLiteral("LoggedDate"),
+                    ShownDate::dayAndTimeOf(row.value(QStringLiteral("AccessedDate"))));
         }
     }
     return rows;
@@ -120,5 +122,5 @@ QDateTime LoginReportView::readTime(const QVariant& value) {
 }
 
 QString LoginReportView::dtFull(const QDateTime& time) {
-    return time.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    return ShownDate::dayAndTime(time);
 }

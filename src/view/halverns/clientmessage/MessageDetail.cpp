@@ -6,6 +6,7 @@
 #include "helper/DisplayText.h"
 #include "helper/HTMLSanitizer.h"
 #include "helper/ServerAnswer.h"
+#include "helper/ShownDate.h"
 #include "helper/Utility.h"
 #include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"
@@ -229,8 +230,7 @@ void MessageDetail::clientArrived(strandkit::Task* task) {
     const QVariant login = client.value(QStringLiteral("HalvernsLastLogin"));
     const QDateTime date = DateUtils::toDate(login);
     if (date.isValid() && date.toMSecsSinceEpoch() > 0) {
-        const QString text =
-            QLocale::c().toString(date.toLocalTime(), QStringLiteral("MM/dd/yyyy hh:mm AP"));
+        const QString text = ShownDate::dayAndTime(date.toLocalTime());
         client.set(QStringLiteral("newLastLogin"), text);
         m_lblLastLogin->setText(tr("Last web-site login: ") + text);
         m_lblLastLogin->show();

@@ -1,6 +1,7 @@
 #include "view/halverns/dailyoverview/AppointmentRow.h"
 
 #include "helper/DisplayText.h"
+#include "helper/ShownDate.h"
 #include "helper/Utility.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "model/ModelLocator.h"
@@ -122,7 +123,8 @@ void AppointmentRowComponent::setData(const QVariant& data) {
     if (m_phone)
         m_phone->setText(phoneText(data));
     if (m_confirmed) {
-        const QString confirmed = row.value(QStringLiteral("ConfirmedDateGMT")).toString();
+        const QString confirmed =
+            ShownDate::dayAndTimeOf(row.value(QStringLiteral("ConfirmedDateGMT")));
         m_confirmed->setText(confirmed.isEmpty() ? QString() : tr("Confirmed: %1").arg(confirmed));
     }
     emit dataChange();

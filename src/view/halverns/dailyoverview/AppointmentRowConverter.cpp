@@ -1,5 +1,6 @@
 #include "view/halverns/dailyoverview/AppointmentRowConverter.h"
 
+#include "helper/ShownDate.h"
 #include "helper/viewerbase/SavedChoices.h"
 #include "platform/amf/Record.h"
 #include "vo/schedule/ScheduleFilterEntityVO.h"
@@ -30,12 +31,11 @@ QDateTime AppointmentRowConverter::parse(const QString& date, const QString& tim
 }
 
 QString AppointmentRowConverter::timeOfDay(const QDateTime& moment) {
-    return moment.isValid() ? QLocale::c().toString(moment.time(), QStringLiteral("h:mm AP"))
-                            : QString();
+    return ShownDate::time(moment);
 }
 
 QString AppointmentRowConverter::dateText(const QDateTime& moment) {
-    return moment.isValid() ? moment.date().toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    return ShownDate::day(moment);
 }
 
 QVariantList AppointmentRowConverter::shape(const QVariantList& rows, TimeText timeText,

@@ -1,5 +1,7 @@
 #include "view/halverns/healthlog/HealthLogEntry.h"
 
+#include "helper/ShownDate.h"
+
 #include <QLocale>
 #include <QUrl>
 
@@ -29,8 +31,7 @@ QDateTime HealthLogEntry::dateOf(const Record& entry) {
 }
 
 QString HealthLogEntry::dateText(const QDateTime& date) {
-    return date.isValid() ? QLocale::c().toString(date, QStringLiteral("MM/dd/yyyy hh:mm AP"))
-                          : QString();
+    return ShownDate::dayAndTime(date);
 }
 
 std::optional<Record> HealthLogEntry::infoOf(const Record& entry) {

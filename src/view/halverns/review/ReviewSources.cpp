@@ -2,6 +2,7 @@
 
 #include "helper/DateUtils.h"
 #include "helper/DisplayText.h"
+#include "helper/ShownDate.h"
 #include "platform/amf/Record.h"
 #include "platform/soap/XmlReading.h"
 
@@ -134,8 +135,7 @@ QString ReviewSources::lastSyncText(const QVariant& log) {
     if (row.isEmpty() || (value.toString().isEmpty() && status.isEmpty()))
         return {};
     const QDateTime at = DateUtils::toDate(value);
-    const QString when =
-        at.isValid() ? at.toString(QStringLiteral("MM/dd/yyyy hh:mm")) : value.toString();
+    const QString when = at.isValid() ? ShownDate::dayAndTime(at) : value.toString();
     QString text =
         QCoreApplication::translate("ReviewSources", "Synchronised %1")
             .arg(when.isEmpty() ? QCoreApplication::translate("ReviewSources", "at no known time")

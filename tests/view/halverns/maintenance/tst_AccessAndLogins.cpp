@@ -3,6 +3,7 @@
 // unlockPagesOfTwenty loginWindows failedLoginsMarkExactTimes failedLoginsShowAllAndTakeBack
 // successLoginsSearch staleAnswerIsDropped
 #include "SiteListTestSupport.h"
+#include "helper/ShownDate.h"
 #include "helper/viewerbase/DateWindowBar.h"
 #include "helper/viewerbase/ScreenClock.h"
 #include "view/halverns/SiteRecordDetail.h"
@@ -607,8 +608,9 @@ private slots:
             QCOMPARE(rowField(view, i, "ClientName"), QVariant("Anna Berg"));
             QCOMPARE(rowField(view, i, "AccessedStatus"), QVariant("Success"));
         }
-        // The logged time is the server's text as sent.
-        QCOMPARE(rowField(view, 0, "LoggedDate"), rowField(view, 0, "AccessedDate"));
+        // The logged time is the server's, written as the app writes a day and time.
+        QCOMPARE(rowField(view, 0, "LoggedDate").toString(),
+                 ShownDate::dayAndTimeOf(rowField(view, 0, "AccessedDate")));
         FrameTestApp::tapRow(view->list(), 0);
         QCoreApplication::processEvents();
         QCOMPARE(active()->title(), "Successful Login Detail");

@@ -355,9 +355,9 @@ private slots:
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("shown");
         QTest::newRow("date") << "03/05/2026"
-                              << "Mar 5, 2026";
+                              << "03/05/2026";
         QTest::newRow("with a time") << "12/31/2025 10:00:00"
-                                     << "Dec 31, 2025";
+                                     << "12/31/2025";
         QTest::newRow("not a date") << "soon"
                                     << "soon";
         QTest::newRow("empty") << ""

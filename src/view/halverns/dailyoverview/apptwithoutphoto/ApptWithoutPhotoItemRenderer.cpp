@@ -1,6 +1,7 @@
 #include "view/halverns/dailyoverview/apptwithoutphoto/ApptWithoutPhotoItemRenderer.h"
 
 #include "helper/DisplayText.h"
+#include "helper/ShownDate.h"
 #include "helper/component/ConsumedTap.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "model/ModelLocator.h"
@@ -65,10 +66,9 @@ void ApptWithoutPhotoItemRenderer::setData(const QVariant& data) {
         DisplayText::of(row.value(QStringLiteral("OwnerName")), DisplayText::Breaks::Blanks));
     m_lblPatient->setText(
         DisplayText::of(row.value(QStringLiteral("PatientName")), DisplayText::Breaks::Blanks));
-    m_lblDate->setText(
-        DisplayText::of(row.value(QStringLiteral("StartDate")), DisplayText::Breaks::Blanks) +
-        QLatin1Char(' ') +
-        DisplayText::of(row.value(QStringLiteral("StartTime")), DisplayText::Breaks::Blanks));
+    m_lblDate->setText(ShownDate::dayAndTimeOf(row.value(QStringLiteral("StartDate")).toString() +
+                                               QLatin1Char(' ') +
+                                               row.value(QStringLiteral("StartTime")).toString()));
     m_lblDoctor->setText(
         DisplayText::of(row.value(QStringLiteral("DoctorName")), DisplayText::Breaks::Blanks));
 }

@@ -1,6 +1,7 @@
 #include "view/halverns/report/survey/SurveySetupItemRenderer.h"
 
 #include "helper/DisplayText.h"
+#include "helper/ShownDate.h"
 #include "helper/component/ConsumedTap.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
@@ -62,9 +63,5 @@ void SurveySetupItemRenderer::ticked(bool ticked) {
 }
 
 QString SurveySetupItemRenderer::df(const QString& serverDate) {
-    const QString day = serverDate.section(QLatin1Char(' '), 0, 0);
-    const QDate date = QDate::fromString(day, QStringLiteral("MM/dd/yyyy"));
-    if (!date.isValid())
-        return serverDate;
-    return QLocale::c().toString(date, QStringLiteral("MMM d, yyyy"));
+    return ShownDate::dayOf(serverDate);
 }

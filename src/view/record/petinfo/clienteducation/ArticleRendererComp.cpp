@@ -1,6 +1,7 @@
 #include "view/record/petinfo/clienteducation/ArticleRendererComp.h"
 
 #include "helper/DisplayText.h"
+#include "helper/ShownDate.h"
 #include "platform/amf/Record.h"
 
 #include <QLabel>
@@ -30,8 +31,7 @@ void ArticleRendererComp::setData(const QVariant& data) {
     const Record row = Record::from(data);
     m_lblSource->setText(
         DisplayText::of(row.value(QStringLiteral("Source")), DisplayText::Breaks::Blanks));
-    m_lblDate->setText(
-        DisplayText::of(row.value(QStringLiteral("PublishedDate")), DisplayText::Breaks::Blanks));
+    m_lblDate->setText(ShownDate::dayOf(row.value(QStringLiteral("PublishedDate"))));
     m_lblTitle->setText(
         DisplayText::of(row.value(QStringLiteral("Title")), DisplayText::Breaks::Blanks));
 }

@@ -1,6 +1,7 @@
 #include "view/record/petinfo/clienteducation/ClientEducationRendererComponent.h"
 
 #include "helper/DisplayText.h"
+#include "helper/ShownDate.h"
 #include "platform/amf/Record.h"
 
 #include <QLabel>
@@ -42,8 +43,7 @@ void ClientEducationRendererComponent::setData(const QVariant& data) {
     m_data = data;
     const Record row = Record::from(data);
     m_lblAssociated->setText(associatedText(data));
-    m_lblDate->setText(
-        DisplayText::of(row.value(QStringLiteral("DateAdded")), DisplayText::Breaks::Blanks));
+    m_lblDate->setText(ShownDate::dayOf(row.value(QStringLiteral("DateAdded"))));
     m_lblName->setText(
         DisplayText::of(row.value(QStringLiteral("ArticleName")), DisplayText::Breaks::Blanks));
 }
