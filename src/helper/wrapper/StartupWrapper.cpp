@@ -1,6 +1,7 @@
 #include "helper/wrapper/StartupWrapper.h"
 
 #include <QCollator>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <algorithm>
 
@@ -112,10 +113,11 @@ StartupWrapper::StartupWrapper(QObject* target)
         services->applicationToolServices, &ApplicationToolService::GetDashboardInfoStats));
 
     diInitLoad->subscribe(&strandkit::Task::completed, this, &StartupWrapper::onInitLoadComplete);
-    diInitLoad->subscribe(&strandkit::Task::faulted, this, "failed",
-                          [this](strandkit::Task*, const Fault&) { failInitiating(); });
+    diInitLoad->subscribe(
+        &strandkit::Task::faulted, this, "failed",
+        [this](strandkit::Task*, const Fault& fault) { failInitiating(fault.message()); });
     diInitLoad->subscribe(&strandkit::Task::canceled, this, "failed",
-                          [this](strandkit::Task*) { failInitiating(); });
+                          [this](strandkit::Task*) { failInitiating({}); });
     dlGetSiteConfiguration->subscribe(
         &strandkit::Task::completed, this, "dict", [this](strandkit::Task* task) {
             auto* dict = new HalvernSettingDict;
@@ -128,9 +130,9 @@ StartupWrapper::StartupWrapper(QObject* target)
     // Without the SMS numbers the hospital is not fully loaded: say so instead of waiting.
     dlGetSpecificSiteConfiguration->subscribe(
         &strandkit::Task::faulted, this, "sms",
-        [this](strandkit::Task*, const Fault&) { failInitiating(); });
+        [this](strandkit::Task*, const Fault& fault) { failInitiating(fault.message()); });
     dlGetSpecificSiteConfiguration->subscribe(&strandkit::Task::canceled, this, "sms",
-                                              [this](strandkit::Task*) { failInitiating(); });
+                                              [this](strandkit::Task*) { failInitiating({}); });
     dlGetCountInfoStats->subscribe(
         &strandkit::Task::completed, this, "counts",
         [this](strandkit::Task* task) { proceedCountMessage(task->resultObject()); });
@@ -351,6 +353,7 @@ void StartupWrapper::initiateData() {
     services->permissionServices->loadWSDL();
 
     m_loadFailureReported = false;
+    ++m_loadNumber;
     const double key = model->HOSPITAL_KEY();
     diGetHospInfo->setArguments(QVariantList{key});
     diGetDashboardInfoStats->setArguments(QVariantList{key});
@@ -360,12 +363,23 @@ void StartupWrapper::initiateData() {
     diInitLoad->execute();
 }
 
-// A failing group first cancels itself, then reports the fault: one failed load, one event.
-void StartupWrapper::failInitiating() {
+// A failing group first cancels itself, then reports the fault: one failed load, one event,
+// with the fault's words when there is one (a cancellation waits a turn for them).
+void StartupWrapper::failInitiating(const QString& reason) {
     if (m_loadFailureReported)
         return;
+    if (reason.isEmpty()) {
+        const quint64 load = m_loadNumber;
+        QTimer::singleShot(0, this, [this, load] {
+            if (load == m_loadNumber && !m_loadFailureReported) {
+                m_loadFailureReported = true;
+                Q_EMIT initiatingFailed(QString());
+            }
+        });
+        return;
+    }
     m_loadFailureReported = true;
-    Q_EMIT initiatingFailed();
+    Q_EMIT initiatingFailed(reason);
 }
 
 void StartupWrapper::onInitLoadComplete() {
@@ -403,7 +417,7 @@ void StartupWrapper::proceedHospitalInformation() {
     const QVariant answer = diGetHospInfo->resultObject();
     const QVariant result = resultOf(answer);
     if (!isSuccess(answer) || !Record::isRecord(result)) {
-        failInitiating();
+        failInitiating(tr("The server did not return the hospital's information."));
         return;
     }
     Record hospital = result.value<Record>();

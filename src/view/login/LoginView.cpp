@@ -358,8 +358,11 @@ void LoginView::onSuccessLogin() {
     });
 }
 
-void LoginView::onInitiatingFailed() {
-    Alert::show(tr("Problem loading hospital information, press reload"),
+void LoginView::onInitiatingFailed(const QString& reason) {
+    const QString what = tr("The hospital's information could not be loaded.");
+    const QString again = tr("Press Reload to try again.");
+    Alert::show(reason.isEmpty() ? what + QLatin1Char('\n') + again
+                                 : what + QLatin1Char('\n') + reason + QLatin1Char('\n') + again,
                 QStringLiteral("Information"));
     setRequireReload(true);
 }

@@ -44,7 +44,7 @@ private:
     void onInvalidSecondary(const QString& question);
     void onNoHospitals();
     void onSuccessLogin();
-    void onInitiatingFailed();
+    void onInitiatingFailed(const QString& reason);
     void onInitiatingCompleted();
     void onSignInFailed(const QString& message);
     void proceedToMenu();

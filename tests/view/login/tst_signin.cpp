@@ -227,8 +227,10 @@ private Q_SLOTS:
         confirmHospital();
         Alert* alert = waitForAlert();
         QVERIFY(alert);
-        QCOMPARE(alert->text(),
-                 QStringLiteral("Problem loading hospital information, press reload"));
+        // It says what failed and why.
+        QCOMPARE(alert->text(), QStringLiteral("The hospital's information could not be loaded.\n"
+                                               "The server answered with HTTP status 500.\n"
+                                               "Press Reload to try again."));
         // One failure, one alert.
         QTest::qWait(300);
         QCOMPARE(openAlerts(), 1);
