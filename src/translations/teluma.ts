@@ -2476,7 +2476,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Problem loading hospital information, press reload</source>
+        <source>The hospital&apos;s information could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Reload to try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4719,6 +4723,13 @@
     </message>
     <message>
         <source>Loading the visits</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartupWrapper</name>
+    <message>
+        <source>The server did not return the hospital&apos;s information.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -296,6 +296,10 @@ HostileProxy::HostileProxy(const QUrl& upstream, QObject* parent)
 
 HostileProxy::~HostileProxy() = default;
 
+int HostileProxy::openConnections() const {
+    return int(findChildren<Connection*>(Qt::FindDirectChildrenOnly).size());
+}
+
 bool HostileProxy::start() {
     return m_server.listen(QHostAddress::LocalHost, 0);
 }

@@ -46,6 +46,8 @@ public:
     QList<QByteArray> requestHeads() const { return m_requestHeads; }
     // Requests that met the mode.
     int hits() const { return m_hits; }
+    // Client connections still open.
+    int openConnections() const;
 
 private:
     class Connection;

@@ -3,6 +3,7 @@
 #include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/InvokerBase.h"
 #include "toolkit/PopUpManager.h"
@@ -38,7 +39,11 @@ QString failedWhat(const toolkit::View* screen) {
 
 Alert* CallFailure::report(QWidget* screen, const QString& what, const QString& reason) {
     endBusy(screen);
-    const QString text = reason.isEmpty() ? what : what + QStringLiteral("\n") + reason;
+    // A lost result is not a failure: the change may have been made, and the reason says so.
+    const bool unknown = reason.contains(HttpRequest::resultUnknownMessage());
+    const QString text = unknown            ? reason
+                         : reason.isEmpty() ? what
+                                            : what + QStringLiteral("\n") + reason;
     // One failure, one alert: a second report of the same failure (two calls of one load
     // failing together, a load failing twice while its alert is open) adds no second one.
     for (toolkit::PopUp* open : toolkit::PopUpManager::openPopUps()) {

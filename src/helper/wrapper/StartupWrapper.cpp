@@ -1,6 +1,7 @@
 #include "helper/wrapper/StartupWrapper.h"
 
 #include <QCollator>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <utility>
@@ -114,10 +115,11 @@ StartupWrapper::StartupWrapper(QObject* target)
         services->applicationToolServices, &ApplicationToolService::GetDashboardInfoStats));
 
     diInitLoad->subscribe(&strandkit::Task::completed, this, &StartupWrapper::onInitLoadComplete);
-    diInitLoad->subscribe(&strandkit::Task::faulted, this, "failed",
-                          [this](strandkit::Task*, const Fault&) { failInitiating(); });
+    diInitLoad->subscribe(
+        &strandkit::Task::faulted, this, "failed",
+        [this](strandkit::Task*, const Fault& fault) { failInitiating(fault.message()); });
     diInitLoad->subscribe(&strandkit::Task::canceled, this, "failed",
-                          [this](strandkit::Task*) { failInitiating(); });
+                          [this](strandkit::Task*) { failInitiating({}); });
     dlGetSiteConfiguration->subscribe(
         &strandkit::Task::completed, this, "dict", [this](strandkit::Task* task) {
             auto* dict = new HalvernSettingDict;
@@ -132,16 +134,17 @@ StartupWrapper::StartupWrapper(QObject* target)
                                               });
     // Without the SMS numbers the hospital is not fully loaded: say so instead of waiting, once
     // the hospital's information is in, as when they were asked after it.
-    const auto smsFailed = [this] {
+    const auto smsFailed = [this](const QString& reason) {
         m_smsAnswer = QVariant();
+        m_smsFailure = reason;
         m_smsAnswered = m_smsFailed = true;
         finishInitiatingWhenBothArrived();
     };
     dlGetSpecificSiteConfiguration->subscribe(
         &strandkit::Task::faulted, this, "sms",
-        [smsFailed](strandkit::Task*, const Fault&) { smsFailed(); });
+        [smsFailed](strandkit::Task*, const Fault& fault) { smsFailed(fault.message()); });
     dlGetSpecificSiteConfiguration->subscribe(&strandkit::Task::canceled, this, "sms",
-                                              [smsFailed](strandkit::Task*) { smsFailed(); });
+                                              [smsFailed](strandkit::Task*) { smsFailed({}); });
     dlGetCountInfoStats->subscribe(
         &strandkit::Task::completed, this, "counts",
         [this](strandkit::Task* task) { proceedCountMessage(task->resultObject()); });
@@ -357,6 +360,7 @@ void StartupWrapper::onHospitalFile(HttpRequest* request, bool noHospitalRoad) {
 
 void StartupWrapper::initiateData() {
     m_loadFailureReported = false;
+    ++m_loadNumber;
     const double key = model->HOSPITAL_KEY();
     diGetHospInfo->setArguments(QVariantList{key});
     diGetDashboardInfoStats->setArguments(QVariantList{key});
@@ -366,6 +370,7 @@ void StartupWrapper::initiateData() {
     // applied once that is in the model.
     m_hospitalApplied = false;
     m_smsAnswered = m_smsFailed = false;
+    m_smsFailure.clear();
     m_smsAnswer = QVariant();
     dlGetSpecificSiteConfiguration->setArguments(
         QVariantList{key, QVariantList{HalvernSettingDict::HOSPITAL_TWILIO_PHONE,
@@ -387,19 +392,30 @@ void StartupWrapper::finishInitiatingWhenBothArrived() {
         return;
     m_hospitalApplied = m_smsAnswered = false;
     if (std::exchange(m_smsFailed, false)) {
-        failInitiating();
+        failInitiating(std::exchange(m_smsFailure, QString()));
         return;
     }
     const QVariant answer = std::exchange(m_smsAnswer, QVariant());
     onSpecificSiteConfiguration(answer);
 }
 
-// A failing group first cancels itself, then reports the fault: one failed load, one event.
-void StartupWrapper::failInitiating() {
+// A failing group first cancels itself, then reports the fault: one failed load, one event,
+// with the fault's words when there is one (a cancellation waits a turn for them).
+void StartupWrapper::failInitiating(const QString& reason) {
     if (m_loadFailureReported)
         return;
+    if (reason.isEmpty()) {
+        const quint64 load = m_loadNumber;
+        QTimer::singleShot(0, this, [this, load] {
+            if (load == m_loadNumber && !m_loadFailureReported) {
+                m_loadFailureReported = true;
+                Q_EMIT initiatingFailed(QString());
+            }
+        });
+        return;
+    }
     m_loadFailureReported = true;
-    Q_EMIT initiatingFailed();
+    Q_EMIT initiatingFailed(reason);
 }
 
 void StartupWrapper::onInitLoadComplete() {
@@ -437,7 +453,7 @@ void StartupWrapper::proceedHospitalInformation() {
     const QVariant answer = diGetHospInfo->resultObject();
     const QVariant result = resultOf(answer);
     if (!isSuccess(answer) || !Record::isRecord(result)) {
-        failInitiating();
+        failInitiating(tr("The server did not return the hospital's information."));
         return;
     }
     Record hospital = result.value<Record>();

@@ -51,7 +51,8 @@ Q_SIGNALS:
     void secondaryLogin(const QString& question);
     void invalidSecondary(const QString& question);
     void initiatingCompleted();
-    void initiatingFailed();
+    // The hospital's load failed; the reason says why (empty when nothing says more).
+    void initiatingFailed(const QString& reason);
     // The sign-in could not go on (a server or file that cannot be reached or read); the
     // message says what failed.
     void signInFailed(const QString& message);
@@ -63,7 +64,7 @@ private:
     void loadHospitalFile(HttpRequest* request, const QString& fileName, bool noHospitalRoad);
     void onHospitalFile(HttpRequest* request, bool noHospitalRoad);
     void onInitLoadComplete();
-    void failInitiating();
+    void failInitiating(const QString& reason);
     void proceedCountMessage(const QVariant& countResult);
     void proceedHospitalInformation();
     void onSpecificSiteConfiguration(const QVariant& result);
@@ -90,6 +91,8 @@ private:
     bool m_smsAnswered = false;         // the SMS numbers' answer arrived (m_smsAnswer)
     bool m_smsFailed = false;           // ... and it was a fault
     QVariant m_smsAnswer;
+    QString m_smsFailure; // the fault's words, when it was one
+    quint64 m_loadNumber = 0;
     QVariant superUser;
     QVariant dummyUser;
     ServiceLocator* services;

@@ -33,8 +33,7 @@ QString describeError(QNetworkReply* reply, int status, const HttpRequest::Progr
     // sent again.
     const bool posted = reply->operation() == QNetworkAccessManager::PostOperation;
     if (posted && lost && progress.requestSent)
-        return QStringLiteral("The connection was lost before the server answered, so the "
-                              "result is unknown. Check it before trying again.");
+        return HttpRequest::resultUnknownMessage();
     switch (error) {
     case QNetworkReply::ConnectionRefusedError:
         return QStringLiteral("The server refused the connection.");
@@ -77,6 +76,11 @@ QString HttpRequest::tooLargeMessage(qint64 limit) {
                          : limit % kKilo == 0 ? QStringLiteral("%1 KB").arg(limit / kKilo)
                                               : QStringLiteral("%1 bytes").arg(limit);
     return QStringLiteral("The server's answer is larger than %1.").arg(size);
+}
+
+QString HttpRequest::resultUnknownMessage() {
+    return QStringLiteral("The connection was lost before the server answered, so the result "
+                          "is unknown. Check it before trying again.");
 }
 
 QString HttpRequest::redirectRefusedMessage() {

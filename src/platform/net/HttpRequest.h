@@ -41,6 +41,8 @@ public:
     bool redirectRefused() const { return m_redirectRefused; }
     static QString tooLargeMessage(qint64 limit);
     static QString redirectRefusedMessage();
+    // A post whose connection was lost after it was sent: it may have been carried out.
+    static QString resultUnknownMessage();
 
     bool isRunning() const { return m_reply != nullptr; }
     bool succeeded() const { return m_succeeded; }

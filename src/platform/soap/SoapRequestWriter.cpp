@@ -6,6 +6,7 @@
 
 #include "platform/amf/Record.h"
 #include "platform/soap/SoapNamespaces.h"
+#include "platform/soap/SoapValues.h"
 
 namespace {
 constexpr int kMaxDepth = 64;
@@ -159,6 +160,17 @@ void SoapRequestWriter::writeElement(QXmlStreamWriter& xml, const WsdlDocument::
         for (const QVariant& item : value.toList())
             writeElement(xml, single, item, depth);
         return;
+    }
+    // A value out of its type's range is refused here, as a missing one is, rather than by
+    // the server.
+    const QString builtin = m_document.builtinTypeOf(declaration);
+    if (!builtin.isEmpty() && !isStructured(value)) {
+        const QString problem = SoapValues::rangeProblem(simpleText(value), builtin);
+        if (!problem.isEmpty()) {
+            if (m_error.isEmpty())
+                m_error = QStringLiteral("\"%1\" takes no such value: %2.").arg(name, problem);
+            return;
+        }
     }
     xml.writeStartElement(ns, name);
     writeContent(xml, m_document.typeOf(declaration), value, depth + 1);

@@ -1,7 +1,9 @@
 #include "platform/soap/SoapValues.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSet>
+#include <limits>
 
 namespace {
 const QSet<QString>& smallIntegerTypes() {
@@ -35,6 +37,63 @@ QVariant dateTimeFrom(const QString& text) {
     return value.toUTC();
 }
 } // namespace
+
+QString SoapValues::rangeProblem(const QString& text, const QString& builtinType) {
+    // How far each integer type reaches: a bound past 64 bits is "none"; unsignedLong reaches
+    // 2^64 - 1, past the signed numbers.
+    enum class Past { None, Unsigned64, Unbounded };
+    struct Range {
+        const char* type;
+        qint64 lowest;
+        qint64 highest;
+        bool unboundedBelow;
+        Past above;
+    };
+    constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    static const Range ranges[] = {
+        {"byte", -128, 127, false, Past::None},
+        {"short", -32768, 32767, false, Past::None},
+        {"int", -2147483648LL, 2147483647LL, false, Past::None},
+        {"long", kMin, kMax, false, Past::None},
+        {"unsignedByte", 0, 255, false, Past::None},
+        {"unsignedShort", 0, 65535, false, Past::None},
+        {"unsignedInt", 0, 4294967295LL, false, Past::None},
+        {"unsignedLong", 0, kMax, false, Past::Unsigned64},
+        {"integer", kMin, kMax, true, Past::Unbounded},
+        {"nonNegativeInteger", 0, kMax, false, Past::Unbounded},
+        {"positiveInteger", 1, kMax, false, Past::Unbounded},
+        {"nonPositiveInteger", kMin, 0, true, Past::None},
+        {"negativeInteger", kMin, -1, true, Past::None},
+    };
+    for (const Range& range : ranges) {
+        if (builtinType != QLatin1String(range.type))
+            continue;
+        static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
+        QString number = text.trimmed();
+        if (!whole.match(number).hasMatch())
+            return QStringLiteral("%1 is not a whole number").arg(number);
+        if (number.startsWith(QLatin1Char('+')))
+            number.remove(0, 1);
+        bool fits = false;
+        const qint64 value = number.toLongLong(&fits);
+        bool inside = false;
+        if (fits) {
+            inside = value >= range.lowest && value <= range.highest;
+        } else if (number.startsWith(QLatin1Char('-'))) {
+            inside = range.unboundedBelow;
+        } else {
+            bool unsigned64 = false;
+            number.toULongLong(&unsigned64);
+            inside =
+                range.above == Past::Unbounded || (range.above == Past::Unsigned64 && unsigned64);
+        }
+        if (!inside)
+            return QStringLiteral("%1 is out of the range of %2").arg(number, builtinType);
+        return {};
+    }
+    return {};
+}
 
 QVariant SoapValues::fromText(const QString& text, const QString& builtinType) {
     const QString trimmed = text.trimmed();

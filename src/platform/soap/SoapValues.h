@@ -7,4 +7,7 @@
 // (UTC), Base64 bytes and texts. Text that does not fit its type stays text.
 namespace SoapValues {
 QVariant fromText(const QString& text, const QString& builtinType);
+// Why the text of a value to send is no value of its XML Schema integer type (not a whole
+// number, or out of the type's range), or empty when it is one or the type is no integer.
+QString rangeProblem(const QString& text, const QString& builtinType);
 } // namespace SoapValues

@@ -49,8 +49,10 @@ WebService::WebService(QObject* parent)
 
 WebService::~WebService() {
     stopLoad();
-    for (Call* call : std::as_const(m_calls))
+    for (Call* call : std::as_const(m_calls)) {
+        call->token->disconnect(this);
         delete call;
+    }
     m_calls.clear();
 }
 
@@ -221,6 +223,13 @@ AsyncToken* WebService::send(const QString& operation, const QVariantList& argum
     // still counts.
     const quint64 id = call->id;
     QTimer::singleShot(0, this, [this, id] { proceed(id); });
+    // A token deleted by its holder takes its call along, request and all.
+    connect(call->token, &QObject::destroyed, this, [this, id] {
+        if (Call* gone = findCall(id)) {
+            gone->token = nullptr;
+            removeCall(gone);
+        }
+    });
     return call->token;
 }
 

@@ -17,7 +17,15 @@ DelegateInvoker::DelegateInvoker(Operation operation, QObject* owner)
     : InvokerBase(owner)
     , m_operation(std::move(operation)) {}
 
-DelegateInvoker::~DelegateInvoker() = default;
+DelegateInvoker::~DelegateInvoker() {
+    // A call nobody waits for any more is dropped on the wire: deleting its token aborts its
+    // exchange, so it holds no connection to its deadline.
+    for (const QPointer<AsyncToken>& token : std::as_const(m_running))
+        if (token && token->isPending()) {
+            token->disconnect(this);
+            delete token;
+        }
+}
 
 void DelegateInvoker::setOperation(Operation operation) {
     m_operation = std::move(operation);
@@ -59,6 +67,9 @@ void DelegateInvoker::dropCallsUpTo(quint64 number) {
 }
 
 void DelegateInvoker::attachResponder(AsyncToken* token, quint64 number) {
+    m_running.removeAll(nullptr);
+    if (token->isPending())
+        m_running.append(token);
     // The token's service deletes it after it ended, and the invoker may go first.
     QPointer<DelegateInvoker> self(this);
     token->addResponder(

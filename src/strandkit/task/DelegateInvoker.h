@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
+
 #include <functional>
 
 #include "strandkit/task/InvokerBase.h"
@@ -59,6 +62,8 @@ private:
     void onCancelled();
 
     Operation m_operation;
+    // The calls under way: they end with the invoker, and with it the screen that owns it.
+    QList<QPointer<AsyncToken>> m_running;
     quint64 m_callNumber = 0;
     quint64 m_droppedUpTo = 0;
 };

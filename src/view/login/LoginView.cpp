@@ -78,7 +78,12 @@ LoginView::LoginView(QWidget* parent)
     formLayout->addWidget(txtEmail);
     formLayout->addWidget(txtPassword);
     formLayout->addWidget(checkRemember);
+    // "Signing in..." may wait for the whole deadline on a slow server: it can be stopped.
+    btnCancelSignIn = new QPushButton(tr("Cancel"), form);
+    btnCancelSignIn->setObjectName(QStringLiteral("btnCancelSignIn"));
+    btnCancelSignIn->setVisible(false);
     formLayout->addWidget(btnLogin);
+    formLayout->addWidget(btnCancelSignIn);
     layout->addWidget(form);
 
     auto* question = new QWidget(this);
@@ -148,6 +153,7 @@ LoginView::LoginView(QWidget* parent)
     connect(txSecondary, &QLineEdit::returnPressed, this, &LoginView::secondary_clicked);
     connect(btnReload, &QPushButton::clicked, this, &LoginView::reload_clicked);
     connect(btnCancel, &QPushButton::clicked, this, &LoginView::cancel_clicked);
+    connect(btnCancelSignIn, &QPushButton::clicked, this, &LoginView::cancel_clicked);
     connect(btnBack, &QPushButton::clicked, this, &LoginView::backToDefault_click);
 
     connect(wpStartup, &StartupWrapper::invalidLogin, this, &LoginView::onInvalidLogin);
@@ -180,15 +186,26 @@ void LoginView::creationComplete() {
     ConfigurationModel* configuration = model->CONFIGURATION();
     const QString rememberedName = configuration->lastUsername();
     txtEmail->setText(rememberedName);
-    if (!configuration->isRememberLogin() || rememberedName.isEmpty()) {
-        setCurrentState(kDefault);
-        return;
-    }
-    // A password enciphered by an older version is read once; the sign-in moves it to the
-    // keychain.
+    const bool remembered = configuration->isRememberLogin() && !rememberedName.isEmpty();
+    // A password enciphered by an older version leaves the settings before any sign-in,
+    // whatever that sign-in's outcome: into the keychain when it is remembered, else nowhere.
     const QString older = configuration->lastPasswordEncrypted();
     if (!older.isEmpty()) {
-        signInRemembered(rememberedName, EncryptionUtil::decrypt(older));
+        configuration->setlastPasswordEncrypted(QString());
+        strandkit::SimpleConfigration::saveConfiguration(configuration);
+        const QString password = remembered ? EncryptionUtil::decrypt(older) : QString();
+        if (!password.isEmpty()) {
+            QPointer<LoginView> self(this);
+            PasswordVault::write(rememberedName, password,
+                                 [self, rememberedName, password](PasswordVault::Outcome) {
+                                     if (self)
+                                         self->signInRemembered(rememberedName, password);
+                                 });
+            return;
+        }
+    }
+    if (!remembered) {
+        setCurrentState(kDefault);
         return;
     }
     QPointer<LoginView> self(this);
@@ -279,6 +296,7 @@ void LoginView::setRequireReload(bool required) {
 void LoginView::updateBusy() {
     btnLogin->setEnabled(!m_isLoginLoading);
     btnLogin->setText(m_isLoginLoading ? tr("Signing in...") : tr("Sign In"));
+    btnCancelSignIn->setVisible(m_isLoginLoading);
     btnSecondary->setEnabled(!m_isSecondaryLoading);
 }
 
@@ -340,8 +358,11 @@ void LoginView::onSuccessLogin() {
     });
 }
 
-void LoginView::onInitiatingFailed() {
-    Alert::show(tr("Problem loading hospital information, press reload"),
+void LoginView::onInitiatingFailed(const QString& reason) {
+    const QString what = tr("The hospital's information could not be loaded.");
+    const QString again = tr("Press Reload to try again.");
+    Alert::show(reason.isEmpty() ? what + QLatin1Char('\n') + again
+                                 : what + QLatin1Char('\n') + reason + QLatin1Char('\n') + again,
                 QStringLiteral("Information"));
     setRequireReload(true);
 }

@@ -44,7 +44,7 @@ private:
     void onInvalidSecondary(const QString& question);
     void onNoHospitals();
     void onSuccessLogin();
-    void onInitiatingFailed();
+    void onInitiatingFailed(const QString& reason);
     void onInitiatingCompleted();
     void onSignInFailed(const QString& message);
     void proceedToMenu();
@@ -67,6 +67,7 @@ private:
     QLabel* lblStatus;
     QPushButton* btnReload;
     QPushButton* btnCancel;
+    QPushButton* btnCancelSignIn;
     QPushButton* btnBack;
     QString m_secondaryCaption;
     bool m_isLoginLoading = false;

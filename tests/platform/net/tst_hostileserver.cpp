@@ -18,6 +18,7 @@
 #include "platform/remoting/RemoteObject.h"
 #include "platform/soap/SoapNamespaces.h"
 #include "platform/soap/WebService.h"
+#include "strandkit/task/DelegateInvoker.h"
 
 // Every kind of call meets a server that answers badly on purpose (a forwarding server in
 // front of the stand-in): each ends within its deadline, with a message that says what
@@ -262,6 +263,52 @@ private Q_SLOTS:
         QVERIFY2(waitFor(ending), "the call never ended");
         QVERIFY(proxy->hits() > 0);
         QCOMPARE(ending->message, says);
+    }
+
+    // A call ends with the invoker that runs it (a screen's, going with its screen on Back):
+    // its connection closes at once instead of at the deadline.
+    void callsEndWithTheirInvoker_data() {
+        QTest::addColumn<QString>("client");
+        QTest::newRow("AMF channel") << QStringLiteral("AMF channel");
+        QTest::newRow("SOAP client") << QStringLiteral("SOAP client");
+    }
+    void callsEndWithTheirInvoker() {
+        QFETCH(QString, client);
+        NetworkAccess::setRequestTimeoutMs(20000);
+        proxy->setDripIntervalMs(500);
+        auto* invoker = new strandkit::DelegateInvoker(this);
+        if (client == QLatin1String("AMF channel")) {
+            auto* service = new RemoteObject(through(kGateway), QStringLiteral("practice"),
+                                             QStringLiteral("Hostile.Rows"), this);
+            QVERIFY(waitFor(watch(service->send(QStringLiteral("GetRows"), {}))));
+            proxy->setMode(Mode::Drip, kGateway);
+            invoker->setOperation([service](const QVariantList&) {
+                return service->send(QStringLiteral("GetRows"), {});
+            });
+        } else {
+            auto* service = new WebService(this);
+            QSignalSpy loaded(service, &WebService::wsdlLoaded);
+            service->loadWsdl(QUrl(through(StandinPaths::MemberLoginService + kWsdl)));
+            QVERIFY(loaded.wait(10000));
+            proxy->setMode(Mode::Drip, StandinPaths::MemberLoginService);
+            invoker->setOperation([service](const QVariantList&) {
+                return service->send(QStringLiteral("RLSInitiate"),
+                                     {QStringLiteral("demo"), QStringLiteral("demo1234")});
+            });
+        }
+        bool reported = false;
+        connect(invoker, &strandkit::Task::completed, this, [&reported] { reported = true; });
+        connect(invoker, &strandkit::Task::faulted, this, [&reported] { reported = true; });
+        invoker->execute();
+        QTRY_VERIFY(proxy->hits() > 0);
+        QTRY_COMPARE(proxy->openConnections(), 1);
+        QTest::qWait(300);
+        QElapsedTimer clock;
+        clock.start();
+        delete invoker;
+        QTRY_COMPARE_WITH_TIMEOUT(proxy->openConnections(), 0, 3000);
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!reported);
     }
 
     // A compressed answer that unpacks past the limit says so.

@@ -27,6 +27,8 @@ inline const QByteArray kSample0 = R"(<?xml version="1.0" encoding="utf-8"?>
           <xs:element name="weight" type="c:Weight"/>
           <xs:element name="note" type="xs:string" nillable="true"/>
           <xs:element ref="c:owner" minOccurs="0"/>
+          <xs:element name="visits" type="xs:unsignedInt" minOccurs="0"/>
+          <xs:element name="rank" type="xs:int" minOccurs="0"/>
         </xs:sequence></xs:complexType>
       </xs:element>
       <xs:element name="owner" type="xs:string"/>

@@ -127,6 +127,46 @@ private Q_SLOTS:
         QVERIFY2(error.contains(QStringLiteral("Register")), qPrintable(error));
     }
 
+    // Integer values out of their type's range are refused before they are sent, as a missing
+    // value is.
+    void integersOutOfTheirRangeAreRefused_data() {
+        QTest::addColumn<QVariant>("visits"); // xs:unsignedInt
+        QTest::addColumn<QVariant>("rank");   // xs:int
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("in range") << QVariant(4294967295.0) << QVariant(-2147483647 - 1)
+                                  << QString();
+        QTest::newRow("negative unsigned") << QVariant(-1) << QVariant(0) << "visits";
+        QTest::newRow("unsigned past 2^32") << QVariant(4294967296.0) << QVariant(0) << "visits";
+        QTest::newRow("int at 2^31") << QVariant(0) << QVariant(2147483648.0) << "rank";
+        QTest::newRow("int below -2^31")
+            << QVariant(0) << QVariant(qint64(-2147483649LL)) << "rank";
+        QTest::newRow("fraction") << QVariant(1.5) << QVariant(0) << "visits";
+        QTest::newRow("text") << QVariant(QStringLiteral("seven")) << QVariant(0) << "visits";
+    }
+    void integersOutOfTheirRangeAreRefused() {
+        QFETCH(QVariant, visits);
+        QFETCH(QVariant, rank);
+        QFETCH(QString, refused);
+        Record named;
+        named.set(QStringLiteral("Name"), QStringLiteral("Rex"));
+        WsdlDocument::Operation register_;
+        QString error;
+        QVERIFY(document.findOperation(QStringLiteral("Register"), &register_, &error));
+        const QByteArray body =
+            SoapRequestWriter(document).write(register_,
+                                              {QVariant::fromValue(named), 2.5, QStringLiteral("n"),
+                                               QStringLiteral("Ann"), visits, rank},
+                                              &error);
+        if (refused.isEmpty()) {
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QVERIFY(body.contains("4294967295"));
+            QVERIFY(body.contains("-2147483648"));
+            return;
+        }
+        QVERIFY(body.isEmpty());
+        QVERIFY2(error.contains(QLatin1Char('"') + refused + QLatin1Char('"')), qPrintable(error));
+    }
+
     void soap12NamesTheActionOnlyWhenThereIsOne_data() {
         QTest::addColumn<int>("version");
         QTest::addColumn<QString>("action");

@@ -420,12 +420,21 @@ private Q_SLOTS:
         QCOMPARE(invoker.resultObject().toString(), QStringLiteral("at once"));
     }
 
-    void invokerGoneBeforeTheAnswerIsLeftAlone() {
+    // An invoker that goes before the answer takes its call along (the token's service drops
+    // the exchange); a call that ended is left to its service.
+    void invokerGoneBeforeTheAnswerTakesItsCallAlong() {
         auto invoker = std::make_unique<DelegateInvoker>(service.operation(QStringLiteral("Get")));
         invoker->execute();
+        invoker->execute();
+        service.answer(0, 1);
+        QTest::qWait(0);
+        invoker->execute();
+        const QPointer<AsyncToken> answered = service.tokens.at(1);
+        answered->applyResult(2);
         invoker.reset();
-        service.answerLast(1);
-        QVERIFY(true);
+        QVERIFY(!service.tokens.at(2));
+        QVERIFY(answered);
+        answered->deleteLater();
     }
 
     void handlerMayDeleteTheInvoker() {

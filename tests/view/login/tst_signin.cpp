@@ -237,8 +237,10 @@ private Q_SLOTS:
         confirmHospital();
         Alert* alert = waitForAlert();
         QVERIFY(alert);
-        QCOMPARE(alert->text(),
-                 QStringLiteral("Problem loading hospital information, press reload"));
+        // It says what failed and why.
+        QCOMPARE(alert->text(), QStringLiteral("The hospital's information could not be loaded.\n"
+                                               "The server answered with HTTP status 500.\n"
+                                               "Press Reload to try again."));
         // One failure, one alert.
         QTest::qWait(300);
         QCOMPARE(openAlerts(), 1);
@@ -298,6 +300,28 @@ private Q_SLOTS:
         QCOMPARE(view->currentState(), QStringLiteral("default"));
     }
 
+    // The form's "Signing in..." on a slow server offers Cancel as the start-up sign-in does:
+    // the form is free at once, and the cancelled attempt says nothing later.
+    void formSignInCanBeCancelled() {
+        run->server().injectFault(QStringLiteral("*"), StandinFault::delay(2500));
+        typeCredentials(QStringLiteral("demo"), QStringLiteral("demo1234"));
+        LoginView* view = loginView();
+        auto* login = view->findChild<QPushButton*>(QStringLiteral("btnLogin"));
+        auto* cancel = view->findChild<QPushButton*>(QStringLiteral("btnCancelSignIn"));
+        QVERIFY(cancel);
+        QCOMPARE(login->text(), QStringLiteral("Signing in..."));
+        QTRY_VERIFY(cancel->isVisible());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(!view->isLoginLoading());
+        QVERIFY(login->isEnabled());
+        QCOMPARE(login->text(), QStringLiteral("Sign In"));
+        QVERIFY(!cancel->isVisible());
+        QTest::qWait(3000);
+        QVERIFY(!Alert::alert || !Alert::alert->isOpen());
+        QCOMPARE(loginView(), view);
+        QCOMPARE(view->currentState(), QStringLiteral("default"));
+    }
+
     void withoutAKeychainOnlyTheUserNameIsRemembered() {
         NoKeychain::install();
         typeCredentials(QStringLiteral("demo"), QStringLiteral("demo1234"), true);
@@ -319,13 +343,18 @@ private Q_SLOTS:
         QVERIFY(find<QLineEdit>("txtPassword")->text().isEmpty());
     }
 
-    void passwordKeptByAnOlderVersionMovesToTheKeychain() {
-        run->app.reset();
-        ConfigurationModel stored;
+    // The settings an older version kept for "multi", its password enciphered.
+    static void fillOlderSettings(ConfigurationModel& stored) {
         stored.setconfigVersion(84);
         stored.setlastUsername(QStringLiteral("multi"));
         stored.setisRememberLogin(true);
         stored.setlastPasswordEncrypted(EncryptionUtil::encrypt(QStringLiteral("multi1234")));
+    }
+
+    void passwordKeptByAnOlderVersionMovesToTheKeychain() {
+        run->app.reset();
+        ConfigurationModel stored;
+        fillOlderSettings(stored);
         auto* settings = new UserConfigurationModel;
         settings->setrememberHospitalChoice(true);
         settings->setselectedHospitalId(102);
@@ -346,6 +375,41 @@ private Q_SLOTS:
 
         run->restart();
         QVERIFY(landedOnMenu());
+    }
+
+    // The older cipher text leaves the settings at start, before the sign-in: a start-up
+    // sign-in that fails or is cancelled leaves none behind.
+    void olderCipherTextLeavesTheSettingsBeforeTheSignIn_data() {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("failed sign-in") << false;
+        QTest::newRow("cancelled sign-in") << true;
+    }
+    void olderCipherTextLeavesTheSettingsBeforeTheSignIn() {
+        QFETCH(bool, cancelled);
+        run->app.reset();
+        ConfigurationModel stored;
+        fillOlderSettings(stored);
+        strandkit::SimpleConfigration::saveConfiguration(&stored);
+        run->server().injectFault(QStringLiteral("*"), cancelled ? StandinFault::delay(2500)
+                                                                 : StandinFault::httpStatus(503));
+        run->restart();
+        LoginView* view = loginView();
+        QVERIFY(view);
+        if (cancelled) {
+            auto* cancel = view->findChild<QPushButton*>(QStringLiteral("btnCancel"));
+            QTRY_VERIFY(cancel->isVisible());
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        } else {
+            Alert* alert = waitForAlert();
+            QVERIFY(alert);
+        }
+        QCOMPARE(view->currentState(), QStringLiteral("default"));
+        ConfigurationModel reread;
+        strandkit::SimpleConfigration::loadConfiguration(&reread);
+        QVERIFY(reread.lastPasswordEncrypted().isEmpty());
+        QVERIFY(model()->CONFIGURATION()->lastPasswordEncrypted().isEmpty());
+        QCOMPARE(MemoryKeychain::entries().value(QStringLiteral("multi")),
+                 QStringLiteral("multi1234"));
     }
 
     void superUserGetsTheFullHospitalList() {

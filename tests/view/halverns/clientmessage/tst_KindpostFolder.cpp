@@ -210,9 +210,13 @@ private slots:
 
     void anAnswerSentBeforeASwitchIsDropped() {
         answerHospital55();
+        // The first hospital's call itself comes late, on the wire when the switch drops it.
+        StandinFault late = StandinFault::delay(500, 1);
+        late.bodyContains = "GetMessageFolder";
         for (const QString& path : AmfGateway::paths())
-            app->fixture->server().injectFault(path, StandinFault::delay(500, 1));
+            app->fixture->server().injectFault(path, late);
         auto* view = openOver<KindpostFolder>(*app, below, "KindpostFolder");
+        QTRY_COMPARE(app->calls("GetMessageFolder").size(), 1);
         ModelLocator::getInstance()->setHOSPITAL_KEY(55);
         QTRY_COMPARE(titles(view->folders()), (QStringList{"Front Desk", "Billing"}));
         QTRY_COMPARE(app->calls("GetMessageFolder").size(), 2);

@@ -280,6 +280,7 @@ private slots:
             << 224 << -1 << "The web site takes no more photos for this patient.";
         QTest::newRow("AMF fault") << 201 << int(StandinFault::Kind::AmfFault) << "";
         QTest::newRow("HTTP error") << 201 << int(StandinFault::Kind::HttpStatus) << "";
+        // A lost result is not called a failure: the photos may have gone.
         QTest::newRow("dropped connection") << 201 << int(StandinFault::Kind::Drop) << "";
     }
     void failedUploadKeepsThePhotos() {
@@ -299,7 +300,10 @@ private slots:
             server.injectFault("*", StandinFault::drop());
         click("btnSave");
         QTRY_VERIFY_WITH_TIMEOUT(Alert::alert && Alert::alert->title() == "Error", 15000);
-        QVERIFY(Alert::alert->text().startsWith("Failed uploading images"));
+        const bool lost = fault == int(StandinFault::Kind::Drop);
+        QVERIFY2(Alert::alert->text().startsWith(lost ? "The connection was lost"
+                                                      : "Failed uploading images"),
+                 qPrintable(Alert::alert->text()));
         if (!reason.isEmpty())
             QVERIFY(Alert::alert->text().contains(reason));
         t->app->screenshot("ChangePhoto-failed");

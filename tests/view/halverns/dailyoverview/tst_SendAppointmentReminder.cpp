@@ -195,6 +195,8 @@ private slots:
         QVERIFY2(Alert::alert->text().contains("the result is unknown"),
                  qPrintable(Alert::alert->text()));
         QVERIFY(!Alert::alert->text().contains("Please try again"));
+        // A lost result is not called a failure.
+        QVERIFY2(!Alert::alert->text().contains("failed"), qPrintable(Alert::alert->text()));
         QVERIFY(!view->isSent());
         QCOMPARE(view->currentState(), "default");
     }

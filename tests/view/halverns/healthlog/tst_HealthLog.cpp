@@ -167,9 +167,12 @@ private slots:
                         ++*answered;
                         return envelope(entries(*answered == 1 ? 1 : 50, 2, "Pending"));
                     });
-        app->fixture->server().injectFault("*", StandinFault::delay(400, 1));
+        // The first call itself comes late, so that it is on the wire when the new range drops it.
+        StandinFault late = StandinFault::delay(400, 1);
+        late.bodyContains = "GetHealthLogByRange";
+        app->fixture->server().injectFault("*", late);
         HealthLog* view = open();
-        QTest::qWait(50);
+        QVERIFY(app->waitForCalls("GetHealthLogByRange", 1));
         // A new range while the first answer is on its way.
         QTest::mouseClick(view->windowBar()->goButton(), Qt::LeftButton);
         QVERIFY(app->waitForCalls("GetHealthLogByRange", 2));

@@ -637,10 +637,14 @@ private slots:
         QFETCH(QString, operation);
         QFETCH(QString, text);
         QFETCH(QStringList, names);
-        // The first page comes late; a search meanwhile has the list.
-        t->fixture->server().injectFault("*", StandinFault::delay(600, 1));
+        // The first page comes late (the call itself, so that it is on the wire when the search
+        // drops it); a search meanwhile has the list.
+        StandinFault late = StandinFault::delay(600, 1);
+        late.bodyContains = operation.toUtf8();
+        t->fixture->server().injectFault("*", late);
         SiteListFrame* view = open(*t, screen);
         QVERIFY(view->paging()->isLoading());
+        QVERIFY(t->waitForCalls(operation, 1));
         search(view, text);
         QVERIFY(t->waitForCalls(operation, 2));
         QTest::qWait(900);
