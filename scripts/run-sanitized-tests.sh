@@ -19,9 +19,10 @@ cmake --build "$build_dir" --parallel "$(nproc)"
 # own (libglvnd's GL vendor libraries behind Qt Charts and Qt OpenGL, the GStreamer media
 # plugin); whether one lands on the fatal offset depends on the heap's layout before it, which
 # any QT_LOGGING_RULES value shifts (Qt parses the rules into heap blocks at start), so the crash
-# comes and goes with the environment and the machine. Without the hook no leak is hidden: those
-# blocks come from malloc and hang off the thread's DTV, so the leak check still reaches them and
-# scans what they point to; only the separate root range, the part that crashes, is gone.
+# comes and goes with the environment and the machine. Without the hook no leak is hidden: the
+# hook only adds those ranges to the roots the leak check starts from, and fewer roots can only
+# make more blocks unreachable, never fewer; the suite reports none either way
+# (tests/sanitizer/LeakControl.cpp checks that a leak is still reported with these options).
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # Only leaks inside the system libraries (Qt's, fontconfig's) are suppressed.
