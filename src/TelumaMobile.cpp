@@ -187,7 +187,7 @@ void TelumaMobile::applicationEvent(toolkit::Event& event) {
 }
 
 void TelumaMobile::onLogout() {
-    Alert::show(tr("Are you sure to logout?"), QStringLiteral("Confirmation"),
+    Alert::show(tr("Are you sure you want to log out?"), QStringLiteral("Confirmation"),
                 Alert::YES | Alert::CANCEL,
                 [this](toolkit::PopUpCloseEvent& event) { logoutHandler(event.data.toUInt()); });
 }

@@ -103,7 +103,7 @@ private slots:
         QFETCH(quint32, delivered);
         QVariantList got;
         bool committed = true;
-        Alert* alert = Alert::show("Are you sure to logout?", "Confirmation",
+        Alert* alert = Alert::show("Are you sure you want to log out?", "Confirmation",
                                    Alert::YES | Alert::CANCEL, [&](PopUpCloseEvent& event) {
                                        got << event.data;
                                        committed = event.commit;

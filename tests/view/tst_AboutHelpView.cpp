@@ -94,7 +94,10 @@ private slots:
         auto* view = app.push<AboutHelpView>();
         QTRY_COMPARE(view->currentState(), "default");
         QCOMPARE(view->lblHospital()->text(), "Second");
-        QCOMPARE(view->lblLastSync()->text(), AboutHelpView::df(second));
+        // The update is named, and the app's version shows.
+        QCOMPARE(view->lblLastSync()->text(), "Last updated: " + AboutHelpView::df(second));
+        QCOMPARE(view->findChild<QLabel*>("lblVersion")->text(),
+                 QStringLiteral("Version " TELUMA_VERSION));
     }
 
     void anEmptyResultShowsNoHospital() {

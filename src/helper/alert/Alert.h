@@ -13,7 +13,8 @@ class View;
 // (not modal) with its buttons always in the order OK, Yes, No, Cancel; pressing one closes
 // the alert and hands the close handler that button's flag as the event's data.
 //
-//   Alert::show(tr("Are you sure to logout?"), "Confirmation", Alert::YES | Alert::CANCEL,
+//   Alert::show(tr("Are you sure you want to log out?"), "Confirmation", Alert::YES |
+//   Alert::CANCEL,
 //               [](toolkit::PopUpCloseEvent& e) { if (e.data.toUInt() == Alert::YES) ...; });
 class Alert : public toolkit::PopUp {
     Q_OBJECT

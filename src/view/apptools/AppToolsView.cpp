@@ -15,7 +15,7 @@ AppToolsView::AppToolsView(QWidget* parent)
           bindOperation(ServiceLocator::getInstance()->applicationToolServices,
                         &ApplicationToolService::GetDashboardInfoStats),
           this)) {
-    setTitle(QStringLiteral("Appointment Tools"));
+    setTitle(tr("Appointment Tools"));
     m_diGetDashboardInfoStats->subscribe(&strandkit::Task::completed, this,
                                          &AppToolsView::diGetDashboardInfoStats_completeHandler);
 }

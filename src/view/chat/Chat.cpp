@@ -2,7 +2,7 @@
 
 Chat::Chat(QWidget* parent)
     : ViewBase(parent) {
-    setTitle(QStringLiteral("Chat"));
+    setTitle(tr("Chat"));
 }
 
 void Chat::activate() {

@@ -50,7 +50,7 @@ CalculatorView::CalculatorView(QWidget* parent)
     : ViewBase(parent)
     , m_column(new QVBoxLayout)
     , m_retry(new RetryButton(this, [this] { checkCalcPermission(); })) {
-    setTitle(QStringLiteral("Calculators"));
+    setTitle(tr("Calculators"));
     setKeptAlive(true);
     auto* busy = new toolkit::BusyIndicator(this);
     busy->setObjectName(QStringLiteral("busyIndicator"));

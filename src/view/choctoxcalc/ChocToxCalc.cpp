@@ -49,7 +49,7 @@ ChocToxCalc::ChocToxCalc(QWidget* parent)
     m_quantity = addNumberField(QStringLiteral("quantity_input"), tr("Quantity eaten"));
     m_quantityUnits =
         addChoices(QStringLiteral("quantityUnitGroup"), tr("Quantity unit"),
-                   {{QStringLiteral("gm"), QStringLiteral("gm"), QStringLiteral("gm")},
+                   {{QStringLiteral("gm"), tr("g"), QStringLiteral("gm")},
                     {QStringLiteral("oz"), QStringLiteral("oz"), QStringLiteral("oz")}});
 
     connect(m_supplyList, &MultiSelectComponent::selectedIndexChange, this,

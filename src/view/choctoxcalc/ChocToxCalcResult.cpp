@@ -88,13 +88,13 @@ void ChocToxCalcResult::showAnswer(const QStringList& positions) {
     const double total = CalcNumber::round(CalcNumber::answerAt(positions, 2), 2);
     const QString outcome =
         positions.size() > 3 ? positions.at(3).trimmed() : tr("(the service gave none)");
-    m_resultTheo->setText(QStringLiteral("Dose Theobromine Received: ") + CalcNumber::text(theo) +
+    m_resultTheo->setText(tr("Dose Theobromine Received: ") + CalcNumber::text(theo) +
                           QStringLiteral(" mg/kg"));
-    m_resultCaff->setText(QStringLiteral("Dose Caffeine Received: ") + CalcNumber::text(caff) +
+    m_resultCaff->setText(tr("Dose Caffeine Received: ") + CalcNumber::text(caff) +
                           QStringLiteral(" mg/kg"));
-    m_resultMethyl->setText(QStringLiteral("Total Dose Methylxanthine: ") +
-                            CalcNumber::text(total) + QStringLiteral(" mg/kg"));
-    m_resultOutcome->setText(QStringLiteral("Anticipated Outcome: ") + outcome);
+    m_resultMethyl->setText(tr("Total Dose Methylxanthine: ") + CalcNumber::text(total) +
+                            QStringLiteral(" mg/kg"));
+    m_resultOutcome->setText(tr("Anticipated Outcome: ") + outcome);
     // A total that is no number has no band: no dog and no marker.
     const int band = bandOf(total);
     for (int i = 0; i < m_dogs.size(); ++i)

@@ -59,11 +59,11 @@ void HWCalcResult::showAnswer(const QStringList& positions) {
     }
     const QString earliestText = ShownDate::dayOf(positions.at(1).trimmed());
     const QString latestText = ShownDate::day(latest);
-    m_resultWindow->setText(QStringLiteral("Susceptibility Window: ") +
+    m_resultWindow->setText(tr("Susceptibility Window: ") +
                             CalcNumber::rounded(CalcNumber::answerAt(positions, 0), 0) +
                             QStringLiteral(" days"));
-    m_earlyDate->setText(QStringLiteral("Earliest possible infection date: ") + earliestText);
-    m_lateDate->setText(QStringLiteral("Latest possible infection date: ") + latestText);
+    m_earlyDate->setText(tr("Earliest possible infection date: ") + earliestText);
+    m_lateDate->setText(tr("Latest possible infection date: ") + latestText);
     if (m_negative > latest)
         m_winSlider->moveArrows(60, 220, 420, 580);
     else

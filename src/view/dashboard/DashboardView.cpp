@@ -5,7 +5,7 @@
 
 DashboardView::DashboardView(QWidget* parent)
     : MenuListView(parent) {
-    setTitle(QStringLiteral("Dashboard"));
+    setTitle(tr("Dashboard"));
 }
 
 QVariantList DashboardView::menuRows() const {

@@ -31,7 +31,7 @@ const QList<Area>& areas() {
         {"Maintenance Tasks", 5, UserPermissionWrapper::ZRPA_MAINTENANCE_TASKS,
          "MaintenanceTaskView"},
         {"Reports", 6, UserPermissionWrapper::ZRPA_REPORTS, "HalvernReportView"},
-        {"Postcard Managements", 7, UserPermissionWrapper::ZRPA_POSTCARD_MANAGEMENT_HALVERNS,
+        {"Postcard Management", 7, UserPermissionWrapper::ZRPA_POSTCARD_MANAGEMENT_HALVERNS,
          "PostcardManagementView"}};
     return table;
 }
@@ -55,7 +55,7 @@ HalvernsView::HalvernsView(QWidget* parent)
           bindOperation(ServiceLocator::getInstance()->applicationToolServices,
                         &ApplicationToolService::GetDashboardInfoStats),
           this)) {
-    setTitle(QStringLiteral("Halverns"));
+    setTitle(tr("Halverns"));
     m_diLabCount->subscribe(&strandkit::Task::completed, this, &HalvernsView::labCountArrived);
     m_diCounters->subscribe(&strandkit::Task::completed, this, &HalvernsView::countersArrived);
     if (HalvernsModel* halvern = model()->HALVERN())

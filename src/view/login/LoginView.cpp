@@ -47,7 +47,7 @@ LoginView::LoginView(QWidget* parent)
     : View(parent)
     , wpStartup(new StartupWrapper(this))
     , model(ModelLocator::getInstance()) {
-    setTitle(QStringLiteral("Login"));
+    setTitle(tr("Login"));
     setTabBarVisible(false);
     // The sign-in's calls load the hospital being chosen; the screen has nothing to redo.
     new HospitalSwitchGuard(this, {}, HospitalSwitchGuard::OnSwitch::Stay);
@@ -301,7 +301,7 @@ void LoginView::onInvalidSecondary(const QString& question) {
     lblSecondary->setText(question);
     setLoginLoading(false);
     setSecondaryLoading(false);
-    Alert::show(QStringLiteral("Invalid ") + question, QStringLiteral("Information"));
+    Alert::show(tr("Invalid ") + question, QStringLiteral("Information"));
 }
 
 void LoginView::onNoHospitals() {

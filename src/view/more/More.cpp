@@ -32,7 +32,7 @@ More::More(QWidget* parent)
     , m_btnMore(new QToolButton(this))
     , m_rows(new toolkit::ArrayCollection(ModelLocator::getInstance()->moreMenu(), this))
     , m_list(new toolkit::ListView(this)) {
-    setTitle(QStringLiteral("More"));
+    setTitle(tr("More"));
     m_btnMore->setObjectName(QStringLiteral("btnMore"));
     const int side = toolkit::Density::pick(24, 32, 42);
     m_btnMore->setIcon(QIcon(toolkit::Picture::load(SkinPictures::path("line_strip"), side)));

@@ -25,7 +25,7 @@ DefaultNoHospital::DefaultNoHospital(QWidget* parent)
     : ViewBase(parent)
     , m_veduzovList(new toolkit::ArrayCollection(links(), this))
     , m_list(new toolkit::ListView(this)) {
-    setTitle(QStringLiteral("Orv Navigation"));
+    setTitle(tr("Orv Navigation"));
     m_list->setObjectName(QStringLiteral("list"));
     // Every row shows the network's icon, whatever its own icon field holds.
     m_list->setItemRendererFactory([] {

@@ -21,7 +21,7 @@ NoHospitalMessage::NoHospitalMessage(QWidget* parent)
     , m_chShow(new QCheckBox(tr("Do not show this message again"), m_container))
     , m_buttonContent(new QWidget(m_container))
     , m_btnClose(new QPushButton(tr("Close"), m_buttonContent)) {
-    setTitle(QStringLiteral("Orv's Message"));
+    setTitle(tr("Orv's Message"));
     setTabBarVisible(false);
     m_container->setObjectName(QStringLiteral("container"));
     m_richTxt->setObjectName(QStringLiteral("richTxt"));

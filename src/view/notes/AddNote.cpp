@@ -41,7 +41,7 @@ AddNote::AddNote(QWidget* parent)
     , m_btnPatient(new QPushButton(tr("Choose a patient"), this))
     , m_btnCancel(new QPushButton(tr("Cancel"), this))
     , m_btnSave(new QPushButton(tr("Save"), this)) {
-    setTitle(QStringLiteral("Add Note"));
+    setTitle(tr("Add Note"));
     setReturnObject(QStringLiteral("noLoad"));
     m_diAddNote = new strandkit::DelegateInvoker(
         bindOperation(ServiceLocator::getInstance()->orvNoteServices, &OrvNoteService::AddNote),
@@ -158,7 +158,7 @@ void AddNote::saveEnded(const QString& failure, strandkit::Task* task) {
     m_isChange = true;
     setReturnObject(QStringLiteral("load"));
     ConfirmedChange::note(this);
-    Alert::show(tr("Your note successfully saved"), INFORMATION, Alert::OK,
+    Alert::show(tr("Your note was saved successfully."), INFORMATION, Alert::OK,
                 [this](toolkit::PopUpCloseEvent&) {
                     if (navigator())
                         navigator()->popView();

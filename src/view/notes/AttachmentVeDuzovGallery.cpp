@@ -26,7 +26,7 @@ AttachmentVeDuzovGallery::AttachmentVeDuzovGallery(QWidget* parent)
     , m_views(new GalleryViews(this, &m_attachments, PhotoRenderer::tileSide()))
     , m_btnView(new QPushButton(this))
     , m_lblEmpty(new QLabel(tr("This note has no attachments."), this)) {
-    setTitle(QStringLiteral("Attachment Viewer"));
+    setTitle(tr("Attachment Viewer"));
     setTabBarVisible(false);
     m_diLoadAttachmentFile =
         new strandkit::DelegateInvoker(bindOperation(ServiceLocator::getInstance()->veDuzovService,

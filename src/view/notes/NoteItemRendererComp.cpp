@@ -100,9 +100,8 @@ void NoteItemRendererComp::setData(const QVariant& data) {
         row.set(QStringLiteral("PetName"), QString(""));
     m_lblType->setText(CodeWords::noteCategory(row.value(QStringLiteral("NoteTypeString"))));
     m_lblTime->setText(timeText(row.value(QStringLiteral("NoteTimeStamp"))));
-    m_lblUser->setText(QStringLiteral("by: ") +
-                       DisplayText::of(row.value(QStringLiteral("FromUserFullName")),
-                                       DisplayText::Breaks::Blanks));
+    m_lblUser->setText(tr("by: ") + DisplayText::of(row.value(QStringLiteral("FromUserFullName")),
+                                                    DisplayText::Breaks::Blanks));
     m_lblClient->setText(DisplayText::of(client, DisplayText::Breaks::Blanks));
     m_lblPatient->setText(DisplayText::of(patient, DisplayText::Breaks::Blanks));
     m_lblNote->setText(DisplayText::of(row.value(QStringLiteral("Note"))));

@@ -46,7 +46,7 @@ Notes::Notes(QWidget* parent)
     , m_noData(new QLabel(tr("No notes match the filter."), this))
     , m_txtSearch(new QLineEdit(this))
     , m_btnSearch(new QPushButton(tr("Search"), this)) {
-    setTitle(QStringLiteral("Notes"));
+    setTitle(tr("Notes"));
     setKeptAlive(true);
     ServiceLocator* services = ServiceLocator::getInstance();
 

@@ -34,7 +34,7 @@ NotesDetail::NotesDetail(QWidget* parent)
     , m_btnPatient(new QPushButton(this))
     , m_btnDelete(new QPushButton(tr("Delete"), this))
     , m_btnAttachments(new QPushButton(tr("Attachments"), this)) {
-    setTitle(QStringLiteral("Note Detail"));
+    setTitle(tr("Note Detail"));
     setReturnObject(QStringLiteral("noLoad"));
     ServiceLocator* services = ServiceLocator::getInstance();
     m_diDeleteNote = new strandkit::DelegateInvoker(
@@ -106,9 +106,8 @@ void NotesDetail::creationComplete() {
     const QString patient = row.value(QStringLiteral("PatientName")).toString().trimmed();
     m_lblType->setText(CodeWords::noteCategory(row.value(QStringLiteral("NoteTypeString"))));
     m_lblTime->setText(NoteItemRendererComp::timeText(row.value(QStringLiteral("NoteTimeStamp"))));
-    m_lblUser->setText(QStringLiteral("by: ") +
-                       DisplayText::of(row.value(QStringLiteral("FromUserFullName")),
-                                       DisplayText::Breaks::Blanks));
+    m_lblUser->setText(tr("by: ") + DisplayText::of(row.value(QStringLiteral("FromUserFullName")),
+                                                    DisplayText::Breaks::Blanks));
     m_lblSubject->setText(
         DisplayText::of(row.value(QStringLiteral("subject")), DisplayText::Breaks::Blanks));
     m_lblNote->setText(DisplayText::of(row.value(QStringLiteral("Note"))));

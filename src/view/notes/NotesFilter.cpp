@@ -57,7 +57,7 @@ NotesFilter::NotesFilter(QWidget* parent)
     , m_chkAttachment(new QCheckBox(tr("Only notes with attachments"), this))
     , m_btnCancel(new QPushButton(tr("Cancel"), this))
     , m_btnApply(new QPushButton(tr("Apply"), this)) {
-    setTitle(QStringLiteral("Note Filter"));
+    setTitle(tr("Note Filter"));
     setReturnObject(QStringLiteral("noLoad"));
     ServiceLocator* services = ServiceLocator::getInstance();
     m_diClientNameList = new strandkit::DelegateInvoker(

@@ -5,7 +5,7 @@
 
 OnlineActivityView::OnlineActivityView(QWidget* parent)
     : MenuListView(parent) {
-    setTitle(QStringLiteral("Online Activity"));
+    setTitle(tr("Online Activity"));
 }
 
 QVariantList OnlineActivityView::menuRows() const {

@@ -60,7 +60,7 @@ PhotoGallery::PhotoGallery(QWidget* parent)
               return QVariantMap{{QStringLiteral("photoType"), m_photoType},
                                  {QStringLiteral("subjectInfo"), m_subjectInfo}};
           })) {
-    setTitle(QStringLiteral("Pic Gallery"));
+    setTitle(tr("Pic Gallery"));
     setTabBarVisible(false);
     ServiceLocator* services = ServiceLocator::getInstance();
     auto invoker = [this](strandkit::DelegateInvoker::Operation operation) {
@@ -252,7 +252,7 @@ void PhotoGallery::primaryChanged(strandkit::Task* task) {
             QStringLiteral("Error"));
         return;
     }
-    Alert::showThenLeave(this, tr("Profile picture has changed successfully"));
+    Alert::showThenLeave(this, tr("The profile picture was changed successfully."));
 }
 
 void PhotoGallery::askDelete() {

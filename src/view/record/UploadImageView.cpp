@@ -11,7 +11,7 @@
 
 UploadImageView::UploadImageView(QWidget* parent)
     : PhotoTurnView(parent) {
-    setTitle(QStringLiteral("Upload Image"));
+    setTitle(tr("Upload Image"));
     setTabBarVisible(false);
     ServiceLocator* services = ServiceLocator::getInstance();
     m_diUploadPhotosClient = new strandkit::DelegateInvoker(

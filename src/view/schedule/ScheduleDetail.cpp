@@ -26,7 +26,7 @@ ScheduleDetail::ScheduleDetail(QWidget* parent)
     , m_btnClient(new QPushButton(this))
     , m_btnAnimal(new QPushButton(this))
     , m_values(new QWidget) {
-    setTitle(QStringLiteral("Appointment Detail"));
+    setTitle(tr("Appointment Detail"));
     setReturnObject(ScheduleView::NO_REFRESH);
     m_btnBack->setObjectName(QStringLiteral("btnBack"));
     connect(m_btnBack, &QPushButton::clicked, this, [this] {
@@ -95,7 +95,7 @@ void ScheduleDetail::creationComplete() {
                  orElse(row.value(QStringLiteral("AppointNote")), ScheduleView::NO_INFORMATION));
     } else {
         setCurrentState(QStringLiteral("boarding"));
-        setTitle(QStringLiteral("Boarding Detail"));
+        setTitle(tr("Boarding Detail"));
         m_btnClient->setText(text("Client").trimmed());
         m_btnAnimal->setText(text("Animal").trimmed());
         const QVariant alias = row.value(QStringLiteral("FacilityAlias"));

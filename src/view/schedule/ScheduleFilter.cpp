@@ -32,9 +32,10 @@ ScheduleFilter::ScheduleFilter(QWidget* parent)
     , m_list(new toolkit::ListView(this))
     , m_btnConfirm(new QPushButton(tr("Apply"), this))
     , m_btnCancel(new QPushButton(tr("Cancel"), this)) {
-    setTitle(QStringLiteral("Appointment Filter"));
-    const QStringList texts{"Show (KEPT) apt", "Show (CANCELED) apt", "Show (NO SHOW) apt",
-                            "Show (RESCHEDULE) apt", "Show (LATE) apt"};
+    setTitle(tr("Appointment Filter"));
+    const QStringList texts{tr("Show kept appointments"), tr("Show canceled appointments"),
+                            tr("Show no-shows"), tr("Show rescheduled appointments"),
+                            tr("Show late appointments")};
     const ScheduleConfigurationModel* saved = ScheduleView::savedChoices();
     for (int i = 0; i < texts.size(); ++i) {
         const bool flag = saved ? saved->property(FLAGS[i]).toBool() : true;

@@ -7,6 +7,7 @@
 #include "toolkit/Events.h"
 #include "toolkit/FlowLine.h"
 #include "view/components/RowArrow.h"
+#include "view/schedule/ScheduleRows.h"
 #include "view/schedule/ScheduleView.h"
 
 #include <QLabel>
@@ -89,10 +90,11 @@ void ScheduleRendererComponent::setData(const QVariant& data) {
             state = QStringLiteral("blockoff");
         else if (row.value(QStringLiteral("AnimalId")).toInt() == 0)
             state = QStringLiteral("unknown");
-        m_description = row.value(QStringLiteral("RoomAlias")).toString() + QStringLiteral(" at ") +
-                        QLocale(QLocale::English)
-                            .toString(row.value(QStringLiteral("StartDate")).toDateTime(),
-                                      QStringLiteral("h:mm AP"));
+        // "Exam 1 at 9:00 AM"; an appointment without a room reads "9:00 AM, no room".
+        const QString time = ShownDate::time(row.value(QStringLiteral("StartDate")).toDateTime());
+        const QString room = row.value(QStringLiteral("RoomAlias")).toString();
+        m_description = room == ScheduleRows::NO_ROOM ? tr("%1, no room").arg(time)
+                                                      : tr("%1 at %2").arg(room, time);
     }
     m_names.client()->setText(DisplayText::of(m_clientName, DisplayText::Breaks::Blanks));
     m_names.animal()->setText(DisplayText::of(m_animalName, DisplayText::Breaks::Blanks));

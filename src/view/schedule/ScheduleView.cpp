@@ -53,7 +53,7 @@ ScheduleView::ScheduleView(QWidget* parent)
                                       loadDoctorsAndRooms();
                               }))
     , m_btnCallout(new QToolButton(this)) {
-    setTitle(QStringLiteral("Schedule"));
+    setTitle(tr("Schedule"));
     setKeptAlive(true);
     m_hospital = new HospitalSwitchGuard(this, [this] { hospitalChanged(); });
     m_btnPatient->setObjectName(QStringLiteral("btnPatient"));

@@ -10,7 +10,7 @@
 SearchFormConfig::SearchFormConfig(QWidget* parent)
     : ViewBase(parent)
     , m_form(new SearchForm(this)) {
-    setTitle(QStringLiteral("Search"));
+    setTitle(tr("Search"));
     setKeptAlive(true);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -33,7 +33,7 @@ AboutHelpView::AboutHelpView(QWidget* parent)
     , m_lblEmail(new QLabel(this))
     , m_busy(new toolkit::BusyIndicator(this))
     , m_retry(new RetryButton(this, [this] { load(); })) {
-    setTitle(QStringLiteral("About & Help"));
+    setTitle(tr("About & Help"));
     m_img->setObjectName(QStringLiteral("img"));
     m_lblHospital->setObjectName(QStringLiteral("lblHospital"));
     m_lblLastSync->setObjectName(QStringLiteral("lblLastSync"));
@@ -60,7 +60,9 @@ AboutHelpView::AboutHelpView(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     auto* support = new QLabel(tr("Support"), this);
-    for (QLabel* line : {m_lblHospital, m_lblLastSync, support, m_lblPhone, m_lblEmail})
+    auto* version = new QLabel(tr("Version %1").arg(QStringLiteral(TELUMA_VERSION)), this);
+    version->setObjectName(QStringLiteral("lblVersion"));
+    for (QLabel* line : {m_lblHospital, m_lblLastSync, support, m_lblPhone, m_lblEmail, version})
         line->setAlignment(Qt::AlignCenter);
     column->addWidget(m_img, 0, Qt::AlignHCenter);
     column->addWidget(m_busy, 0, Qt::AlignHCenter);
@@ -71,6 +73,8 @@ AboutHelpView::AboutHelpView(QWidget* parent)
     column->addWidget(support);
     column->addWidget(m_lblPhone);
     column->addWidget(m_lblEmail);
+    column->addSpacing(20);
+    column->addWidget(version);
     column->addStretch(1);
 
     states()->addState(LoadingState);
@@ -125,7 +129,8 @@ void AboutHelpView::diGetLastUpdate_completeHandler(strandkit::Task* task) {
         const Record row = Record::from(value);
         m_lblHospital->setText(DisplayText::of(row.value(QStringLiteral("HospitalName")),
                                                DisplayText::Breaks::Blanks));
-        m_lblLastSync->setText(df(row.value(QStringLiteral("LastUpdated"))));
+        const QString updated = df(row.value(QStringLiteral("LastUpdated")));
+        m_lblLastSync->setText(updated.isEmpty() ? QString() : tr("Last updated: %1").arg(updated));
     }
 }
 

@@ -23,7 +23,7 @@ MenuSettingView::MenuSettingView(QWidget* parent)
     , m_actionGroup(new QWidget(this))
     , m_btnCancel(new QPushButton(tr("Cancel"), m_actionGroup))
     , m_btnSave(new QPushButton(tr("Save"), m_actionGroup)) {
-    setTitle(QStringLiteral("Menu Setting"));
+    setTitle(tr("Menu Setting"));
     m_list->setObjectName(QStringLiteral("list"));
     m_actionGroup->setObjectName(QStringLiteral("actionGroup"));
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));

@@ -35,7 +35,7 @@ AddEvent::AddEvent(QWidget* parent)
                               {QStringLiteral("btnProfessional"), tr("Professional")}},
                              this))
     , m_btnSave(new QPushButton(tr("Save"), this)) {
-    setTitle(QStringLiteral("Add Event"));
+    setTitle(tr("Add Event"));
     m_dlAddTask = new strandkit::DelegateInvoker(
         bindOperation(ServiceLocator::getInstance()->appointmentEventService,
                       &AppointmentEventService::UpdatePersonalEvent),

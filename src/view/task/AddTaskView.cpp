@@ -341,7 +341,7 @@ AddTaskNewVo AddTaskView::taskRecord() const {
 
 QString AddTaskView::refusal() const {
     if (m_cmbCategory->selectedItems().isEmpty())
-        return tr("Category can't be empty");
+        return tr("Choose at least one category");
     if (m_btRecurrence->selectedIndex() != 1) {
         if (m_dtDue->selectedDate() < m_dtAssign->selectedDate())
             return tr("The due date can't be before the assigned date");
@@ -349,7 +349,7 @@ QString AddTaskView::refusal() const {
     }
     const TaskRecurrence choice = recurrence();
     if (choice.interval <= 0)
-        return tr("Repeatition count can't be empty");
+        return tr("The number of repetitions can't be empty");
     if (choice.frequency == TaskRecurrence::Weekly && choice.weekdays.isEmpty())
         return tr("Choose at least one weekday");
     if (choice.ends == TaskRecurrence::AfterCount && choice.count.toInt() < 1)

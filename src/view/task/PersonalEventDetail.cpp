@@ -31,7 +31,7 @@ PersonalEventDetail::PersonalEventDetail(QWidget* parent)
     , m_lblDescription(new QLabel(this))
     , m_btnEdit(new QPushButton(tr("Edit"), this))
     , m_btnDelete(new QPushButton(tr("Delete"), this)) {
-    setTitle(QStringLiteral("Personal Event Detail"));
+    setTitle(tr("Personal Event Detail"));
     setKeptAlive(true);
     m_dlDelete = new strandkit::DelegateInvoker(
         bindOperation(ServiceLocator::getInstance()->appointmentEventService,
@@ -100,7 +100,7 @@ void PersonalEventDetail::activate() {
 void PersonalEventDetail::confirmDelete() {
     const QString note = Record::from(data()).value(QStringLiteral("Note")).toString();
     Alert::show(
-        QStringLiteral("Are you sure you want to delete ") + note + QStringLiteral("?"),
+        tr("Are you sure you want to delete ") + note + QStringLiteral("?"),
         QStringLiteral("Confirmation"), Alert::YES | Alert::NO,
         [this](toolkit::PopUpCloseEvent& event) {
             if (event.data.toUInt() != Alert::YES)

@@ -33,7 +33,7 @@ PersonalEventView::PersonalEventView(QWidget* parent)
     , m_loading(new QLabel(tr("Loading the events..."), this))
     , m_empty(new QLabel(tr("No events on this day."), this))
     , m_btnAdd(new QPushButton(tr("+ Event"), this)) {
-    setTitle(QStringLiteral("Personal Event"));
+    setTitle(tr("Personal Event"));
     setKeptAlive(true);
     m_btFilter->setObjectName(QStringLiteral("btFilter"));
     m_btFilter->setSelectedIndex(0);

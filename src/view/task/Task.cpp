@@ -10,7 +10,7 @@ Task::Task(QWidget* parent)
     : MenuListView(parent)
     , m_btnAddTask(new QPushButton(tr("+ Task"), this))
     , m_btnAddEvent(new QPushButton(tr("+ Event"), this)) {
-    setTitle(QStringLiteral("Task"));
+    setTitle(tr("Task"));
     list()->setItemRendererFactory([] { return new MenuRowRenderer(MenuRowRenderer::Arrow); });
     m_btnAddTask->setObjectName(QStringLiteral("btnAddTask"));
     m_btnAddEvent->setObjectName(QStringLiteral("btnAddEvent"));

@@ -40,7 +40,7 @@ TelumaTaskDetail::TelumaTaskDetail(QWidget* parent)
     , m_btnEdit(new QPushButton(tr("Edit"), this))
     , m_btnReplies(new QPushButton(tr("Replies"), this))
     , m_btnArchive(new QPushButton(tr("Archive"), this)) {
-    setTitle(QStringLiteral("Task Detail"));
+    setTitle(tr("Task Detail"));
     setKeptAlive(true);
     ServiceLocator* services = ServiceLocator::getInstance();
     m_diPet = new strandkit::DelegateInvoker(

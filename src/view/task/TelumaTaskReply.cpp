@@ -9,6 +9,7 @@
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/DelegateInvoker.h"
+#include "toolkit/EmptyNotice.h"
 #include "toolkit/ListView.h"
 #include "view/task/TaskReplyItemRenderer.h"
 
@@ -25,7 +26,7 @@ TelumaTaskReply::TelumaTaskReply(QWidget* parent)
     , m_retry(new RetryButton(this, [this] { loadReplies(); }))
     , m_txtReply(new QLineEdit(this))
     , m_btnSend(new QPushButton(tr("Send"), this)) {
-    setTitle(QStringLiteral("Task Reply"));
+    setTitle(tr("Task Reply"));
     ServiceLocator* services = ServiceLocator::getInstance();
     m_diReplies = new strandkit::DelegateInvoker(
         bindOperation(services->bsClientService, &BSClientTaskService::GetTaskComment), this);
@@ -43,6 +44,9 @@ TelumaTaskReply::TelumaTaskReply(QWidget* parent)
     m_list->setObjectName(QStringLiteral("list"));
     m_list->setItemRenderer<TaskReplyItemRenderer>();
     m_list->setDataProvider(&m_replies);
+    m_noReplies = toolkit::EmptyNotice::attach(m_list, tr("No replies yet."));
+    m_noReplies->setObjectName(QStringLiteral("noReplies"));
+    m_noReplies->setActive(false);
     m_retry->setObjectName(QStringLiteral("btnRetry"));
     m_txtReply->setObjectName(QStringLiteral("txtReply"));
     m_txtReply->setPlaceholderText(tr("Write a reply"));
@@ -97,6 +101,7 @@ void TelumaTaskReply::repliesLoaded(strandkit::Task* call) {
     }
     m_retry->finished();
     m_replies.setSource(repliesOf(answer));
+    m_noReplies->setActive(true);
 }
 
 void TelumaTaskReply::send() {

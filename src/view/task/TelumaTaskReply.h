@@ -7,8 +7,9 @@ class QLineEdit;
 class QPushButton;
 class RetryButton;
 namespace toolkit {
+class EmptyNotice;
 class ListView;
-}
+} // namespace toolkit
 
 // "Task Reply": the replies of one task ({taskId, hospitalId}), the latest first, and a line
 // to add one. A sent reply counts once the server confirms it: the line empties and the
@@ -36,6 +37,7 @@ private:
     strandkit::DelegateInvoker* m_diSend;
     toolkit::ArrayCollection m_replies;
     toolkit::ListView* m_list;
+    toolkit::EmptyNotice* m_noReplies;
     RetryButton* m_retry;
     QLineEdit* m_txtReply;
     QPushButton* m_btnSend;

@@ -7,7 +7,7 @@
 
 TelumaTaskView::TelumaTaskView(QWidget* parent)
     : DayTaskList(parent) {
-    setTitle(QStringLiteral("Task"));
+    setTitle(tr("Task"));
 }
 
 strandkit::DelegateInvoker* TelumaTaskView::dayCall(const QString& day) {

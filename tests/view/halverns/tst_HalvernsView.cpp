@@ -20,9 +20,9 @@ const QString CountsSource = QStringLiteral("Halverns.Services.ApplicationToolSe
 const QString ReportSource =
     QStringLiteral("Orv.VeDuzovServices.Controllers.Activity.TelumaReportService");
 
-const QStringList AllRows{"Client Messages",     "Health Log",        "Survey",
-                          "Client Access",       "Maintenance Tasks", "Reports",
-                          "Postcard Managements"};
+const QStringList AllRows{"Client Messages",    "Health Log",        "Survey",
+                          "Client Access",      "Maintenance Tasks", "Reports",
+                          "Postcard Management"};
 
 QVariant envelope(bool success, const QVariant& result) {
     Record answer;
@@ -119,7 +119,7 @@ private slots:
         QTest::newRow("two") << QStringList({"zrpa.Reports", "zrpa.Health_Log"})
                              << QStringList({"Health Log", "Reports"});
         QTest::newRow("postcards") << QStringList{"zrpa.Postcard_Management_On_Halverns"}
-                                   << QStringList{"Postcard Managements"};
+                                   << QStringList{"Postcard Management"};
     }
     void aMemberSeesTheAreasOfItsKeys() {
         QFETCH(QStringList, keys);

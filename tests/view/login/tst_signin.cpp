@@ -413,7 +413,7 @@ private Q_SLOTS:
         Alert* question = waitForAlert();
         QVERIFY(question);
         QCOMPARE(question->title(), QStringLiteral("Confirmation"));
-        QCOMPARE(question->text(), QStringLiteral("Are you sure to logout?"));
+        QCOMPARE(question->text(), QStringLiteral("Are you sure you want to log out?"));
         answerAlert(question, "CANCEL");
         QVERIFY(model()->CONFIGURATION()->isRememberLogin());
         QVERIFY(!loginView());

@@ -380,7 +380,7 @@ private slots:
         QCOMPARE(sent.value(Member).toInt(), 8);
         QCOMPARE(sent.value(Subject).toString(), QString("  "));
         QCOMPARE(sent.value(Text).toString(), QString("<b>Fed</b> at 9"));
-        QTRY_VERIFY(Alert::alert && Alert::alert->text() == "Your note successfully saved");
+        QTRY_VERIFY(Alert::alert && Alert::alert->text() == "Your note was saved successfully.");
         QVERIFY(view->isChange());
         GalleryTestApp::answerAlert("OK");
         QTRY_COMPARE(handedBack(), QVariant(QStringLiteral("load")));

@@ -116,7 +116,7 @@ private slots:
         QVERIFY(view->actionStrip()->isVisible());
         press(view, "btnRemove");
         QVERIFY(Alert::alert);
-        QCOMPARE(Alert::alert->text(), "Please select test to unassociated.");
+        QCOMPARE(Alert::alert->text(), "Please select a test to unassociate.");
         QCOMPARE(Alert::alert->title(), "Warning");
     }
 

@@ -132,7 +132,7 @@ private slots:
         // Changes go under OwnerId when the record has both.
         QCOMPARE(app->calls("SetPrimaryPhoto").last().arguments, (QVariantList{103, 2}));
         QVERIFY(GalleryTestApp::waitForAlert());
-        QCOMPARE(Alert::alert->text(), QString("Profile picture has changed successfully"));
+        QCOMPARE(Alert::alert->text(), QString("The profile picture was changed successfully."));
         QCOMPARE(app->navigator()->length(), 2);
         GalleryTestApp::answerAlert("OK");
         QCOMPARE(app->navigator()->length(), 1);

@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(row.clientName(), QString("Ann"));
         QCOMPARE(row.status(), QString());
         QVERIFY(row.findChild<QLabel*>("lblStatus")->isHidden());
-        QCOMPARE(row.description(), QString("No Room at 9:00 AM"));
+        QCOMPARE(row.description(), QString("9:00 AM, no room"));
         row.setData(appointment({{"AnimalId", 0}}));
         QCOMPARE(row.currentState(), QString("unknown"));
         row.setData(appointment({{"IsBlockOff", true}, {"AnimalId", 0}}));
@@ -512,7 +512,7 @@ private slots:
         QTRY_COMPARE(boxes(filter).size(), 4);
         QTest::mouseClick(filter->findChild<QTabBar*>("tabs"), Qt::LeftButton, {},
                           filter->findChild<QTabBar*>("tabs")->tabRect(2).center());
-        QTRY_COMPARE(boxes(filter)[0]->text(), QString("Show (KEPT) apt"));
+        QTRY_COMPARE(boxes(filter)[0]->text(), QString("Show kept appointments"));
         app->screenshot("schedule_filter_status");
         boxes(filter)[4]->setChecked(false);
         click(filter, "btnConfirm");

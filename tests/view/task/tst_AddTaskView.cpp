@@ -303,7 +303,7 @@ private slots:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("message");
         QTest::newRow("no category") << ""
-                                     << "Category can't be empty";
+                                     << "Choose at least one category";
         QTest::newRow("due before assigned") << "category,dueEarlier"
                                              << "The due date can't be before the assigned date";
         QTest::newRow("weekly without a weekday") << "category,recurring,weekly"

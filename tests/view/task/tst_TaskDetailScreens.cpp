@@ -5,6 +5,7 @@
 #include "helper/component/ButtonBar.h"
 #include "helper/viewerbase/ScreenClock.h"
 #include "platform/amf/Record.h"
+#include "services/ServicesModule.h"
 #include "toolkit/ArrayCollection.h"
 #include "view/ScreenCatalog.h"
 #include "view/task/TaskReplyItemRenderer.h"
@@ -240,6 +241,23 @@ private slots:
         QTRY_COMPARE(line->text(), QString());
         QTRY_COMPARE(Record::from(replies->replies()->getItemAt(0)).value("Comment").toString(),
                      QString("Owner called back"));
+    }
+
+    // A task nobody has answered says so instead of a blank list.
+    void aTaskWithoutRepliesSaysSo() {
+        app->script("BSClientTaskService", "GetTaskComment", [](const GatewayCall&) {
+            Record reply = Record::from(ServicesModule::successRecord());
+            reply.set("Result", QVariantList{});
+            return QVariant::fromValue(reply);
+        });
+        auto* replies = app->navigator()->pushView<TelumaTaskReply>(
+            record({{"taskId", 1599}, {"hospitalId", 54}}));
+        QVERIFY(app->waitForCalls("GetTaskComment"));
+        auto* notice = replies->findChild<QLabel*>("noReplies");
+        QVERIFY(notice);
+        QTRY_VERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), QString("No replies yet."));
+        app->screenshot("task_replies_none");
     }
 
     void aReplyRowNamesWhenAndWho() {

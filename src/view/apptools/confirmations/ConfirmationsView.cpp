@@ -4,7 +4,7 @@
 
 ConfirmationsView::ConfirmationsView(QWidget* parent)
     : AppToolsCategoryView(parent) {
-    setTitle(QStringLiteral("Confirmation"));
+    setTitle(tr("Confirmation"));
     setRowsCarryCount(true);
     setScreens(
         {{QStringLiteral("appointmentemailmsg"), QStringLiteral("ApptConfirmByEmailMsg")},

@@ -4,7 +4,7 @@
 
 FollowUpView::FollowUpView(QWidget* parent)
     : AppToolsCategoryView(parent) {
-    setTitle(QStringLiteral("Follow Up"));
+    setTitle(tr("Follow Up"));
     setScreens({{QStringLiteral("sendsurvey"), QStringLiteral("SendSurveyView")},
                 {QStringLiteral("sendreview"), QStringLiteral("SendReviewView")}});
 }

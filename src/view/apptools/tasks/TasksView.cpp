@@ -4,7 +4,7 @@
 
 TasksView::TasksView(QWidget* parent)
     : AppToolsCategoryView(parent) {
-    setTitle(QStringLiteral("Tasks"));
+    setTitle(tr("Tasks"));
     setScreens(
         {{QStringLiteral("appointmentemails"), QStringLiteral("ApptWithoutEmailView")},
          {QStringLiteral("appointmentsbounce"), QStringLiteral("ApptWithBounceEmail")},

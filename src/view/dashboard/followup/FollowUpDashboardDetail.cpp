@@ -19,7 +19,7 @@ FollowUpDashboardDetail::FollowUpDashboardDetail(QWidget* parent)
     , m_panel(new ReviewGroupPanel(
           this, [] { return new FollowUpRenderer; }, tr("Show Completed"), tr("Hide Completed"),
           tr("Mark Complete"), tr("Unmark Complete"))) {
-    setTitle(QStringLiteral("Follow Up"));
+    setTitle(tr("Follow Up"));
 
     ReviewMarker::Mark complete;
     complete.what = tr("Completing the follow-ups");

@@ -26,7 +26,7 @@ RecentlyRadiologyDetailView::RecentlyRadiologyDetailView(QWidget* parent)
     , m_rows(new toolkit::ArrayCollection(this))
     , m_list(new toolkit::ListView(this))
     , m_btContainer(new QWidget(this)) {
-    setTitle(QStringLiteral("Recently Updated Radiology Detail"));
+    setTitle(tr("Recently Updated Radiology Detail"));
     setKeptAlive(true);
     m_list->setObjectName(QStringLiteral("list"));
     toolkit::EmptyNotice::attach(m_list, tr("No studies to show."));

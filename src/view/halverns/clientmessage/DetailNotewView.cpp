@@ -17,7 +17,7 @@
 DetailNotewView::DetailNotewView(QWidget* parent)
     : ViewBase(parent)
     , m_list(new toolkit::ListView(this)) {
-    setTitle(QStringLiteral("Detail Notes"));
+    setTitle(tr("Detail Notes"));
     m_list->setObjectName(QStringLiteral("list"));
     m_list->setItemRenderer<MessageNotesRenderer>();
     auto* loading = new LoadingView(this);

@@ -26,7 +26,7 @@ KindpostFolder::KindpostFolder(QWidget* parent)
     , m_folders(new KindpostFolderRows(this))
     , m_btnBack(new QPushButton(toolkit::ActionBar::backText(), this))
     , m_retry(new RetryButton(this, [this] { getMessageFolder(); })) {
-    setTitle(QStringLiteral("Client Messages"));
+    setTitle(tr("Client Messages"));
     setKeptAlive(true);
     m_btnBack->setObjectName(QStringLiteral("btnBack"));
     connect(m_btnBack, &QPushButton::clicked, this, [this] {

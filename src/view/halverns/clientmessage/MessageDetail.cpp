@@ -54,7 +54,7 @@ MessageDetail::MessageDetail(QWidget* parent)
     , m_lblAssigned(plainLabel("lblAssigned", this))
     , m_lblLastLogin(plainLabel("lblLastLogin", this))
     , m_body(new toolkit::SafeHtmlViewer(this)) {
-    setTitle(QStringLiteral("Message Detail"));
+    setTitle(tr("Message Detail"));
     ServiceLocator* services = ServiceLocator::getInstance();
     auto* mail = services->messageClient;
     m_dlGetClientDetail = new strandkit::DelegateInvoker(
@@ -206,7 +206,7 @@ void MessageDetail::updateInquiry(const QString& status) {
 void MessageDetail::confirmDelete() {
     const bool trash = KindpostConverter::isTrash(m_selectedFolder);
     Alert::show(
-        QStringLiteral("Are you sure you want to ") +
+        tr("Are you sure you want to ") +
             (trash ? QStringLiteral("permanently remove") : QStringLiteral("remove")) +
             QStringLiteral(" this messages ?"),
         QStringLiteral("Confirmation"), Alert::YES | Alert::NO,

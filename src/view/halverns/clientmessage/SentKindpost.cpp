@@ -76,7 +76,7 @@ SentKindpost::SentKindpost(QWidget* parent)
                               }))
     , m_clients(new toolkit::ArrayCollection(this))
     , m_templates(new toolkit::ArrayCollection(this)) {
-    setTitle(QStringLiteral("Send Kindpost"));
+    setTitle(tr("Send Kindpost"));
     setTabBarVisible(true);
     ServiceLocator* services = ServiceLocator::getInstance();
     auto* mail = services->messageClient;
@@ -452,8 +452,8 @@ void SentKindpost::send(bool saveAsDraft) {
         return;
     if (m_txtSubject->text().isEmpty()) {
         QPointer<QLineEdit> subject(m_txtSubject);
-        Alert::show(QStringLiteral("Please insert your subject"), QStringLiteral("Warning"),
-                    Alert::OK, [subject](toolkit::PopUpCloseEvent&) {
+        Alert::show(tr("Please insert your subject"), QStringLiteral("Warning"), Alert::OK,
+                    [subject](toolkit::PopUpCloseEvent&) {
                         if (subject)
                             subject->setFocus();
                     });
@@ -472,7 +472,7 @@ void SentKindpost::send(bool saveAsDraft) {
     }
     if (m_rteMessage->isEmpty()) {
         QPointer<SentKindpost> self(this);
-        Alert::show(QStringLiteral("Send this message without text in the body?"),
+        Alert::show(tr("Send this message without text in the body?"),
                     QStringLiteral("Information"), Alert::OK | Alert::CANCEL,
                     [self, saveAsDraft](toolkit::PopUpCloseEvent& event) {
                         if (self && event.data.toUInt() == Alert::OK)

@@ -50,7 +50,7 @@ InvitationComposer::InvitationComposer(QWidget* parent)
           new strandkit::DelegateInvoker(bindOperation(ServiceLocator::getInstance()->clientService,
                                                        &HalvernClientService::GetClientAccessByID),
                                          this)) {
-    setTitle(QStringLiteral("Send Survey"));
+    setTitle(tr("Send Survey"));
     m_txtSubject->setObjectName(QStringLiteral("txtSubject"));
     m_txtEmail->setObjectName(QStringLiteral("txtEmail"));
     m_cmbSurvey->setObjectName(QStringLiteral("cmbSurvey"));

@@ -46,7 +46,7 @@ HealthLogDetail::HealthLogDetail(QWidget* parent)
     , m_photos(new QVBoxLayout)
     , m_btnCopy(new QPushButton(tr("Copy"), this))
     , m_btnStatus(new QPushButton(this)) {
-    setTitle(QStringLiteral("Health Log Detail"));
+    setTitle(tr("Health Log Detail"));
     setReturnObject(NO_LOAD);
     // Kept alive while a record lies above it, so that a switch made meanwhile is seen.
     setKeptAlive(true);

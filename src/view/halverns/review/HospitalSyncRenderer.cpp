@@ -94,7 +94,7 @@ QString HospitalSyncRenderer::totalsText(const QVariant& row) {
 QString HospitalSyncRenderer::syncText(const QVariant& row) {
     const Record source = Record::from(row);
     if (source.value(QStringLiteral("IsRunning")).toBool())
-        return tr("Synchronising now");
+        return tr("Synchronizing now");
     const QString text = ReviewSources::lastSyncText(source.value(QStringLiteral("logHospital")));
     return text.isEmpty() ? tr("Not synchronised yet") : text;
 }

@@ -15,6 +15,6 @@ public:
 
     // "45 reviews, average 4.6"
     static QString totalsText(const QVariant& row);
-    // "Synchronised 12/27/2026 23:00 (Done)", "Synchronising now" while the site runs.
+    // "Synchronized 12/27/2026 23:00 (Done)", "Synchronizing now" while the site runs.
     static QString syncText(const QVariant& row);
 };

@@ -137,7 +137,7 @@ QString ReviewSources::lastSyncText(const QVariant& log) {
     const QDateTime at = DateUtils::toDate(value);
     const QString when = at.isValid() ? ShownDate::dayAndTime(at) : value.toString();
     QString text =
-        QCoreApplication::translate("ReviewSources", "Synchronised %1")
+        QCoreApplication::translate("ReviewSources", "Synchronized %1")
             .arg(when.isEmpty() ? QCoreApplication::translate("ReviewSources", "at no known time")
                                 : when);
     if (!status.isEmpty())

@@ -53,7 +53,7 @@ public:
     // Rows ordered by `CodeName` as text (a stable sort).
     static QVariantList byCodeName(QVariantList rows);
 
-    // A sync-log record as "Synchronised 12/27/2026 23:00 (Done)"; empty for no record.
+    // A sync-log record as "Synchronized 12/27/2026 23:00 (Done)"; empty for no record.
     static QString lastSyncText(const QVariant& log);
 
     static QVariant field(const QVariant& row, const char* name);

@@ -164,19 +164,19 @@ private slots:
         QTest::addColumn<QString>("text");
         const QString medical = "Rex's appointment is on 12/28/2026 at 9:00 AM with No Doctor. "
                                 "To reschedule please call 217-555-0100.";
-        QTest::newRow("Medical") << "Medical" << false << medical + " Do not Reply.";
+        QTest::newRow("Medical") << "Medical" << false << medical + " Do not reply.";
         QTest::newRow("MEDICAL, replies allowed") << "MEDICAL" << true << medical;
-        QTest::newRow("grooming") << "Grooming" << false << medical + " Do not Reply.";
+        QTest::newRow("grooming") << "Grooming" << false << medical + " Do not reply.";
         QTest::newRow("boarding") << "boarding" << false
                                   << "Rex has a boarding reservation on 12/28/2026. Please drop "
-                                     "off between 9:00 AM - 9:30 AM. Do not Reply.";
+                                     "off between 9:00 AM - 9:30 AM. Do not reply.";
         QTest::newRow("Drop Off, replies allowed")
             << "Drop Off" << true
             << "Please Drop Off Rex on 12/28/2026 between the hours off  < user define >.";
         QTest::newRow("another type")
             << "Surgery" << false
             << "Rex's appointment is on 12/28/2026 09:00 AM with No Doctor. To reschedule please "
-               "call 217-555-0100. Do not Reply.";
+               "call 217-555-0100. Do not reply.";
         QTest::newRow("no type") << QString() << true
                                  << "Rex's appointment is on 12/28/2026 09:00 AM with No Doctor. "
                                     "To reschedule please call 217-555-0100.";

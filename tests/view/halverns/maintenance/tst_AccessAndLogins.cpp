@@ -425,8 +425,7 @@ private slots:
         QCOMPARE(active()->title(), "Unlock User Detail");
         t->app->screenshot("UnlockUserDetail");
         QTest::mouseClick(button(active(), "btnAction"), Qt::LeftButton);
-        QTRY_VERIFY(Alert::alert &&
-                    Alert::alert->text() == "You has been successfully unlock user");
+        QTRY_VERIFY(Alert::alert && Alert::alert->text() == "The user was unlocked successfully.");
         QCOMPARE(t->calls("UnlockedClientAccess").first().arguments,
                  QVariantList({54, QVariantList{"reyes104"}}));
         FrameTestApp::answerAlert();

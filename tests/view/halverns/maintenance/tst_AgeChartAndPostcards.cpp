@@ -221,18 +221,18 @@ private slots:
         view->list()->ensureIndexIsVisible(2);
         QCoreApplication::processEvents();
         QCOMPARE(listedTexts(view->list()->rendererAt(0)),
-                 QStringList{"Date Range 1 : " + day(-40) + " - " + day(-30) + " [flagged]"});
+                 QStringList{"Date range 1: " + day(-40) + " - " + day(-30) + " [flagged]"});
         // Numbered from 1 within each row; only the ranges already over are flagged.
         QWidget* three = view->list()->rendererAt(1);
         QCOMPARE(listedTexts(three),
-                 QStringList({"Date Range 1 : " + day(-34) + " - " + day(-24) + " [flagged]",
-                              "Date Range 2 : " + day(-20) + " - " + day(-10) + " [flagged]",
-                              "Date Range 3 : " + day(-6) + " - " + day(4)}));
+                 QStringList({"Date range 1: " + day(-34) + " - " + day(-24) + " [flagged]",
+                              "Date range 2: " + day(-20) + " - " + day(-10) + " [flagged]",
+                              "Date range 3: " + day(-6) + " - " + day(4)}));
         const QList<QLabel*> ranges = three->findChildren<QLabel*>("lblListed");
         QVERIFY(drawnRedBold(ranges.at(0)));
         QVERIFY(!drawnRedBold(ranges.at(2)));
         QCOMPARE(listedTexts(view->list()->rendererAt(2)).first(),
-                 "Date Range 1 : " + day(-28) + " - " + day(-18) + " [flagged]");
+                 "Date range 1: " + day(-28) + " - " + day(-18) + " [flagged]");
 
         // Ticks on pages 1 and 3 are approved together.
         tick(view, 0);

@@ -89,7 +89,7 @@ private slots:
             << QStringList{"5", "2", "0"};
         QTest::newRow("e-mail clean-up")
             << "EmailCleanUpMainView"
-            << "Email Clean-Up" << QStringList{"Email Bounce Report", "Incorect Email Format"}
+            << "Email Clean-Up" << QStringList{"Email Bounce Report", "Incorrect Email Format"}
             << QStringList{"1", "7"};
     }
     void aSuperUserSeesEveryRowWithItsCounts() {
@@ -159,7 +159,7 @@ private slots:
         QTest::newRow("incorrect e-mail")
             << "EmailCleanUpMainView"
             << QStringList{"zrpa.Email_Bounce_Reports", "zrpa.Incorrect_Email_Format"}
-            << QStringList{"Email Bounce Report", "Incorect Email Format"} << 1
+            << QStringList{"Email Bounce Report", "Incorrect Email Format"} << 1
             << "IncorrectEmailView";
     }
     void theKeysChooseTheRowsAndTheIdTheScreen() {

@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(pageOf(first).PageSize, 20);
         QCOMPARE(app.calls("GetSynchLogData").first().arguments, (QVariantList{54, 1}));
         QVERIFY(screen->syncLabel()->isVisible());
-        QVERIFY(screen->syncLabel()->text().startsWith("Synchronised "));
+        QVERIFY(screen->syncLabel()->text().startsWith("Synchronized "));
         QCOMPARE(rowText(screen->list(), 0, "lblAuthor"), "A. B.");
         QCOMPARE(rowText(screen->list(), 0, "lblComment"), "Wonderful care for our dog.");
         auto* stars = rowPart<StarRating>(screen->list(), 0, "clientRate");
@@ -236,13 +236,13 @@ private slots:
         QCOMPARE(app.calls("GetObjectReviews").first().arguments, (QVariantList{54, 0}));
         QCOMPARE(app.calls("GetSynchLogData").first().arguments, (QVariantList{54, 0}));
         QCOMPARE(rowText(screen->list(), 0, "lblTotals"), "45 reviews, average 4.6");
-        QCOMPARE(rowText(screen->list(), 1, "lblSync"), "Synchronising now");
+        QCOMPARE(rowText(screen->list(), 1, "lblSync"), "Synchronizing now");
         // No summary: 0 reviews and no yellow star; the stars only show.
         QCOMPARE(rowText(screen->list(), 2, "lblTotals"), "0 reviews, average 0");
         auto* stars = rowPart<StarRating>(screen->list(), 2, "averageRate");
         QCOMPARE(stars->StarRatingValue(), 0);
         QVERIFY(!stars->isEnabled());
-        QVERIFY(rowText(screen->list(), 2, "lblSync").startsWith("Synchronised "));
+        QVERIFY(rowText(screen->list(), 2, "lblSync").startsWith("Synchronized "));
         app.app->screenshot("HospitalSyncStatus");
 
         auto* link = rowPart<QPushButton>(screen->list(), 1, "lnkReviewDetail");

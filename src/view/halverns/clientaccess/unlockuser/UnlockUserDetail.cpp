@@ -21,6 +21,6 @@ UnlockUserDetail::UnlockUserDetail(QWidget* parent)
                        ModelLocator::getInstance()->HOSPITAL_KEY(),
                        QVariant(QVariantList{row.value(QStringLiteral("AccessName"))})};
                },
-               QStringLiteral("You has been successfully unlock user"),
+               tr("The user was unlocked successfully."),
                [](Record& row) { row.set(QStringLiteral("IsLocked"), false); }});
 }

@@ -10,7 +10,7 @@
 
 ActivePatientByAge::ActivePatientByAge(QWidget* parent)
     : ReportScreen(parent) {
-    setTitle(QStringLiteral("Active Patient by Age"));
+    setTitle(tr("Active Patient by Age"));
     setKeptAlive(true);
     frame()->setTopLevel(AGE_GROUPS);
     frame()->setSubject(tr("The age chart failed"));

@@ -34,7 +34,7 @@ SendAppointmentReminder::SendAppointmentReminder(QWidget* parent)
           bindOperation(ServiceLocator::getInstance()->notificationServices,
                         &NotificationService::SendAppointmentEmailConfirmation),
           this)) {
-    setTitle(QStringLiteral("Send Appointment Reminder"));
+    setTitle(tr("Send Appointment Reminder"));
     m_txtSubject->setObjectName(QStringLiteral("txtSubject"));
     connect(m_btnSend, &QPushButton::clicked, this, &SendAppointmentReminder::send);
     connect(m_cmbTemplate, &MultiSelectComponent::change, this,

@@ -9,7 +9,7 @@
 OverduePetList::OverduePetList(QWidget* parent)
     : ViewBase(parent)
     , m_list(new toolkit::ListView(this)) {
-    setTitle(QStringLiteral("Overdue Pets"));
+    setTitle(tr("Overdue Pets"));
     setKeptAlive(true);
     m_list->setObjectName(QStringLiteral("list"));
     m_list->setItemRendererFactory([] { return new OverduePetRendererHost; });

@@ -61,7 +61,7 @@ QString ApptConfirmBySms::messageFor(const QVariant& value, const QVariant& hosp
     const Record row = Record::from(value);
     const Record hospital = Record::from(hospitalRecord);
     auto text = [&row](const char* field) { return row.value(QLatin1String(field)).toString(); };
-    const QString suffix = repliesAllowed ? QString() : QStringLiteral(" Do not Reply.");
+    const QString suffix = repliesAllowed ? QString() : QStringLiteral(" Do not reply.");
     const QString type = text("Type").toLower();
     const QString pet = text("PatientName");
     const QString startDate = text("StartDate");

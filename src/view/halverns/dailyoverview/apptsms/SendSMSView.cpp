@@ -51,7 +51,7 @@ SendSMSView::SendSMSView(QWidget* parent)
           bindOperation(ServiceLocator::getInstance()->twillioMessagesServices,
                         &TwillioMessagesServices::SendTwilioMessage),
           this)) {
-    setTitle(QStringLiteral("Send SMS"));
+    setTitle(tr("Send SMS"));
     m_txtFrom->setObjectName(QStringLiteral("txtFrom"));
     m_txtTo->setObjectName(QStringLiteral("txtTo"));
     m_txtSender->setObjectName(QStringLiteral("txtSenderName"));
@@ -81,7 +81,7 @@ SendSMSView::SendSMSView(QWidget* parent)
     form->addRow(tr("From"), m_txtFrom);
     form->addRow(tr("To"), m_txtTo);
     form->addRow(tr("Sender name"), m_txtSender);
-    form->addRow(tr("Sender name goes"), m_cmbPlacement);
+    form->addRow(tr("Place the sender name"), m_cmbPlacement);
     form->addRow(tr("Template"), m_cmbTemplate);
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);

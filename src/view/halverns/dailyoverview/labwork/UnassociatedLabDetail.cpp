@@ -20,7 +20,7 @@ UnassociatedLabDetail::UnassociatedLabDetail(QWidget* parent)
     , m_lblStatus(new QLabel(this))
     , m_btnViewResult(new QPushButton(tr("View Result"), this))
     , m_btnAssociate(new QPushButton(tr("Associate with a Patient"), this)) {
-    setTitle(QStringLiteral("Unassociated Labwork Detail"));
+    setTitle(tr("Unassociated Labwork Detail"));
     setKeptAlive(true);
     m_lblTestName->setObjectName(QStringLiteral("lblTestName"));
     m_lblPetName->setObjectName(QStringLiteral("lblPetName"));

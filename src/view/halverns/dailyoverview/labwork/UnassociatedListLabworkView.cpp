@@ -21,7 +21,7 @@ UnassociatedListLabworkView::UnassociatedListLabworkView(QWidget* parent)
     , m_btContainer(new QWidget(this))
     , m_btnArchive(new QPushButton(tr("Archive"), m_btContainer))
     , m_btnUnarchive(new QPushButton(tr("Unarchive"), m_btContainer)) {
-    setTitle(QStringLiteral("Unassociated Labwork Detail"));
+    setTitle(tr("Unassociated Labwork Detail"));
     setKeptAlive(true);
     m_list->setObjectName(QStringLiteral("list"));
     m_list->setItemRendererFactory([] { return new UnassociatedLabRenderer; });

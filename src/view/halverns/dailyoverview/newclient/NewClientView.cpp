@@ -78,8 +78,7 @@ void NewClientView::sendAccess(const QVariant& row) {
                         QStringLiteral("Error"));
             return;
         }
-        Alert::show(QStringLiteral("Halverns access sent successfully"),
-                    QStringLiteral("Information"));
+        Alert::show(tr("Halverns access sent successfully"), QStringLiteral("Information"));
     });
     call->subscribe(&strandkit::Task::faulted, this, "sentFault",
                     [self](strandkit::Task* source, const Fault& fault) {

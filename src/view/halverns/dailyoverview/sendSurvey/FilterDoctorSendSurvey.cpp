@@ -2,7 +2,7 @@
 
 FilterDoctorSendSurvey::FilterDoctorSendSurvey(QWidget* parent)
     : FilterScreen(parent) {
-    setTitle(QStringLiteral("Choose Doctors"));
+    setTitle(tr("Choose Doctors"));
     addKind(QStringLiteral("doctors"), QStringLiteral("doctor"), tr("Doctors"),
             QStringLiteral("selectedDoctorSendSurvey"));
 }

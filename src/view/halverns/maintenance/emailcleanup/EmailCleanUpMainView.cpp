@@ -8,7 +8,7 @@ EmailCleanUpMainView::EmailCleanUpMainView(QWidget* parent)
                     {QStringLiteral("EmailBounceCount")},
                     false,
                     QStringLiteral("EmaiBounceReport")},
-                   {QStringLiteral("Incorect Email Format"),
+                   {tr("Incorrect Email Format"),
                     1,
                     QStringLiteral("zrpa.Incorrect_Email_Format"),
                     {QStringLiteral("InvalidEmailFormatCount")},

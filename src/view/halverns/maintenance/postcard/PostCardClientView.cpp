@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/ShownDate.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 
@@ -67,10 +68,10 @@ QList<SiteRowStyle::ListedLine> PostCardClientView::dateLines(const Record& entr
     int number = 0;
     for (const QVariant& value : entry.value(QStringLiteral("Dates")).toList()) {
         const Record range = Record::from(value);
-        lines.append({QStringLiteral("Date Range %1 : %2 - %3")
+        lines.append({tr("Date range %1: %2 - %3")
                           .arg(++number)
-                          .arg(range.value(QStringLiteral("StartDate")).toString(),
-                               range.value(QStringLiteral("EndDate")).toString()),
+                          .arg(ShownDate::dayOf(range.value(QStringLiteral("StartDate"))),
+                               ShownDate::dayOf(range.value(QStringLiteral("EndDate")))),
                       range.value(QStringLiteral("IsOverdue")).toBool()});
     }
     return lines;

@@ -27,7 +27,7 @@ AssociatedArticle::AssociatedArticle(QWidget* parent)
     , m_cmbPatient(new MultiSelectComponent(this))
     , m_btnAssociate(new QPushButton(tr("Associate"), this))
     , m_lblArticle(new QLabel(this)) {
-    setTitle(QStringLiteral("Associated Article"));
+    setTitle(tr("Associated Article"));
     m_rbClient->setObjectName(QStringLiteral("rbClient"));
     m_rbPatient->setObjectName(QStringLiteral("rbPatient"));
     m_cmbPatient->setObjectName(QStringLiteral("cmbPatient"));

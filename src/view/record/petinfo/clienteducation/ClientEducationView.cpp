@@ -25,7 +25,7 @@ ClientEducationView::ClientEducationView(QWidget* parent)
     , m_header(new WidgetPetInfo(this))
     , m_noData(new QLabel(tr("No articles are associated with this client."), this))
     , m_btnAdd(new QToolButton(this)) {
-    setTitle(QStringLiteral("Client Education"));
+    setTitle(tr("Client Education"));
     ServiceLocator* services = ServiceLocator::getInstance();
     m_paging = new PagedListController(this, m_list);
     m_paging->setOperation(bindOperation(services->veduzovArticleServices,

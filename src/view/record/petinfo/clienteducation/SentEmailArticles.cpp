@@ -30,7 +30,7 @@ SentEmailArticles::SentEmailArticles(QWidget* parent)
     , m_txtNote(new QTextEdit(this))
     , m_btnSend(new QPushButton(tr("Send"), this))
     , m_btnCancel(new QPushButton(tr("Cancel"), this)) {
-    setTitle(QStringLiteral("Email Article"));
+    setTitle(tr("Email Article"));
     m_txtSubject->setObjectName(QStringLiteral("txtSubject"));
     m_txtEmail->setObjectName(QStringLiteral("txtEmail"));
     m_txtNote->setObjectName(QStringLiteral("txtNote"));
@@ -76,7 +76,7 @@ void SentEmailArticles::activate() {
         return;
     m_filled = true;
     const Record row = Record::from(data());
-    m_txtSubject->setText(QStringLiteral("Send this article to a friend (") +
+    m_txtSubject->setText(tr("Send this article to a friend (") +
                           row.value(QStringLiteral("Title")).toString() + QLatin1Char(')'));
     m_txtSubject->setCursorPosition(0); // show the subject from its start
     m_txtEmail->setText(Record::from(ModelLocator::getInstance()->clientInfo())

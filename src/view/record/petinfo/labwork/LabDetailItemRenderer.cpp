@@ -73,7 +73,7 @@ void LabDetailItemRenderer::setData(const QVariant& data) {
     m_comment->setText(DisplayText::of(comment));
     m_comment->setVisible(!comment.isEmpty());
     const QString note = text(row, "ReviewedNote");
-    m_note->setText(QStringLiteral("Note: ") + DisplayText::of(note));
+    m_note->setText(tr("Note: ") + DisplayText::of(note));
     m_note->setVisible(!note.isEmpty());
     const QString flag = flagOf(data);
     if (m_group->property("stat").toString() != flag || !m_group->property("stat").isValid()) {

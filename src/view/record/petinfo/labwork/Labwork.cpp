@@ -19,7 +19,7 @@ Labwork::Labwork(QWidget* parent)
     , m_parts(
           this, tr("This patient has no lab tests."), [] { return new LabworkItemRenderer; },
           PatientListParts::Busy::BusyStrip, NODATA) {
-    setTitle(QStringLiteral("Labwork"));
+    setTitle(tr("Labwork"));
     setKeptAlive(true);
     paging()->setOperation(bindOperation(ServiceLocator::getInstance()->vevadiZervices,
                                          &VevadizService::GetTestByAssociatedPet),

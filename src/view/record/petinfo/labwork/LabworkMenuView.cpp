@@ -20,7 +20,7 @@ LabworkMenuView::LabworkMenuView(QWidget* parent)
     : ViewBase(parent)
     , m_rows(new toolkit::ArrayCollection(this))
     , m_menu(new toolkit::ListView(this)) {
-    setTitle(QStringLiteral("Labwork & Radiology"));
+    setTitle(tr("Labwork & Radiology"));
     for (const Choice& choice : choices) {
         Record row;
         row.set(QStringLiteral("label"), QString::fromLatin1(choice.label));

@@ -14,7 +14,7 @@ MedicalHistoryDetailView::MedicalHistoryDetailView(QWidget* parent)
     , m_code(SectionText::line(QStringLiteral("lblCode"), this))
     , m_quantity(SectionText::line(QStringLiteral("lblQuantity"), this))
     , m_doctor(SectionText::line(QStringLiteral("lblDoctor"), this)) {
-    setTitle(QStringLiteral("Medical History"));
+    setTitle(tr("Medical History"));
     auto* form = new QFormLayout(this);
     form->addRow(tr("Date:"), m_date);
     form->addRow(tr("Description:"), m_description);

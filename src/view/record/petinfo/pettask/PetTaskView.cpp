@@ -11,7 +11,7 @@
 PetTaskView::PetTaskView(QWidget* parent)
     : DayTaskList(parent)
     , m_header(new WidgetPetInfo(this)) {
-    setTitle(QStringLiteral("Task"));
+    setTitle(tr("Task"));
     m_header->setObjectName(QStringLiteral("patientHeader"));
     addAboveDays(m_header);
 }

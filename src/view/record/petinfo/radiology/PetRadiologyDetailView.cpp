@@ -16,7 +16,7 @@ PetRadiologyDetailView::PetRadiologyDetailView(QWidget* parent)
     , m_parts(
           this, tr("This study has no notes."), [] { return new PetRadiologyDetailItemRenderer; },
           PatientListParts::Busy::BusyStrip, NODATA) {
-    setTitle(QStringLiteral("Radiology Detail"));
+    setTitle(tr("Radiology Detail"));
     setKeptAlive(true);
     paging()->setOperation(bindOperation(ServiceLocator::getInstance()->vevadiZervices,
                                          &VevadizService::GetRadiologyNoteByStudy),

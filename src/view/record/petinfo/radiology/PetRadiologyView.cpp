@@ -30,7 +30,7 @@ PetRadiologyView::PetRadiologyView(QWidget* parent)
           [] { return new PetRadiologyItemRenderer; }, PatientListParts::Busy::BusyStrip, NODATA)
     , m_btContainer(new QWidget(this))
     , m_btnRemove(new QPushButton(tr("Remove Selected"), m_btContainer)) {
-    setTitle(QStringLiteral("Radiology"));
+    setTitle(tr("Radiology"));
     setKeptAlive(true);
     VevadizService* service = ServiceLocator::getInstance()->vevadiZervices;
     paging()->setOperation(
@@ -98,8 +98,8 @@ void PetRadiologyView::ticksChanged() {
 
 void PetRadiologyView::removeTicked() {
     if (m_marks->tickedRows().isEmpty()) {
-        Alert::show(QStringLiteral("Please select test to unassociated."),
-                    QStringLiteral("Warning"), Alert::OK);
+        Alert::show(tr("Please select a test to unassociate."), QStringLiteral("Warning"),
+                    Alert::OK);
         return;
     }
     QPointer<PetRadiologyView> self(this);

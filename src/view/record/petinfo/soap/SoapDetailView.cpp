@@ -27,7 +27,7 @@ SoapDetailView::SoapDetailView(QWidget* parent)
     , m_doctor(SectionText::line(QStringLiteral("lblDoctor"), this))
     , m_status(SectionText::line(QStringLiteral("lblStatus"), this))
     , m_problems(SectionText::line(QStringLiteral("lblProblems"), this)) {
-    setTitle(QStringLiteral("Visit & SOAP"));
+    setTitle(tr("Visit & SOAP"));
     setReturnObject(QStringLiteral("noRefresh"));
 
     auto* scroll = new QScrollArea(this);

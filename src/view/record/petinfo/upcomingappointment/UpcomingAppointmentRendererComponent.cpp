@@ -65,13 +65,12 @@ void UpcomingAppointmentRendererComponent::setData(const QVariant& data) {
         return row.value(QString::fromLatin1(field)).toString().trimmed();
     };
     if (source == QLatin1String("patient")) {
-        m_lblType->setText(QStringLiteral("Appointment") +
-                           (row.value("IsPastAppointment").toBool()
-                                ? QStringLiteral(" - Past Appointment")
-                                : QString()));
+        m_lblType->setText(tr("Appointment") + (row.value("IsPastAppointment").toBool()
+                                                    ? QStringLiteral(" - Past Appointment")
+                                                    : QString()));
         if (row.value(QStringLiteral("IsBlockOff")).toBool()) {
             setState(QStringLiteral("text"));
-            m_names.text()->setText(QStringLiteral("Block Off"));
+            m_names.text()->setText(tr("Block Off"));
         } else if (row.value(QStringLiteral("AnimalId")).toInt() == 0) {
             setState(QStringLiteral("text"));
             m_names.text()->setText(
@@ -90,7 +89,7 @@ void UpcomingAppointmentRendererComponent::setData(const QVariant& data) {
         description += QLatin1Char('\n') + row.value(QStringLiteral("Note")).toString();
         m_lblDescription->setText(DisplayText::of(description));
     } else if (source == QLatin1String("task")) {
-        m_lblType->setText(QStringLiteral("Task - ") + CodeWords::status(row.value("Status")));
+        m_lblType->setText(tr("Task - ") + CodeWords::status(row.value("Status")));
         setState(QStringLiteral("text"));
         bool personal = false;
         for (const QVariant& user : row.value(QStringLiteral("AssignedUsers")).toList()) {
@@ -104,7 +103,7 @@ void UpcomingAppointmentRendererComponent::setData(const QVariant& data) {
                                                       DisplayText::Breaks::Blanks));
         m_lblDescription->setText(DisplayText::of(row.value(QStringLiteral("Task"))));
     } else if (source == QLatin1String("followup")) {
-        m_lblType->setText(QStringLiteral("Follow Up - ") + CodeWords::status(row.value("Status")));
+        m_lblType->setText(tr("Follow Up - ") + CodeWords::status(row.value("Status")));
         setState(QStringLiteral("default"));
         const Record first = Record::from(row.value(QStringLiteral("Follows")).toList().value(0));
         m_names.client()->setText(DisplayText::of(first.value(QStringLiteral("ClientName")),

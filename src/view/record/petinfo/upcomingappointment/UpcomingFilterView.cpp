@@ -2,7 +2,7 @@
 
 UpcomingFilterView::UpcomingFilterView(QWidget* parent)
     : FilterScreen(parent) {
-    setTitle(QStringLiteral("Appointment Filter"));
+    setTitle(tr("Appointment Filter"));
     addKind(QStringLiteral("doctors"), QStringLiteral("doctor"), tr("Doctors"));
     addKind(QStringLiteral("rooms"), QStringLiteral("room"), tr("Rooms"));
 }
