@@ -189,7 +189,7 @@ QJsonValue StandinServer::data(const QString& name) const {
         const QByteArray text = file.readAll();
         // The services' answers travel typed, so their numbers keep the type their text
         // gives; the other files are read by the stand-in itself.
-        if (name.startsWith(QLatin1String("services/"))) {
+        if (name.startsWith(QLatin1String("services/")) || name == QLatin1String("world")) {
             value = standinJsonParse(text, &error);
         } else {
             const QJsonDocument document = QJsonDocument::fromJson(text, &error);

@@ -833,6 +833,10 @@
         <source>Note</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Expiry date</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CRICalc</name>
@@ -1271,6 +1275,10 @@
         <source>The client record could not be loaded.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Photos of the client</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClientTransactionView</name>
@@ -1284,6 +1292,14 @@
     </message>
     <message>
         <source>Client Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1411,6 +1427,14 @@
     <name>DateWindowBar</name>
     <message>
         <source>Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1594,6 +1618,14 @@
     </message>
     <message>
         <source>mg/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 concentration, mg/ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dose, mg/kg</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2689,6 +2721,10 @@
         <source>Nothing was sent.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageDetail</name>
@@ -3106,6 +3142,10 @@
     </message>
     <message>
         <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photos of the patient</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3585,6 +3625,10 @@
     </message>
     <message>
         <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4281,6 +4325,14 @@
         <source>Loading the client&apos;s patients</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Search for a client or patient by name, then choose the patient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No client or patient was found.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SearchResultAssociatedPetItemRenderer</name>
@@ -4516,6 +4568,14 @@
         <source>Send this message without text in the body?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ServerAnswer</name>
@@ -4550,6 +4610,13 @@
     <name>SinglePhotoItemRenderer</name>
     <message>
         <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhotoRenderer</name>
+    <message>
+        <source>Photo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4675,6 +4742,10 @@
     <name>SurveyAlternateResultView</name>
     <message>
         <source>View Alternate Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No one wrote an answer of their own.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5819,6 +5890,17 @@
     </message>
     <message>
         <source>Marking as pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>toolkit::AccessibleNames</name>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

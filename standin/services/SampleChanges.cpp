@@ -7,6 +7,7 @@
 #include "StandinServer.h"
 #include "gateway/StandinJson.h"
 #include "services/SampleArguments.h"
+#include "services/SampleWorld.h"
 
 namespace {
 using ListEdit = SampleChanges::ListEdit;
@@ -175,11 +176,53 @@ QJsonValue SampleChanges::editLists(const QJsonValue& value, const QString& rows
                        edit);
 }
 
+void SampleChanges::applyToWorld(StandinServer& server, const QJsonObject& change,
+                                 const QVariantList& arguments, const QString& hospital) {
+    const QString kind = change.value(QLatin1String("world")).toString();
+    const QString each = change.value(QLatin1String("each")).toString();
+    const QVariantList items = each.isEmpty() ? QVariantList{QVariant(arguments)}
+                                              : SampleArguments::resolve(arguments, each);
+    const bool adding = change.contains(QLatin1String("add"));
+    QJsonObject own = change;
+    if (adding && !hospital.isEmpty()) {
+        // A new record belongs to the call's hospital; its serial counts every hospital's.
+        QJsonObject add = change.value(QLatin1String("add")).toObject();
+        if (!add.contains(QLatin1String("HospitalId")))
+            add.insert(QLatin1String("HospitalId"), hospital.toLongLong());
+        own.insert(QLatin1String("add"), add);
+    }
+    QJsonArray records = SampleWorld::records(server, kind);
+    for (const QVariant& item : items) {
+        if (adding) {
+            records = changed(records, own, item);
+            continue;
+        }
+        // Only the records of the call's hospital change.
+        QJsonArray result;
+        for (const QJsonValue& record : std::as_const(records)) {
+            if (!hospital.isEmpty() &&
+                !SampleArguments::matches(hospital.toLongLong(),
+                                          record.toObject().value(QLatin1String("HospitalId")))) {
+                result.append(record);
+                continue;
+            }
+            for (const QJsonValue& kept : changed(QJsonArray{record}, own, item))
+                result.append(kept);
+        }
+        records = result;
+    }
+    SampleWorld::setRecords(server, kind, records);
+}
+
 void SampleChanges::apply(StandinServer& server, const QString& callerFile,
                           const QJsonArray& changes, const QVariantList& arguments,
                           const QString& hospital) {
     for (const QJsonValue& value : changes) {
         const QJsonObject change = value.toObject();
+        if (change.contains(QLatin1String("world"))) {
+            applyToWorld(server, change, arguments, hospital);
+            continue;
+        }
         const QString file = change.value(QLatin1String("file")).toString(callerFile);
         QJsonObject document = server.data(file).toObject();
         const QJsonObject operations = document.value(QLatin1String("operations")).toObject();

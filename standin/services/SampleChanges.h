@@ -24,6 +24,9 @@ class StandinServer;
 //    "remove": true,                                          drop the matching rows
 //    "add": {"NoteId": {"$serial": "NoteId"}, "Text": {"$arg": "0.Text"}}   append a row
 //   }
+// A change of the world's records names their kind instead of a list ({"world": "patients",
+// "match": {"Id": "1"}, "set": {...}}): it changes the records of the call's hospital, and an
+// added record is that hospital's.
 // In "set" and "add", {"$arg": path} is a value of the item, {"$serial": field} one above the
 // largest such field in the list, and other markers ("$now", ...) are fixed when applied.
 class SampleChanges {
@@ -32,6 +35,9 @@ public:
     // ("hospitals"), the change is made there.
     static void apply(StandinServer& server, const QString& callerFile, const QJsonArray& changes,
                       const QVariantList& arguments, const QString& hospital = QString());
+
+    static void applyToWorld(StandinServer& server, const QJsonObject& change,
+                             const QVariantList& arguments, const QString& hospital);
 
     // One change applied to an operations object (the part of a file under "operations").
     static QJsonObject applyTo(const QJsonObject& operations, const QJsonObject& change,

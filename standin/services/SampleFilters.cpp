@@ -8,6 +8,7 @@
 #include "gateway/StandinJson.h"
 #include "services/SampleArguments.h"
 #include "services/SampleChanges.h"
+#include "services/SampleWorld.h"
 
 namespace {
 // The arguments that narrow nothing: a missing or null value, an empty text or list, or one
@@ -165,14 +166,17 @@ QJsonValue filtered(const QJsonValue& answer, const QJsonObject& filter,
     return result;
 }
 
-int countOf(const QJsonObject& count, const StandinServer& server, const QString& callerFile) {
+int countOf(const QJsonObject& count, const StandinServer& server, const QString& callerFile,
+            const QString& hospital) {
     const QString file = count.value(QLatin1String("file")).toString(callerFile);
-    const QJsonObject entry = server.data(file)
+    const QJsonObject entry =
+        SampleWorld::resolved(server.data(file)
                                   .toObject()
                                   .value(QLatin1String("operations"))
                                   .toObject()
-                                  .value(count.value(QLatin1String("list")).toString())
-                                  .toObject();
+                                  .value(count.value(QLatin1String("list")).toString()),
+                              server, file, {}, hospital)
+            .toObject();
     const QString rows = count.value(QLatin1String("rows")).toString(QStringLiteral("Result"));
     const QJsonObject where = count.value(QLatin1String("where")).toObject();
     int total = 0;
@@ -343,20 +347,20 @@ QJsonValue SampleFilters::apply(const QJsonValue& answer, const QJsonValue& filt
 }
 
 QJsonValue SampleFilters::counted(const QJsonValue& answer, const StandinServer& server,
-                                  const QString& file) {
+                                  const QString& file, const QString& hospital) {
     if (answer.isArray()) {
         QJsonArray array;
         for (const QJsonValue& item : answer.toArray())
-            array.append(counted(item, server, file));
+            array.append(counted(item, server, file, hospital));
         return array;
     }
     if (!answer.isObject())
         return answer;
     const QJsonObject object = answer.toObject();
     if (object.size() == 1 && object.contains(QLatin1String("$count")))
-        return countOf(object.value(QLatin1String("$count")).toObject(), server, file);
+        return countOf(object.value(QLatin1String("$count")).toObject(), server, file, hospital);
     QJsonObject result;
     for (auto it = object.begin(); it != object.end(); ++it)
-        result.insert(it.key(), counted(it.value(), server, file));
+        result.insert(it.key(), counted(it.value(), server, file, hospital));
     return result;
 }

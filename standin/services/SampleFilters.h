@@ -53,7 +53,8 @@ public:
     static QJsonValue apply(const QJsonValue& answer, const QJsonValue& filters,
                             const QVariantList& arguments);
 
-    // The answer with its "$count" markers replaced by the counts; `file` is the caller's own.
+    // The answer with its "$count" markers replaced by the counts; `file` is the caller's own,
+    // `hospital` the one whose world rows a counted list holds.
     static QJsonValue counted(const QJsonValue& answer, const StandinServer& server,
-                              const QString& file);
+                              const QString& file, const QString& hospital = QString());
 };

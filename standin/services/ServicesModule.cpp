@@ -12,6 +12,7 @@
 #include "services/SampleArguments.h"
 #include "services/SampleChanges.h"
 #include "services/SampleFilters.h"
+#include "services/SampleWorld.h"
 #include "vo/ValueObjectAliases.h"
 
 namespace {
@@ -57,7 +58,7 @@ QString hospitalOf(const GatewayCall& call, int position) {
 }
 
 QVariant answerOf(const QJsonObject& entry, const StandinServer& server, const QString& file,
-                  const GatewayCall& call) {
+                  const GatewayCall& call, const QString& hospital) {
     if (entry.contains(QLatin1String("fault"))) {
         const QJsonObject fault = entry.value(QLatin1String("fault")).toObject();
         return QVariant::fromValue(
@@ -65,9 +66,12 @@ QVariant answerOf(const QJsonObject& entry, const StandinServer& server, const Q
                         fault.value(QLatin1String("faultString")).toString(),
                         fault.value(QLatin1String("faultDetail")).toString()));
     }
+    // The world's facts first, so that filters and counts see the rows they make.
     QJsonValue result = SampleFilters::counted(
-        SampleFilters::expanded(entry.value(QLatin1String("result")), call.arguments), server,
-        file);
+        SampleFilters::expanded(SampleWorld::resolved(entry.value(QLatin1String("result")), server,
+                                                      file, call.arguments, hospital),
+                                call.arguments),
+        server, file, hospital);
     if (entry.contains(QLatin1String("filter")))
         result = SampleFilters::apply(result, entry.value(QLatin1String("filter")), call.arguments);
     return standinJsonToVariant(result);
@@ -137,7 +141,7 @@ QVariant ServicesModule::answerAndKeepChanges(StandinServer& server, const QStri
     const QJsonObject entry = entryFor(operations, names, call, &changes, hospital);
     if (entry.isEmpty())
         return successRecord();
-    const QVariant result = answerOf(entry, server, file, call);
+    const QVariant result = answerOf(entry, server, file, call, hospital);
     // A refused call changes nothing.
     const bool refused = result.metaType() == QMetaType::fromType<Fault>() ||
                          (Record::isRecord(result) &&

@@ -161,7 +161,7 @@ private Q_SLOTS:
             services()->clientInfoServices->GetClientDetail(54, QStringLiteral("jdoe"), 103));
         answer = Record::from(Record::from(outcome.result).value(QStringLiteral("Result")));
         QCOMPARE(answer.value(QStringLiteral("ClientLast")).toString(), QStringLiteral("Moreau"));
-        QCOMPARE(answer.value(QStringLiteral("Pets")).toList().size(), 1);
+        QCOMPARE(answer.value(QStringLiteral("Pets")).toList().size(), 4);
     }
 
     void testsCanReplaceAnAnswer() {

@@ -155,6 +155,16 @@ QString text(const QJsonValue& value) {
     return standinJsonToVariant(value).toString().trimmed();
 }
 
+// The facts of the sample practice, each written once.
+QJsonObject worldOf() {
+    return standinJsonParse(StandinSession::fileText(QStringLiteral("world"))).toObject();
+}
+
+QString fullNameOf(const QJsonObject& client) {
+    return text(client.value(QLatin1String("FirstName"))) + QLatin1Char(' ') +
+           text(client.value(QLatin1String("LastName")));
+}
+
 qint64 idOf(const QJsonValue& value) {
     bool ok = false;
     const qint64 id = standinJsonToVariant(value).toLongLong(&ok);
@@ -967,21 +977,16 @@ private Q_SLOTS:
                     if (!name.isEmpty())
                         petNames.insert(name);
                 });
-        for (const Answer& answer : answersOf(operationsOf(QStringLiteral("services/PetService"))))
-            if (answer.where.startsWith(QLatin1String("GetPetById")))
-                eachRow(answer.value, [&](const QJsonObject& row) {
-                    if (const qint64 owner = idOf(row.value(QLatin1String("OwnerId"))); owner > 0)
-                        petsOf[answer.hospital + QLatin1Char(' ') + QString::number(owner)].insert(
-                            text(row.value(QLatin1String("Name"))));
-                });
-        for (const Answer& answer :
-             answersOf(operationsOf(QStringLiteral("services/ClientService"))))
-            if (answer.where.startsWith(QLatin1String("GetClientDetail")))
-                eachRow(answer.value, [&](const QJsonObject& row) {
-                    if (const QString name = text(row.value(QLatin1String("FullName")));
-                        !name.isEmpty())
-                        clientsAt[answer.hospital].insert(name);
-                });
+        const QJsonObject world = worldOf();
+        for (const QJsonValue& value : world.value(QLatin1String("patients")).toArray()) {
+            const QJsonObject patient = value.toObject();
+            petsOf[text(patient.value(QLatin1String("HospitalId"))) + QLatin1Char(' ') +
+                   text(patient.value(QLatin1String("ClientId")))]
+                .insert(text(patient.value(QLatin1String("Name"))));
+        }
+        for (const QJsonValue& value : world.value(QLatin1String("clients")).toArray())
+            clientsAt[text(value.toObject().value(QLatin1String("HospitalId")))].insert(
+                fullNameOf(value.toObject()));
         QVERIFY(petNames.contains(QStringLiteral("Rex")));
         QVERIFY(!petsOf.isEmpty() && !clientsAt.isEmpty());
 
@@ -1031,16 +1036,10 @@ private Q_SLOTS:
     void eachSurveyHasItsOwnTakers() {
         SurveyClientServices* surveys = services()->bsSurveyClient;
         QHash<QString, QSet<QString>> addresses;
-        for (const QJsonValue& value : operationsOf(QStringLiteral("services/ClientService"))
-                                           .value(QLatin1String("GetClientDetail"))
-                                           .toObject()
-                                           .value(QLatin1String("result"))
-                                           .toObject()
-                                           .value(QLatin1String("Result"))
-                                           .toArray()) {
+        for (const QJsonValue& value : worldOf().value(QLatin1String("clients")).toArray()) {
             const QJsonObject client = value.toObject();
-            addresses[text(client.value(QLatin1String("FullName")))].insert(
-                text(client.value(QLatin1String("ClientEmail"))));
+            if (text(client.value(QLatin1String("HospitalId"))) == kRiverside)
+                addresses[fullNameOf(client)].insert(text(client.value(QLatin1String("Email"))));
         }
         QVERIFY(!addresses.isEmpty());
         const QDate today = QDate::currentDate();

@@ -53,6 +53,17 @@ QString joinedNames(const QVariant& list) {
     return names.join(QStringLiteral(", "));
 }
 
+// The assignees' names: an entry of user id 0 is the servers' stand-in for no one.
+QString assigneeNames(const QVariant& list) {
+    QVariantList people;
+    for (const QVariant& entry : list.toList()) {
+        const QVariant id = Record::from(entry).value(QStringLiteral("UniqueId"));
+        if (!id.isValid() || id.toInt() != 0)
+            people << entry;
+    }
+    return joinedNames(people);
+}
+
 QVariantList unselected(const QVariantList& entries) {
     QVariantList result;
     for (const QVariant& entry : entries)
@@ -163,7 +174,7 @@ void ClientTaskConverter::convertTask(const QVariant& row, QVariantList& output,
     if (rows == Rows::Patient && (!users.isValid() || users.isNull()))
         task.set(QStringLiteral("AssignedUsers"), QVariantList());
     task.set(QStringLiteral("StringAssign"),
-             joinedNames(task.value(QStringLiteral("AssignedUsers"))));
+             assigneeNames(task.value(QStringLiteral("AssignedUsers"))));
     task.set(QStringLiteral("CategoryName"), joinedNames(task.value(QStringLiteral("Categories"))));
     const QDateTime assigned = DateUtils::toDate(task.value(QStringLiteral("AssignedDate")));
     task.set(QStringLiteral("AssignedDateObject"), assigned);

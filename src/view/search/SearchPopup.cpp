@@ -13,6 +13,7 @@
 #include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/ActionBar.h"
 #include "toolkit/ArrayCollection.h"
+#include "toolkit/EmptyNotice.h"
 #include "toolkit/ListView.h"
 #include "view/search/DoCommonSearchFilter.h"
 #include "view/search/SearchResultFilter.h"
@@ -105,6 +106,10 @@ SearchPopup::SearchPopup(Callback callback)
     m_listClientPet->setObjectName(QStringLiteral("listClientPet"));
     for (toolkit::ListView* list : {m_list, m_listClientPet})
         list->setItemRenderer<SearchResultHost>();
+    // Before the first search the list says what to do; after one, that nothing was found.
+    m_listNotice = toolkit::EmptyNotice::attach(
+        m_list, tr("Search for a client or patient by name, then choose the patient."));
+    m_listNotice->setObjectName(QStringLiteral("noticeSearch"));
     m_btnDeceased->setObjectName(QStringLiteral("btnDeceased"));
     m_btnDeceased->setCheckable(true);
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
@@ -136,8 +141,8 @@ SearchPopup::SearchPopup(Callback callback)
     m_lists->addWidget(m_list);
     m_lists->addWidget(m_listClientPet);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_btnDeceased);
     buttons->addWidget(m_btnCancel);
+    buttons->addWidget(m_btnDeceased);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);
     column->addWidget(m_searchRow);
@@ -202,6 +207,7 @@ void SearchPopup::searchArrived(int serial, const QVariant& result, bool failed)
     m_dataSource->setFilterFunction([this](const QVariant& row) { return pickerFilter(row); });
     m_dataSource->refresh();
     m_list->setDataProvider(m_dataSource);
+    m_listNotice->setText(tr("No client or patient was found."));
 }
 
 void SearchPopup::choose(const QVariant& row) {

@@ -12,6 +12,7 @@ class QPushButton;
 class QStackedWidget;
 namespace toolkit {
 class ArrayCollection;
+class EmptyNotice;
 class ListView;
 } // namespace toolkit
 
@@ -76,6 +77,7 @@ private:
     QWidget* m_clientRow;
     QStackedWidget* m_lists;
     toolkit::ListView* m_list;
+    toolkit::EmptyNotice* m_listNotice;
     toolkit::ListView* m_listClientPet;
     QPushButton* m_btnDeceased;
     QPushButton* m_btnCancel;

@@ -111,8 +111,12 @@ void TestClientTaskConverter::hospitalGroupEntries() {
 
 void TestClientTaskConverter::assignedNames() {
     Record row = task(1, 0, false, "12/20/2026 2:30:00 PM");
-    row.set("AssignedUsers", QVariantList{QVariant::fromValue(named("Name", "Ann")),
-                                          QVariant::fromValue(named("Name", "Bob"))});
+    // The servers' "Unassigned" entry (user id 0) names no one.
+    Record nobody = named("Name", "Unassigned");
+    nobody.set("UniqueId", 0);
+    row.set("AssignedUsers",
+            QVariantList{QVariant::fromValue(named("Name", "Ann")), QVariant::fromValue(nobody),
+                         QVariant::fromValue(named("Name", "Bob"))});
     row.set("Categories", QVariantList{QVariant::fromValue(named("Name", "Lab"))});
     Record lonely = task(2, 0, false, "12/20/2026 2:30:00 PM");
     lonely.set("Categories", QVariantList{QVariant::fromValue(named("Name", QVariant()))});

@@ -296,16 +296,10 @@ private slots:
         QTRY_COMPARE(view->articles()->length(), 10);
     }
 
-    void theLibraryIsTitledWithTheSitesDomainName() {
-        DeploymentSettings& settings = DeploymentSettings::instance();
-        const QString domain = settings.clientEducationDomain();
-        QVERIFY(!domain.isEmpty());
-        QCOMPARE(push<AddArticlesLibrary>()->title(), domain);
-        app->navigator()->popView();
-        settings.setText(DeploymentSettings::ClientEducationDomain, QString());
-        // Without a domain name, a plain title, never the address's bare host.
+    // A library, not the site it searches, whatever the deployment names the site.
+    void theLibraryIsTitledAsALibrary() {
+        QVERIFY(!DeploymentSettings::instance().clientEducationDomain().isEmpty());
         QCOMPARE(push<AddArticlesLibrary>()->title(), QString("Article Library"));
-        settings.setText(DeploymentSettings::ClientEducationDomain, domain);
     }
 
     void theFormsCaptionEveryField_data() {

@@ -1,4 +1,5 @@
 #include "SearchRows.h"
+#include "StandinSession.h"
 #include "model/VetPortabilityHospital.h"
 #include "toolkit/ArrayCollection.h"
 #include "view/search/SearchCatalog.h"
@@ -7,6 +8,9 @@
 #include "view/search/SearchFormView.h"
 #include "view/search/SearchResultView.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -21,6 +25,16 @@ QStringList labels(MultiSelectComponent* field) {
     return shown;
 }
 
+// The rows a search without words finds at a hospital: its clients, patients and lab orders.
+int worldRecordsAt(int hospital) {
+    const QJsonObject world =
+        QJsonDocument::fromJson(StandinSession::fileText(QStringLiteral("world"))).object();
+    int count = 0;
+    for (const char* kind : {"clients", "patients", "labOrders"})
+        for (const QJsonValue& record : world.value(QLatin1String(kind)).toArray())
+            count += record.toObject().value(QLatin1String("HospitalId")).toInt() == hospital;
+    return count;
+}
 } // namespace
 
 class TestSearchForm : public QObject {
@@ -138,8 +152,9 @@ private slots:
         QTRY_VERIFY(qobject_cast<SearchResultView*>(app->navigator()->activeView()));
         auto* results = qobject_cast<SearchResultView*>(app->navigator()->activeView());
         QVERIFY(!Alert::alert);
-        // Every row travels; only the deceased or inactive patients show.
-        QCOMPARE(results->result()->sourceRows().size(), 10);
+        // Every row travels (each client, patient and lab order of the hospital); only the
+        // deceased or inactive patients show.
+        QCOMPARE(results->result()->sourceRows().size(), worldRecordsAt(54));
         QCOMPARE(results->result()->length(), 1);
         QCOMPARE(Record::from(results->result()->getItemAt(0)).value("Name").toString(),
                  QString("Oscar"));

@@ -174,6 +174,12 @@ private slots:
 
     void aPatientIsPickedOnceWithItsRow() {
         SearchPopup* picker = openPicker();
+        // Before a search the empty list says what to do.
+        auto* notice = picker->findChild<QLabel*>("noticeSearch");
+        QVERIFY(notice);
+        QTRY_VERIFY(notice->isVisible());
+        QCOMPARE(notice->text(),
+                 QString("Search for a client or patient by name, then choose the patient."));
         app->screenshot("picker_open");
         searchFor(picker, "   ");
         QVERIFY(app->waitForCalls("DoOptionalSearch"));

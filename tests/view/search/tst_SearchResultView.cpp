@@ -263,7 +263,7 @@ private slots:
         QStringList numbers;
         for (const QVariant& e : PopupAllPhone::popup->dataPhone())
             numbers << Record::from(e).value("Number").toString();
-        QCOMPARE(numbers, (QStringList{"5550133", "217-5550177", "217-5550188"}));
+        QCOMPARE(numbers, (QStringList{"5550133", "217-5550177"}));
         app->screenshot("search_client_phones");
         QTest::mouseClick(PopupAllPhone::popup->findChild<QPushButton*>("grpPhone-1"),
                           Qt::LeftButton);

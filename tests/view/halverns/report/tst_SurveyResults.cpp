@@ -19,6 +19,7 @@
 #include "view/halverns/report/surveyresult/SurveyAlternateResultView.h"
 #include "view/halverns/report/surveyresult/SurveyResultView.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 using namespace surveytest;
@@ -493,6 +494,18 @@ private slots:
         QVERIFY(t->waitForCalls("GetAlternateResponseByQuestion"));
         QTRY_COMPARE(screen->surveyAlternate().size(), 1);
         QCOMPARE(alternates->list()->dataProvider()->length(), 0);
+    }
+
+    // A question nobody answered in their own words says so.
+    void noAlternateAnswersSayingSo() {
+        auto* alternates = qobject_cast<SurveyAlternateResultView*>(
+            t->app->navigator()->pushView<SurveyAlternateResultView>(QVariantList{}));
+        QVERIFY(alternates);
+        QCoreApplication::processEvents();
+        auto* notice = alternates->findChild<QLabel*>("noAnswers");
+        QVERIFY(notice);
+        QTRY_VERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), QString("No one wrote an answer of their own."));
     }
 
     void aFailedQuestionListOffersTryAgain() {

@@ -1,6 +1,7 @@
 #include "view/halverns/report/surveyresult/SurveyAlternateResultView.h"
 
 #include "toolkit/ArrayCollection.h"
+#include "toolkit/EmptyNotice.h"
 #include "toolkit/ListView.h"
 #include "view/halverns/report/ReportRowRenderer.h"
 
@@ -15,6 +16,8 @@ SurveyAlternateResultView::SurveyAlternateResultView(QWidget* parent)
     m_list->setItemRendererFactory(ReportRowRenderer::factory(&ReportRowRenderer::totalLine, false,
                                                               QStringLiteral("ResponseText")));
     m_list->setDataProvider(m_surveyReport);
+    toolkit::EmptyNotice::attach(m_list, tr("No one wrote an answer of their own."))
+        ->setObjectName(QStringLiteral("noAnswers"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_list);

@@ -5,7 +5,6 @@
 #include "helper/viewerbase/PagedListController.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
-#include "platform/config/DeploymentSettings.h"
 #include "platform/soap/XmlReading.h"
 #include "strandkit/task/ResourceLoader.h"
 #include "toolkit/ListView.h"
@@ -30,9 +29,8 @@ AddArticlesLibrary::AddArticlesLibrary(QWidget* parent)
     , m_noData(new QLabel(tr("No articles were found."), this))
     , m_loading(new QLabel(tr("Loading..."), this)) {
     setKeptAlive(true);
-    // The site's domain name as the deployment gives it; an address's host may be a bare IP.
-    const QString site = DeploymentSettings::instance().clientEducationDomain();
-    setTitle(site.isEmpty() ? tr("Article Library") : site);
+    // Named as a library, not by the site it searches.
+    setTitle(tr("Article Library"));
     m_paging = new PagedListController(this, m_list);
     m_paging->setPageTask([this](int page, int) {
         return new strandkit::ResourceLoader(searchAddress(page, m_txtSearch->text()));

@@ -1,0 +1,375 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QtTest>
+#include <functional>
+
+#include "../platform/soap/AwaitToken.h"
+#include "StandinSessionTest.h"
+#include "bussiness/ServiceLocator.h"
+#include "bussiness/contact/ClientService.h"
+#include "bussiness/contact/DIDodeduzaClientService.h"
+#include "bussiness/contact/DIDodeduzaPetService.h"
+#include "bussiness/contact/PetService.h"
+#include "bussiness/contact/SearchServices.h"
+#include "bussiness/halverns/HalvernClientService.h"
+#include "gateway/StandinJson.h"
+#include "model/ModelLocator.h"
+#include "platform/amf/Record.h"
+#include "vo/PaginationParam.h"
+
+namespace {
+// The world as the stand-in ships it.
+QJsonObject world() {
+    return standinJsonParse(StandinSession::fileText(QStringLiteral("world"))).toObject();
+}
+
+QJsonObject recordOf(const QJsonObject& world, const QString& kind, qint64 id) {
+    for (const QJsonValue& item : world.value(kind).toArray())
+        if (standinJsonToVariant(item.toObject().value(QLatin1String("Id"))).toLongLong() == id)
+            return item.toObject();
+    return {};
+}
+
+// A value as text for comparing: dates by their moment, numbers by value.
+QString comparable(const QVariant& value) {
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().toUTC().toString(Qt::ISODate);
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
+        value.typeId() == QMetaType::LongLong)
+        return QString::number(value.toDouble());
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return value.toString();
+}
+
+// A world fact: a field ("Area"), through the record's references ("Client.Phone"), or a text
+// of fields ("{FirstName} {LastName}"), empty when one of its fields is.
+QString fact(const QJsonObject& world, const QJsonObject& record, const QString& what) {
+    if (what.contains(QLatin1Char('{'))) {
+        static const QRegularExpression field(QStringLiteral("\\{([^}]*)\\}"));
+        QString text = what;
+        for (const QRegularExpressionMatch& match : field.globalMatch(what)) {
+            const QString value = fact(world, record, match.captured(1));
+            if (value.isEmpty())
+                return {};
+            text.replace(match.captured(0), value);
+        }
+        return text;
+    }
+    QJsonObject at = record;
+    const QStringList steps = what.split(QLatin1Char('.'));
+    for (qsizetype i = 0; i + 1 < steps.size(); ++i)
+        at = recordOf(
+            world, steps.at(i).toLower() + QLatin1Char('s'),
+            standinJsonToVariant(at.value(steps.at(i) + QStringLiteral("Id"))).toLongLong());
+    return comparable(standinJsonToVariant(at.value(steps.last())));
+}
+
+using Call = std::function<AsyncToken*(ServiceLocator*, int hospital, const QJsonObject& asked)>;
+using Rows = std::function<QVariantList(const Record& answer)>;
+
+// One service that shows the records of a kind: how the app asks it about one record, where
+// its rows are, which record each row is about, and what the row shows of it.
+struct Shown {
+    QString name;
+    QString asked; // the kind of the record the call asks about
+    Call call;
+    Rows rows;
+    QString rowKind;   // the kind of record a row shows
+    QString rowId;     // the row field naming it ("" : the asked record itself)
+    QString belongsBy; // the row kind's field naming the asked record: every such record is listed
+    QMap<QString, QString> shows; // row field -> world fact
+    QString countField;           // an answer field that counts the rows
+    bool onlyThose = true;        // no other rows than those belonging (a search lists more)
+};
+
+Rows resultRecord() {
+    return [](const Record& answer) {
+        const QVariant result = answer.value(QStringLiteral("Result"));
+        return result.isNull() ? QVariantList() : QVariantList{result};
+    };
+}
+
+Rows resultList() {
+    return [](const Record& answer) { return answer.value(QStringLiteral("Result")).toList(); };
+}
+
+// The rows of one group of the combined search.
+Rows searchGroup(const QString& handler) {
+    return [handler](const Record& answer) {
+        for (const QVariant& group : answer.value(QStringLiteral("Result")).toList())
+            if (Record::from(group)
+                    .value(QStringLiteral("ServiceHandler"))
+                    .toString()
+                    .endsWith(handler))
+                return Record::from(group).value(QStringLiteral("Result")).toList();
+        return QVariantList();
+    };
+}
+
+qint64 idOf(const QJsonObject& record) {
+    return standinJsonToVariant(record.value(QLatin1String("Id"))).toLongLong();
+}
+
+const QMap<QString, QString> kClientRecord{
+    {"ClientId", "Id"},          {"ClientFirst", "FirstName"}, {"ClientLast", "LastName"},
+    {"ClientTitle", "Title"},    {"ClientAddress", "Address"}, {"ClientCity", "City"},
+    {"ClientState", "State"},    {"ClientZip", "Zip"},         {"ClientArea", "Area"},
+    {"ClientPhone", "Phone"},    {"ClientCell", "Cell"},       {"ClientEmail", "Email"},
+    {"HospitalId", "HospitalId"}};
+const QMap<QString, QString> kPetRecord{
+    {"AnimalId", "Id"},           {"Name", "Name"},
+    {"OwnerId", "ClientId"},      {"Species", "Species"},
+    {"Breed", "Breed"},           {"Age", "Age"},
+    {"Weight", "Weight"},         {"Color", "Color"},
+    {"IsDeceased", "IsDeceased"}, {"IsActive", "IsActive"},
+    {"HospitalId", "HospitalId"}, {"OwnerName", "{Client.FirstName} {Client.LastName}"}};
+const QMap<QString, QString> kPetRow{
+    {"AnimalId", "Id"},           {"Name", "Name"},
+    {"OwnerId", "ClientId"},      {"Weight", "Weight"},
+    {"IsDeceased", "IsDeceased"}, {"IsActive", "IsActive"},
+    {"HospitalId", "HospitalId"}, {"OwnerName", "{Client.FirstName} {Client.LastName}"},
+    {"OwnerArea", "Client.Area"}, {"OwnerPhone", "Client.Phone"}};
+
+QVariant askedId(const QJsonObject& asked) {
+    return standinJsonToVariant(asked.value(QLatin1String("Id")));
+}
+
+// Every service that shows a client or a patient, by the ids the app sends.
+QList<Shown> shownEverywhere() {
+    const QVariant page = QVariant::fromValue(PaginationParam{1, 100});
+    return {
+        {"client record", "clients",
+         [](ServiceLocator* s, int h, const QJsonObject& a) {
+             return s->clientInfoServices->GetClientDetail(h, "demo", askedId(a));
+         },
+         resultRecord(), "clients", "", "", kClientRecord, ""},
+        {"lab client record", "clients",
+         [](ServiceLocator* s, int h, const QJsonObject& a) {
+             return s->pmClientService->GetClientDetail(askedId(a), h);
+         },
+         resultRecord(), "clients", "", "", kClientRecord, ""},
+        {"client's patients on the record",
+         "clients",
+         [](ServiceLocator* s, int h, const QJsonObject& a) {
+             return s->clientInfoServices->GetClientDetail(h, "demo", askedId(a));
+         },
+         [](const Record& answer) {
+             return Record::from(answer.value(QStringLiteral("Result")))
+                 .value(QStringLiteral("Pets"))
+                 .toList();
+         },
+         "patients",
+         "AnimalId",
+         "ClientId",
+         {{"Name", "Name"}},
+         ""},
+        {"family members", "clients",
+         [page](ServiceLocator* s, int h, const QJsonObject& a) {
+             return s->petInfoServices->GetPetsByOwnerId(h, "demo", askedId(a), page);
+         },
+         resultList(), "patients", "AnimalId", "ClientId", kPetRow, "RecordCount"},
+        {"lab family members", "clients",
+         [](ServiceLocator* s, int h, const QJsonObject& a) {
+             return s->diDodeduzaPetInfo->GetPetsByOwnerId(askedId(a), h);
+         },
+         resultList(), "patients", "AnimalId", "ClientId", kPetRow, ""},
+        {"family member names",
+         "clients",
+         [](ServiceLocator* s, int h, const QJsonObject& a) {
+             return s->petInfoServices->GetPetNamesByOwnerId(h, "demo", askedId(a), "");
+         },
+         resultList(),
+         "patients",
+         "AnimalId",
+         "ClientId",
+         {{"AnimalId", "Id"}, {"Name", "Name"}, {"OwnerId", "ClientId"}},
+         ""},
+        {"client phone info",
+         "clients",
+         [](ServiceLocator* s, int, const QJsonObject& a) {
+             return s->clientService->GetClientInfoByID(askedId(a));
+         },
+         resultRecord(),
+         "clients",
+         "",
+         "",
+         {{"AreaCode", "Area"}, {"Phone", "Phone"}, {"CellPhone", "Cell"}},
+         ""},
+        {"search by client name",
+         "clients",
+         [](ServiceLocator* s, int h, const QJsonObject& a) {
+             return s->veDuzovSearchService->DoOptionalSearch(
+                 h, "demo", "", standinJsonToVariant(a.value("LastName")).toString(), 0);
+         },
+         searchGroup(".ClientService"),
+         "clients",
+         "ClientId",
+         "",
+         {{"ClientId", "Id"},
+          {"Name", "{FirstName} {LastName}"},
+          {"ClientArea", "Area"},
+          {"ClientPhone", "Phone"},
+          {"ClientCell", "Cell"},
+          {"ClientEmail", "Email"},
+          {"HospitalId", "HospitalId"}},
+         ""},
+        {"search by owner name", "clients",
+         [](ServiceLocator* s, int h, const QJsonObject& a) {
+             return s->veDuzovSearchService->DoOptionalSearch(
+                 h, "demo", "",
+                 standinJsonToVariant(a.value("FirstName")).toString() + QLatin1Char(' ') +
+                     standinJsonToVariant(a.value("LastName")).toString(),
+                 0);
+         },
+         searchGroup(".PetService"), "patients", "AnimalId", "ClientId", kPetRow, "", false},
+        {"patient record", "patients",
+         [](ServiceLocator* s, int h, const QJsonObject& a) {
+             return s->petInfoServices->GetPetById(h, "demo", askedId(a));
+         },
+         resultRecord(), "patients", "", "", kPetRecord, ""},
+        {"lab patient record", "patients",
+         [](ServiceLocator* s, int h, const QJsonObject& a) {
+             return s->diDodeduzaPetInfo->GetPetById(askedId(a), h);
+         },
+         resultRecord(), "patients", "", "", kPetRecord, ""},
+        {"lab patient detail", "patients",
+         [](ServiceLocator* s, int, const QJsonObject& a) {
+             return s->diDodeduzaPetInfo->GetPetDetail(askedId(a));
+         },
+         resultRecord(), "patients", "", "", kPetRecord, ""},
+    };
+}
+} // namespace
+
+class SampleWorldTest : public StandinSessionTest {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { StandinSessionTest::init(); }
+    void cleanup() { StandinSessionTest::cleanup(); }
+
+    // Every service that shows a record of the world shows its facts, only rows of the
+    // hospital asked, and counts that agree with its rows.
+    void everyServiceShowsTheWorldsFacts_data() {
+        QTest::addColumn<int>("index");
+        const QList<Shown> table = shownEverywhere();
+        for (int i = 0; i < table.size(); ++i)
+            QTest::newRow(qPrintable(table.at(i).name)) << i;
+    }
+    void everyServiceShowsTheWorldsFacts() {
+        QFETCH(int, index);
+        const Shown shown = shownEverywhere().at(index);
+        const QJsonObject facts = world();
+        QStringList problems;
+        const QJsonArray asked = facts.value(shown.asked).toArray();
+        QVERIFY(!asked.isEmpty());
+        for (const QJsonValue& item : asked) {
+            const QJsonObject record = item.toObject();
+            const int hospital =
+                standinJsonToVariant(record.value(QLatin1String("HospitalId"))).toInt();
+            const QString about =
+                QStringLiteral("%1 %2 at %3").arg(shown.asked).arg(idOf(record)).arg(hospital);
+            // As the app asks after switching to the record's hospital.
+            ModelLocator::getInstance()->setHOSPITAL_KEY(hospital);
+            const CallOutcome outcome = awaitToken(shown.call(services(), hospital, record));
+            const Record answer = Record::from(outcome.result);
+            if (!answer.value(QStringLiteral("IsSuccess")).toBool()) {
+                problems << about + QStringLiteral(": refused");
+                continue;
+            }
+            const QVariantList rows = shown.rows(answer);
+            QSet<qint64> listed;
+            for (const QVariant& item : rows) {
+                const Record row = Record::from(item);
+                const qint64 id =
+                    shown.rowId.isEmpty() ? idOf(record) : row.value(shown.rowId).toLongLong();
+                const QJsonObject subject = recordOf(facts, shown.rowKind, id);
+                if (subject.isEmpty()) {
+                    problems << about + QStringLiteral(": a row of no record (%1)").arg(id);
+                    continue;
+                }
+                if (standinJsonToVariant(subject.value(QLatin1String("HospitalId"))).toInt() !=
+                        hospital ||
+                    (row.contains(QStringLiteral("HospitalId")) &&
+                     row.value(QStringLiteral("HospitalId")).toInt() != hospital))
+                    problems << about + QStringLiteral(": a row of another hospital (%1)").arg(id);
+                listed.insert(id);
+                for (auto it = shown.shows.begin(); it != shown.shows.end(); ++it) {
+                    const QString expected = fact(facts, subject, it.value());
+                    const QString actual = comparable(row.value(it.key()));
+                    if (actual != expected)
+                        problems << about +
+                                        QStringLiteral(": %1 of %2 is \"%3\", the world's \"%4\"")
+                                            .arg(it.key())
+                                            .arg(id)
+                                            .arg(actual, expected);
+                }
+            }
+            if (shown.rowId.isEmpty() && shown.rowKind == shown.asked && rows.size() > 1)
+                problems << about + QStringLiteral(": %1 rows for one record").arg(rows.size());
+            if (!shown.belongsBy.isEmpty()) {
+                QSet<qint64> belonging;
+                for (const QJsonValue& other : facts.value(shown.rowKind).toArray())
+                    if (standinJsonToVariant(other.toObject().value(shown.belongsBy))
+                            .toLongLong() == idOf(record))
+                        belonging.insert(idOf(other.toObject()));
+                if (shown.onlyThose ? belonging != listed : !listed.contains(belonging))
+                    problems << about + QStringLiteral(": lists %1 of its %2 records")
+                                            .arg(listed.size())
+                                            .arg(belonging.size());
+            }
+            if (!shown.countField.isEmpty() &&
+                answer.value(shown.countField).toInt() != rows.size())
+                problems << about + QStringLiteral(": %1 is %2 for %3 rows")
+                                        .arg(shown.countField)
+                                        .arg(answer.value(shown.countField).toInt())
+                                        .arg(rows.size());
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
+    }
+
+    // The phone list of a client holds the numbers of the client's record, each once (the
+    // mobile number as the record gives it).
+    void aClientsPhonesAreTheNumbersOfTheRecord() {
+        const QJsonObject facts = world();
+        QStringList problems;
+        for (const QJsonValue& item : facts.value(QLatin1String("clients")).toArray()) {
+            const QJsonObject client = item.toObject();
+            QStringList expected;
+            for (const char* number : {"{Area}-{Phone}", "{Cell}", "{Area}-{WorkPhone}"})
+                if (const QString text = fact(facts, client, QLatin1String(number));
+                    !text.isEmpty())
+                    expected << text;
+            const Record answer =
+                Record::from(awaitToken(services()->clientService->GetClientPhonesByID(
+                                            standinJsonToVariant(client.value("Id"))))
+                                 .result);
+            QStringList numbers;
+            for (const QVariant& row : answer.value(QStringLiteral("Result")).toList())
+                numbers << Record::from(row).value(QStringLiteral("Number")).toString();
+            if (numbers != expected)
+                problems << QStringLiteral("client %1: %2, the record's %3")
+                                .arg(idOf(client))
+                                .arg(numbers.join(", "), expected.join(", "));
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
+    }
+
+    // A client or patient asked at a hospital that does not hold it is not shown there.
+    void aRecordOfAnotherHospitalIsNotShown() {
+        const Record client = Record::from(
+            awaitToken(services()->clientInfoServices->GetClientDetail(102, "demo", 101)).result);
+        QCOMPARE(client.value(QStringLiteral("IsSuccess")), QVariant(false));
+        const Record pets = Record::from(
+            awaitToken(services()->petInfoServices->GetPetsByOwnerId(
+                           103, "demo", 101, QVariant::fromValue(PaginationParam{1, 10})))
+                .result);
+        QVERIFY(pets.value(QStringLiteral("Result")).toList().isEmpty());
+    }
+};
+
+QTEST_MAIN(SampleWorldTest)
+#include "tst_SampleWorld.moc"
