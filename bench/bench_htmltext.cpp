@@ -3,13 +3,13 @@
 // before them), one with runs of "<" that open no tag, and one with long runs of white space,
 // each at 10 KB and 100 KB. BM_HtmlTextGrowth reports, per cleaning step,
 // the cost per byte at 100 KB against 10 KB: a linear step stays near 1.
-#include <QElapsedTimer>
 #include <QString>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <vector>
 
+#include "BenchClock.h"
 #include "HtmlTextSteps.h"
 
 namespace {
@@ -78,10 +78,9 @@ const char* kindName(Kind kind) {
 }
 
 double secondsOf(const TextStep& step, const QString& text) {
-    QElapsedTimer clock;
-    clock.start();
+    const double start = threadSeconds();
     const QString out = step.run(text);
-    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    const double seconds = threadSeconds() - start;
     benchmark::DoNotOptimize(out.size());
     return seconds;
 }
@@ -117,16 +116,16 @@ void BM_HtmlTextGrowth(benchmark::State& state) {
             const QString small = makeText(kind, 10 * 1024), large = makeText(kind, 100 * 1024);
             for (const TextStep& step : steps()) {
                 std::vector<double> a, b;
-                for (int round = 0; round < 5; ++round) {
+                for (int round = 0; round < 9; ++round) {
                     a.push_back(secondsOf(step, small) / double(small.size()));
                     b.push_back(secondsOf(step, large) / double(large.size()));
                 }
                 std::sort(a.begin(), a.end());
                 std::sort(b.begin(), b.end());
                 const std::string name = std::string(kindName(kind)) + "_" + step.name;
-                state.counters[name + "_growth"] = b[2] / a[2];
+                state.counters[name + "_growth"] = b[4] / a[4];
                 state.counters[name + "_growth_goal"] = 1.5;
-                state.counters[name + "_100k_ms"] = b[2] * double(large.size()) * 1e3;
+                state.counters[name + "_100k_ms"] = b[4] * double(large.size()) * 1e3;
             }
         }
     }

@@ -3,6 +3,7 @@
 // on the client (from the answer's arrival to the list laid out and painted with the new
 // rows) for the first pages and the last ones, their ratio (it stays near 1: nothing grows
 // with the rows already shown), and the renderer widgets made against the rows in sight.
+#include "BenchClock.h"
 #include "StandinServer.h"
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
@@ -20,7 +21,6 @@
 #include "vo/halverns/PaginationVo.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -105,9 +105,9 @@ void BM_PagedListFortyPages(benchmark::State& state) {
             });
         // The client's part of a page starts when its answer has arrived, before it is
         // decoded: the network layer reports a finished reply before its reader runs.
-        QElapsedTimer clock;
+        double started = 0;
         QObject::connect(NetworkAccess::manager(), &QNetworkAccessManager::finished, &screen,
-                         [&clock](QNetworkReply*) { clock.start(); });
+                         [&started](QNetworkReply*) { started = threadSeconds(); });
         screen.show();
 
         std::vector<double> costs;
@@ -117,7 +117,7 @@ void BM_PagedListFortyPages(benchmark::State& state) {
             // on a timer, which would leave the paint outside the figure).
             QCoreApplication::sendPostedEvents();
             screen.repaint();
-            costs.push_back(double(clock.nsecsElapsed()) / 1000.0);
+            costs.push_back((threadSeconds() - started) * 1e6);
             loop.quit();
         });
         QObject::connect(paging, &PagedListController::pageFailed, &loop, [&] {
@@ -142,8 +142,9 @@ void BM_PagedListFortyPages(benchmark::State& state) {
             state.SkipWithError("the list did not reach its last page");
             break;
         }
-        first.push_back(median({costs[0], costs[1], costs[2]}));
-        last.push_back(median({costs[kPages - 3], costs[kPages - 2], costs[kPages - 1]}));
+        // Medians of five pages at each end: one slow page says nothing about growth.
+        first.push_back(median({costs.begin(), costs.begin() + 5}));
+        last.push_back(median({costs.end() - 5, costs.end()}));
         renderersMade = list->renderersCreated();
         rowsInSight = double(list->visibleRenderers().size());
         if (paging->rows()->length() != kPages * kRowsPerPage)

@@ -277,7 +277,7 @@ void BM_SignInToFirstMenuView(benchmark::State& state) {
     // Only answers that come late keep requests sent together in one round trip.
     if (delayMs > 0) {
         state.counters["round_trips"] = roundTrips;
-        state.counters["round_trips_goal"] = 10;
+        state.counters["round_trips_goal"] = 7;
     }
 }
 BENCHMARK(BM_SignInToFirstMenuView)

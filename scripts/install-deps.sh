@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev qt6-httpserver-dev
   qt6-websockets-dev qt6-svg-dev libqt6opengl6-dev libssl-dev libgl-dev libbenchmark-dev qtkeychain-qt6-dev
-  qt6-l10n-tools qt6-tools-dev)
+  qt6-l10n-tools qt6-tools-dev jq)
 if [ "${TELUMA_WITH_FUZZ:-0}" = 1 ]; then packages+=(clang); fi
 
 missing=()

@@ -14,7 +14,9 @@
 #include "model/ModelLocator.h"
 #include "model/ServiceURLModel.h"
 #include "model/UserConfigurationModel.h"
+#include "platform/amf/QtLayoutChecks.h"
 #include "platform/amf/Record.h"
+#include "platform/config/SystemTimeZone.h"
 #include "platform/remoting/AsyncToken.h"
 #include "platform/store/PasswordVault.h"
 #include "strandkit/task/cache/GlobalTaskCache.h"
@@ -43,6 +45,8 @@ TelumaMobile::TelumaMobile(QWidget* parent)
     : ApplicationFrame(parent)
     , model(ModelLocator::getInstance()) {
     setObjectName(QStringLiteral("telumaMobile"));
+    SystemTimeZone::readOnce();
+    QtLayoutChecks::proveAll();
     initAssets();
     SkinAssets::install(qApp);
     toolkit::PlainTextLabels::install(qApp);

@@ -14,6 +14,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 
 #include <memory>
@@ -69,14 +71,21 @@ private slots:
                      qPrintable(warning));
     }
 
-    void theSplashCoversTheStartThenGoes() {
-        m_run->start();
-        auto* splash = m_run->app->findChild<MultiDPISplashScreen*>();
+    // The splash covers the window while it is built and goes as soon as the first screen is
+    // ready: it stays no minimum time (it used to stay a whole second over a ready login).
+    void theSplashCoversTheStartThenGoesAtOnce() {
+        m_run->app = std::make_unique<TelumaMobile>();
+        QPointer<MultiDPISplashScreen> splash = m_run->app->findChild<MultiDPISplashScreen*>();
         QVERIFY(splash);
-        QVERIFY(splash->isVisible());
         QCOMPARE(splash->geometry(), m_run->app->rect());
         Screenshot::save(splash, "app_start_splash");
-        waitForSplashToGo();
+        QElapsedTimer clock;
+        clock.start();
+        m_run->app->show();
+        QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 5000);
+        QVERIFY2(clock.elapsed() < 800, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(QTest::qWaitForWindowExposed(m_run->app.get()));
+        QVERIFY(m_run->app->findChild<QWidget*>("txtEmail")->isVisible());
     }
 
     // Any menu entry can become a tab: each label shows whole, with its icon, at 360 pixels.

@@ -66,14 +66,12 @@ QVariantList ConverterRows::sortedByNumber(QVariantList rows, const QString& fie
         const double value = number(Record::from(row).value(field));
         return std::isnan(value) ? std::numeric_limits<double>::infinity() : value;
     };
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&key](const QVariant& a, const QVariant& b) { return key(a) < key(b); });
+    stableSortByKey(rows, key);
     return rows;
 }
 
 QVariantList ConverterRows::sortedByText(QVariantList rows, const QString& field) {
-    std::stable_sort(rows.begin(), rows.end(), [&field](const QVariant& a, const QVariant& b) {
-        return Record::from(a).value(field).toString() < Record::from(b).value(field).toString();
-    });
+    stableSortByKey(
+        rows, [&field](const QVariant& row) { return Record::from(row).value(field).toString(); });
     return rows;
 }

@@ -4,6 +4,12 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <algorithm>
+#include <functional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 // Reading the shapes results come in, written once for every converter.
 class ConverterRows {
 public:
@@ -24,4 +30,22 @@ public:
     static QVariantList sortedByNumber(QVariantList rows, const QString& field);
     // Ascending by a field compared as case-sensitive text.
     static QVariantList sortedByText(QVariantList rows, const QString& field);
+
+    // Sorts the rows by a key read once per row, not once per comparison; rows whose keys
+    // compare equal keep their order.
+    template <typename KeyOf, typename Less = std::less<>>
+    static void stableSortByKey(QVariantList& rows, KeyOf keyOf, Less less = {}) {
+        using Key = std::decay_t<decltype(keyOf(std::declval<const QVariant&>()))>;
+        std::vector<std::pair<Key, qsizetype>> keyed;
+        keyed.reserve(size_t(rows.size()));
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            keyed.emplace_back(keyOf(rows.at(i)), i);
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [&less](const auto& a, const auto& b) { return less(a.first, b.first); });
+        QVariantList sorted;
+        sorted.reserve(rows.size());
+        for (const auto& entry : keyed)
+            sorted.append(rows.at(entry.second));
+        rows = std::move(sorted);
+    }
 };

@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <utility>
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
@@ -22,7 +23,7 @@
 #include "platform/soap/XmlReading.h"
 #include "platform/store/PasswordVault.h"
 #include "strandkit/task/DelegateInvoker.h"
-#include "strandkit/task/SequenceTask.h"
+#include "strandkit/task/ParalelTask.h"
 #include "strandkit/utils/SimpleConfigration.h"
 #include "vo/halverns/HalvernSettingDict.h"
 
@@ -96,7 +97,8 @@ StartupWrapper::StartupWrapper(QObject* target)
     diGetLastUpdate = invoker("diGetLastUpdate");
     diGetLastUpdate->setOperation(bindOperation(services->telumaReportServices,
                                                 &TelumaReportService::GetHospitalLastUpdatedInfo));
-    diInitLoad = new strandkit::SequenceTask(this);
+    // The three take only the hospital key: they travel together.
+    diInitLoad = new strandkit::ParalelTask(this);
     diInitLoad->setObjectName(QStringLiteral("diInitLoad"));
     diInitLoad->addTask(diGetHospInfo);
     diInitLoad->addTask(diGetDashboardInfoStats);
@@ -122,15 +124,24 @@ StartupWrapper::StartupWrapper(QObject* target)
             dict->buildFromServiceResult(resultOf(task->resultObject()));
             model->HALVERN()->sethalvernsDict(dict);
         });
-    dlGetSpecificSiteConfiguration->subscribe(
-        &strandkit::Task::completed, this, "sms",
-        [this](strandkit::Task* task) { onSpecificSiteConfiguration(task->resultObject()); });
-    // Without the SMS numbers the hospital is not fully loaded: say so instead of waiting.
+    dlGetSpecificSiteConfiguration->subscribe(&strandkit::Task::completed, this, "sms",
+                                              [this](strandkit::Task* task) {
+                                                  m_smsAnswer = task->resultObject();
+                                                  m_smsAnswered = true;
+                                                  finishInitiatingWhenBothArrived();
+                                              });
+    // Without the SMS numbers the hospital is not fully loaded: say so instead of waiting, once
+    // the hospital's information is in, as when they were asked after it.
+    const auto smsFailed = [this] {
+        m_smsAnswer = QVariant();
+        m_smsAnswered = m_smsFailed = true;
+        finishInitiatingWhenBothArrived();
+    };
     dlGetSpecificSiteConfiguration->subscribe(
         &strandkit::Task::faulted, this, "sms",
-        [this](strandkit::Task*, const Fault&) { failInitiating(); });
+        [smsFailed](strandkit::Task*, const Fault&) { smsFailed(); });
     dlGetSpecificSiteConfiguration->subscribe(&strandkit::Task::canceled, this, "sms",
-                                              [this](strandkit::Task*) { failInitiating(); });
+                                              [smsFailed](strandkit::Task*) { smsFailed(); });
     dlGetCountInfoStats->subscribe(
         &strandkit::Task::completed, this, "counts",
         [this](strandkit::Task* task) { proceedCountMessage(task->resultObject()); });
@@ -345,19 +356,42 @@ void StartupWrapper::onHospitalFile(HttpRequest* request, bool noHospitalRoad) {
 }
 
 void StartupWrapper::initiateData() {
-    services->memberService->loadWSDL();
-    services->veDuzovNotesWebService->LoadWSDL();
-    services->veDuzovService->LoadWSDL();
-    services->permissionServices->loadWSDL();
-
     m_loadFailureReported = false;
     const double key = model->HOSPITAL_KEY();
     diGetHospInfo->setArguments(QVariantList{key});
     diGetDashboardInfoStats->setArguments(QVariantList{key});
     diGetLastUpdate->setArguments(QVariantList{QVariant(QVariantList{key})});
     dlGetSiteConfiguration->setArguments(QVariantList{key});
-    dlGetSiteConfiguration->execute();
+    // The SMS numbers take only the key too: asked beside the hospital's information and
+    // applied once that is in the model.
+    m_hospitalApplied = false;
+    m_smsAnswered = m_smsFailed = false;
+    m_smsAnswer = QVariant();
+    dlGetSpecificSiteConfiguration->setArguments(
+        QVariantList{key, QVariantList{HalvernSettingDict::HOSPITAL_TWILIO_PHONE,
+                                       HalvernSettingDict::HOSPITAL_TWILIO_SMS,
+                                       HalvernSettingDict::ADMIN_SMS_REPLY}});
+    // The calls the road waits for go first: a host takes only so many connections at once,
+    // and the service descriptions are needed only later.
     diInitLoad->execute();
+    dlGetSpecificSiteConfiguration->execute();
+    dlGetSiteConfiguration->execute();
+    services->memberService->loadWSDL();
+    services->veDuzovNotesWebService->LoadWSDL();
+    services->veDuzovService->LoadWSDL();
+    services->permissionServices->loadWSDL();
+}
+
+void StartupWrapper::finishInitiatingWhenBothArrived() {
+    if (!m_hospitalApplied || !m_smsAnswered || m_loadFailureReported)
+        return;
+    m_hospitalApplied = m_smsAnswered = false;
+    if (std::exchange(m_smsFailed, false)) {
+        failInitiating();
+        return;
+    }
+    const QVariant answer = std::exchange(m_smsAnswer, QVariant());
+    onSpecificSiteConfiguration(answer);
 }
 
 // A failing group first cancels itself, then reports the fault: one failed load, one event.
@@ -414,12 +448,8 @@ void StartupWrapper::proceedHospitalInformation() {
             QStringLiteral("DataLastUpdated"),
             dateTimeOf(Record::from(updates.first()).value(QStringLiteral("LastUpdated"))));
     model->setHOSPITAL(QVariant::fromValue(hospital));
-
-    dlGetSpecificSiteConfiguration->setArguments(
-        QVariantList{model->HOSPITAL_KEY(), QVariantList{HalvernSettingDict::HOSPITAL_TWILIO_PHONE,
-                                                         HalvernSettingDict::HOSPITAL_TWILIO_SMS,
-                                                         HalvernSettingDict::ADMIN_SMS_REPLY}});
-    dlGetSpecificSiteConfiguration->execute();
+    m_hospitalApplied = true;
+    finishInitiatingWhenBothArrived();
 }
 
 void StartupWrapper::onSpecificSiteConfiguration(const QVariant& answer) {

@@ -13,7 +13,7 @@ class ModelLocator;
 class ServiceLocator;
 namespace strandkit {
 class DelegateInvoker;
-class SequenceTask;
+class ParalelTask;
 } // namespace strandkit
 
 // Carries the member from the typed credentials to a loaded hospital: the sign-in through
@@ -67,12 +67,14 @@ private:
     void proceedCountMessage(const QVariant& countResult);
     void proceedHospitalInformation();
     void onSpecificSiteConfiguration(const QVariant& result);
+    // The SMS numbers are applied after the hospital, whichever answer came first.
+    void finishInitiatingWhenBothArrived();
     strandkit::DelegateInvoker* invoker(const char* name);
 
     strandkit::DelegateInvoker* diGetHospInfo;
     strandkit::DelegateInvoker* diGetDashboardInfoStats;
     strandkit::DelegateInvoker* diGetLastUpdate;
-    strandkit::SequenceTask* diInitLoad;
+    strandkit::ParalelTask* diInitLoad;
     strandkit::DelegateInvoker* dlGetSiteConfiguration;
     strandkit::DelegateInvoker* dlGetSpecificSiteConfiguration;
     strandkit::DelegateInvoker* dlGetCountInfoStats;
@@ -84,6 +86,10 @@ private:
     QString password;
     bool isRemember = false;
     bool m_loadFailureReported = false; // of the current hospital load
+    bool m_hospitalApplied = false;     // the hospital's information is in the model
+    bool m_smsAnswered = false;         // the SMS numbers' answer arrived (m_smsAnswer)
+    bool m_smsFailed = false;           // ... and it was a fault
+    QVariant m_smsAnswer;
     QVariant superUser;
     QVariant dummyUser;
     ServiceLocator* services;

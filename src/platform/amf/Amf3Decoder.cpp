@@ -8,6 +8,7 @@
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "platform/amf/Amf3Marker.h"
 #include "platform/amf/AmfDictionary.h"
@@ -15,6 +16,8 @@
 #include "platform/amf/AmfVector.h"
 #include "platform/amf/AmfXml.h"
 #include "platform/amf/ClassAliasRegistry.h"
+#include "platform/amf/PropertyWriterProbe.h"
+#include "platform/amf/QtLayoutChecks.h"
 
 namespace {
 // Beyond this the wire's dates are no dates (the range of ECMAScript dates).
@@ -86,6 +89,12 @@ bool convertForProperty(const QMetaProperty& property, const QVariant& value, QV
 } // namespace
 
 Amf3Decoder::Member Amf3Decoder::memberOf(const QMetaObject* meta, const QString& name) {
+    Member member = writerOf(meta, name);
+    member.direct = member.direct && QtLayoutChecks::propertyWriter();
+    return member;
+}
+
+Amf3Decoder::Member Amf3Decoder::writerOf(const QMetaObject* meta, const QString& name) {
     Member member;
     const int index = writableProperty(meta, name);
     if (index < 0)
@@ -110,6 +119,37 @@ void Amf3Decoder::writeRawOnGadget(const Member& member, void* gadget, void* val
     void* argv[] = {value, &unused, &status, &flags};
     member.write(reinterpret_cast<QObject*>(gadget), QMetaObject::WriteProperty,
                  member.relativeIndex, argv);
+}
+
+bool Amf3Decoder::propertyWriterHolds() {
+    const QMetaObject* meta = &PropertyWriterProbe::staticMetaObject;
+    const QDateTime date = QDateTime::fromMSecsSinceEpoch(1767261600000LL, Qt::UTC);
+    const QVariant values[] = {
+        QString::fromLatin1("probe text"),
+        QVariant(-123456),
+        QVariant(2.75),
+        QVariant(true),
+        QVariant(date),
+        QVariant(QStringLiteral("any value")),
+        QVariant(QVariantList{1, QStringLiteral("two")}),
+        QString::fromLatin1("set through the setter"),
+    };
+    const char* names[] = {"text", "whole", "real", "flag", "date", "any", "list", "viaSetter"};
+    PropertyWriterProbe direct, reference;
+    for (size_t i = 0; i < std::size(names); ++i) {
+        const Member member = writerOf(meta, QString::fromLatin1(names[i]));
+        if (!member.valid || !member.write ||
+            member.relativeIndex != meta->indexOfProperty(names[i]) - meta->propertyOffset())
+            return false;
+        Member forced = member;
+        forced.direct = true;
+        writeOnGadget(forced, &direct, values[i]);
+        member.property.writeOnGadget(&reference, values[i]);
+        if (member.property.readOnGadget(&direct) != member.property.readOnGadget(&reference) ||
+            member.property.readOnGadget(&direct) != values[i])
+            return false;
+    }
+    return true;
 }
 
 // A value of the property's own type, or any value to a QVariant property.

@@ -70,6 +70,11 @@ public:
     static void releaseUnreached(const QVariantList& produced, const QVariant* result);
 
 private:
+    friend class QtLayoutChecks; // proves the property writer on the running Qt
+    // Whether a generated property writer called as writeRawOnGadget calls it sets the same
+    // values as QMetaProperty::writeOnGadget, tried on a probe of every kind of member.
+    static bool propertyWriterHolds();
+
     // A sealed member of a registered class: the writable property it sets, if any.
     struct Member {
         QMetaProperty property;
@@ -95,6 +100,8 @@ private:
     };
 
     static Member memberOf(const QMetaObject* meta, const QString& name);
+    // The member, to be written directly whenever moc's writer exists, whatever the proof says.
+    static Member writerOf(const QMetaObject* meta, const QString& name);
     static void writeOnGadget(const Member& member, void* gadget, const QVariant& value);
 
     bool fail(const QString& message);

@@ -507,6 +507,7 @@ void Amf3Encoder::writeField(const Record::Slot& field, int depth) {
         writeList(QVariantList(), depth);
         return;
     case Record::UtcDate:
+    case Record::LocalDate:
         writeByte(char(Amf3Marker::Date));
         takeObjectIndex();
         writeU29(1);

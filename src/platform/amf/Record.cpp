@@ -6,12 +6,14 @@
 #include <QSet>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <vector>
 
 #include "platform/amf/AmfDictionary.h"
 #include "platform/amf/AmfMixedArray.h"
 #include "platform/amf/AmfVector.h"
+#include "platform/amf/QtLayoutChecks.h"
 
 namespace {
 constexpr int kMaxCompareDepth = 64;
@@ -62,8 +64,45 @@ Record::Shape* Record::emptyShape() {
 }
 
 void Record::releaseShape(Shape* shape) {
-    if (!shape->immortal && shape->ref.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    if (!shape->immortal && shape->ref.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        dropSuccessors(shape);
         delete shape;
+    }
+}
+
+namespace {
+// Shapes may be shared between threads; their successor lists change under this lock.
+std::mutex s_successorsLock;
+} // namespace
+
+Record::Shape* Record::successorOf(Shape* shape, const QString& key) {
+    const std::lock_guard<std::mutex> lock(s_successorsLock);
+    for (const auto& [gained, next] : shape->successors) {
+        if (gained == key) {
+            retainShape(next);
+            return next;
+        }
+    }
+    QStringList keys = shape->keys;
+    keys.append(key);
+    Shape* next = newShape(shape->className, keys, shape->sealedCount, shape->dynamic);
+    // The empty shape lives for ever: what grew from it would too.
+    if (!shape->immortal && shape->keys.size() < kMaxSuccessorKeys &&
+        shape->successors.size() < kMaxSuccessors) {
+        shape->successors.emplace_back(key, next);
+        retainShape(next); // one for the list, one for the caller
+    }
+    return next;
+}
+
+void Record::dropSuccessors(Shape* shape) {
+    std::vector<std::pair<QString, Shape*>> successors;
+    {
+        const std::lock_guard<std::mutex> lock(s_successorsLock);
+        successors.swap(shape->successors);
+    }
+    for (auto& entry : successors)
+        releaseShape(entry.second);
 }
 
 void Record::indexKeys(Shape* shape) {
@@ -79,8 +118,10 @@ void Record::indexKeys(Shape* shape) {
 // The shape of this object alone, copied first when others share it.
 Record::Shape* Record::mutableShape() {
     Shape* shape = d->shape;
-    if (!shape->immortal && shape->ref.load(std::memory_order_acquire) == 1)
+    if (!shape->immortal && shape->ref.load(std::memory_order_acquire) == 1) {
+        dropSuccessors(shape); // they extend the keys as they were
         return shape;
+    }
     Shape* own = newShape(shape->className, shape->keys, shape->sealedCount, shape->dynamic);
     d->shape = own;
     releaseShape(shape);
@@ -275,6 +316,8 @@ Record::Slot Record::toSlot(const QVariant& value) {
         const QDateTime& date = *static_cast<const QDateTime*>(value.constData());
         if (date.isValid() && date.timeSpec() == Qt::UTC)
             return scalarSlot(UtcDate, date.toMSecsSinceEpoch());
+        if (date.isValid() && date.timeSpec() == Qt::LocalTime)
+            return scalarSlot(LocalDate, date.toMSecsSinceEpoch());
         break;
     }
     case QMetaType::QVariantList:
@@ -309,6 +352,15 @@ Record::Slot Record::textSlot(const QString& value) {
     Slot slot = scalarSlot(NullText, 0);
     if (value.isNull())
         return slot;
+    if (!textBlocksUsable()) {
+        slot.kind = Boxed; // the caller boxes it
+        return slot;
+    }
+    return blockSlot(value);
+}
+
+Record::Slot Record::blockSlot(const QString& value) {
+    Slot slot = scalarSlot(NullText, 0);
     // Kept as its data when the text fills its block exactly, as a decoded string does.
     QString& text = const_cast<QString&>(value); // only its data pointer is read
     QString::DataPointer& data = text.data_ptr();
@@ -335,6 +387,41 @@ QString Record::slotText(const Slot& slot) {
     auto* block = static_cast<TextBlock*>(slot.value.pointer);
     block->ref();
     return QString(QString::DataPointer(block, textStart(block), block->allocatedCapacity()));
+}
+
+bool Record::textBlocksUsable() {
+    return QtLayoutChecks::textBlocks();
+}
+
+// What a text slot assumes of a string's data block, tried on texts made as the decoder makes
+// them: the characters start where the block's layout says, an exact block's capacity is the
+// text's size, a slot shares the block (one more reference) and gives the same text back,
+// and letting go of the slot leaves the text whole and alone again.
+bool Record::textBlockLayoutHolds() {
+    int exact = 0;
+    for (const char* sample : {"a", "id", "The text layout of this Qt, proven at start-up"}) {
+        const QString text = QString::fromUtf8(sample);
+        QString& probe = const_cast<QString&>(text);
+        QArrayData* block = probe.data_ptr().d_ptr();
+        if (!block || probe.data_ptr().data() != textStart(block) ||
+            block->allocatedCapacity() < text.size() || !text.isDetached())
+            return false;
+        Slot slot = blockSlot(text);
+        if (slot.kind == Boxed)
+            continue; // not an exact block: such a text is boxed anyway
+        ++exact;
+        const qsizetype size = text.size();
+        bool holds = slot.kind == Text && !text.isDetached() && slotTextSize(slot) == size &&
+                     std::memcmp(slotTextData(slot), text.utf16(), size_t(size) * 2) == 0;
+        if (holds) {
+            const QString back = slotText(slot);
+            holds = back == text && back.constData() == text.constData() && back.size() == size;
+        }
+        destroy(slot);
+        if (!holds || !text.isDetached() || text != QLatin1String(sample))
+            return false;
+    }
+    return exact > 0;
 }
 
 void Record::adoptFields(Shape* shape, const Slot* fields, quint32 count) {
@@ -378,6 +465,8 @@ QVariant Record::fromSlot(const Slot& slot) {
         return QVariant(slotText(slot));
     case UtcDate:
         return QVariant(QDateTime::fromMSecsSinceEpoch(slot.value.number, Qt::UTC));
+    case LocalDate:
+        return QVariant(QDateTime::fromMSecsSinceEpoch(slot.value.number, Qt::LocalTime));
     case Owner:
     case Back: {
         const Record record(static_cast<Data*>(slot.value.pointer), slot.kind == Owner);
@@ -483,13 +572,21 @@ void Record::set(const QString& key, const QVariant& value) {
         destroy(old);
         return;
     }
-    Shape* shape = mutableShape();
+    Shape* shape = d->shape;
+    const bool own = !shape->immortal && shape->ref.load(std::memory_order_acquire) == 1;
+    if (own && shape->successors.empty()) {
+        shape->keys.append(key);
+        if (shape->keys.size() == kLinearLimit + 1)
+            indexKeys(shape);
+        else if (shape->keys.size() > kLinearLimit)
+            shape->index.insert(key, int(shape->keys.size() - 1));
+    } else {
+        // Others hold this shape (or once gained keys from it): the object moves on to the
+        // shape that its keys and the new one make, the one others that gain it share.
+        d->shape = successorOf(shape, key);
+        releaseShape(shape);
+    }
     reserveFields(d, d->count + 1);
-    shape->keys.append(key);
-    if (shape->keys.size() == kLinearLimit + 1)
-        indexKeys(shape);
-    else if (shape->keys.size() > kLinearLimit)
-        shape->index.insert(key, int(shape->keys.size() - 1));
     d->put(d->count, slot);
     ++d->count;
 }
@@ -612,8 +709,8 @@ QVariantMap Record::toMap() const {
     return map;
 }
 
-Record Record::shallowCopy() const {
-    Record copy = withCapacity(d->count);
+Record Record::shallowCopy(int room) const {
+    Record copy = withCapacity(d->count + quint32(std::max(room, 0)));
     std::vector<Slot> fields;
     fields.reserve(d->count);
     for (quint32 i = 0; i < d->count; ++i)

@@ -80,7 +80,9 @@ public:
     bool equals(const Record& other) const;
 
     QVariantMap toMap() const;
-    Record shallowCopy() const;
+    // A new object with the same fields (sharing their values), with room for `room` more
+    // fields beside them: a row completed with known fields grows in one block.
+    Record shallowCopy(int room = 0) const;
 
     static bool isRecord(const QVariant& value);
     // Owning handles that refer back to each other (a cycle the caller built) keep their
@@ -94,8 +96,8 @@ public:
     static Record from(const QVariant& value);
 
 private:
-    // One field's value in 8 bytes, its kind in one byte beside it: numbers, flags and UTC
-    // dates inline, text as its shared string data (allocated to its exact size, so that
+    // One field's value in 8 bytes, its kind in one byte beside it: numbers, flags and dates
+    // inline, text as its shared string data (allocated to its exact size, so that
     // the size is the data's capacity), records as their object, empty lists as nothing;
     // any other value in a QVariant of its own.
     enum Kind : quint8 {
@@ -106,6 +108,7 @@ private:
         NullText,
         EmptyList,
         UtcDate,
+        LocalDate, // the instant, read back in local time
         Text,
         Owner,
         Back,
@@ -120,12 +123,19 @@ private:
         Value value;
         Kind kind;
     };
-    friend class Amf3Decoder; // fills decoded objects' slots directly
-    friend class Amf3Encoder; // writes them without a QVariant each
+    friend class Amf3Decoder;    // fills decoded objects' slots directly
+    friend class Amf3Encoder;    // writes them without a QVariant each
+    friend class QtLayoutChecks; // proves the text-block layout on the running Qt
     static Slot toSlot(const QVariant& value);
+    // Whether texts are kept as their string data blocks (Qt's private layout, proven once on
+    // the running Qt); otherwise each text is boxed.
+    static bool textBlocksUsable();
+    // The proof itself.
+    static bool textBlockLayoutHolds();
     // A slot holding (sharing) the text; a null text gives a null-text slot, a text whose
     // data is not its own exact block a boxed one.
     static Slot textSlot(const QString& text);
+    static Slot blockSlot(const QString& text); // textSlot's fast path, whatever the proof says
     static Slot scalarSlot(Kind kind, qint64 number) {
         Slot slot;
         slot.value.number = number;
@@ -146,8 +156,10 @@ private:
     static void destroy(Slot& slot);
 
     // The class alias and keys of objects, shared by the objects of one traits; copied
-    // before a change when shared. The index by key is built for larger objects at once, so
-    // a shared shape is never written.
+    // before any other change when shared. The index by key is built for larger objects at
+    // once, so a shared shape's keys are never written. A shared shape that gains a key
+    // becomes its successor for that key, kept here and shared by every object that gains the
+    // same key: rows that gain the same fields in the same order end in one shape.
     struct Shape {
         std::atomic<int> ref{1};
         QString className;
@@ -156,7 +168,16 @@ private:
         int sealedCount = 0;
         signed char dynamic = -1; // -1 not set, 0 sealed, 1 dynamic
         bool immortal = false;    // the empty shape: never counted, never freed
+        // Each held (one reference); guarded by the successors' lock.
+        std::vector<std::pair<QString, Shape*>> successors;
     };
+    // Shapes of more keys than this, or with this many successors, get no more successors:
+    // an object gaining many keys makes its own shape, which it then extends in place.
+    static constexpr int kMaxSuccessorKeys = 64;
+    static constexpr size_t kMaxSuccessors = 8;
+    // The shape of `shape`'s keys and then `key`, retained for the caller.
+    static Shape* successorOf(Shape* shape, const QString& key);
+    static void dropSuccessors(Shape* shape);
     static constexpr int kLinearLimit = 12; // keys searched in order up to here
     static Shape* newShape(const QString& className, const QStringList& keys, int sealedCount,
                            signed char dynamic);

@@ -1,10 +1,12 @@
 #include "view/schedule/ScheduleRows.h"
 
 #include "helper/DateUtils.h"
+#include "helper/converter/ConverterRows.h"
 #include "model/ScheduleConfigurationModel.h"
 #include "platform/amf/Record.h"
 #include "vo/schedule/ScheduleFilterEntityVO.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QMap>
 #include <QSet>
@@ -24,9 +26,53 @@ QDateTime startOf(const QVariant& row) {
     return Record::from(row).value(QStringLiteral("StartDate")).toDateTime();
 }
 
+// Start times as instants, read once per row: comparing local times converts both each time.
+// A row without a valid start goes first, as QDateTime orders an invalid time.
+// A literal's text in a block of its own, which a record holds as it holds a decoded text (a
+// literal it would box, once per row).
+QString heldText(const QString& literal) {
+    return QString(literal.constData(), literal.size());
+}
+
+// The fields the patient converter adds to a row.
+constexpr int kFieldsAdded = 9;
+
+// The times the rows of one answer start and end at, worked out once per start text and
+// duration: a day's rows share a few dozen of them, and each text is then held once.
+class ScheduleTimes {
+public:
+    struct Times {
+        QString startText;
+        QDateTime start;
+        QDateTime end;
+        QString endText;
+    };
+    const Times& of(const QString& startText, qint64 durationSeconds) {
+        auto found = m_starts.find(startText);
+        if (found == m_starts.end())
+            found = m_starts.insert(startText, DateUtils::toDate(startText));
+        const QDateTime& start = found.value();
+        Times& times = m_times[{found.key(), durationSeconds}];
+        if (times.startText.isNull()) {
+            times.startText = found.key();
+            times.start = start;
+            times.end = start.addSecs(durationSeconds);
+            times.endText =
+                QLocale(QLocale::English).toString(times.end, QStringLiteral("MM/dd/yyyy h:mm AP"));
+        }
+        return times;
+    }
+
+private:
+    QHash<QString, QDateTime> m_starts;
+    QHash<QPair<QString, qint64>, Times> m_times;
+};
+
 void sortByStart(QVariantList& rows) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const QVariant& a, const QVariant& b) { return startOf(a) < startOf(b); });
+    ConverterRows::stableSortByKey(rows, [](const QVariant& row) {
+        const QDateTime start = startOf(row);
+        return start.isValid() ? std::pair(true, start.toMSecsSinceEpoch()) : std::pair(false, 0LL);
+    });
 }
 
 ScheduleFilterEntityVO entryNamed(const QString& name, bool selected) {
@@ -110,42 +156,44 @@ QVariantList ScheduleRows::roomEntries(const QVariant& envelope, const QVariantM
 }
 
 QVariantList ScheduleRows::patientScheduleResultConverter(const QVariant& envelope) {
-    const QVariantList rows = rowsOf(envelope);
-    const QLocale english(QLocale::English);
-    for (const QVariant& value : rows) {
-        Record row = Record::from(value);
+    const QVariantList answered = rowsOf(envelope);
+    QVariantList rows;
+    rows.reserve(answered.size());
+    ScheduleTimes times;
+    static const QString noInformation = heldText(NO_INFORMATION);
+    static const QString noDoctor = heldText(NO_DOCTOR);
+    static const QString noRoom = heldText(NO_ROOM);
+    for (const QVariant& value : answered) {
+        // A copy with room for the fields it gains, so that it grows in its own block.
+        Record row = Record::from(value).shallowCopy(kFieldsAdded);
         const QVariant duration = row.value(QStringLiteral("Duration"));
         row.set(QStringLiteral("Source"), STATE_PATIENT);
         row.set(QStringLiteral("AppointDuration"), duration);
         row.set(QStringLiteral("ClientFullname"), row.value(QStringLiteral("Client")));
         row.set(QStringLiteral("AnimalName"), row.value(QStringLiteral("Animal")));
-        const QString startText = row.value(QStringLiteral("Date")).toString() + QLatin1Char(' ') +
-                                  row.value(QStringLiteral("Time")).toString();
-        row.set(QStringLiteral("StartTimeString"), startText);
-        const QDateTime start = DateUtils::toDate(startText);
-        row.set(QStringLiteral("StartDate"), start);
-        const QDateTime end = start.addSecs(qint64(duration.toDouble() * 60));
-        row.set(QStringLiteral("EndDate"), end);
-        row.set(QStringLiteral("EndTimeString"),
-                english.toString(end, QStringLiteral("MM/dd/yyyy h:mm AP")));
+        const ScheduleTimes::Times& at =
+            times.of(row.value(QStringLiteral("Date")).toString() + QLatin1Char(' ') +
+                         row.value(QStringLiteral("Time")).toString(),
+                     qint64(duration.toDouble() * 60));
+        row.set(QStringLiteral("StartTimeString"), at.startText);
+        row.set(QStringLiteral("StartDate"), at.start);
+        row.set(QStringLiteral("EndDate"), at.end);
+        row.set(QStringLiteral("EndTimeString"), at.endText);
         const QVariant note = row.value(QStringLiteral("IsBlockOff")).toBool()
                                   ? row.value(QStringLiteral("Reason"))
                                   : row.value(QStringLiteral("Note"));
-        row.set(QStringLiteral("AppointNote"), isAbsent(note) ? QVariant(NO_INFORMATION) : note);
+        row.set(QStringLiteral("AppointNote"), isAbsent(note) ? QVariant(noInformation) : note);
         if (isBlankName(row.value(QStringLiteral("Doctor"))))
-            row.set(QStringLiteral("Doctor"), NO_DOCTOR);
+            row.set(QStringLiteral("Doctor"), noDoctor);
         if (isBlankName(row.value(QStringLiteral("RoomAlias"))))
-            row.set(QStringLiteral("RoomAlias"), NO_ROOM);
+            row.set(QStringLiteral("RoomAlias"), noRoom);
+        rows.append(QVariant::fromValue(row));
     }
     return rows;
 }
 
 QVariantList ScheduleRows::boardingResultConverter(const QVariant& envelope) {
-    QVariantList rows = rowsOf(envelope);
-    std::stable_sort(rows.begin(), rows.end(), [](const QVariant& a, const QVariant& b) {
-        return Record::from(a).value(QStringLiteral("Facility")).toString() <
-               Record::from(b).value(QStringLiteral("Facility")).toString();
-    });
+    QVariantList rows = ConverterRows::sortedByText(rowsOf(envelope), QStringLiteral("Facility"));
     for (const QVariant& value : std::as_const(rows)) {
         Record row = Record::from(value);
         const QVariant startText = row.value(QStringLiteral("Date"));

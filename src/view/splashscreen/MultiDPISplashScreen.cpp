@@ -29,13 +29,13 @@ MultiDPISplashScreen::MultiDPISplashScreen(QWidget* parent)
     setObjectName(QStringLiteral("splashScreen"));
 }
 
-MultiDPISplashScreen* MultiDPISplashScreen::cover(QWidget* window, int minimumMs) {
+MultiDPISplashScreen* MultiDPISplashScreen::cover(QWidget* window) {
     auto* splash = new MultiDPISplashScreen(window);
     splash->setGeometry(window->rect());
     window->installEventFilter(splash); // follows the window's size
     splash->raise();
     splash->show();
-    QTimer::singleShot(minimumMs, splash, &QObject::deleteLater);
+    QTimer::singleShot(0, splash, &QObject::deleteLater);
     return splash;
 }
 

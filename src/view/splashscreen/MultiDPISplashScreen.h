@@ -8,13 +8,12 @@
 class MultiDPISplashScreen : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int MinimumDisplayMs = 1000;
-
     explicit MultiDPISplashScreen(QWidget* parent = nullptr);
 
-    // Lays a splash over the whole window (above what the window holds now) that goes away by
-    // itself after `minimumMs`; returns it.
-    static MultiDPISplashScreen* cover(QWidget* window, int minimumMs = MinimumDisplayMs);
+    // Lays a splash over the whole window (above what the window holds now), for a window whose
+    // first screen is built: it goes as soon as the event loop runs, with no minimum time on
+    // screen. Returns it.
+    static MultiDPISplashScreen* cover(QWidget* window);
 
     // The picture of the density class (160, 240 or 320), or a null picture for any other.
     QPixmap getImageByDPI(double aspectRatio, int densityClass, const QSize& resolution) const;

@@ -1,5 +1,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "platform/amf/Amf3Decoder.h"
@@ -7,12 +8,62 @@
 #include "platform/amf/AmfDictionary.h"
 #include "platform/amf/AmfMixedArray.h"
 #include "platform/amf/AmfVector.h"
+#include "platform/amf/ClassAliasRegistry.h"
+#include "platform/amf/PropertyWriterProbe.h"
+#include "platform/amf/QtLayoutChecks.h"
 #include "platform/amf/Record.h"
+
+#include <malloc.h>
 
 // Records hold their fields in order; lookups of larger records go through an index that
 // must follow every change.
 class tst_Record : public QObject {
     Q_OBJECT
+
+    // Rows of one traits, as a list answer decodes to.
+    static QVariantList decodedRows(int count) {
+        QVariantList rows;
+        for (int i = 0; i < count; ++i) {
+            Record row(QStringLiteral("vo.Row"));
+            row.set(QStringLiteral("Id"), i);
+            row.set(QStringLiteral("Name"), QStringLiteral("Name %1").arg(i));
+            row.set(QStringLiteral("Date"), QStringLiteral("03/02/2026"));
+            rows.append(QVariant::fromValue(row));
+        }
+        QVariant decoded;
+        if (!Amf3Decoder::decode(Amf3Encoder::encode(rows), &decoded))
+            return {};
+        return decoded.toList();
+    }
+
+    static double heapBytes() { return double(mallinfo2().uordblks); }
+
+    // Texts of every kind the codec keeps apart, in plain records and in a value object.
+    static QByteArray textsPayload() {
+        QVariantList rows;
+        const QStringList texts = {QStringLiteral("plain"),
+                                   QStringLiteral("caf\u00e9 \u65e5\u672c"), QString(),
+                                   QStringLiteral("x"), QStringLiteral("plain")};
+        for (int i = 0; i < 40; ++i) {
+            Record row(QStringLiteral("vo.Texts"));
+            row.set(QStringLiteral("Text"), texts.at(i % texts.size()) + QString::number(i % 3));
+            row.set(QStringLiteral("Same"), texts.at(i % texts.size()));
+            row.set(QStringLiteral("When"),
+                    QDateTime::fromMSecsSinceEpoch(1767261600000LL + i, Qt::UTC));
+            PropertyWriterProbe probe;
+            probe.text = texts.at(i % texts.size());
+            probe.whole = i - 20;
+            probe.real = i / 4.0;
+            probe.flag = i % 2;
+            probe.date = QDateTime::fromMSecsSinceEpoch(1767261600000LL + i * 1000, Qt::UTC);
+            probe.any = i % 2 ? QVariant(texts.at(i % texts.size())) : QVariant(i);
+            probe.list = {i, texts.at(i % texts.size())};
+            probe.setViaSetter(QStringLiteral("setter %1").arg(i));
+            row.set(QStringLiteral("Probe"), QVariant::fromValue(probe));
+            rows.append(QVariant::fromValue(row));
+        }
+        return Amf3Encoder::encode(rows);
+    }
 
 private Q_SLOTS:
     void lookupsFollowChanges_data() {
@@ -257,6 +308,108 @@ private Q_SLOTS:
         QVERIFY(reached.first().isSameObject(leaf));
         Record::clearGraph(level);
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // Rows that gain the same fields in the same order share one shape: a converter that
+    // completes every row of an answer does not copy the keys into each row (it did, 3.8 kB
+    // a row for ten fields).
+    void rowsGainingTheSameFieldsShareOneShape() {
+        constexpr int kCount = 2000;
+        QVariantList rows = decodedRows(kCount);
+        QCOMPARE(rows.size(), kCount);
+        const double before = heapBytes();
+        for (const QVariant& value : std::as_const(rows)) {
+            Record row = Record::from(value);
+            for (int f = 0; f < 16; ++f)
+                row.set(QStringLiteral("Added%1").arg(f), f);
+        }
+        const double perRow = (heapBytes() - before) / kCount;
+        // The values themselves: 16 more slots and a larger block for them.
+        QVERIFY2(perRow < 600, qPrintable(QString::number(perRow)));
+        for (int i : {0, kCount / 2, kCount - 1}) {
+            const Record row = Record::from(rows.at(i));
+            QCOMPARE(row.size(), 19);
+            QCOMPARE(row.keys().at(3), QStringLiteral("Added0"));
+            QCOMPARE(row.value(QStringLiteral("Added15")), QVariant(15));
+            QCOMPARE(row.value(QStringLiteral("Name")), QVariant(QStringLiteral("Name %1").arg(i)));
+            QCOMPARE(row.className(), QStringLiteral("vo.Row"));
+            QCOMPARE(row.sealedCount(), 3);
+        }
+    }
+
+    // A row that goes its own way (another key, a removed or renamed one) leaves the others'
+    // keys as they were, whichever order the rows change in.
+    void sharedShapesStayApartWhenRowsDiffer() {
+        QVariantList rows = decodedRows(4);
+        Record first = Record::from(rows.at(0)), second = Record::from(rows.at(1));
+        Record third = Record::from(rows.at(2)), fourth = Record::from(rows.at(3));
+        for (Record* row : {&first, &second, &third, &fourth})
+            row->set(QStringLiteral("Added"), 1);
+        second.set(QStringLiteral("Other"), 2);
+        first.set(QStringLiteral("Extra"), 3);
+        third.set(QStringLiteral("Extra"), 4);
+        fourth.remove(QStringLiteral("Name"));
+        third.setClassName(QStringLiteral("vo.Renamed"));
+        const QStringList common = {"Id", "Name", "Date", "Added"};
+        QCOMPARE(first.keys(), common + QStringList{"Extra"});
+        QCOMPARE(second.keys(), common + QStringList{"Other"});
+        QCOMPARE(third.keys(), common + QStringList{"Extra"});
+        QCOMPARE(fourth.keys(), (QStringList{"Id", "Date", "Added"}));
+        QCOMPARE(first.className(), QStringLiteral("vo.Row"));
+        QCOMPARE(third.className(), QStringLiteral("vo.Renamed"));
+        QCOMPARE(first.value(QStringLiteral("Extra")), QVariant(3));
+        QCOMPARE(third.value(QStringLiteral("Extra")), QVariant(4));
+        QVERIFY(!second.contains(QStringLiteral("Extra")));
+        // Larger than the linear search: the shared shape's index finds every key.
+        for (int f = 0; f < 20; ++f) {
+            first.set(QStringLiteral("Many%1").arg(f), f);
+            third.set(QStringLiteral("Many%1").arg(f), -f);
+        }
+        QCOMPARE(first.value(QStringLiteral("Many19")), QVariant(19));
+        QCOMPARE(third.value(QStringLiteral("Many19")), QVariant(-19));
+        QCOMPARE(first.value(QStringLiteral("Name")), QVariant(QStringLiteral("Name 0")));
+        QVERIFY(!second.contains(QStringLiteral("Many0")));
+    }
+
+    // The proofs of Qt's private layouts hold on the Qt the tests run with (a false failure
+    // would cost the speed without a word).
+    void qtLayoutsProveOnThisQt() {
+        QVERIFY(QtLayoutChecks::textBlocks());
+        QVERIFY(QtLayoutChecks::propertyWriter());
+    }
+
+    // The public paths a failed proof falls back to give the values the fast paths give.
+    void publicPathsGiveTheSameValues() {
+        ClassAliasRegistry::registerClass<PropertyWriterProbe>(QStringLiteral("vo.Probe"));
+        const auto unregister =
+            qScopeGuard([] { ClassAliasRegistry::unregisterClass(QStringLiteral("vo.Probe")); });
+        const QByteArray payload = textsPayload();
+        QVariant fast, slow;
+        QVERIFY(Amf3Decoder::decode(payload, &fast));
+        QtLayoutChecks::forcePublicPaths(true);
+        QVERIFY(!QtLayoutChecks::textBlocks() && !QtLayoutChecks::propertyWriter());
+        const bool decoded = Amf3Decoder::decode(payload, &slow);
+        const QByteArray slowBytes = Amf3Encoder::encode(slow);
+        QtLayoutChecks::forcePublicPaths(false);
+        QVERIFY(decoded);
+        QCOMPARE(Amf3Encoder::encode(fast), payload);
+        QCOMPARE(slowBytes, payload);
+        const QVariantList fastRows = fast.toList(), slowRows = slow.toList();
+        QCOMPARE(fastRows.size(), 40);
+        const QMetaObject& meta = PropertyWriterProbe::staticMetaObject;
+        for (qsizetype i = 0; i < fastRows.size(); ++i) {
+            const Record fastRow = Record::from(fastRows.at(i)),
+                         slowRow = Record::from(slowRows.at(i));
+            QCOMPARE(slowRow.keys(), fastRow.keys());
+            for (const char* key : {"Text", "Same", "When"})
+                QCOMPARE(slowRow.value(key), fastRow.value(key));
+            const QVariant a = fastRow.value(QStringLiteral("Probe"));
+            const QVariant b = slowRow.value(QStringLiteral("Probe"));
+            QCOMPARE(a.metaType(), QMetaType::fromType<PropertyWriterProbe>());
+            for (int p = meta.propertyOffset(); p < meta.propertyCount(); ++p)
+                QCOMPARE(meta.property(p).readOnGadget(a.constData()),
+                         meta.property(p).readOnGadget(b.constData()));
+        }
     }
 };
 

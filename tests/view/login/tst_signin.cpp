@@ -215,14 +215,24 @@ private Q_SLOTS:
         return count;
     }
 
+    // Also each of the calls that travel together: whichever fails, and whenever, the load
+    // fails once.
     void failedHospitalLoadOffersReload_data() {
         QTest::addColumn<QString>("failingPath");
-        QTest::newRow("practice gateway") << QStringLiteral("/telumapractice/gateway.aspx");
-        QTest::newRow("web-site gateway") << QStringLiteral("/halverns/gateway.aspx");
+        QTest::addColumn<QString>("operation"); // empty: every call to the path
+        QTest::newRow("practice gateway") << QStringLiteral("/telumapractice/gateway.aspx") << "";
+        QTest::newRow("web-site gateway") << QStringLiteral("/halverns/gateway.aspx") << "";
+        for (const char* operation : {"GetHospitalInformation", "GetDashboardInfoStats",
+                                      "GetHospitalLastUpdatedInfo", "GetSpecificSiteConfiguration"})
+            QTest::newRow(operation) << QStringLiteral("*") << QString::fromLatin1(operation);
     }
     void failedHospitalLoadOffersReload() {
         QFETCH(QString, failingPath);
-        run->server().injectFault(failingPath, StandinFault::httpStatus(500));
+        QFETCH(QString, operation);
+        StandinFault fault = StandinFault::httpStatus(500);
+        if (!operation.isEmpty())
+            fault = fault.onBodyContaining(operation.toLatin1());
+        run->server().injectFault(failingPath, fault);
         typeCredentials(QStringLiteral("demo"), QStringLiteral("demo1234"));
         confirmHospital();
         Alert* alert = waitForAlert();
@@ -384,11 +394,13 @@ private Q_SLOTS:
         server.clearRequests();
         typeCredentials(QStringLiteral("multi"), QStringLiteral("multi1234"));
         QVERIFY(landedOnMenu());
-        // Sign-in, landing page, member description, member record; the hospital's first
-        // calls beside the service descriptions, its counts, last update, desktop settings,
-        // SMS numbers and permission keys, with the client-education visit beside them. Each
-        // gateway's ping went out with the sign-in.
-        QCOMPARE(roundTrips, 10);
+        // Sign-in, landing page, member description, member record; the hospital's
+        // information, counts and last update together beside the service descriptions; the
+        // SMS numbers and web-site settings beside the desktop settings; the permission keys
+        // with the client-education visit beside them. Each gateway's ping went out with the
+        // sign-in. (The counts, last update and SMS numbers once each waited for the one
+        // before.)
+        QCOMPARE(roundTrips, 7);
         QStringList descriptions;
         bool visited = false;
         for (const StandinRequest& request : std::as_const(road)) {
