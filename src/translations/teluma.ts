@@ -322,6 +322,10 @@
         <source>The number of repetitions can&apos;t be empty</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Task saved</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Alert</name>
@@ -549,6 +553,10 @@
     </message>
     <message>
         <source>Please pick a patient first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Article associated with %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1571,6 +1579,10 @@
         <source>The statuses could not be saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Status saved</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EmailAddressView</name>
@@ -1861,6 +1873,10 @@
     </message>
     <message>
         <source>Setting the follow-ups back to pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marked as completed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3869,6 +3885,14 @@
     </message>
     <message>
         <source>Unmark Reviewed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marked as reviewed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marked as not reviewed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,11 +1,12 @@
 // CTest cases: theDemoMemberWalksTheDashboardAndSchedule theDemoMemberWalksTheSiteAdministration
 // theDemoMemberWalksTheReports theDemoMemberWalksARecordAndMoreThenSignsOut
-// theWalkFollowsAHospitalSwitch
+// theWalkFollowsAHospitalSwitch theWalkStartsAfreshAtEachOfThreeHospitals
 #include "ChartTaps.h"
 #include "FreshAppRun.h"
 #include "Screenshot.h"
 #include "TourTextChecks.h"
 #include "helper/alert/Alert.h"
+#include "helper/wrapper/UserPermissionWrapper.h"
 #include "model/ModelLocator.h"
 #include "model/VetPortabilityHospital.h"
 #include "platform/amf/Record.h"
@@ -16,6 +17,7 @@
 #include "toolkit/View.h"
 #include "toolkit/ViewMenu.h"
 #include "toolkit/ViewNavigator.h"
+#include "view/apptools/MenuListView.h"
 #include "view/configuration/HospitalListConfiguration.h"
 #include "view/login/LoginView.h"
 
@@ -228,7 +230,7 @@ class TestAppWalk : public QObject {
         const QList<VetPortabilityHospital*> hospitals = model()->ALL_HOSPITAL();
         double chosen = 0;
         for (int i = 0; i < hospitals.size(); ++i)
-            if (hospitals.at(i)->HospitalName() == hospitalName) {
+            if (hospitals.at(i)->HospitalName().simplified() == hospitalName) {
                 tapRow(popUp->list(), i);
                 chosen = hospitals.at(i)->HospitalId();
             }
@@ -512,6 +514,79 @@ private slots:
                           Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LoginView*>(m_run->app->nav1->activeView()), 15000);
         step(QStringLiteral("signed_out"));
+        expectNoContradiction();
+    }
+
+    // After a switch every tab is at its first screen, named for the hospital in use, and
+    // its menu lists only what the member holds there (or says nothing is, offering another).
+    void checkTabsAt(const QString& hospital) {
+        for (int tab = 0; tab < m_run->app->navigatorCount(); ++tab) {
+            m_run->app->setSelectedIndex(tab);
+            settle();
+            toolkit::ViewNavigator* nav = m_run->app->navigatorAt(tab);
+            step(QStringLiteral("tab%1").arg(tab));
+            if (nav->length() != 1)
+                fail(QStringLiteral("tab %1 holds %2 screens at %3")
+                         .arg(tab)
+                         .arg(nav->length())
+                         .arg(hospital));
+            if (nav->firstViewNote() != hospital)
+                fail(QStringLiteral("tab %1 names %2 at %3")
+                         .arg(tab)
+                         .arg(nav->firstViewNote(), hospital));
+            auto* note = nav->findChild<QLabel*>(QStringLiteral("firstViewNote"));
+            if (!note || !note->isVisible())
+                fail(QStringLiteral("tab %1 does not show the hospital's name").arg(tab));
+            auto* menu = qobject_cast<MenuListView*>(nav->activeView());
+            if (!menu)
+                continue;
+            for (const QVariant& row : menu->listMenu()->toList()) {
+                const QString key =
+                    Record::from(row).value(QStringLiteral("permission")).toString();
+                if (!key.isEmpty() && !UserPermissionWrapper::getSinglePermission(key))
+                    fail(QStringLiteral("tab %1 lists %2 at %3 without its key")
+                             .arg(tab)
+                             .arg(Record::from(row).value(QStringLiteral("label")).toString(),
+                                  hospital));
+            }
+            if (menu->listMenu()->length() == 0) {
+                if (!menu->noPermittedRows()->isVisible() ||
+                    !menu->noPermittedRows()->text().contains(hospital) ||
+                    !menu->switchHospitalButton()->isVisible())
+                    fail(QStringLiteral("tab %1 is empty at %2 without saying so")
+                             .arg(tab)
+                             .arg(hospital));
+            }
+        }
+        m_run->app->setSelectedIndex(0);
+    }
+
+    void switchTo(const QString& hospital) {
+        FreshAppRun::closeAlerts();
+        activeView()->bubble(QStringLiteral("selectHospital"));
+        const double chosen = chooseHospital(hospital);
+        QTRY_COMPARE_WITH_TIMEOUT(model()->HOSPITAL_KEY(), chosen, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!UserPermissionWrapper::isLoading(), 15000);
+        settle();
+    }
+
+    void theWalkStartsAfreshAtEachOfThreeHospitals() {
+        signIn(QStringLiteral("multi"), QStringLiteral("multi1234"));
+        chooseHospital(QStringLiteral("Riverside Animal Hospital"));
+        QVERIFY(m_run->landedOnMenu());
+        settle();
+        checkTabsAt(QStringLiteral("Riverside Animal Hospital"));
+        // Something open in a tab at the hospital left.
+        m_run->app->setSelectedIndex(3);
+        settle();
+        visitEveryRow(QStringLiteral("riverside"), 1, 1);
+        tapRow(visibleList(), 0);
+        settle();
+        for (const QString& hospital :
+             {QStringLiteral("Oak Hill Veterinary Clinic"), QStringLiteral("Lakeside Pet Care")}) {
+            switchTo(hospital);
+            checkTabsAt(hospital);
+        }
         expectNoContradiction();
     }
 

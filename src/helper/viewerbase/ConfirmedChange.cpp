@@ -1,7 +1,9 @@
 #include "helper/viewerbase/ConfirmedChange.h"
 
 #include "strandkit/task/cache/GlobalTaskCache.h"
+#include "toolkit/Toast.h"
 #include "toolkit/View.h"
+#include "toolkit/ViewNavigator.h"
 
 void ConfirmedChange::note(QObject* asker, Shown shown) {
     // Any cached list may hold the changed rows: the next read of each goes to the server.
@@ -14,4 +16,19 @@ void ConfirmedChange::note(QObject* asker, Shown shown) {
             return;
         }
     }
+}
+
+void ConfirmedChange::followOnReturn(toolkit::View* screen, std::function<void()> refresh) {
+    QObject::connect(screen, &toolkit::View::viewActivated, screen,
+                     [screen, refresh = std::move(refresh)] {
+                         if (screen->returnedChange())
+                             refresh();
+                     });
+}
+
+void ConfirmedChange::closeSaying(toolkit::View* screen, const QString& notice) {
+    if (!screen || !screen->isActive() || !screen->navigator())
+        return;
+    toolkit::Toast::show(notice, screen->window());
+    screen->navigator()->popView();
 }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <functional>
+
 class QObject;
+class QString;
+namespace toolkit {
+class View;
+}
 
 // A change of server data that the server confirmed (a mark, a send, a saved note): the
 // answers kept in the task cache may no longer be true, and the screens below the one that
@@ -19,4 +25,12 @@ public:
     // `asker` is the screen, or any object inside it, that asked for the change; it may be
     // gone by the time the answer comes.
     static void note(QObject* asker, Shown shown = Shown::ByReload);
+
+    // Runs `refresh` whenever `screen` is shown again from under a screen whose change the
+    // server confirmed: a count or badge it shows follows the change at once.
+    static void followOnReturn(toolkit::View* screen, std::function<void()> refresh);
+
+    // A save that closes its screen: `screen` goes back (while it is still in sight) and a
+    // short notice that goes by itself says what was saved.
+    static void closeSaying(toolkit::View* screen, const QString& notice);
 };

@@ -61,6 +61,7 @@ void GroupDetail::rebuild() {
     m_rows.setSource(shown);
 }
 
-std::function<void(const QVariantList&)> GroupDetail::goBackWith(const QVariant& flag) const {
-    return ReviewMarker::goBack(m_screen, flag);
+std::function<void(const QVariantList&)> GroupDetail::goBackWith(const QVariant& flag,
+                                                                 const QString& notice) const {
+    return ReviewMarker::goBack(m_screen, flag, notice);
 }

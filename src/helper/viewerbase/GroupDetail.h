@@ -47,7 +47,9 @@ public:
     toolkit::ArrayCollection* rows() { return &m_rows; }
     ReviewMarker* marker() const { return m_marker; }
     // An "accepted" step for a mark: pops the screen handing back `flag`.
-    std::function<void(const QVariantList&)> goBackWith(const QVariant& flag) const;
+    // `notice`: what the member is told, in a short notice that goes by itself.
+    std::function<void(const QVariantList&)> goBackWith(const QVariant& flag,
+                                                        const QString& notice = {}) const;
 
 signals:
     void showAllChanged(bool all);

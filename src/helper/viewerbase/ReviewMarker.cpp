@@ -73,14 +73,16 @@ std::function<void(const QVariantList&)> ReviewMarker::reloadPageOne(PagedListCo
     };
 }
 
-std::function<void(const QVariantList&)> ReviewMarker::goBack(toolkit::View* screen,
-                                                              const QVariant& handedBack) {
+std::function<void(const QVariantList&)>
+ReviewMarker::goBack(toolkit::View* screen, const QVariant& handedBack, const QString& notice) {
     QPointer<toolkit::View> view(screen);
-    return [view, handedBack](const QVariantList&) {
+    return [view, handedBack, notice](const QVariantList&) {
         if (!view || !view->navigator())
             return;
         view->setReturnObject(handedBack);
-        if (view->isActive())
+        if (!notice.isEmpty())
+            ConfirmedChange::closeSaying(view, notice);
+        else if (view->isActive())
             view->navigator()->popView();
     };
 }

@@ -97,8 +97,9 @@ public:
     static QString signedInUserName();
     // The common "accepted" steps.
     static std::function<void(const QVariantList&)> reloadPageOne(class PagedListController* list);
-    static std::function<void(const QVariantList&)> goBack(toolkit::View* screen,
-                                                           const QVariant& handedBack);
+    // Goes back handing `handedBack` down; a `notice` says what was done, and goes by itself.
+    static std::function<void(const QVariantList&)>
+    goBack(toolkit::View* screen, const QVariant& handedBack, const QString& notice = {});
 
 signals:
     void marked(const QVariantList& rows);

@@ -30,8 +30,8 @@ std::function<bool(const QVariant&)> ReviewGroupScreen::inStatus(const QString& 
 }
 
 void ReviewGroupScreen::setMarks(ReviewMarker::Mark mark, ReviewMarker::Mark unmark) {
-    mark.accepted = group()->goBackWith(QVariant());
-    unmark.accepted = mark.accepted;
+    mark.accepted = group()->goBackWith(QVariant(), tr("Marked as reviewed"));
+    unmark.accepted = group()->goBackWith(QVariant(), tr("Marked as not reviewed"));
     group()->marker()->addMark(m_panel->markButton(), std::move(mark));
     group()->marker()->addMark(m_panel->unmarkButton(), std::move(unmark));
 }

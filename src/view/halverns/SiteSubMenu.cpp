@@ -1,5 +1,7 @@
 #include "view/halverns/SiteSubMenu.h"
 
+#include "helper/viewerbase/ConfirmedChange.h"
+#include "helper/wrapper/StartupWrapper.h"
 #include "model/HalvernsModel.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
@@ -24,6 +26,15 @@ SiteSubMenu::SiteSubMenu(const QString& title, QList<Entry> entries, int recount
         connect(halvern, &HalvernsModel::dashboardInfoCountChanged, this, recountNow);
     if (recount & OnLabCount)
         connect(halvern, &HalvernsModel::countUnassociatedLabChanged, this, recountNow);
+    // Back from a change (an unlocked user, a reviewed row): the counters are asked anew and
+    // the rows count them as soon as they come.
+    ConfirmedChange::followOnReturn(this, [this, halvern, recountNow] {
+        connect(halvern, &HalvernsModel::dashboardInfoCountChanged, this, recountNow,
+                Qt::SingleShotConnection);
+        if (!m_counters)
+            m_counters = new StartupWrapper(this);
+        m_counters->refreshCountAlert();
+    });
 }
 
 int SiteSubMenu::countOf(const Entry& entry, const QVariant& counters, int unassociatedLab) {

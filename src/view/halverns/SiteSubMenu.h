@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class StartupWrapper;
+
 // A sub-menu of the web-site administration: fixed rows filtered by the member's keys, each
 // with the sum of its counters from the model's counter record (and the unassociated lab
 // count), a back button, and a tap that opens the row's screen by its id. While no counter
@@ -42,4 +44,6 @@ private:
     void applyCounts();
 
     QList<Entry> m_entries;
+    // Asks for the counters again after a change.
+    StartupWrapper* m_counters = nullptr;
 };

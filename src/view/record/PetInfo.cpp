@@ -155,6 +155,11 @@ void PetInfo::creationComplete() {
         setData(QVariant::fromValue(Record::from(data())));
     const QVariant family = Record::from(data()).value(QStringLiteral("family"));
     m_fromFamily = family.isValid() && family.toBool();
+    // Made again over the record it showed before: that record stays in sight while it
+    // reloads, and stays when the reload fails (with the error and Try again).
+    const QVariant shown = Record::from(data()).value(QStringLiteral("petInfo"));
+    if (Record::isRecord(shown))
+        showFields(Record::from(shown));
     load();
 }
 
@@ -183,14 +188,24 @@ void PetInfo::showPet(Record pet) {
     const QVariant age = pet.value(QStringLiteral("Age"));
     if (age.isValid() && !age.isNull())
         pet.set(QStringLiteral("Age"), RecordText::shortenAge(age.toString()));
+    ModelLocator::getInstance()->setpetInfo(QVariant::fromValue(pet));
+    Record::from(data()).set(QStringLiteral("petInfo"), QVariant::fromValue(pet));
+    showFields(pet);
+
+    saveActivity(pet.value(QStringLiteral("AnimalId")).toInt(),
+                 pet.value(QStringLiteral("ClientId")).toInt(),
+                 pet.value(QStringLiteral("HospitalId")).toInt(), QString());
+    if (!m_fromFamily)
+        loadOwner(pet);
+}
+
+void PetInfo::showFields(const Record& pet) {
     m_petInfo = QVariant::fromValue(pet);
-    ModelLocator::getInstance()->setpetInfo(m_petInfo);
     m_petName = RecordText::field(pet, QStringLiteral("Name"));
     m_age = RecordText::field(pet, QStringLiteral("Age"));
     m_breed = RecordText::field(pet, QStringLiteral("Breed"));
     m_weight = RecordText::weightText(pet.value(QStringLiteral("Weight")));
     m_color = RecordText::field(pet, QStringLiteral("Color"));
-    Record::from(data()).set(QStringLiteral("petInfo"), m_petInfo);
 
     // A missing photo field, or a photo without a thumbnail, shows the species picture.
     const QString photo = RecordText::field(pet, QStringLiteral("Photo"));
@@ -200,10 +215,6 @@ void PetInfo::showPet(Record pet) {
     m_imageSource = photo.isEmpty() || thumbnail.isEmpty() ? species : thumbnail;
     m_image->setFallback(toolkit::Picture::load(species, m_btnPicture->width()));
     m_image->setSource(m_imageSource);
-
-    saveActivity(pet.value(QStringLiteral("AnimalId")).toInt(),
-                 pet.value(QStringLiteral("ClientId")).toInt(),
-                 pet.value(QStringLiteral("HospitalId")).toInt(), QString());
 
     const QVariant watchlist = pet.value(QStringLiteral("WatchlistStatus"));
     if (Record::isRecord(watchlist)) {
@@ -220,9 +231,6 @@ void PetInfo::showPet(Record pet) {
     m_lblColor->setText(DisplayText::of(m_color, DisplayText::Breaks::Blanks));
     m_lblWeight->setText(m_weight);
     m_lblStatus->setText(DisplayText::of(m_status, DisplayText::Breaks::Blanks));
-
-    if (!m_fromFamily)
-        loadOwner(pet);
 }
 
 void PetInfo::saveActivity(int animalId, int clientId, int hospitalId, const QString& handlerName) {

@@ -49,6 +49,8 @@ private:
     void load();
     void petLoaded();
     void showPet(Record pet);
+    // The labels and picture of a patient record, nothing asked or logged.
+    void showFields(const Record& pet);
     void loadOwner(const Record& pet);
     void ownerLoaded();
     void menuSelected(const QVariant& row);

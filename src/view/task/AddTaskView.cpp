@@ -12,6 +12,7 @@
 #include "helper/component/DateTimePicker.h"
 #include "helper/component/FieldCaption.h"
 #include "helper/component/combobox/MultiSelectComboBox.h"
+#include "helper/viewerbase/ConfirmedChange.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "helper/viewerbase/ScreenClock.h"
 #include "model/ModelLocator.h"
@@ -375,6 +376,5 @@ void AddTaskView::saveEnded(strandkit::Task* call) {
         return; // the call watcher ends the strip and says why; the form stays
     LoaderMessage::hide();
     setReturnObject(TelumaTaskView::REQUIRE_REFRESH);
-    if (navigator())
-        navigator()->popView();
+    ConfirmedChange::closeSaying(this, tr("Task saved"));
 }

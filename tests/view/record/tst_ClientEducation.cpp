@@ -7,6 +7,7 @@
 #include "platform/remoting/Fault.h"
 #include "services/ServicesModule.h"
 #include "toolkit/ListView.h"
+#include "toolkit/Toast.h"
 #include "toolkit/UrlOpener.h"
 #include "view/record/petinfo/clienteducation/AddArticlesLibrary.h"
 #include "view/record/petinfo/clienteducation/AssociatedArticle.h"
@@ -416,10 +417,12 @@ private slots:
         QCOMPARE(app->calls("AssociateArticle").last().arguments,
                  (QVariantList{54, 101, ids, "Dental care for cats", "/content.plx?A=5002", type,
                                "", ""}));
-        QVERIFY(GalleryTestApp::waitForAlert());
-        QCOMPARE(Alert::alert->text(), message);
-        GalleryTestApp::answerAlert("OK");
-        QCOMPARE(app->navigator()->length(), 1);
+        // The screen closes and says so in a notice that goes by itself, asking nothing.
+        QTRY_COMPARE(app->navigator()->length(), 1);
+        QVERIFY(toolkit::Toast::current());
+        QCOMPARE(toolkit::Toast::current()->text(), message);
+        QVERIFY(!Alert::alert || !Alert::alert->isOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(!toolkit::Toast::current(), toolkit::Toast::ShownMs + 2000);
     }
 
     void emailSendsThePatientOrAllPets_data() {

@@ -285,6 +285,32 @@ private slots:
         QCOMPARE(view->petName(), QString("Rex"));
     }
 
+    // Made again on Back, the record keeps what it showed when its reload fails, with the
+    // error and Try again, instead of empty fields.
+    void aFailedReloadKeepsTheShownRecord() {
+        answerPet(pet({}));
+        PetInfo* view = openLoaded();
+        QVERIFY(view);
+        QCOMPARE(view->breed(), QString("Beagle"));
+        t->app->navigator()->pushView<toolkit::View>();
+        t->scriptFault("PetService", "GetPetById", "Patients are down");
+        const int asked = t->calls("GetPetById").size();
+        t->app->navigator()->popView();
+        auto* again = qobject_cast<PetInfo*>(t->app->navigator()->activeView());
+        QVERIFY(again);
+        QVERIFY(t->waitForCalls("GetPetById", asked + 1));
+        QVERIFY(QTest::qWaitFor([] { return !Alert::alert.isNull(); }, 10000));
+        QVERIFY(again->findChild<QPushButton*>("btnRetry")->isVisible());
+        QCOMPARE(again->petName(), QString("Rex"));
+        QCOMPARE(again->breed(), QString("Beagle"));
+        QCOMPARE(again->color(), QString("Tan"));
+        QStringList shown;
+        for (QLabel* label : again->findChildren<QLabel*>())
+            if (label->isVisible())
+                shown << label->text();
+        QVERIFY2(shown.contains("Beagle"), qPrintable(shown.join(" | ")));
+    }
+
     void aRefusedAnswerShowsTheServersMessage() {
         t->script("PetService", "GetPetById", [](const GatewayCall&) {
             return RecordTestApp::envelope(QVariant(), false, "No such patient");

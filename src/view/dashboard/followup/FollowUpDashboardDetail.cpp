@@ -30,7 +30,7 @@ FollowUpDashboardDetail::FollowUpDashboardDetail(QWidget* parent)
     complete.calls = [](const QVariantList& follows) {
         return FollowUpDashboard::statusCalls(follows, QStringLiteral("Complete"));
     };
-    complete.accepted = group()->goBackWith(QVariant());
+    complete.accepted = group()->goBackWith(QVariant(), tr("Marked as completed"));
     group()->marker()->addMark(m_panel->markButton(), complete);
 
     ReviewMarker::Mark pending;

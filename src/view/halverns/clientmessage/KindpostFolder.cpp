@@ -1,5 +1,7 @@
 #include "view/halverns/clientmessage/KindpostFolder.h"
 
+#include "helper/viewerbase/ConfirmedChange.h"
+
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
 #include "helper/ServerAnswer.h"
@@ -35,6 +37,8 @@ KindpostFolder::KindpostFolder(QWidget* parent)
 
     m_getMessageFolder = folderCall();
     m_hospital = new HospitalSwitchGuard(this, [this] { hospitalSwitched(); });
+    // Back from a message read, moved or removed: the unread counts follow.
+    ConfirmedChange::followOnReturn(this, [this] { getMessageFolder(); });
 
     addMenuItem(QStringLiteral("newMessageItem"), tr("New Message"),
                 [this] { openScreen(QStringLiteral("SentKindpost")); });

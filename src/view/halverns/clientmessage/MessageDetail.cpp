@@ -1,5 +1,7 @@
 #include "view/halverns/clientmessage/MessageDetail.h"
 
+#include "helper/viewerbase/ConfirmedChange.h"
+
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
 #include "helper/DateUtils.h"
@@ -77,6 +79,14 @@ MessageDetail::MessageDetail(QWidget* parent)
         bindOperation(mail, &SurveyBackendMessageServices::RemoveMessageFromTrash), this);
     m_dlGetClientDetail->subscribe(&strandkit::Task::completed, this, "done",
                                    [this](strandkit::Task* task) { clientArrived(task); });
+    // A message read here is read in the list it came from and in its folder's count.
+    m_diUpdateMessageStatus->subscribe(&strandkit::Task::completed, this, "read",
+                                       [this](strandkit::Task* task) {
+                                           if (!ServerAnswer::confirmsChange(task->resultObject()))
+                                               return;
+                                           Record::from(data()).set(FLAG, QStringLiteral("Read"));
+                                           ConfirmedChange::note(this);
+                                       });
     for (strandkit::DelegateInvoker* change :
          {m_diUpdatedInquiry, m_removeMessage, m_removeFromTrash})
         change->subscribe(&strandkit::Task::completed, this, "done",

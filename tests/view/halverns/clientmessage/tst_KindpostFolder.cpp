@@ -1,5 +1,6 @@
 #include "../MailTestApp.h"
 #include "gateway/AmfGateway.h"
+#include "helper/viewerbase/ConfirmedChange.h"
 #include "model/ModelLocator.h"
 #include "toolkit/ListView.h"
 #include "view/halverns/clientmessage/KindpostDetailFolder.h"
@@ -124,6 +125,18 @@ private slots:
         QTest::qWait(150);
         QCOMPARE(app->calls("GetMessageFolder").size(), reloads ? 1 : 0);
         QCOMPARE(view->folders()->list()->selectedIndex(), 3);
+    }
+
+    // Back from a change the server confirmed above (a message read): the counts follow.
+    void aConfirmedChangeAboveReloadsTheFolders() {
+        KindpostFolder* view = open();
+        QTRY_COMPARE(view->folders()->rows()->length(), 7);
+        toolkit::View* above = app->navigator()->pushView<toolkit::View>();
+        app->gateway().clearCalls();
+        ConfirmedChange::note(above);
+        app->navigator()->popView();
+        QCOMPARE(app->navigator()->activeView(), view);
+        QVERIFY(app->waitForCalls("GetMessageFolder"));
     }
 
     void anEmptyOrRefusedAnswerKeepsTheRowsAndEndsTheBusyState_data() {

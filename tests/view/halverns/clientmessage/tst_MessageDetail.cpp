@@ -116,6 +116,18 @@ private slots:
         QVERIFY(app->calls("UpdateMessageStatus").isEmpty());
     }
 
+    // Read here, the message is read in the list it came from, and the screens below (its
+    // folder's unread count) learn of the change on Back.
+    void aReadMessageIsReadBelowAtOnce() {
+        const QVariant shared = message("Newly");
+        open(shared);
+        QVERIFY(app->waitForCalls("UpdateMessageStatus"));
+        QTRY_COMPARE(Record::from(shared).value("Flag").toString(), QString("Read"));
+        app->navigator()->popView();
+        QCOMPARE(app->navigator()->activeView(), below);
+        QVERIFY(below->returnedChange());
+    }
+
     // Once shown, the message neither paints nor lays out again while nothing changes.
     void theShownMessageRests() {
         open(message("Read"));

@@ -1,4 +1,5 @@
 #include "../../record/RecordTestApp.h"
+#include "helper/viewerbase/ConfirmedChange.h"
 #include "helper/viewerbase/MenuScreen.h"
 #include "helper/wrapper/StartupWrapper.h"
 #include "toolkit/ArrayCollection.h"
@@ -243,6 +244,47 @@ private slots:
         SiteSubMenu* again = open("ClientAccessView");
         QCOMPARE(counts(again), QStringList({"0", "0", "4", "0"}));
     }
+    // Back from a screen whose change the server confirmed (an unlocked user, a reviewed row),
+    // a menu asks for the counters again and its badges show them, whether it watches the
+    // model or counts only when built.
+    void theCountsFollowAConfirmedChangeOnBack_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("client access") << "ClientAccessView";
+        QTest::newRow("data clean-up") << "DataCleanUpMainView";
+        QTest::newRow("maintenance tasks") << "MaintenanceTaskView";
+    }
+    void theCountsFollowAConfirmedChangeOnBack() {
+        QFETCH(QString, menu);
+        HalvernsModel* halvern = ModelLocator::getInstance()->HALVERN();
+        halvern->setcountUnassociatedLab(2);
+        QVariantMap stale = Counters;
+        for (auto it = stale.begin(); it != stale.end(); ++it)
+            it.value() = 99;
+        halvern->setdashboardInfoCount(counterRecord(stale));
+        SiteSubMenu* view = open(menu);
+        QVERIFY(view);
+        const QStringList before = counts(view);
+
+        // Back without a change: nothing is asked.
+        t->app->navigator()->pushView<toolkit::View>();
+        t->app->navigator()->popView();
+        QTest::qWait(200);
+        QVERIFY(t->calls(QStringLiteral("GetDashboardInfoStats")).isEmpty());
+        // A menu that is not kept alive is made again when it is uncovered.
+        view = qobject_cast<SiteSubMenu*>(t->app->navigator()->activeView());
+        QVERIFY(view);
+        QCOMPARE(counts(view), before);
+
+        toolkit::View* above = t->app->navigator()->pushView<toolkit::View>();
+        ConfirmedChange::note(above);
+        t->app->navigator()->popView();
+        view = qobject_cast<SiteSubMenu*>(t->app->navigator()->activeView());
+        QVERIFY(view);
+        QVERIFY(t->waitForCalls(QStringLiteral("GetDashboardInfoStats")));
+        // The served counters are not the stale ones.
+        QTRY_VERIFY(counts(view) != before);
+    }
+
     // The lists keep the common view menu; of the details only the changed address has it.
     void theViewMenuIsWhereTheScreenKeepsIt_data() {
         QTest::addColumn<QString>("screen");

@@ -6,6 +6,7 @@
 #include "helper/alert/Alert.h"
 #include "helper/component/FieldCaption.h"
 #include "helper/component/MultiSelectComponent.h"
+#include "helper/viewerbase/ConfirmedChange.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "strandkit/task/DelegateInvoker.h"
@@ -117,5 +118,5 @@ void AssociatedArticle::associated(strandkit::Task* task) {
                     QStringLiteral("Error"));
         return;
     }
-    Alert::showThenLeave(this, QStringLiteral("Article associated with ") + m_associatedName);
+    ConfirmedChange::closeSaying(this, tr("Article associated with %1").arg(m_associatedName));
 }

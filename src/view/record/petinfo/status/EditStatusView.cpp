@@ -5,6 +5,7 @@
 #include "helper/ServerAnswer.h"
 #include "helper/alert/Alert.h"
 #include "helper/alert/LoaderMessage.h"
+#include "helper/viewerbase/ConfirmedChange.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
@@ -152,8 +153,7 @@ void EditStatusView::saved() {
         return;
     }
     LoaderMessage::hide();
-    if (navigator())
-        navigator()->popView();
+    ConfirmedChange::closeSaying(this, tr("Status saved"));
 }
 
 void EditStatusView::saveFailed(const QString& reason) {
