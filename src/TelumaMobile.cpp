@@ -19,6 +19,7 @@
 #include "platform/store/PasswordVault.h"
 #include "strandkit/task/cache/GlobalTaskCache.h"
 #include "strandkit/utils/SimpleConfigration.h"
+#include "toolkit/AccessibleNames.h"
 #include "toolkit/Event.h"
 #include "toolkit/PlainTextLabels.h"
 #include "toolkit/ViewNavigator.h"
@@ -45,6 +46,7 @@ TelumaMobile::TelumaMobile(QWidget* parent)
     initAssets();
     SkinAssets::install(qApp);
     toolkit::PlainTextLabels::install(qApp);
+    toolkit::AccessibleNames::install(qApp);
     ScreenCatalog::registerAll();
 
     nav1 = addNavigator();

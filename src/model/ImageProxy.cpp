@@ -38,13 +38,13 @@ QPixmap ImageProxy::kindpost42() {
     return icon("mail", 42);
 }
 QPixmap ImageProxy::arrowBlue24() {
-    return icon("arrow_blue", 24);
+    return icon("chevron", 24);
 }
 QPixmap ImageProxy::arrowBlue32() {
-    return icon("arrow_blue", 32);
+    return icon("chevron", 32);
 }
 QPixmap ImageProxy::arrowBlue42() {
-    return icon("arrow_blue", 42);
+    return icon("chevron", 42);
 }
 QPixmap ImageProxy::deleted24() {
     return icon("deleted", 24);
@@ -68,6 +68,7 @@ QPixmap ImageProxy::phon() {
 QPixmap ImageProxy::kindpost() {
     return toolkit::Density::pick(kindpost24(), kindpost32(), kindpost42());
 }
+// The app's one row chevron: a tap on the row opens what it shows.
 QPixmap ImageProxy::arrowBlue() {
     return toolkit::Density::pick(arrowBlue24(), arrowBlue32(), arrowBlue42());
 }

@@ -825,6 +825,10 @@
         <source>Note</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Expiry date</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CRICalc</name>
@@ -1263,6 +1267,10 @@
         <source>The client record could not be loaded.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Photos of the client</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClientTransactionView</name>
@@ -1276,6 +1284,14 @@
     </message>
     <message>
         <source>Client Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1403,6 +1419,14 @@
     <name>DateWindowBar</name>
     <message>
         <source>Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1582,6 +1606,14 @@
     </message>
     <message>
         <source>mg/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 concentration, mg/ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dose, mg/kg</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2673,6 +2705,10 @@
         <source>Nothing was sent.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageDetail</name>
@@ -3090,6 +3126,10 @@
     </message>
     <message>
         <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photos of the patient</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3569,6 +3609,10 @@
     </message>
     <message>
         <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4500,6 +4544,14 @@
         <source>Send this message without text in the body?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ServerAnswer</name>
@@ -4534,6 +4586,13 @@
     <name>SinglePhotoItemRenderer</name>
     <message>
         <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SinglePhotoRenderer</name>
+    <message>
+        <source>Photo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5807,6 +5866,17 @@
     </message>
     <message>
         <source>Marking as pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>toolkit::AccessibleNames</name>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

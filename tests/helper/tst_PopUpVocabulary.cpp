@@ -70,15 +70,15 @@ private slots:
         QTest::newRow("OK alone") << Alert::OK << Alert::OK << QStringList{"OK"}
                                   << QStringList{"OK"};
         QTest::newRow("YES|CANCEL, default left at OK")
-            << (Alert::YES | Alert::CANCEL) << Alert::OK << QStringList{"Yes", "Cancel"}
+            << (Alert::YES | Alert::CANCEL) << Alert::OK << QStringList{"Cancel", "Yes"}
             << QStringList{};
         QTest::newRow("all four, combined backwards")
             << (Alert::CANCEL | Alert::NO | Alert::YES | Alert::OK) << Alert::NO
-            << QStringList{"OK", "Yes", "No", "Cancel"} << QStringList{"NO"};
+            << QStringList{"Cancel", "No", "OK", "Yes"} << QStringList{"NO"};
         QTest::newRow("no known flag shows OK")
             << quint32(0) << Alert::OK << QStringList{"OK"} << QStringList{"OK"};
         QTest::newRow("default 3 is ignored") << (Alert::OK | Alert::CANCEL) << quint32(3)
-                                              << QStringList{"OK", "Cancel"} << QStringList{"OK"};
+                                              << QStringList{"Cancel", "OK"} << QStringList{"OK"};
         QTest::newRow("unknown bits only")
             << quint32(16) << Alert::YES << QStringList{"OK"} << QStringList{};
     }

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -127,6 +128,57 @@ inline QStringList smallTargets(QWidget* root) {
                                  .arg(tabs->tabRect(tab).height());
                     break;
                 }
+    }
+    return found;
+}
+
+// Whether the row shows the chevron that says a tap on it opens something.
+inline bool showsChevron(const QWidget* row) {
+    for (const QWidget* part : row->findChildren<QWidget*>())
+        if ((part->objectName() == QLatin1String("imgArrow") ||
+             part->objectName() == QLatin1String("btnGo")) &&
+            part->isVisibleTo(row))
+            return true;
+    return false;
+}
+
+// What a screen reader says for the widget.
+inline QString accessibleName(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name).trimmed() : QString();
+}
+
+// Tappable widgets inside `root` on screen that a screen reader cannot name: "Class name" each.
+inline QStringList unnamedTargets(QWidget* root) {
+    QStringList found;
+    for (QWidget* widget : root->findChildren<QWidget*>())
+        if (onScreen(widget) && isTappable(widget) && accessibleName(widget).isEmpty())
+            found << nameOf(widget);
+    return found;
+}
+
+inline QString shownText(const QAbstractButton* button) {
+    return button->text().remove(QLatin1Char('&')).trimmed();
+}
+
+// Buttons side by side where "Cancel" does not stand first: the app's dialogs keep one order,
+// what dismisses at the left and what goes ahead at the right.
+inline QStringList misorderedButtons(QWidget* root) {
+    QStringList found;
+    const QList<QAbstractButton*> buttons = root->findChildren<QAbstractButton*>();
+    for (QAbstractButton* cancel : buttons) {
+        if (!onScreen(cancel) || shownText(cancel) != QLatin1String("Cancel"))
+            continue;
+        const QRect at(cancel->mapTo(root, QPoint()), cancel->size());
+        for (QAbstractButton* other : buttons) {
+            if (other == cancel || !onScreen(other) || shownText(other).isEmpty() ||
+                other->parentWidget() != cancel->parentWidget())
+                continue;
+            const QRect there(other->mapTo(root, QPoint()), other->size());
+            const bool sameLine = qAbs(there.center().y() - at.center().y()) < at.height() / 2;
+            if (sameLine && there.left() < at.left())
+                found << QStringLiteral("%1 | Cancel").arg(shownText(other));
+        }
     }
     return found;
 }
@@ -302,6 +354,12 @@ inline QStringList stateFaults(toolkit::ApplicationFrame* frame, QPointer<toolki
         if (!small.isEmpty())
             faults << at + QStringLiteral("under a finger's height: ") +
                           small.join(QStringLiteral(", "));
+        if (const QStringList unnamed = unnamedTargets(frame); !unnamed.isEmpty())
+            faults << at + QStringLiteral("no accessible name: ") +
+                          unnamed.join(QStringLiteral(", "));
+        if (const QStringList order = misorderedButtons(frame); !order.isEmpty())
+            faults << at + QStringLiteral("buttons out of the app's order: ") +
+                          order.join(QStringLiteral(", "));
         if (const QString blank = blankListScreen(view); !blank.isEmpty())
             faults << at + blank;
         if (const QString title = titleFault(view); !title.isEmpty())

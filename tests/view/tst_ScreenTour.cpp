@@ -253,15 +253,31 @@ class TestScreenTour : public QObject {
             if (!row || !row->isVisible())
                 continue;
             toolkit::PopUp* popUpBefore = toolkit::PopUpManager::newestPopUp();
+            const qsizetype linksBefore = t->opened.size(); // a web page, a call, a mail
+            // A row may open in place: a tree list shows the tapped folder's rows.
+            bool rowsChanged = false;
+            const auto changed = [&rowsChanged] { rowsChanged = true; };
+            const QMetaObject::Connection rowWatch = QObject::connect(
+                list->dataProvider(), &toolkit::ArrayCollection::collectionChanged, changed);
+            const QMetaObject::Connection listWatch =
+                QObject::connect(list, &toolkit::ListView::dataProviderChanged, changed);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row->geometry().center());
             QCoreApplication::processEvents();
+            QObject::disconnect(rowWatch);
+            QObject::disconnect(listWatch);
             if (t->app->navigator()->activeView() == view) {
                 const QPointer<toolkit::ItemRenderer> tapped(list->rendererAt(0));
-                const bool opened = toolkit::PopUpManager::newestPopUp() != popUpBefore;
+                const bool opened = toolkit::PopUpManager::newestPopUp() != popUpBefore ||
+                                    rowsChanged || t->opened.size() > linksBefore;
                 if (!opened && tapped && tapped->isSelected() && !list->showsChoice())
                     QTest::qFail(qPrintable(view->metaObject()->className() +
                                             QStringLiteral(": its first row lights up and "
                                                            "opens nothing")),
+                                 __FILE__, __LINE__);
+                else if (!opened && tapped && tourstate::showsChevron(tapped))
+                    QTest::qFail(qPrintable(view->metaObject()->className() +
+                                            QStringLiteral(": its first row shows the chevron "
+                                                           "and a tap on it opens nothing")),
                                  __FILE__, __LINE__);
                 return nullptr;
             }

@@ -19,12 +19,13 @@ struct ButtonSpec {
     const char* label;
     const char* name;
 };
-// The order in which buttons stand, whatever order the caller combined the flags in.
+// The order in which buttons stand, whatever order the caller combined the flags in: the
+// app's one order, what dismisses at the left and what goes ahead at the right.
 constexpr ButtonSpec kButtons[] = {
+    {Alert::CANCEL, QT_TRANSLATE_NOOP("Alert", "Cancel"), "CANCEL"},
+    {Alert::NO, QT_TRANSLATE_NOOP("Alert", "No"), "NO"},
     {Alert::OK, QT_TRANSLATE_NOOP("Alert", "OK"), "OK"},
     {Alert::YES, QT_TRANSLATE_NOOP("Alert", "Yes"), "YES"},
-    {Alert::NO, QT_TRANSLATE_NOOP("Alert", "No"), "NO"},
-    {Alert::CANCEL, QT_TRANSLATE_NOOP("Alert", "Cancel"), "CANCEL"},
 };
 constexpr quint32 kAllFlags = Alert::YES | Alert::NO | Alert::OK | Alert::CANCEL;
 

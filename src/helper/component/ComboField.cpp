@@ -5,13 +5,48 @@
 #include "helper/component/PickerPictures.h"
 #include "toolkit/Density.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
+
+namespace {
+
+// A screen reader hears a picker field as a combo box: named by its own name or caption, else
+// by its prompt or, without one, by what it shows; its value is what it shows.
+class ComboFieldAccessible : public QAccessibleWidget {
+public:
+    explicit ComboFieldAccessible(ComboField* field)
+        : QAccessibleWidget(field, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        auto* field = static_cast<ComboField*>(widget());
+        if (kind == QAccessible::Value)
+            return field->text().trimmed();
+        QString own = QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name || !own.isEmpty())
+            return own;
+        own = field->prompt().trimmed();
+        return own.isEmpty() ? field->text().trimmed() : own;
+    }
+};
+
+QAccessibleInterface* comboFieldInterface(const QString&, QObject* object) {
+    if (auto* field = qobject_cast<ComboField*>(object))
+        return new ComboFieldAccessible(field);
+    return nullptr;
+}
+
+} // namespace
 
 ComboField::ComboField(QWidget* parent)
     : QWidget(parent)
     , m_inputDisplay(new MultiSelectInputSkin(this))
     , m_imgCombo(new QLabel(this))
     , m_imageMarginRight(toolkit::Density::pick(5, 10, 10)) {
+    static const bool named = [] {
+        QAccessible::installFactory(&comboFieldInterface);
+        return true;
+    }();
+    Q_UNUSED(named);
     m_inputDisplay->setObjectName(QStringLiteral("inputDisplay"));
     m_imgCombo->setObjectName(QStringLiteral("imgCombo"));
     m_imgCombo->setPixmap(PickerPictures::dropArrowIcon());

@@ -41,8 +41,12 @@ int PickerPopUp::getBorderWeight() {
 QPushButton* PickerPopUp::addButton(const QString& objectName, const QString& label) {
     auto* button = new QPushButton(label, m_panel);
     button->setObjectName(objectName);
-    button->setMinimumHeight(toolkit::Density::pick(36, 54, 72));
-    m_buttons->addWidget(button);
+    button->setMinimumHeight(toolkit::Density::scaled(48));
+    // The app's one order: Cancel at the left, what goes ahead at the right.
+    if (objectName == QLatin1String("btnCancel"))
+        m_buttons->insertWidget(0, button);
+    else
+        m_buttons->addWidget(button);
     return button;
 }
 

@@ -24,6 +24,7 @@ public:
     QWidget* panel() const { return m_panel; }
     QVBoxLayout* contentLayout() const { return m_content; }
     QHBoxLayout* buttonRow() const { return m_buttons; }
+    // A button of the bottom row; "btnCancel" stands first, at the left, as in every dialog.
     QPushButton* addButton(const QString& objectName, const QString& label);
 
     // The panel's share of the pop-up's height; 0 lets the panel take its natural height.

@@ -39,9 +39,9 @@ PhotoTurnView::PhotoTurnView(QWidget* parent)
     connect(m_btnCancel, &QPushButton::clicked, this, &PhotoTurnView::popScreen);
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_btnCancel);
     buttons->addWidget(m_btnRotate);
     buttons->addWidget(m_btnUpload);
-    buttons->addWidget(m_btnCancel);
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_img, 1);
     column->addWidget(m_busy, 0, Qt::AlignHCenter);

@@ -6,6 +6,7 @@ SinglePhotoRenderer::SinglePhotoRenderer(QWidget* parent)
     : toolkit::ItemRenderer(parent)
     , m_content(new SinglePhotoItemRenderer(this)) {
     setMinimumHeight(40);
+    setAccessibleName(tr("Photo"));
 }
 
 void SinglePhotoRenderer::setData(const QVariant& data) {

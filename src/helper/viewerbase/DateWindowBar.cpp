@@ -15,6 +15,8 @@ DateWindowBar::DateWindowBar(QWidget* parent)
     m_txtStart->setObjectName(QStringLiteral("txtStart"));
     m_txtEnd->setObjectName(QStringLiteral("txtEnd"));
     m_btnGo->setObjectName(QStringLiteral("btnGo"));
+    m_txtStart->setAccessibleName(tr("Start date"));
+    m_txtEnd->setAccessibleName(tr("End date"));
     connect(m_btnGo, &QPushButton::clicked, this, [this] {
         apply();
         emit windowChosen();

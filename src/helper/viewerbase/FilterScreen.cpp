@@ -36,8 +36,8 @@ FilterScreen::FilterScreen(QWidget* parent)
             navigator()->popView();
     });
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_btnConfirm);
     buttons->addWidget(m_btnCancel);
+    buttons->addWidget(m_btnConfirm);
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_tabs);
     column->addWidget(m_entries, 1);

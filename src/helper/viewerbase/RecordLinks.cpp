@@ -9,6 +9,7 @@
 #include "toolkit/ViewNavigator.h"
 #include "toolkit/ViewRegistry.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 
 void RecordLinks::attach(toolkit::View* screen, QObject* rowsParent) {
@@ -54,6 +55,11 @@ bool openWith(const QString& scheme, const QString& text) {
     return LinkOpener::open(text.trimmed().isEmpty() ? QString() : scheme + text);
 }
 } // namespace
+
+void RecordLinks::showName(QAbstractButton* link, const QString& name) {
+    link->setText(name);
+    link->setVisible(!name.trimmed().isEmpty());
+}
 
 bool RecordLinks::callPhone(const QString& number) {
     return openWith(QStringLiteral("tel:"), number);

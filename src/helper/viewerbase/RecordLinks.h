@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+class QAbstractButton;
 #include <QVariant>
 
 class QObject;
@@ -37,6 +39,10 @@ public:
     static void raise(QObject* row, const QString& type, const QVariantMap& link);
     // Opens a record screen by name with `link`; says so when it is not available.
     static bool open(toolkit::View* screen, const QString& record, const QVariant& link);
+
+    // Shows `name` on a record's link; a record without a name shows no link, as an empty one
+    // would be a blank target that opens an unknown record.
+    static void showName(QAbstractButton* link, const QString& name);
 
     // "tel:" and the number as shown; false and a message when there is no number.
     static bool callPhone(const QString& number);

@@ -2,6 +2,7 @@
 
 #include "helper/CalcNumber.h"
 #include "helper/alert/Alert.h"
+#include "helper/component/FieldCaption.h"
 #include "helper/component/MultiSelectComponent.h"
 #include "helper/viewerbase/DetailPage.h"
 #include "helper/viewerbase/RetryButton.h"
@@ -59,9 +60,7 @@ void CalcInputScreen::pushResult(const QVariantMap& data) {
 }
 
 void CalcInputScreen::addRow(const QString& label, QWidget* field) {
-    auto* caption = new QLabel(label, this);
-    caption->setProperty("styleName", QStringLiteral("fieldLabel"));
-    m_form->addRow(caption, field);
+    m_form->addRow(FieldCaption::create(label, field, this), field);
 }
 
 QLineEdit* CalcInputScreen::addNumberField(const QString& objectName, const QString& label) {

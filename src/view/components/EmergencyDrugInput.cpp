@@ -39,6 +39,8 @@ QString EmergencyDrugInput::drugName() const {
 
 void EmergencyDrugInput::setDrugName(const QString& name) {
     m_drugName->setText(name);
+    m_concInput->setAccessibleName(tr("%1 concentration, mg/ml").arg(name));
+    m_doseInput->setAccessibleName(tr("%1 dose, mg/kg").arg(name));
 }
 
 double EmergencyDrugInput::conc() const {

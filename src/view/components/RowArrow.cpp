@@ -1,6 +1,6 @@
 #include "view/components/RowArrow.h"
 
-#include "helper/SkinPictures.h"
+#include "model/ImageProxy.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
 
@@ -10,8 +10,7 @@
 QLabel* RowArrow::lay(QWidget* row, QLayout* content) {
     auto* arrow = new QLabel(row);
     arrow->setObjectName(QStringLiteral("imgArrow"));
-    arrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_right"),
-                                            toolkit::Density::pick(24, 32, 42)));
+    arrow->setPixmap(ImageProxy::arrowBlue());
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->addLayout(content, 1);

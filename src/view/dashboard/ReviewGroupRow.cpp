@@ -3,6 +3,7 @@
 #include "helper/CodeWords.h"
 #include "helper/DisplayText.h"
 #include "helper/component/ConsumedTap.h"
+#include "helper/viewerbase/RecordLinks.h"
 #include "platform/amf/Record.h"
 #include "view/dashboard/ReviewRowParts.h"
 
@@ -48,8 +49,10 @@ void ReviewGroupRow::setData(const QVariant& data) {
     const Record item = Record::from(shown());
     m_checkStatus->setChecked(item.value(QStringLiteral("selected")).toBool());
     using Breaks = DisplayText::Breaks;
-    m_patient->setText(DisplayText::of(item.value(m_patientNameField), Breaks::Blanks));
-    m_client->setText(DisplayText::of(item.value(QStringLiteral("ClientName")), Breaks::Blanks));
+    RecordLinks::showName(m_patient,
+                          DisplayText::of(item.value(m_patientNameField), Breaks::Blanks));
+    RecordLinks::showName(
+        m_client, DisplayText::of(item.value(QStringLiteral("ClientName")), Breaks::Blanks));
     m_status->setText(CodeWords::status(item.value(QStringLiteral("Status"))));
     showRow(row, item);
 }

@@ -6,6 +6,7 @@
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
 #include "toolkit/FlowLine.h"
+#include "toolkit/ListView.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -80,6 +81,9 @@ QToolButton* ReviewRowParts::detailArrow(QWidget* parent) {
     arrow->setIcon(ImageProxy::arrowBlue());
     arrow->setAutoRaise(true);
     arrow->setMinimumSize(48, 48);
+    arrow->setToolTip(QObject::tr("Details"));
+    // The row opens its detail wherever it is tapped, not on the arrow alone.
+    toolkit::ListView::markMainLink(arrow);
     return arrow;
 }
 

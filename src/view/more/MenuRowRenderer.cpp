@@ -3,6 +3,7 @@
 #include "helper/DisplayText.h"
 #include "helper/SkinPictures.h"
 #include "helper/Utility.h"
+#include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
@@ -28,8 +29,7 @@ MenuRowRenderer::MenuRowRenderer(int parts, PictureFunction picture, QWidget* pa
     m_icon->setAlignment(Qt::AlignCenter);
     m_icon->setVisible(bool(m_picture));
     m_count->setVisible(false);
-    const int arrowSide = toolkit::Density::pick(24, 32, 42);
-    m_arrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_right"), arrowSide));
+    m_arrow->setPixmap(ImageProxy::arrowBlue());
     m_arrow->setVisible(parts & Arrow);
 
     auto* line = new QHBoxLayout(this);

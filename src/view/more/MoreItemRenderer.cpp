@@ -46,6 +46,7 @@ void MoreItemRenderer::setRenderMoreData(const QVariant& entry) {
     m_label->setText(
         DisplayText::of(record.value(QStringLiteral("label")), DisplayText::Breaks::Blanks));
     m_toge->setChecked(record.value(QStringLiteral("value")).toBool());
+    m_toge->setAccessibleName(m_label->text()); // the switch turns this entry on or off
     m_showing = false;
 }
 

@@ -81,6 +81,7 @@ ClientRecord::ClientRecord(QWidget* parent)
                          [this](strandkit::Task*, const Fault& fault) { parTaskFault(fault); });
 
     m_btnPicture->setObjectName(QStringLiteral("btnPicture"));
+    m_btnPicture->setAccessibleName(tr("Photos of the client"));
     m_btnPicture->setFlat(true);
     auto* pictureArea = new QVBoxLayout(m_btnPicture);
     pictureArea->setContentsMargins(0, 0, 0, 0);

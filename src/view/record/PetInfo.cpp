@@ -101,6 +101,7 @@ PetInfo::PetInfo(QWidget* parent)
 
     const int side = toolkit::Density::pick(80, 120, 160);
     m_btnPicture->setObjectName(QStringLiteral("btnPicture"));
+    m_btnPicture->setAccessibleName(tr("Photos of the patient"));
     m_btnPicture->setFlat(true);
     m_btnPicture->setFixedSize(side, side);
     auto* pictureArea = new QVBoxLayout(m_btnPicture);

@@ -1,6 +1,7 @@
 #include "view/record/RecordMenuRenderer.h"
 
 #include "helper/SkinPictures.h"
+#include "model/ImageProxy.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
 
@@ -8,6 +9,5 @@
 
 RecordMenuRenderer::RecordMenuRenderer(QWidget* parent)
     : MenuRowRenderer(MenuRowRenderer::Arrow, {}, parent) {
-    arrow()->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_blue"),
-                                              toolkit::Density::pick(24, 48, 64)));
+    arrow()->setPixmap(ImageProxy::arrowBlue());
 }

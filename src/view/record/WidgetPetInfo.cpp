@@ -1,6 +1,7 @@
 #include "view/record/WidgetPetInfo.h"
 
 #include "helper/PetPictureHelper.h"
+#include "helper/viewerbase/RecordLinks.h"
 #include "model/ImageProxy.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
@@ -59,7 +60,7 @@ WidgetPetInfo::WidgetPetInfo(QWidget* parent)
 void WidgetPetInfo::showCurrentPatient() {
     const Record pet = currentPatient();
     m_lblPatient->setText(RecordText::shown(pet, QStringLiteral("Name")));
-    m_lblOwner->setText(RecordText::shown(pet, QStringLiteral("OwnerName")));
+    RecordLinks::showName(m_lblOwner, RecordText::shown(pet, QStringLiteral("OwnerName")));
     const QString species =
         PetPictureHelper::getPicture(RecordText::field(pet, QStringLiteral("Species")), true);
     m_img->setFallback(toolkit::Picture::load(species, m_img->width()));

@@ -141,8 +141,8 @@ SearchPopup::SearchPopup(Callback callback)
     m_lists->addWidget(m_list);
     m_lists->addWidget(m_listClientPet);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_btnDeceased);
     buttons->addWidget(m_btnCancel);
+    buttons->addWidget(m_btnDeceased);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);
     column->addWidget(m_searchRow);

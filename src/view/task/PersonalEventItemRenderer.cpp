@@ -3,6 +3,7 @@
 #include "helper/DateUtils.h"
 #include "helper/ScheduleFilterHelper.h"
 #include "helper/SkinPictures.h"
+#include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
@@ -28,8 +29,7 @@ public:
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
         }
-        m_imgArrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_blue"),
-                                                     toolkit::Density::pick(24, 32, 42)));
+        m_imgArrow->setPixmap(ImageProxy::arrowBlue());
         auto* column = new QVBoxLayout;
         column->addWidget(m_lblTimes);
         column->addWidget(m_lblType);

@@ -2,6 +2,7 @@
 #include "helper/DisplayText.h"
 #include "helper/ScheduleFilterHelper.h"
 #include "helper/SkinPictures.h"
+#include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/Density.h"
@@ -27,8 +28,7 @@ TaskItemRendererComp::TaskItemRendererComp(QWidget* parent)
         label->setTextFormat(Qt::PlainText);
     m_lblSubject->setWordWrap(true);
     m_lblDetail->setWordWrap(true);
-    m_imgArrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_blue"),
-                                                 toolkit::Density::pick(24, 32, 42)));
+    m_imgArrow->setPixmap(ImageProxy::arrowBlue());
     auto* top = new QHBoxLayout;
     top->addWidget(m_lblTime, 1);
     top->addWidget(m_imgStatus);

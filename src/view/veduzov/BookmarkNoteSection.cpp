@@ -54,6 +54,7 @@ BookmarkNoteSection::BookmarkNoteSection(QWidget* parent)
     , m_dtExpiry(new DateSelectComponent(this)) {
     setObjectName(QStringLiteral("noteArea"));
     m_txtNote->setObjectName(QStringLiteral("txtNote"));
+    m_txtNote->setAccessibleName(tr("Note"));
     m_txtNote->promptext = tr("Write your note here");
     m_txtNote->setMinimumHeight(toolkit::Density::scaled(120));
     m_chkEncrypt->setObjectName(QStringLiteral("chkEncrypt"));
@@ -62,6 +63,7 @@ BookmarkNoteSection::BookmarkNoteSection(QWidget* parent)
     m_rbNoExpiry->setObjectName(QStringLiteral("rbNoExpiry"));
     m_rbExpiry->setObjectName(QStringLiteral("rbExpiry"));
     m_dtExpiry->setObjectName(QStringLiteral("dtExpiry"));
+    m_dtExpiry->setAccessibleName(tr("Expiry date"));
 
     auto* expiry = new QButtonGroup(this);
     expiry->addButton(m_rbNoExpiry);

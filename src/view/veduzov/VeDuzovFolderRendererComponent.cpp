@@ -2,6 +2,7 @@
 
 #include "helper/SkinPictures.h"
 #include "helper/veduzov/FolderNode.h"
+#include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
 #include "toolkit/Events.h"
@@ -24,29 +25,35 @@ VeDuzovFolderRendererComponent::VeDuzovFolderRendererComponent(QWidget* parent)
     , m_icon(new QLabel(this))
     , m_name(new QLabel(this))
     , m_arrow(new QLabel(this))
-    , m_action(new QToolButton(this)) {
+    , m_action(new QToolButton(this))
+    , m_edit(new QToolButton(this)) {
     setObjectName(QStringLiteral("folderRow"));
     m_name->setObjectName(QStringLiteral("lblName"));
     m_name->setTextFormat(Qt::PlainText);
     m_name->setWordWrap(true);
     m_arrow->setObjectName(QStringLiteral("imgArrow"));
     const int side = toolkit::Density::scaled(24);
-    m_arrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_right"), side));
+    m_arrow->setPixmap(ImageProxy::arrowBlue());
     // Both looks keep one height, so swiping never leaves the row measured for the other.
     m_arrow->setMinimumHeight(toolkit::Density::scaled(48));
     m_arrow->setAlignment(Qt::AlignCenter);
     m_action->setObjectName(QStringLiteral("btnAction"));
     m_action->setText(tr("Edit"));
     m_action->setMinimumSize(toolkit::Density::scaled(64), toolkit::Density::scaled(48));
+    m_edit->setObjectName(QStringLiteral("btnEdit"));
+    m_edit->setText(tr("Edit"));
+    m_edit->setMinimumSize(toolkit::Density::scaled(48), toolkit::Density::scaled(48));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_icon);
     row->addWidget(m_name, 1);
+    row->addWidget(m_edit);
     row->addWidget(m_arrow);
     row->addWidget(m_action);
     connect(new toolkit::HorizontalSwipe(this), &toolkit::HorizontalSwipe::swiped, this,
             &VeDuzovFolderRendererComponent::onSwipe);
     connect(m_action, &QToolButton::clicked, this, &VeDuzovFolderRendererComponent::onAction);
+    connect(m_edit, &QToolButton::clicked, this, &VeDuzovFolderRendererComponent::onAction);
     showState();
 }
 
@@ -76,10 +83,7 @@ void VeDuzovFolderRendererComponent::onSwipe() {
     Record row = Record::from(m_data);
     if (!Record::isRecord(m_data))
         return;
-    // Sub-folders (isMain false) and bookmarks (isFolder false) swipe; an absent flag is no
-    // false, so no root does.
-    if (!FolderNode::isCleared(row, QStringLiteral("isMain")) &&
-        !FolderNode::isCleared(row, QStringLiteral("isFolder")))
+    if (!editable())
         return;
     row.set(kState, state() == kMenu ? kDefault : kMenu);
     showState();
@@ -98,9 +102,18 @@ void VeDuzovFolderRendererComponent::onAction() {
     toolkit::Events::bubble(this, QStringLiteral("editBookmarkClick"), row);
 }
 
+bool VeDuzovFolderRendererComponent::editable() const {
+    // Sub-folders (isMain false) and bookmarks (isFolder false); an absent flag is no false,
+    // so no root is.
+    const Record row = Record::from(m_data);
+    return Record::isRecord(m_data) && (FolderNode::isCleared(row, QStringLiteral("isMain")) ||
+                                        FolderNode::isCleared(row, QStringLiteral("isFolder")));
+}
+
 void VeDuzovFolderRendererComponent::showState() {
     const bool menu = state() == kMenu;
     m_arrow->setVisible(!menu);
     m_action->setVisible(menu);
+    m_edit->setVisible(!menu && editable());
     setProperty("rowState", menu ? kMenu : kDefault);
 }

@@ -30,10 +30,14 @@ private:
     void onSwipe();
     void onAction();
     void showState();
+    // Sub-folders and bookmarks can be edited; the roots cannot.
+    bool editable() const;
 
     QVariant m_data;
     QLabel* m_icon;
     QLabel* m_name;
     QLabel* m_arrow;
     QToolButton* m_action;
+    // The way into the actions in sight, besides the swipe.
+    QToolButton* m_edit;
 };

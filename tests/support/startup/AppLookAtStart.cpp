@@ -1,6 +1,7 @@
 // Linked into every test: a test with widgets runs with the app's own skin and plain-text
 // labels, as the running app does, so its sizes and screenshots are those users see.
 
+#include "toolkit/AccessibleNames.h"
 #include "toolkit/PlainTextLabels.h"
 #include "view/skin/SkinAssets.h"
 
@@ -28,6 +29,7 @@ public:
 void installAppLook() {
     QCoreApplication* application = QCoreApplication::instance();
     toolkit::PlainTextLabels::install(application);
+    toolkit::AccessibleNames::install(application);
     // Owned by the application, so that a test without widgets frees it too.
     application->installEventFilter(new SkinOnFirstWidget(application));
 }

@@ -8,6 +8,7 @@
 #include "platform/remoting/Fault.h"
 #include "services/ServicesModule.h"
 #include "toolkit/ListView.h"
+#include "view/record/petinfo/labwork/LabDetailItemRenderer.h"
 #include "view/record/petinfo/labwork/Labwork.h"
 #include "view/record/petinfo/labwork/LabworkMenuView.h"
 #include "view/search/SearchCatalog.h"
@@ -104,6 +105,26 @@ class TestPatientLabwork : public QObject {
     }
 
 private slots:
+    // A value out of its range says H or L beside its colour.
+    void anOutOfRangeValueSaysHOrL_data() {
+        QTest::addColumn<QString>("stat");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("high") << "high"
+                              << "240 H";
+        QTest::newRow("low") << "low"
+                             << "240 L";
+        QTest::newRow("normal") << "normal"
+                                << "240";
+        QTest::newRow("no flag") << ""
+                                 << "240";
+    }
+    void anOutOfRangeValueSaysHOrL() {
+        QFETCH(QString, stat);
+        LabDetailItemRenderer row;
+        row.setData(record({{"Name", "ALT"}, {"ExactValue", "240"}, {"stat", stat}}));
+        QTEST(row.findChild<QLabel*>("lblValue")->text(), "shown");
+    }
+
     void init() {
         app = patienttest::startApp();
         QVERIFY(app->fixture->isRunning());

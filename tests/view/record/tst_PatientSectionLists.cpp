@@ -250,7 +250,7 @@ private slots:
         row.ensurePolished();
         const QColor text =
             row.findChild<QLabel*>("lblReminder")->palette().color(QPalette::WindowText);
-        QCOMPARE(text == QColor(0xFF0000), overdue);
+        QCOMPARE(text == QColor(0xC62828), overdue); // the skin's warning red
     }
 
     void invoicesNameThePatientsOwnerAndSortEachPage() {

@@ -3,6 +3,7 @@
 #include "helper/SkinPictures.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
+#include "toolkit/Density.h"
 #include "toolkit/Events.h"
 #include "toolkit/ListView.h"
 #include "view/veduzov/FolderActionMenu.h"
@@ -117,6 +118,28 @@ private slots:
         drag(0, {120, -4});
         QVERIFY(!inMenuLook(0));
         QVERIFY(raised.isEmpty());
+    }
+
+    // The swipe has a way in that the user sees: an editable row shows "Edit", which does
+    // what the swiped row's button does.
+    void anEditableRowShowsItsEditButton_data() { swipeToggles_data(); }
+    void anEditableRowShowsItsEditButton() {
+        QFETCH(QVariantMap, record);
+        QFETCH(bool, swipes);
+        rows.setSource({row(record)});
+        auto* edit = rowAt(0)->findChild<QToolButton*>("btnEdit");
+        QVERIFY(edit);
+        QCOMPARE(edit->isVisible(), swipes);
+        if (!swipes)
+            return;
+        QVERIFY(edit->width() >= toolkit::Density::scaled(48));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        if (record == kBookmark) {
+            QCOMPARE(raised.size(), 1);
+            QCOMPARE(raised[0].first, QString("editBookmarkClick"));
+        } else {
+            QVERIFY(FolderActionMenu::lastMenu);
+        }
     }
 
     void verticalDragStaysTheLists() {

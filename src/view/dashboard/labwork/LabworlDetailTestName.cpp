@@ -84,10 +84,10 @@ void LabworlDetailTestName::creationComplete() {
     m_selectedItem = opened.value(QStringLiteral("selectedItem"));
     m_provider = opened.value(QStringLiteral("provider")).toList();
     const Record test = Record::from(m_selectedItem);
-    m_patient->setText(
-        DisplayText::of(test.value(QStringLiteral("PetName")), DisplayText::Breaks::Blanks));
-    m_client->setText(
-        DisplayText::of(test.value(QStringLiteral("PetOwner")), DisplayText::Breaks::Blanks));
+    RecordLinks::showName(m_patient, DisplayText::of(test.value(QStringLiteral("PetName")),
+                                                     DisplayText::Breaks::Blanks));
+    RecordLinks::showName(m_client, DisplayText::of(test.value(QStringLiteral("PetOwner")),
+                                                    DisplayText::Breaks::Blanks));
     m_phone->setText(Utility::setPhoneString(test.value(QStringLiteral("ClientArea")),
                                              test.value(QStringLiteral("ClientPhone"))));
     m_phone->setVisible(!m_phone->text().isEmpty());

@@ -8,6 +8,7 @@
 #include "helper/viewerbase/RecordLinks.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
+#include "toolkit/ListView.h"
 #include "view/dashboard/ReviewColour.h"
 #include "view/dashboard/ReviewRowParts.h"
 
@@ -38,6 +39,8 @@ RecentlyRadiologyItemRenderer::RecentlyRadiologyItemRenderer(QWidget* parent)
         this, {ReviewRowParts::line({m_checkStatus, m_patient, m_owner, m_status}, m_owner),
                ReviewRowParts::line({m_study, m_phone, m_associate, m_btnGo}, m_study)});
 
+    // A study of no known patient is there to be associated: a tap on its row does that.
+    toolkit::ListView::markMainLink(m_associate);
     ConsumedTap::install(m_checkStatus, [this] {
         m_checkStatus->setChecked(!m_checkStatus->isChecked());
         ReviewRowParts::tick(this, m_data, {}, false, m_checkStatus->isChecked());
@@ -76,6 +79,18 @@ QVariant RecentlyRadiologyItemRenderer::associationRecord(const QVariant& row) {
     return copy;
 }
 
+QString RecentlyRadiologyItemRenderer::studyNames(const QVariant& row) {
+    const Record study = Record::from(ReviewRowParts::shown(row));
+    QStringList names{study.value(QStringLiteral("StudyName")).toString()};
+    if (names.first().isEmpty()) {
+        names.clear();
+        for (const QVariant& item : study.value(QStringLiteral("Studies")).toList())
+            names << Record::from(item).value(QStringLiteral("StudyName")).toString();
+        names.removeAll(QString());
+    }
+    return DisplayText::of(names.join(QStringLiteral(", ")), DisplayText::Breaks::Blanks);
+}
+
 void RecentlyRadiologyItemRenderer::setData(const QVariant& data) {
     if (!ReviewRowParts::isNew(m_data, data))
         return;
@@ -87,11 +102,10 @@ void RecentlyRadiologyItemRenderer::setData(const QVariant& data) {
     m_checkStatus->setChecked(Record::from(data).value(QStringLiteral("selected")).toBool());
     m_patient->setText(
         DisplayText::of(study.value(QStringLiteral("PetName")), DisplayText::Breaks::Blanks));
-    m_owner->setText(
-        DisplayText::of(study.value(QStringLiteral("PetOwner")), DisplayText::Breaks::Blanks));
-    m_owner->setVisible(group);
-    m_study->setText(
-        DisplayText::of(study.value(QStringLiteral("StudyName")), DisplayText::Breaks::Blanks));
+    RecordLinks::showName(m_owner, DisplayText::of(study.value(QStringLiteral("PetOwner")),
+                                                   DisplayText::Breaks::Blanks));
+    m_owner->setVisible(group && !m_owner->text().isEmpty());
+    m_study->setText(studyNames(data));
     m_status->setText(CodeWords::status(study.value(QStringLiteral("Status"))));
     const QString phone = Utility::setPhoneString(study.value(QStringLiteral("ClientArea")),
                                                   study.value(QStringLiteral("ClientPhone")));

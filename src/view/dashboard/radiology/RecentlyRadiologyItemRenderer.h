@@ -25,6 +25,9 @@ public:
 
     // The record the associate link hands on: a deep copy naming the study's patient.
     static QVariant associationRecord(const QVariant& row);
+    // The study's name, or the names of a group's studies (an unassociated patient's group
+    // holds them under "Studies").
+    static QString studyNames(const QVariant& row);
 
 private:
     QVariant shown() const;

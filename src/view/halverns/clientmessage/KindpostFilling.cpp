@@ -1,6 +1,7 @@
 #include "view/halverns/clientmessage/KindpostFilling.h"
 
 #include "platform/amf/Record.h"
+#include "view/halverns/clientmessage/KindpostMessage.h"
 #include "view/halverns/dailyoverview/MessageComposerCore.h"
 
 #include <QRegularExpression>
@@ -8,9 +9,21 @@
 namespace {
 using Placeholders = MessageComposerCore::Placeholders;
 
+// The client a mail is about. A reply to a guest, who has no client record, has what the
+// message itself gives: the sender's name and address.
 QVariant clientOf(const QVariant& data) {
-    return Record::isRecord(data) ? Record::from(data).value(QStringLiteral("clientInfo"))
-                                  : QVariant();
+    if (!Record::isRecord(data))
+        return {};
+    const Record message = Record::from(data);
+    const QVariant client = message.value(QStringLiteral("clientInfo"));
+    if (Record::isRecord(client) ||
+        message.value(QStringLiteral("type")).toInt() != KindpostMessage::TYPE_REPLY ||
+        message.value(QStringLiteral("ClientId")).toDouble() != 0)
+        return client;
+    Record guest;
+    guest.set(QStringLiteral("FullName"), message.value(QStringLiteral("Name")));
+    guest.set(QStringLiteral("ClientAddress"), message.value(QStringLiteral("Email")));
+    return QVariant::fromValue(guest);
 }
 
 void replaceFirst(QString& text, const QString& what, const QString& by) {

@@ -53,8 +53,8 @@ KindpostMessage::Opening KindpostMessage::opening(const QVariant& value) {
     }
     if (open.mode == TYPE_REPLY || open.mode == TYPE_RESEND) {
         open.email = message.value(QStringLiteral("Email")).toString();
-        open.emailFixed =
-            message.value(QStringLiteral("ClientId")).toDouble() == 0 && !open.email.isEmpty();
+        // The answer goes to the message's own address: an edit of it would be ignored.
+        open.emailFixed = !open.email.isEmpty();
     }
     return open;
 }

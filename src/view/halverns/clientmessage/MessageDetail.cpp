@@ -39,6 +39,12 @@ QLabel* plainLabel(const char* name, QWidget* parent) {
     return label;
 }
 
+QPushButton* actionButton(const char* name, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
 int ownerId() {
     return ModelLocator::getInstance()->HALVERN()->ownerID();
 }
@@ -51,7 +57,11 @@ MessageDetail::MessageDetail(QWidget* parent)
     , m_lblDate(plainLabel("lblDate", this))
     , m_lblAssigned(plainLabel("lblAssigned", this))
     , m_lblLastLogin(plainLabel("lblLastLogin", this))
-    , m_body(new toolkit::SafeHtmlViewer(this)) {
+    , m_body(new toolkit::SafeHtmlViewer(this))
+    , m_btnAnswer(actionButton("btnAnswer", tr("Reply"), this))
+    , m_btnHold(actionButton("btnHold", tr("Hold"), this))
+    , m_btnCompleted(actionButton("btnCompleted", tr("Completed"), this))
+    , m_btnDelete(actionButton("btnDelete", tr("Delete"), this)) {
     setTitle(tr("Message Detail"));
     ServiceLocator* services = ServiceLocator::getInstance();
     auto* mail = services->messageClient;
@@ -83,7 +93,15 @@ MessageDetail::MessageDetail(QWidget* parent)
                                                          m_lblAssigned, m_lblLastLogin, m_body})
         column->addWidget(part);
     column->addStretch(1);
-    DetailPage::build(this, content, QStringLiteral("messageScroll"), {});
+    m_btnDelete->setProperty("styleName", QStringLiteral("destructive"));
+    connect(m_btnAnswer, &QPushButton::clicked, this, [this] { openComposer(m_answerType); });
+    connect(m_btnHold, &QPushButton::clicked, this,
+            [this] { updateInquiry(QStringLiteral("Hold")); });
+    connect(m_btnCompleted, &QPushButton::clicked, this,
+            [this] { updateInquiry(QStringLiteral("Completed")); });
+    connect(m_btnDelete, &QPushButton::clicked, this, [this] { confirmDelete(); });
+    DetailPage::build(this, content, QStringLiteral("messageScroll"),
+                      {m_btnAnswer, m_btnHold, m_btnCompleted, m_btnDelete});
 }
 
 QVariant MessageDetail::returnObject() const {
@@ -160,22 +178,30 @@ void MessageDetail::buildMenu() {
         addMenuItem(QStringLiteral("viewNotesItem"), tr("View Notes"),
                     [this] { RecordLinks::open(this, QStringLiteral("DetailNotewView"), data()); });
     const QString flag = message.value(FLAG).toString();
+    QString answer = tr("Reply");
+    m_answerType = TYPE_REPLY;
     if (flag == QLatin1String("Sent")) {
-        addMenuItem(QStringLiteral("resendItem"), tr("Resend"),
-                    [this] { openComposer(TYPE_RESEND); });
+        answer = tr("Resend");
+        m_answerType = TYPE_RESEND;
     } else if (flag == QLatin1String("Draft")) {
-        addMenuItem(QStringLiteral("sendItem"), tr("Send"), [this] { openComposer(TYPE_DRAFT); });
-        addMenuItem(QStringLiteral("editItem"), tr("Edit"), [this] { openComposer(TYPE_NEW); });
-    } else {
-        addMenuItem(QStringLiteral("replyItem"), tr("Reply"), [this] { openComposer(TYPE_REPLY); });
+        answer = tr("Send");
+        m_answerType = TYPE_DRAFT;
     }
-    for (QAction* item :
-         {addMenuItem(QStringLiteral("holdItem"), tr("Hold"),
-                      [this] { updateInquiry(QStringLiteral("Hold")); }),
-          addMenuItem(QStringLiteral("completedItem"), tr("Completed"),
-                      [this] { updateInquiry(QStringLiteral("Completed")); }),
-          addMenuItem(QStringLiteral("deleteItem"), tr("Delete"), [this] { confirmDelete(); })})
-        item->setProperty("styleName", QStringLiteral("deleteViewMenuButton"));
+    m_btnAnswer->setText(answer);
+    const char* answerItem = flag == QLatin1String("Sent")    ? "resendItem"
+                             : flag == QLatin1String("Draft") ? "sendItem"
+                                                              : "replyItem";
+    addMenuItem(QString::fromLatin1(answerItem), answer, [this] { openComposer(m_answerType); });
+    if (flag == QLatin1String("Draft"))
+        addMenuItem(QStringLiteral("editItem"), tr("Edit"), [this] { openComposer(TYPE_NEW); });
+    addMenuItem(QStringLiteral("holdItem"), tr("Hold"),
+                [this] { updateInquiry(QStringLiteral("Hold")); });
+    addMenuItem(QStringLiteral("completedItem"), tr("Completed"),
+                [this] { updateInquiry(QStringLiteral("Completed")); });
+    // Only what cannot be undone is red.
+    addMenuItem(QStringLiteral("deleteItem"), tr("Delete"), [this] {
+        confirmDelete();
+    })->setProperty("styleName", QStringLiteral("deleteViewMenuButton"));
 }
 
 void MessageDetail::openComposer(int type) {

@@ -3,6 +3,7 @@
 #include "helper/viewerbase/MenuScreen.h"
 
 class QLabel;
+class QPushButton;
 namespace strandkit {
 class DelegateInvoker;
 class Task;
@@ -63,4 +64,11 @@ private:
     QLabel* m_lblAssigned;
     QLabel* m_lblLastLogin;
     toolkit::SafeHtmlViewer* m_body;
+    // The message's actions in sight under it, as in the menu: the answer (Reply, Resend or
+    // Send), Hold, Completed and Delete.
+    QPushButton* m_btnAnswer;
+    QPushButton* m_btnHold;
+    QPushButton* m_btnCompleted;
+    QPushButton* m_btnDelete;
+    int m_answerType = 0;
 };

@@ -133,6 +133,7 @@ SentKindpost::SentKindpost(QWidget* parent)
     m_btnFind->setObjectName(QStringLiteral("btnFind"));
     m_lEmail->setObjectName(QStringLiteral("lEmail"));
     m_txtEmail->setObjectName(QStringLiteral("txtEmail"));
+    m_txtEmail->setAccessibleName(tr("Email"));
     m_cmbTemplates->setObjectName(QStringLiteral("cmbTemplates"));
     m_cmbTemplates->setLabelField(QStringLiteral("Title"));
     m_cmbTemplates->setPrompt(tr("Select template"));
@@ -140,6 +141,7 @@ SentKindpost::SentKindpost(QWidget* parent)
     m_txtSubject->setObjectName(QStringLiteral("txtSubject"));
     m_txtSubject->setPlaceholderText(tr("Subject"));
     m_rteMessage->setObjectName(QStringLiteral("rteMessage"));
+    m_rteMessage->setAccessibleName(tr("Message"));
     m_rteMessage->promptext = tr("Write your message");
     m_btnDraft->setObjectName(QStringLiteral("btnDraft"));
     m_btnSend->setObjectName(QStringLiteral("btnSend"));

@@ -114,14 +114,14 @@ void AppointmentRowComponent::setData(const QVariant& data) {
         DisplayText::of(row.value(QStringLiteral("TheDate")), DisplayText::Breaks::Blanks));
     m_doctor->setText(
         DisplayText::of(row.value(QStringLiteral("DoctorName")), DisplayText::Breaks::Blanks));
-    m_patient->setText(
-        DisplayText::of(row.value(QStringLiteral("PatientName")), DisplayText::Breaks::Blanks));
+    RecordLinks::showName(m_patient, DisplayText::of(row.value(QStringLiteral("PatientName")),
+                                                     DisplayText::Breaks::Blanks));
     m_owner->setText(
         DisplayText::of(row.value(QStringLiteral("OwnerName")), DisplayText::Breaks::Blanks));
     m_species->setText(
         DisplayText::of(row.value(QStringLiteral("Species")), DisplayText::Breaks::Blanks));
     if (m_phone)
-        m_phone->setText(phoneText(data));
+        RecordLinks::showName(m_phone, phoneText(data));
     if (m_confirmed) {
         const QString confirmed =
             ShownDate::dayAndTimeOf(row.value(QStringLiteral("ConfirmedDateGMT")));

@@ -64,6 +64,7 @@ MessageComposerCore::MessageComposerCore(toolkit::View* screen, Form form)
     m_templateField->setLabelField(QStringLiteral("Title"));
     m_templateField->setDataProvider(m_templateList);
     m_messageField->setObjectName(m_form.messageField);
+    m_messageField->setAccessibleName(tr("Message"));
     m_btnSend->setObjectName(QStringLiteral("btnSend"));
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
     m_templatesRetry->setObjectName(QStringLiteral("btnRetryTemplates"));

@@ -88,8 +88,9 @@ void HealthLogRendererComp::setData(const QVariant& data) {
     m_patient->setText(
         DisplayText::of(entry.value(QStringLiteral("AnimalName")), DisplayText::Breaks::Blanks));
     m_date->setText(HealthLogEntry::dateText(HealthLogEntry::dateOf(entry)));
-    m_phone->setText(Utility::setPhoneString(entry.value(QStringLiteral("ClientArea")),
-                                             entry.value(QStringLiteral("ClientPhone"))));
+    RecordLinks::showName(m_phone,
+                          Utility::setPhoneString(entry.value(QStringLiteral("ClientArea")),
+                                                  entry.value(QStringLiteral("ClientPhone"))));
 }
 
 void HealthLogRendererComp::tickTapped() {

@@ -3,6 +3,7 @@
 #include "helper/DisplayText.h"
 #include "helper/SkinPictures.h"
 #include "helper/chart/ChartBuilder.h"
+#include "model/ImageProxy.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
 
@@ -30,8 +31,7 @@ ReportRowRenderer::ReportRowRenderer(MessageRule message, bool arrow, QWidget* p
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
     }
-    m_arrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_blue"),
-                                              toolkit::Density::pick(24, 48, 64)));
+    m_arrow->setPixmap(ImageProxy::arrowBlue());
     m_arrow->setVisible(arrow);
 
     auto* texts = new QVBoxLayout;

@@ -1,5 +1,6 @@
 #include "view/halverns/review/AccumulateReviewRatingRenderer.h"
 
+#include "model/ImageProxy.h"
 #include "view/halverns/review/AccumulatedReviewRatingView.h"
 #include "view/halverns/review/ReviewSources.h"
 
@@ -28,7 +29,7 @@ public:
             label->setWordWrap(true);
         }
         m_btnGo->setObjectName(QStringLiteral("btnGo"));
-        m_btnGo->setPixmap(QIcon(QStringLiteral(":/skins/arrow_blue.svg")).pixmap(20, 20));
+        m_btnGo->setPixmap(ImageProxy::arrowBlue());
         auto* top = new QHBoxLayout;
         top->addWidget(m_lblStar, 1);
         top->addWidget(m_lblCount);

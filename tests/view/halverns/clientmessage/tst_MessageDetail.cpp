@@ -74,8 +74,29 @@ private slots:
         QFETCH(QStringList, items);
         MessageDetail* view = open(message(flag, notes));
         QCOMPARE(menuOf(view), items);
-        QCOMPARE(view->viewMenuItems().last()->property("styleName").toString(),
-                 QString("deleteViewMenuButton"));
+        // Only Delete, which cannot be undone, is red.
+        for (QAction* item : view->viewMenuItems())
+            QCOMPARE(item->property("styleName").toString() == "deleteViewMenuButton",
+                     item->text() == "Delete");
+        // The actions are in sight under the message too, the answer first.
+        const QString answer = items.at(notes ? 1 : 0);
+        QStringList buttons;
+        for (const char* name : {"btnAnswer", "btnHold", "btnCompleted", "btnDelete"}) {
+            auto* button = view->findChild<QPushButton*>(name);
+            QVERIFY2(button && button->isVisible(), name);
+            buttons << button->text();
+            QCOMPARE(button->property("styleName").toString() == "destructive",
+                     button->text() == "Delete");
+        }
+        QCOMPARE(buttons, (QStringList{answer, "Hold", "Completed", "Delete"}));
+    }
+
+    void theButtonsUnderTheMessageActAsTheMenu() {
+        MessageDetail* view = open(message("Read"));
+        QTest::mouseClick(view->findChild<QPushButton*>("btnHold"), Qt::LeftButton);
+        QVERIFY(app->waitForCalls("UpdateInquiryStatus"));
+        QCOMPARE(app->calls("UpdateInquiryStatus").first().arguments,
+                 (QVariantList{QVariantList{3101}, "Hold", ""}));
     }
 
     void aNewMessageIsMarkedReadOnEveryShowing() {

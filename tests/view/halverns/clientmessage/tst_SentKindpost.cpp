@@ -409,6 +409,30 @@ private slots:
         QCOMPARE(mailOf(sent()).SaveAsDraft, button == "btnDraft");
     }
 
+    // A guest has no client record: the reply fills the client's placeholders from the
+    // message itself, and goes to the message's address, which cannot be edited.
+    void aReplyToAGuestFillsTheSenderAndSends() {
+        useSignature("<p>&lt;client name&gt; at &lt;client address&gt;, &lt;client phone&gt;. "
+                     "&lt;hospital website&gt;</p>");
+        SentKindpost* view = open(message(1, 0, "guest@example.com"));
+        QVERIFY(view);
+        QTRY_VERIFY2(bodyText(view).contains("Anna <Berg> at guest@example.com, ."),
+                     qPrintable(bodyText(view)));
+        QVERIFY(edit(view, "txtEmail")->isReadOnly());
+        press(view, "btnSend");
+        QVERIFY(app->waitForCalls("SendKindpost"));
+        QCOMPARE(sent().arguments.value(3).toList(), (QVariantList{"guest@example.com"}));
+        QVERIFY(!mailOf(sent()).Message.contains("&lt;client"));
+    }
+
+    // A reply to a client goes to the client: the address shown is not for editing.
+    void aReplysAddressIsReadOnly() {
+        SentKindpost* view = open(message(1));
+        QVERIFY(view);
+        QVERIFY(edit(view, "txtEmail")->isVisible());
+        QVERIFY(edit(view, "txtEmail")->isReadOnly());
+    }
+
     void aTemplateFillsFromTheRecords() {
         useSignature("<p>&lt;client name&gt; &lt;hospital website&gt;</p>");
         SentKindpost* view = open();

@@ -43,7 +43,7 @@ QString day(int days) {
 
 bool drawnRedBold(QLabel* label) {
     label->ensurePolished();
-    return label->palette().color(label->foregroundRole()) == QColor(0xFF0000) &&
+    return label->palette().color(label->foregroundRole()) == QColor(0xC62828) &&
            label->font().bold();
 }
 

@@ -34,8 +34,8 @@ TimePickerComponent::TimePickerComponent(QWidget* parent)
                     0);
     grid->addWidget(
         button("btMinuteDown", QStringLiteral("-"), [this] { decrementTime("minute"); }), 2, 1);
-    grid->addWidget(button("btSet", tr("Set"), [this] { setTime(); }), 3, 0);
-    grid->addWidget(button("btCancel", tr("Cancel"), [this] { cancelTime(); }), 3, 1);
+    grid->addWidget(button("btCancel", tr("Cancel"), [this] { cancelTime(); }), 3, 0);
+    grid->addWidget(button("btSet", tr("Set"), [this] { setTime(); }), 3, 1);
     connect(m_btPM, &QPushButton::clicked, this, &TimePickerComponent::changeMode);
     showTime();
 }

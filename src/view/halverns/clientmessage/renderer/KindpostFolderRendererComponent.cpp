@@ -3,6 +3,7 @@
 #include "helper/DisplayText.h"
 #include "helper/SkinPictures.h"
 #include "helper/converter/ConverterRows.h"
+#include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
@@ -28,8 +29,7 @@ KindpostFolderRendererComponent::KindpostFolderRendererComponent(QWidget* parent
     m_arrow->setObjectName(QStringLiteral("imgArrow"));
     m_icon->setPixmap(
         toolkit::Picture::load(SkinPictures::path("folder"), toolkit::Density::pick(32, 48, 64)));
-    m_arrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_right"),
-                                              toolkit::Density::pick(24, 48, 64)));
+    m_arrow->setPixmap(ImageProxy::arrowBlue());
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_icon);

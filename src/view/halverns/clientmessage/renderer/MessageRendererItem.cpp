@@ -2,6 +2,7 @@
 #include "helper/DisplayText.h"
 #include "helper/SkinPictures.h"
 #include "helper/component/ConsumedTap.h"
+#include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
 #include "toolkit/Events.h"
@@ -43,8 +44,7 @@ MessageRendererItem::MessageRendererItem(QWidget* parent)
     m_arrow->setObjectName(QStringLiteral("imgArrow"));
     m_notes->setPixmap(toolkit::Picture::load(SkinPictures::path("note_sheet"),
                                               toolkit::Density::pick(16, 24, 32)));
-    m_arrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_right"),
-                                              toolkit::Density::pick(24, 48, 64)));
+    m_arrow->setPixmap(ImageProxy::arrowBlue());
     m_preview->setWordWrap(true);
     m_heading->setWordWrap(true);
 

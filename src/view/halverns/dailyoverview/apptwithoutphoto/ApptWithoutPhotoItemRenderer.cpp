@@ -62,10 +62,10 @@ ApptWithoutPhotoItemRenderer::ApptWithoutPhotoItemRenderer(QWidget* parent)
 void ApptWithoutPhotoItemRenderer::setData(const QVariant& data) {
     m_data = data;
     const Record row = Record::from(data);
-    m_lblOwner->setText(
-        DisplayText::of(row.value(QStringLiteral("OwnerName")), DisplayText::Breaks::Blanks));
-    m_lblPatient->setText(
-        DisplayText::of(row.value(QStringLiteral("PatientName")), DisplayText::Breaks::Blanks));
+    RecordLinks::showName(m_lblOwner, DisplayText::of(row.value(QStringLiteral("OwnerName")),
+                                                      DisplayText::Breaks::Blanks));
+    RecordLinks::showName(m_lblPatient, DisplayText::of(row.value(QStringLiteral("PatientName")),
+                                                        DisplayText::Breaks::Blanks));
     m_lblDate->setText(ShownDate::dayAndTimeOf(row.value(QStringLiteral("StartDate")).toString() +
                                                QLatin1Char(' ') +
                                                row.value(QStringLiteral("StartTime")).toString()));

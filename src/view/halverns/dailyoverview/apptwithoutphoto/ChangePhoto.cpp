@@ -52,9 +52,9 @@ ChangePhoto::ChangePhoto(QWidget* parent)
     });
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_btnCancel);
     buttons->addWidget(m_btnUpload);
     buttons->addWidget(m_btnSave);
-    buttons->addWidget(m_btnCancel);
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_listThumbnail, 1);
     toolkit::EmptyNotice::attach(m_listThumbnail,

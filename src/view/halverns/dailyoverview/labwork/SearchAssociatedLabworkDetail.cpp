@@ -61,13 +61,15 @@ SearchAssociatedLabworkDetail::SearchAssociatedLabworkDetail(QWidget* parent)
     connect(m_btnSearch, &QPushButton::clicked, this, &SearchAssociatedLabworkDetail::search);
     connect(m_txtSearch, &QLineEdit::returnPressed, this, &SearchAssociatedLabworkDetail::search);
 
+    // The field has a line of its own: beside the kind and the button it had no room for a
+    // name on a phone.
     auto* searchBar = new QHBoxLayout;
-    searchBar->addWidget(m_txtSearch, 1);
-    searchBar->addWidget(m_cmbSearchKind);
+    searchBar->addWidget(m_cmbSearchKind, 1);
     searchBar->addWidget(m_btnSearch);
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_lblDate);
     column->addWidget(m_parameters, 1);
+    column->addWidget(m_txtSearch);
     column->addLayout(searchBar);
     column->addWidget(m_list, 1);
 }

@@ -5,6 +5,7 @@
 #include "helper/component/ConsumedTap.h"
 #include "platform/amf/Record.h"
 #include "toolkit/Events.h"
+#include "toolkit/ListView.h"
 #include "view/dashboard/ReviewRowParts.h"
 #include "view/halverns/dailyoverview/labwork/LabParameterList.h"
 
@@ -49,6 +50,8 @@ UnassociatedLabIetmRenderer::UnassociatedLabIetmRenderer(QWidget* parent)
     });
     connect(m_btnArrow, &QToolButton::clicked, this,
             [this] { toolkit::Events::bubble(this, QStringLiteral("selectedDetail"), m_data); });
+    // The arrow's detail is the row's: a tap anywhere on the row opens it.
+    toolkit::ListView::markMainLink(m_btnArrow);
 }
 
 void UnassociatedLabIetmRenderer::setData(const QVariant& data) {

@@ -32,6 +32,8 @@ ClientTransactionView::ClientTransactionView(QWidget* parent)
     m_txtStart->setObjectName(QStringLiteral("txtStart"));
     m_txtEnd->setObjectName(QStringLiteral("txtEnd"));
     m_btnGo->setObjectName(QStringLiteral("btnGo"));
+    m_txtStart->setAccessibleName(tr("Start date"));
+    m_txtEnd->setAccessibleName(tr("End date"));
     m_noData->setObjectName(QStringLiteral("noData"));
     m_noData->setAlignment(Qt::AlignCenter);
     m_noData->setWordWrap(true);

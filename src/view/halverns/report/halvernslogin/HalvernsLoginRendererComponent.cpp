@@ -2,6 +2,7 @@
 
 #include "helper/SkinPictures.h"
 #include "helper/chart/ChartBuilder.h"
+#include "model/ImageProxy.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
 
@@ -24,8 +25,7 @@ HalvernsLoginRendererComponent::HalvernsLoginRendererComponent(QWidget* parent)
     m_second->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_folder->setPixmap(
         toolkit::Picture::load(SkinPictures::path("folder"), toolkit::Density::pick(24, 32, 42)));
-    m_arrow->setPixmap(toolkit::Picture::load(SkinPictures::path("arrow_blue"),
-                                              toolkit::Density::pick(24, 48, 64)));
+    m_arrow->setPixmap(ImageProxy::arrowBlue());
     auto* line = new QHBoxLayout(this);
     line->setContentsMargins(0, 0, 0, 0);
     line->addWidget(m_folder);

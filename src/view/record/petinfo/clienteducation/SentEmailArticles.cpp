@@ -54,8 +54,8 @@ SentEmailArticles::SentEmailArticles(QWidget* parent)
                         QStringLiteral("Error"));
         });
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_btnSend);
     buttons->addWidget(m_btnCancel);
+    buttons->addWidget(m_btnSend);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 12);
     column->addWidget(FieldCaption::create(tr("Subject"), m_txtSubject, this));

@@ -63,11 +63,22 @@ QString LabDetailItemRenderer::rangeText(const QVariant& result) {
            QLatin1Char(' ') + text(row, "Unit");
 }
 
+QString LabDetailItemRenderer::valueText(const QVariant& result) {
+    // Out of range says so in words too, not by its colour alone.
+    const QString flag = flagOf(result);
+    const QString value = text(Record::from(result), "ExactValue");
+    if (flag == QLatin1String("high"))
+        return value + QStringLiteral(" H");
+    if (flag == QLatin1String("low"))
+        return value + QStringLiteral(" L");
+    return value;
+}
+
 void LabDetailItemRenderer::setData(const QVariant& data) {
     ItemRenderer::setData(data);
     const Record row = Record::from(data);
     m_name->setText(DisplayText::of(text(row, "Name"), DisplayText::Breaks::Blanks));
-    m_value->setText(text(row, "ExactValue"));
+    m_value->setText(valueText(data));
     m_range->setText(rangeText(data));
     const QString comment = text(row, "Comment");
     m_comment->setText(DisplayText::of(comment));

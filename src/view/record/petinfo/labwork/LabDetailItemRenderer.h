@@ -20,6 +20,8 @@ public:
     // "low", "normal", "high", or "" for any other flag.
     static QString flagOf(const QVariant& result);
     static QString rangeText(const QVariant& result);
+    // The value, with "H" or "L" when it is above or below its range.
+    static QString valueText(const QVariant& result);
 
 private:
     QFrame* m_group;

@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -116,12 +115,6 @@ void UpcomingAppointmentRendererComponent::setData(const QVariant& data) {
             DisplayText::of(first.value(QStringLiteral("FollowDoctor")),
                             DisplayText::Breaks::Blanks));
     }
-}
-
-void UpcomingAppointmentRendererComponent::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        toolkit::Events::bubble(this, QStringLiteral("itemClick"), m_data);
-    QWidget::mouseReleaseEvent(event);
 }
 
 QString UpcomingAppointmentRendererComponent::typeText() const {

@@ -25,9 +25,6 @@ public:
     QString animalName() const;
     QString descriptionText() const;
 
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
 private:
     void setState(const QString& state);
 

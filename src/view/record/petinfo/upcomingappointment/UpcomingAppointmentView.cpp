@@ -159,10 +159,10 @@ UpcomingAppointmentView::UpcomingAppointmentView(QWidget* parent)
     states()->includeIn(m_noData, {"no_data"});
     setCurrentState(QStringLiteral("default"));
 
-    toolkit::Events::listen(m_list, QStringLiteral("itemClick"), [this](toolkit::Event& event) {
-        event.stopPropagation();
+    // A tap on a row, beside its name links, opens the appointment.
+    connect(m_list, &toolkit::ListView::itemClicked, this, [this](int, const QVariant& row) {
         if (navigator())
-            navigator()->pushView<UpcomingDetailView>(event.data);
+            navigator()->pushView<UpcomingDetailView>(row);
     });
     toolkit::Events::listen(m_list, QStringLiteral("animalClick"), [this](toolkit::Event& event) {
         event.stopPropagation();
