@@ -3612,6 +3612,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No application on this device can call %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No application on this device can write to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Details</source>
         <translation type="unfinished"></translation>
     </message>

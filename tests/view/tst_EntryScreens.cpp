@@ -170,17 +170,25 @@ private slots:
     // A sound address the device has no application for is not called a bad address.
     void linkNoApplicationOpensSaysSo_data() {
         QTest::addColumn<QString>("address");
-        QTest::newRow("phone") << "tel:+1 (555) 010-0101";
-        QTest::newRow("help mail") << "mailto:support@example.org";
-        QTest::newRow("web") << "https://members.example/CE/";
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("phone") << "tel:+1 (555) 010-0101"
+                               << "No application on this device can call +1 (555) 010-0101.";
+        QTest::newRow("help mail")
+            << "mailto:support@example.org"
+            << "No application on this device can write to support@example.org.";
+        QTest::newRow("web") << "https://members.example/CE/"
+                             << "No application on this device could open "
+                                "\"https://members.example/CE/\".";
     }
     void linkNoApplicationOpensSaysSo() {
         QFETCH(QString, address);
+        QFETCH(QString, shown);
         toolkit::UrlOpener::setOpener([](const QUrl&) { return false; });
         FrameTestApp app;
         QVERIFY(!LinkOpener::open(address));
         QVERIFY(Alert::alert);
-        QCOMPARE(Alert::alert->text(), LinkOpener::unopenedText(address));
+        // The number or address as the user knows it, without "tel:" or "mailto:".
+        QCOMPARE(Alert::alert->text(), shown);
         QVERIFY(Alert::alert->text().contains("No application"));
         QVERIFY(!Alert::alert->text().contains("not a web"));
         FrameTestApp::answerAlert();

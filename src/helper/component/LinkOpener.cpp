@@ -15,7 +15,15 @@ QString LinkOpener::refusedText(const QString& address) {
 }
 
 QString LinkOpener::unopenedText(const QString& address) {
-    return QObject::tr("No application on this device could open \"%1\".").arg(address.trimmed());
+    // A telephone number or a mail address reads as itself, without its scheme.
+    const QString text = address.trimmed();
+    const QString scheme = QUrl(text).scheme().toLower();
+    const QString bare = text.mid(scheme.size() + 1).trimmed();
+    if (scheme == QLatin1String("tel"))
+        return QObject::tr("No application on this device can call %1.").arg(bare);
+    if (scheme == QLatin1String("mailto"))
+        return QObject::tr("No application on this device can write to %1.").arg(bare);
+    return QObject::tr("No application on this device could open \"%1\".").arg(text);
 }
 
 bool LinkOpener::open(const QString& address) {
