@@ -161,6 +161,16 @@ private:
     }
 
     QJsonValue shownValue(const QJsonObject& record, const QJsonValue& what) const {
+        if (what.isString() && what.toString().contains(QLatin1Char('|'))) {
+            // The first of the choices that shows something: a client's name, else a caller's.
+            QJsonValue shown;
+            for (const QString& choice : what.toString().split(QLatin1Char('|'))) {
+                shown = shownValue(record, choice);
+                if (!standinJsonToVariant(shown).toString().trimmed().isEmpty())
+                    break;
+            }
+            return shown;
+        }
         if (what.isString()) {
             const QString text = what.toString();
             if (!text.contains(QLatin1Char('{')))
@@ -207,8 +217,14 @@ private:
             pathValue(record, rule.value(QLatin1String("time")).toString()).toString(),
             QStringLiteral("HH:mm"));
         if (time.isValid()) {
-            offset.insert(QLatin1String("hours"), time.hour());
-            offset.insert(QLatin1String("minutes"), time.minute());
+            // "after": so many minutes later, the end of a visit of that length.
+            int minutes = time.hour() * 60 + time.minute();
+            if (rule.contains(QLatin1String("after")))
+                minutes += standinJsonToVariant(
+                               pathValue(record, rule.value(QLatin1String("after")).toString()))
+                               .toInt();
+            offset.insert(QLatin1String("hours"), minutes / 60);
+            offset.insert(QLatin1String("minutes"), minutes % 60);
         }
         if (rule.contains(QLatin1String("format")))
             offset.insert(QLatin1String("format"), rule.value(QLatin1String("format")));

@@ -31,7 +31,9 @@ class StandinServer;
 //                            Hospital and Appointment likewise)
 //   "{FirstName} {LastName}" a text made of fields
 //   {"$when": {"day": "Day", "time": "Time", "format": "MM/dd/yyyy"}}   the record's day
-//                            (days from today) and time ("14:30") as a "$today" marker
+//                            (days from today) and time ("14:30") as a "$today" marker; with
+//                            "after": "Duration", that many minutes later (the visit's end)
+//   "{Client.LastName}|CallerName"  the first of the choices that is not empty
 //   {"$rows": {"kind": "patients", "of": {"ClientId": "Id"}, "view": {...}}}   the records
 //                            whose field equals the record's own, as a list
 //   {"$fixed": value}        the value as written

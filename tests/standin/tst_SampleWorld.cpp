@@ -13,7 +13,11 @@
 #include "bussiness/contact/DIDodeduzaPetService.h"
 #include "bussiness/contact/PetService.h"
 #include "bussiness/contact/SearchServices.h"
+#include "bussiness/halverns/DailyOverviewService.h"
 #include "bussiness/halverns/HalvernClientService.h"
+#include "bussiness/halverns/NotificationService.h"
+#include "bussiness/schedule/BSAppointmentService.h"
+#include "bussiness/schedule/SchedulerService.h"
 #include "gateway/StandinJson.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
@@ -242,7 +246,38 @@ QList<Shown> shownEverywhere() {
          resultRecord(), "patients", "", "", kPetRecord, ""},
     };
 }
+
+// An appointment's day and time as the lists show them.
+QString dayText(const QJsonObject& appointment) {
+    return QLocale::c().toString(
+        standinNow().date().addDays(
+            standinJsonToVariant(appointment.value(QLatin1String("Day"))).toInt()),
+        QStringLiteral("MM/dd/yyyy"));
+}
+
+QString timeText(const QJsonObject& appointment) {
+    return QLocale::c().toString(
+        QTime::fromString(appointment.value(QLatin1String("Time")).toString(), "HH:mm"),
+        QStringLiteral("hh:mm AP"));
+}
+
+// The appointments of one hospital, by day.
+QMap<int, QList<QJsonObject>> appointmentsByDay(const QJsonObject& world, int hospital) {
+    QMap<int, QList<QJsonObject>> days;
+    for (const QJsonValue& item : world.value(QLatin1String("appointments")).toArray()) {
+        const QJsonObject appointment = item.toObject();
+        if (standinJsonToVariant(appointment.value(QLatin1String("HospitalId"))).toInt() ==
+            hospital)
+            days[standinJsonToVariant(appointment.value(QLatin1String("Day"))).toInt()].append(
+                appointment);
+    }
+    return days;
+}
+
+using DayCall = std::function<AsyncToken*(ServiceLocator*, int hospital, const QString& day)>;
 } // namespace
+
+Q_DECLARE_METATYPE(DayCall)
 
 class SampleWorldTest : public StandinSessionTest {
     Q_OBJECT
@@ -327,6 +362,75 @@ private Q_SLOTS:
                                         .arg(shown.countField)
                                         .arg(answer.value(shown.countField).toInt())
                                         .arg(rows.size());
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
+    }
+
+    // Each day of each schedule lists the world's appointments of that day and hospital, each
+    // with its facts; none of a later day is kept, late or missed.
+    void eachScheduleDayIsTheWorldsAppointments_data() {
+        QTest::addColumn<DayCall>("call");
+        QTest::newRow("schedule") << DayCall([](ServiceLocator* s, int h, const QString& day) {
+            return s->schedulerServices->GetAllAppointmentByRange(h, day, day);
+        });
+        QTest::newRow("boarding schedule")
+            << DayCall([](ServiceLocator* s, int h, const QString& day) {
+                   return s->bsAppointmentService->GetAllAppointmentByRange(day, day, h);
+               });
+    }
+    void eachScheduleDayIsTheWorldsAppointments() {
+        QFETCH(DayCall, call);
+        const QJsonObject facts = world();
+        QStringList problems;
+        for (const int hospital : {54, 102, 103}) {
+            ModelLocator::getInstance()->setHOSPITAL_KEY(hospital);
+            const QMap<int, QList<QJsonObject>> days = appointmentsByDay(facts, hospital);
+            QVERIFY(!days.isEmpty());
+            for (auto day = days.begin(); day != days.end(); ++day) {
+                const QString date = dayText(day.value().first());
+                const QVariantList rows =
+                    Record::from(awaitToken(call(services(), hospital, date)).result)
+                        .value(QStringLiteral("Result"))
+                        .toList();
+                const QString about = QStringLiteral("%1 at %2").arg(date).arg(hospital);
+                if (rows.size() != day.value().size()) {
+                    problems << about + QStringLiteral(": %1 rows for %2 appointments")
+                                            .arg(rows.size())
+                                            .arg(day.value().size());
+                    continue;
+                }
+                for (int i = 0; i < rows.size(); ++i) {
+                    const Record row = Record::from(rows.at(i));
+                    const QJsonObject appointment = day.value().at(i);
+                    const QString status = appointment.value(QLatin1String("Status")).toString();
+                    if (day.key() > 0 && QStringList{"1", "3", "5"}.contains(status))
+                        problems << about +
+                                        QStringLiteral(": a coming appointment is %1").arg(status);
+                    const QJsonObject patient =
+                        recordOf(facts, "patients",
+                                 standinJsonToVariant(appointment.value("PatientId")).toLongLong());
+                    if (!patient.isEmpty() && day.key() >= 0 &&
+                        standinJsonToVariant(patient.value("IsDeceased")).toBool())
+                        problems << about + QStringLiteral(": a coming appointment of deceased ") +
+                                        fact(facts, patient, "Name");
+                    const QMap<QString, QString> shows{
+                        {"Time", timeText(appointment)},
+                        {"Date", date},
+                        {"AnimalId", fact(facts, appointment, "PatientId")},
+                        {"Animal", fact(facts, appointment, "Patient.Name")},
+                        {"Doctor", fact(facts, appointment, "Doctor")},
+                        {"RoomAlias", fact(facts, appointment, "Room")},
+                        {"Reason", fact(facts, appointment, "Reason")},
+                        {"AppointFlag", status}};
+                    for (auto it = shows.begin(); it != shows.end(); ++it)
+                        if (comparable(row.value(it.key())) != it.value())
+                            problems << about + QStringLiteral(
+                                                    " row %1: %2 is \"%3\", the world's \"%4\"")
+                                                    .arg(i)
+                                                    .arg(it.key(), comparable(row.value(it.key())),
+                                                         it.value());
+                }
+            }
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
     }

@@ -415,7 +415,10 @@ private Q_SLOTS:
                 QVERIFY2(room.isEmpty() || rooms.contains(room), qPrintable(room));
                 flags.insert(row.value(QStringLiteral("AppointFlag")).toString());
             }
-            QCOMPARE(flags.size(), 6); // every status, "0" to "5"
+            if (offset <= 0)
+                QCOMPARE(flags.size(), 6); // every status, "0" to "5"
+            else                           // nothing to come is kept, missed or late yet
+                QVERIFY(!flags.contains("1") && !flags.contains("3") && !flags.contains("5"));
         }
     }
 
