@@ -8,6 +8,14 @@
 // to the current size (Linux), the work runs, and the peak's growth is read.
 namespace ProcessMemory {
 
+// Under AddressSanitizer freed blocks wait in its quarantine (256 MB by default) and every block
+// has red zones, so the resident size says little about what a reader of big answers keeps.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kShowsWhatIsKept = false;
+#else
+inline constexpr bool kShowsWhatIsKept = true;
+#endif
+
 inline qint64 statusBytes(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))

@@ -61,9 +61,12 @@ void AsyncToken::cancel() {
 }
 
 void AsyncToken::dropPendingCalls() {
+    // Newest first: the newest calls may still wait for a connection, and they must be gone
+    // before the older ones' aborts free one, or they would go out after all.
     QList<QPointer<AsyncToken>> dropping;
-    for (AsyncToken* token : std::as_const(pendingTokens()))
-        dropping.append(token);
+    const auto& pending = pendingTokens();
+    for (auto token = pending.crbegin(); token != pending.crend(); ++token)
+        dropping.append(*token);
     pendingTokens().clear();
     for (const QPointer<AsyncToken>& token : dropping) {
         if (!token)

@@ -190,8 +190,9 @@ private Q_SLOTS:
         // An answer past the cap is refused as it comes, not after it has all been read, and
         // nobody reads far ahead of the cap.
         const qint64 growth = ProcessMemory::peakGrowth(memoryAtStart);
-        QVERIFY2(growth < NetworkAccess::DefaultMaxAnswerBytes + kAllowanceBytes,
-                 qPrintable(QString::number(growth)));
+        if (ProcessMemory::kShowsWhatIsKept)
+            QVERIFY2(growth < NetworkAccess::DefaultMaxAnswerBytes + kAllowanceBytes,
+                     qPrintable(QString::number(growth)));
     }
 
     // A redirect to another host is not followed: the session's cookie goes nowhere else.
