@@ -124,7 +124,9 @@ void BM_HtmlTextGrowth(benchmark::State& state) {
                 std::sort(b.begin(), b.end());
                 const std::string name = std::string(kindName(kind)) + "_" + step.name;
                 state.counters[name + "_growth"] = b[4] / a[4];
-                state.counters[name + "_growth_goal"] = 1.5;
+                // Linear steps stay near 1; a quadratic one reads 10. The 100 KB input no
+                // longer fits the caches the 10 KB one does, which alone reads up to about 1.6.
+                state.counters[name + "_growth_goal"] = 2.5;
                 state.counters[name + "_100k_ms"] = b[4] * double(large.size()) * 1e3;
             }
         }

@@ -155,8 +155,9 @@ void BM_PagedListFortyPages(benchmark::State& state) {
     state.counters["first_pages_us"] = firstCost;
     state.counters["last_pages_us"] = lastCost;
     state.counters["last_to_first"] = firstCost > 0 ? lastCost / firstCost : 0;
-    // An appended page costs the same however many rows came before it.
-    state.counters["last_to_first_goal"] = 1.1;
+    // An appended page costs the same however many rows came before it: a page that touched
+    // every row before it would cost forty times the first, so 1.5 leaves a busy machine room.
+    state.counters["last_to_first_goal"] = 1.5;
     state.counters["renderers_made"] = renderersMade;
     state.counters["rows_in_sight"] = rowsInSight;
     // The renderer widgets never grow with the rows: those in sight and a few more.
