@@ -6,7 +6,7 @@
 // the turns of other programs, which no figure held to a goal should: a healthy build has to
 // meet its goals however loaded the machine that runs it.
 inline double threadSeconds() {
-    timespec spec{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spec);
-    return double(spec.tv_sec) + double(spec.tv_nsec) / 1e9;
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }

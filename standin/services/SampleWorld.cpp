@@ -56,12 +56,12 @@ public:
         const QJsonObject object = value.toObject();
         if (object.contains(QLatin1String("$world"))) {
             // The record's facts, and the fields of the answer's own beside them.
-            QJsonObject spec = object.value(QLatin1String("$world")).toObject();
+            QJsonObject marker = object.value(QLatin1String("$world")).toObject();
             QJsonObject own = object;
             own.remove(QLatin1String("$world"));
             if (!own.isEmpty())
-                spec.insert(QLatin1String("row"), own);
-            return single(spec);
+                marker.insert(QLatin1String("row"), own);
+            return single(marker);
         }
         QJsonObject result;
         for (auto it = object.begin(); it != object.end(); ++it)
@@ -70,26 +70,26 @@ public:
     }
 
 private:
-    bool atHospital(const QJsonObject& record, const QJsonObject& spec) const {
-        if (m_hospital.isEmpty() || spec.value(QLatin1String("anyHospital")).toBool())
+    bool atHospital(const QJsonObject& record, const QJsonObject& marker) const {
+        if (m_hospital.isEmpty() || marker.value(QLatin1String("anyHospital")).toBool())
             return true;
         return sameValue(record.value(QLatin1String("HospitalId")), m_hospital.toLongLong());
     }
 
-    QJsonArray rows(const QJsonObject& spec) const {
-        const QJsonObject where = spec.value(QLatin1String("where")).toObject();
-        const QJsonObject is = spec.value(QLatin1String("is")).toObject();
+    QJsonArray rows(const QJsonObject& marker) const {
+        const QJsonObject where = marker.value(QLatin1String("where")).toObject();
+        const QJsonObject is = marker.value(QLatin1String("is")).toObject();
         QList<QJsonObject> kept;
         const QJsonArray all =
-            SampleWorld::records(m_server, spec.value(QLatin1String("kind")).toString());
+            SampleWorld::records(m_server, marker.value(QLatin1String("kind")).toString());
         for (const QJsonValue& item : all) {
             const QJsonObject record = item.toObject();
-            if (!atHospital(record, spec))
+            if (!atHospital(record, marker))
                 continue;
             bool keep = true;
             for (auto it = is.begin(); keep && it != is.end(); ++it)
                 keep = sameValue(record.value(it.key()), it.value());
-            for (const QJsonValue& field : spec.value(QLatin1String("has")).toArray())
+            for (const QJsonValue& field : marker.value(QLatin1String("has")).toArray())
                 keep = keep && !standinJsonToVariant(record.value(field.toString()))
                                     .toString()
                                     .trimmed()
@@ -105,7 +105,7 @@ private:
                 kept.append(record);
         }
         // In the order of the fields "sort" names, else as the world lists them.
-        const QJsonArray sort = spec.value(QLatin1String("sort")).toArray();
+        const QJsonArray sort = marker.value(QLatin1String("sort")).toArray();
         std::stable_sort(kept.begin(), kept.end(), [&](const QJsonObject& a, const QJsonObject& b) {
             for (const QJsonValue& field : sort) {
                 const int order =
@@ -119,27 +119,27 @@ private:
         });
         QJsonArray result;
         for (const QJsonObject& record : std::as_const(kept))
-            result.append(shown(record, spec));
+            result.append(shown(record, marker));
         return result;
     }
 
-    QJsonValue single(const QJsonObject& spec) const {
-        QJsonValue id = spec.value(QLatin1String("id"));
+    QJsonValue single(const QJsonObject& marker) const {
+        QJsonValue id = marker.value(QLatin1String("id"));
         if (id.isString()) {
             const QVariantList found = SampleArguments::resolve(m_arguments, id.toString());
             id = found.isEmpty() ? QJsonValue() : SampleArguments::toJson(found.first());
         }
         const QJsonObject record =
-            SampleWorld::record(m_server, spec.value(QLatin1String("kind")).toString(), id);
-        if (record.isEmpty() || !atHospital(record, spec))
+            SampleWorld::record(m_server, marker.value(QLatin1String("kind")).toString(), id);
+        if (record.isEmpty() || !atHospital(record, marker))
             return QJsonValue();
-        return shown(record, spec);
+        return shown(record, marker);
     }
 
     // The record as the view shows it, with the answer's own fields.
-    QJsonObject shown(const QJsonObject& record, const QJsonObject& spec) const {
-        QJsonObject row = view(record, spec.value(QLatin1String("view")));
-        const QJsonObject own = resolved(spec.value(QLatin1String("row"))).toObject();
+    QJsonObject shown(const QJsonObject& record, const QJsonObject& marker) const {
+        QJsonObject row = view(record, marker.value(QLatin1String("view")));
+        const QJsonObject own = resolved(marker.value(QLatin1String("row"))).toObject();
         for (auto it = own.begin(); it != own.end(); ++it)
             if (!row.contains(it.key()))
                 row.insert(it.key(), it.value());
@@ -191,18 +191,18 @@ private:
         if (object.contains(QLatin1String("$when")))
             return when(record, object.value(QLatin1String("$when")).toObject());
         if (object.contains(QLatin1String("$rows"))) {
-            const QJsonObject spec = object.value(QLatin1String("$rows")).toObject();
-            const QJsonObject of = spec.value(QLatin1String("of")).toObject();
+            const QJsonObject marker = object.value(QLatin1String("$rows")).toObject();
+            const QJsonObject of = marker.value(QLatin1String("of")).toObject();
             QJsonArray list;
             const QJsonArray all =
-                SampleWorld::records(m_server, spec.value(QLatin1String("kind")).toString());
+                SampleWorld::records(m_server, marker.value(QLatin1String("kind")).toString());
             for (const QJsonValue& item : all) {
                 bool keep = true;
                 for (auto it = of.begin(); keep && it != of.end(); ++it)
                     keep = sameValue(item.toObject().value(it.key()),
                                      pathValue(record, it.value().toString()));
                 if (keep)
-                    list.append(view(item.toObject(), spec.value(QLatin1String("view"))));
+                    list.append(view(item.toObject(), marker.value(QLatin1String("view"))));
             }
             return list;
         }
