@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numeric>
 
 #include "../platform/soap/AwaitToken.h"
 #include "SampleAnswerRows.h"
@@ -1262,6 +1263,69 @@ private Q_SLOTS:
         QCOMPARE(labels.mid(0, 2), first);
     }
 
+    // Counting the practice's patients by species or by age gives one practice: each
+    // drill-down adds up to the row it opens, and the two counts agree species by species.
+    void patientStatisticsAddUp() {
+        const QJsonObject operations = operationsOf(QStringLiteral("services/ReportService"));
+        const auto totalsOf = [](const QJsonValue& result) {
+            QMap<QString, int> totals;
+            for (const QJsonValue& row : result.toObject().value(QLatin1String("Result")).toArray())
+                totals[row[QLatin1String("Label")].toString()] +=
+                    row[QLatin1String("Total")].toInt();
+            return totals;
+        };
+        const auto drillDownsOf = [&](const char* operation) {
+            QMap<QString, QMap<QString, int>> drillDowns;
+            const QJsonObject entry = operations.value(QLatin1String(operation)).toObject();
+            for (const QJsonValue& item : entry.value(QLatin1String("cases")).toArray()) {
+                const QJsonObject when = item[QLatin1String("when")][QLatin1String("1")].toObject();
+                const QJsonArray filter = when.value(QLatin1String("Filter")).toArray();
+                if (when.value(QLatin1String("Level")).toInt() == 2 && filter.size() == 1)
+                    drillDowns[filter.first().toString()] = totalsOf(item[QLatin1String("result")]);
+            }
+            return drillDowns;
+        };
+        const auto sum = [](const QMap<QString, int>& totals) {
+            return std::accumulate(totals.begin(), totals.end(), 0);
+        };
+        const QJsonObject species =
+            operations.value(QLatin1String("GetPatientStatisticBySpecies")).toObject();
+        const QJsonObject ages =
+            operations.value(QLatin1String("GetPatientStatisticByAge")).toObject();
+        const QMap<QString, int> bySpecies = totalsOf(species.value(QLatin1String("result")));
+        const QMap<QString, int> byAge = totalsOf(ages.value(QLatin1String("result")));
+        const auto breeds = drillDownsOf("GetPatientStatisticBySpecies");
+        const auto speciesByAge = drillDownsOf("GetPatientStatisticByAge");
+        QVERIFY(!bySpecies.isEmpty() && !byAge.isEmpty());
+        QStringList problems;
+        if (sum(bySpecies) != sum(byAge))
+            problems << QStringLiteral("%1 patients by species, %2 by age")
+                            .arg(sum(bySpecies))
+                            .arg(sum(byAge));
+        for (auto it = bySpecies.begin(); it != bySpecies.end(); ++it) {
+            if (breeds.contains(it.key()) && sum(breeds[it.key()]) != it.value())
+                problems << QStringLiteral("%1: %2 by breed of %3")
+                                .arg(it.key())
+                                .arg(sum(breeds[it.key()]))
+                                .arg(it.value());
+            int overAges = 0;
+            for (const auto& split : speciesByAge)
+                overAges += split.value(it.key());
+            if (overAges != it.value())
+                problems << QStringLiteral("%1: %2 over the ages of %3")
+                                .arg(it.key())
+                                .arg(overAges)
+                                .arg(it.value());
+        }
+        for (auto it = byAge.begin(); it != byAge.end(); ++it)
+            if (sum(speciesByAge.value(it.key())) != it.value())
+                problems << QStringLiteral("%1: %2 by species of %3")
+                                .arg(it.key())
+                                .arg(sum(speciesByAge.value(it.key())))
+                                .arg(it.value());
+        REPORT_PROBLEMS(problems);
+    }
+
     void timesOfThePastHavePassed_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("operation");
@@ -1281,9 +1345,13 @@ private Q_SLOTS:
         QTest::newRow("radiology study") << "services/VevadizService"
                                          << "GetRecentRadiologyExamByDate"
                                          << "StudyDate";
+        // A day and its time of day sent apart are read together.
         QTest::newRow("health log") << "services/HalvernsScheduleService"
                                     << "GetHealthLogByRange"
-                                    << "LogDate";
+                                    << "LogDate+LogTime";
+        QTest::newRow("patient's health log") << "services/HalvernsScheduleService"
+                                              << "GetAnimalHealthLogByRange"
+                                              << "LogDate+LogTime";
     }
     void timesOfThePastHavePassed() {
         QFETCH(QString, file);
@@ -1294,11 +1362,17 @@ private Q_SLOTS:
         const QDateTime now = QDateTime::currentDateTime();
         int checked = 0;
         QStringList later;
+        const QStringList parts = field.split(QLatin1Char('+'));
         for (const Answer& answer : answersOf(only))
             eachRow(answer.value, [&](const QJsonObject& row) {
-                if (!row.contains(field))
+                if (!row.contains(parts.first()))
                     return;
-                const QDateTime moment = momentOf(row.value(field));
+                QStringList texts;
+                for (const QString& part : parts)
+                    texts << standinJsonToVariant(row.value(part)).toString();
+                const QDateTime moment = parts.size() == 1
+                                             ? momentOf(row.value(field))
+                                             : momentOf(QJsonValue(texts.join(QLatin1Char(' '))));
                 if (!moment.isValid())
                     return;
                 ++checked;
