@@ -1345,6 +1345,30 @@ private Q_SLOTS:
         QTest::newRow("radiology study") << "services/VevadizService"
                                          << "GetRecentRadiologyExamByDate"
                                          << "StudyDate";
+        QTest::newRow("alert history") << "services/ApplicationLogService"
+                                       << "GetAlertLog"
+                                       << "CreatedOn";
+        QTest::newRow("recent lab results") << "services/VevadizService"
+                                            << "GetRecentTestByDate"
+                                            << "TestDate";
+        QTest::newRow("lab orders received") << "services/VevadizService"
+                                             << "GetRecentTestByDate"
+                                             << "OrderReceived";
+        QTest::newRow("a patient's lab results") << "services/VevadizService"
+                                                 << "GetTestByAssociatedPet"
+                                                 << "TestDate";
+        QTest::newRow("radiology notes") << "services/VevadizService"
+                                         << "GetRadiologyNoteByStudy"
+                                         << "DateEntered";
+        QTest::newRow("recent medical records") << "services/TreatmentService"
+                                                << "GetRecentMedicalByDate"
+                                                << "ServiceDate";
+        QTest::newRow("link clicks") << "services/LinkTrackerServices"
+                                     << "GetTrackerList"
+                                     << "LastClicked";
+        QTest::newRow("hospital's last update") << "services/TelumaReportService"
+                                                << "GetHospitalLastUpdatedInfo"
+                                                << "LastUpdated";
         // A day and its time of day sent apart are read together.
         QTest::newRow("health log") << "services/HalvernsScheduleService"
                                     << "GetHealthLogByRange"
