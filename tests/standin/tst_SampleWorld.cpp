@@ -419,6 +419,7 @@ private Q_SLOTS:
                         {"AnimalId", fact(facts, appointment, "PatientId")},
                         {"Animal", fact(facts, appointment, "Patient.Name")},
                         {"Doctor", fact(facts, appointment, "Doctor")},
+                        {"Room", fact(facts, appointment, "Room")},
                         {"RoomAlias", fact(facts, appointment, "Room")},
                         {"Reason", fact(facts, appointment, "Reason")},
                         {"AppointFlag", status}};
