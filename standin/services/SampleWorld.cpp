@@ -190,6 +190,8 @@ private:
             return object.value(QLatin1String("$fixed"));
         if (object.contains(QLatin1String("$when")))
             return when(record, object.value(QLatin1String("$when")).toObject());
+        if (object.contains(QLatin1String("$outcome")))
+            return outcome(record, object.value(QLatin1String("$outcome")).toObject());
         if (object.contains(QLatin1String("$rows")))
             return referring(record, object.value(QLatin1String("$rows")).toObject());
         if (object.contains(QLatin1String("$row"))) {
@@ -238,6 +240,21 @@ private:
         if (rule.contains(QLatin1String("format")))
             offset.insert(QLatin1String("format"), rule.value(QLatin1String("format")));
         return QJsonObject{{QStringLiteral("$today"), offset}};
+    }
+
+    // A status that tells how a visit went (kept, no show, late) shows once the visit has
+    // begun; until then the visit shows as booked.
+    QJsonValue outcome(const QJsonObject& record, const QJsonObject& rule) const {
+        const QJsonValue status = pathValue(record, rule.value(QLatin1String("status")).toString());
+        if (!rule.value(QLatin1String("outcomes")).toArray().contains(status))
+            return status;
+        const QDate day = standinNow().date().addDays(
+            pathValue(record, rule.value(QLatin1String("day")).toString()).toInt());
+        const QTime time = QTime::fromString(
+            pathValue(record, rule.value(QLatin1String("time")).toString()).toString(),
+            QStringLiteral("HH:mm"));
+        const QDateTime start(day, time.isValid() ? time : QTime(0, 0));
+        return start > standinNow() ? rule.value(QLatin1String("until")) : status;
     }
 
     // A field, through references (a record that is not there shows none of its fields):

@@ -33,6 +33,9 @@ class StandinServer;
 //   {"$when": {"day": "Day", "time": "Time", "format": "MM/dd/yyyy"}}   the record's day
 //                            (days from today) and time ("14:30") as a "$today" marker; with
 //                            "after": "Duration", that many minutes later (the visit's end)
+//   {"$outcome": {"status": "Status", "outcomes": ["1"], "until": "0", "day": "Day",
+//                 "time": "Time"}}   the status, but "until" while a status of how the visit
+//                            went (one of "outcomes") lies ahead of the visit's start
 //   "{Client.LastName}|CallerName"  the first of the choices that is not empty
 //   {"$rows": {"kind": "patients", "of": {"ClientId": "Id"}, "view": {...}}}   the records
 //                            whose field equals the record's own, as a list

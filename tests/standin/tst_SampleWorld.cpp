@@ -2,6 +2,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 #include <functional>
 
@@ -567,19 +568,28 @@ private Q_SLOTS:
     }
 
     // Each day of each schedule lists the world's appointments of that day and hospital, each
-    // with its facts; none of a later day is kept, late or missed.
+    // with its facts; none that has not begun yet, early in the day or late, is kept, late or
+    // missed.
     void eachScheduleDayIsTheWorldsAppointments_data() {
         QTest::addColumn<DayCall>("call");
-        QTest::newRow("schedule") << DayCall([](ServiceLocator* s, int h, const QString& day) {
+        QTest::addColumn<int>("hour");
+        const DayCall schedule = [](ServiceLocator* s, int h, const QString& day) {
             return s->schedulerServices->GetAllAppointmentByRange(h, day, day);
-        });
-        QTest::newRow("boarding schedule")
-            << DayCall([](ServiceLocator* s, int h, const QString& day) {
-                   return s->bsAppointmentService->GetAllAppointmentByRange(day, day, h);
-               });
+        };
+        const DayCall boarding = [](ServiceLocator* s, int h, const QString& day) {
+            return s->bsAppointmentService->GetAllAppointmentByRange(day, day, h);
+        };
+        QTest::newRow("schedule at 6 AM") << schedule << 6;
+        QTest::newRow("schedule at 6 PM") << schedule << 18;
+        QTest::newRow("boarding schedule at 6 AM") << boarding << 6;
+        QTest::newRow("boarding schedule at 6 PM") << boarding << 18;
     }
     void eachScheduleDayIsTheWorldsAppointments() {
         QFETCH(DayCall, call);
+        QFETCH(int, hour);
+        const QDateTime now(QDate::currentDate(), QTime(hour, 0));
+        setStandinNow(now);
+        const auto clockBack = qScopeGuard([] { setStandinNow({}); });
         const QJsonObject facts = world();
         QStringList problems;
         for (const int hospital : {54, 102, 103}) {
@@ -602,10 +612,17 @@ private Q_SLOTS:
                 for (int i = 0; i < rows.size(); ++i) {
                     const Record row = Record::from(rows.at(i));
                     const QJsonObject appointment = day.value().at(i);
-                    const QString status = appointment.value(QLatin1String("Status")).toString();
-                    if (day.key() > 0 && QStringList{"1", "3", "5"}.contains(status))
-                        problems << about +
-                                        QStringLiteral(": a coming appointment is %1").arg(status);
+                    const bool begun =
+                        QDateTime(now.date().addDays(day.key()),
+                                  QTime::fromString(appointment.value("Time").toString(),
+                                                    "HH:mm")) <= now;
+                    const QStringList outcomes{"1", "3", "5"};
+                    QString status = appointment.value(QLatin1String("Status")).toString();
+                    if (!begun && outcomes.contains(status))
+                        status = QStringLiteral("0");
+                    if (!begun && outcomes.contains(comparable(row.value("AppointFlag"))))
+                        problems << about + QStringLiteral(": an appointment not begun is %1")
+                                                .arg(comparable(row.value("AppointFlag")));
                     const QJsonObject patient =
                         recordOf(facts, "patients",
                                  standinJsonToVariant(appointment.value("PatientId")).toLongLong());
