@@ -1,6 +1,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -395,8 +396,11 @@ private Q_SLOTS:
     }
 
     // The shipped sample data: a full day on any date, rooms under the names the room list
-    // gives, and a mark that the next load shows.
+    // gives, and a mark that the next load shows. Asked in the evening, today's visits have
+    // all begun and show how they went.
     void shippedScheduleFillsTheDayAsked() {
+        setStandinNow(QDateTime(QDate::currentDate(), QTime(18, 0)));
+        const auto clockBack = qScopeGuard([] { setStandinNow({}); });
         SchedulerService* schedule = services()->schedulerServices;
         QStringList rooms;
         for (const QVariant& room : resultRows(awaitToken(schedule->GetAllRoom(54))))
