@@ -3,6 +3,7 @@
 #include "helper/ServerAnswer.h"
 #include "helper/alert/LoaderMessage.h"
 #include "helper/viewerbase/RetryButton.h"
+#include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "strandkit/task/cache/GlobalTaskCache.h"
 #include "toolkit/CallLater.h"
@@ -20,7 +21,7 @@ PagedListController::PagedListController(toolkit::View* screen, toolkit::ListVie
     connect(screen, &toolkit::View::viewDeactivated, this, [this] { m_sentSinceShown = false; });
     connect(screen, &toolkit::View::viewActivated, this, [this] {
         if (m_view->returnedChange() && !m_sentSinceShown && m_pageTask)
-            reload();
+            refresh();
     });
 }
 
@@ -99,7 +100,7 @@ void PagedListController::useStates(QWidget* loading, QWidget* noData, const QSt
 
 void PagedListController::refreshFromServer() {
     clearCache();
-    reload();
+    refresh();
 }
 
 QWidget* PagedListController::retryButton() const {
@@ -127,10 +128,49 @@ HospitalSwitchGuard* PagedListController::followHospital(HospitalSwitchGuard::On
 }
 
 void PagedListController::reload() {
+    if (!m_queried && takeKeptRows()) {
+        refresh();
+        return;
+    }
     startQuery();
     m_rows.restart();
     m_list->setVerticalScrollPosition(0);
     send(1);
+}
+
+void PagedListController::refresh() {
+    startQuery();
+    m_rows.startPage(1);
+    send(1);
+}
+
+QString PagedListController::keptKey() const {
+    return QStringLiteral("pagedList/") + m_list->objectName();
+}
+
+void PagedListController::keepRows() {
+    if (!m_view)
+        return;
+    m_view->keepContent(keptKey(), QVariantMap{{QStringLiteral("rows"), m_rows.sourceRows()},
+                                               {QStringLiteral("pageCount"), m_rows.maxPage},
+                                               {QStringLiteral("page"), m_rows.currentPage},
+                                               {QStringLiteral("hospital"),
+                                                ModelLocator::getInstance()->HOSPITAL_KEY()}});
+}
+
+bool PagedListController::takeKeptRows() {
+    if (!m_view)
+        return false;
+    const QVariantMap kept = m_view->keptContent(keptKey()).toMap();
+    const QVariantList rows = kept.value(QStringLiteral("rows")).toList();
+    if (rows.isEmpty() || kept.value(QStringLiteral("hospital")).toDouble() !=
+                              ModelLocator::getInstance()->HOSPITAL_KEY())
+        return false;
+    m_rows.maxPage = kept.value(QStringLiteral("pageCount")).toInt();
+    m_rows.replaceRecords(rows);
+    m_rows.currentPage = kept.value(QStringLiteral("page")).toInt();
+    showState();
+    return true;
 }
 
 void PagedListController::showPage(int page) {
@@ -161,7 +201,7 @@ void PagedListController::retry() {
         return;
     }
     if (page <= 1) {
-        reload();
+        refresh();
         return;
     }
     // The failed page gave its number back: the next page is that one again.
@@ -206,6 +246,7 @@ void PagedListController::send(int page) {
         m_rows.pageFailed();
         return;
     }
+    m_queried = true;
     strandkit::Task* task = m_pageTask(page, m_rows.recordPerPage);
     if (!task) {
         failed(m_generation, page, tr("The request could not be made."), true);
@@ -279,6 +320,7 @@ void PagedListController::arrived(int generation, int page, strandkit::Task* tas
         // On the next turn, once the list has measured the new rows.
         toolkit::CallLater::call(
             m_list, [list = m_list, firstRow] { list->ensureIndexIsVisible(firstRow); });
+    keepRows();
     emit pageLoaded(page, firstRow);
     // A page the device filter hid entirely: the next one, rather than "no data".
     if (!answer.rows.isEmpty() && m_rows.length() == shownBefore && !replace &&

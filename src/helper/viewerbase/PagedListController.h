@@ -125,8 +125,12 @@ public:
     followHospital(HospitalSwitchGuard::OnSwitch onSwitch = HospitalSwitchGuard::OnSwitch::Reload);
     HospitalSwitchGuard* hospitalGuard() const { return m_hospital; }
 
-    // Page 1 anew: the rows empty, an answer still out is dropped.
+    // Page 1 of a new query: the rows empty, an answer still out is dropped. The first one of
+    // a screen made anew (Back to it) starts from the rows it showed before, as refresh().
     void reload();
+    // Page 1 of the same query again: the rows shown stay until it arrives, and stay when it
+    // fails (with the error and "Try again"); an answer still out is dropped.
+    void refresh();
     // The next page, unless one is out or the last one is here.
     void nextPage();
     // That page in place of the rows shown (paging by buttons); an answer still out is dropped.
@@ -168,6 +172,11 @@ private:
     bool isCurrent(int generation, strandkit::Task* task);
     void showState();
     void setBusy(bool busy);
+    // What the rows are kept under in the screen (View::keepContent).
+    QString keptKey() const;
+    void keepRows();
+    // The rows the screen kept before it was made anew, if they are of this hospital.
+    bool takeKeptRows();
     void listScrolled();
 
     QWidget* m_host;
@@ -188,6 +197,7 @@ private:
     bool m_pagesByButtons = false;
     bool m_fillsList = false;
     bool m_sentSinceShown = false;
+    bool m_queried = false; // a page has been asked for
     double m_endDistance = 0;
     int m_generation = 0;
     int m_failedPage = 0;

@@ -149,6 +149,12 @@ void ClientRecord::creationComplete() {
     // A plain map becomes a shared record, so that what this screen adds reaches the caller.
     if (!Record::isRecord(data()))
         setData(QVariant::fromValue(Record::from(data())));
+    // Made again over the record it showed: that record stays in sight while it reloads, and
+    // when the reload fails (with the error and Try again).
+    const QVariantMap kept = keptContent(QStringLiteral("client")).toMap();
+    if (Record::isRecord(kept.value(QStringLiteral("client"))))
+        showClient(Record::from(kept.value(QStringLiteral("client"))),
+                   kept.value(QStringLiteral("phones")).toList());
     load();
 }
 
@@ -193,6 +199,9 @@ void ClientRecord::parTaskComplete() {
 }
 
 void ClientRecord::showClient(const Record& client, const QVariantList& phones) {
+    keepContent(QStringLiteral("client"),
+                QVariantMap{{QStringLiteral("client"), QVariant::fromValue(client)},
+                            {QStringLiteral("phones"), phones}});
     m_clientInfo = QVariant::fromValue(client);
     ModelLocator::getInstance()->setclientInfo(m_clientInfo);
 
