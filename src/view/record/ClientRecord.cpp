@@ -6,6 +6,7 @@
 #include "helper/GravatarImage.h"
 #include "helper/ServerAnswer.h"
 #include "helper/Utility.h"
+#include "helper/viewerbase/KeptContent.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "model/ImageProxy.h"
@@ -151,7 +152,7 @@ void ClientRecord::creationComplete() {
         setData(QVariant::fromValue(Record::from(data())));
     // Made again over the record it showed: that record stays in sight while it reloads, and
     // when the reload fails (with the error and Try again).
-    const QVariantMap kept = keptContent(QStringLiteral("client")).toMap();
+    const QVariantMap kept = KeptContent::of(this, QStringLiteral("client")).toMap();
     if (Record::isRecord(kept.value(QStringLiteral("client"))))
         showClient(Record::from(kept.value(QStringLiteral("client"))),
                    kept.value(QStringLiteral("phones")).toList());
@@ -199,9 +200,9 @@ void ClientRecord::parTaskComplete() {
 }
 
 void ClientRecord::showClient(const Record& client, const QVariantList& phones) {
-    keepContent(QStringLiteral("client"),
-                QVariantMap{{QStringLiteral("client"), QVariant::fromValue(client)},
-                            {QStringLiteral("phones"), phones}});
+    KeptContent::keep(this, QStringLiteral("client"),
+                      QVariantMap{{QStringLiteral("client"), QVariant::fromValue(client)},
+                                  {QStringLiteral("phones"), phones}});
     m_clientInfo = QVariant::fromValue(client);
     ModelLocator::getInstance()->setclientInfo(m_clientInfo);
 

@@ -760,6 +760,8 @@ private slots:
         const QVariant firstRow = view->paging()->rows()->getItemAt(0);
         failing = true;
         const int asked = calls(List).size();
+        // As a confirmed change does: the next answer comes from the server.
+        strandkit::GlobalTaskCache::clearAll();
         if (how == "pull") {
             PullRefreshGroup* pull = PullRefreshGroup::attachTo(view->paging());
             QVERIFY(pull);
