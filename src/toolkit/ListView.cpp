@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -497,9 +498,42 @@ int ListView::rowAt(double contentPos) const {
     return -1;
 }
 
+void ListView::setShowsScrollSign(bool shows) {
+    if (shows == showsScrollSign())
+        return;
+    if (!shows) {
+        delete m_scrollSign;
+        m_scrollSign = nullptr;
+        return;
+    }
+    m_scrollSign = new QScrollBar(Qt::Vertical, this);
+    m_scrollSign->setObjectName(QStringLiteral("scrollSign"));
+    m_scrollSign->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_scrollSign->setFocusPolicy(Qt::NoFocus);
+    refreshScrollSign();
+}
+
+void ListView::refreshScrollSign() {
+    if (!m_scrollSign)
+        return;
+    const double reach = maxScrollPosition();
+    const bool shown = m_layout == Layout::Vertical && reach > 0.5;
+    m_scrollSign->setVisible(shown);
+    if (!shown)
+        return;
+    const QRect area = viewport()->geometry();
+    const int width = m_scrollSign->sizeHint().width();
+    m_scrollSign->setGeometry(area.right() + 1 - width, area.top(), width, area.height());
+    m_scrollSign->setRange(0, int(std::ceil(reach)));
+    m_scrollSign->setPageStep(int(viewportExtent()));
+    m_scrollSign->setValue(int(std::lround(qBound(0.0, m_position, reach))));
+    m_scrollSign->raise();
+}
+
 void ListView::layoutRows() {
     if (m_inLayout)
         return;
+    const auto signFollows = qScopeGuard([this] { refreshScrollSign(); });
     recomputeOffsets();
     m_inLayout = true;
     const int n = itemCount();

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class QScrollBar;
+
 namespace toolkit {
 
 // A virtual list over an ArrayCollection. Only the rows in sight have renderer widgets; a
@@ -68,6 +70,13 @@ public:
     double maxScrollPosition() const;
     double distanceToEnd() const;
     void ensureIndexIsVisible(int index);
+
+    // A thin bar at the right edge, shown while the rows do not all fit, that says there is
+    // more to scroll to and where the list is (the skin draws it as the pages' bars). Taps and
+    // drags go through it to the list.
+    bool showsScrollSign() const { return m_scrollSign != nullptr; }
+    void setShowsScrollSign(bool shows);
+    QScrollBar* scrollSign() const { return m_scrollSign; }
 
     // Horizontal pages: the page in view.
     int currentPage() const;
@@ -185,6 +194,8 @@ private:
     QPointer<ItemRenderer> m_reorderRenderer;
     int m_reorderFrom = -1;
     bool m_inLayout = false;
+    QScrollBar* m_scrollSign = nullptr;
+    void refreshScrollSign();
 };
 
 } // namespace toolkit

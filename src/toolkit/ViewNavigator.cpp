@@ -2,6 +2,7 @@
 
 #include "toolkit/ActionBar.h"
 #include "toolkit/Event.h"
+#include "toolkit/ScrollMemory.h"
 #include "toolkit/ViewMenu.h"
 #include "toolkit/ViewRegistry.h"
 
@@ -10,6 +11,8 @@
 #include <QPropertyAnimation>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace toolkit {
 
@@ -111,6 +114,8 @@ void ViewNavigator::popView(Transition transition) {
     const bool rebuilt = !revealed.view;
     View* view = rebuilt ? build(revealed, returned, changed) : revealed.view.data();
     show(view, returned, rebuilt, changed);
+    if (rebuilt)
+        ScrollMemory::restore(view, std::exchange(revealed.scroll, {}));
     if (!leaving.isNull())
         animate(leaving, transition, false);
 }
@@ -152,6 +157,7 @@ void ViewNavigator::rebuildView(View* view) {
             view->runDeactivate();
         }
         entry.data = view->data();
+        entry.scroll.clear(); // made anew: it starts at the top
         discard(view);
         entry.view = nullptr;
         if (active)
@@ -243,6 +249,7 @@ void ViewNavigator::cover(Entry& entry) {
     entry.data = view->data();
     m_actionBar->releaseContent();
     if (!view->keptAlive()) {
+        entry.scroll = ScrollMemory::read(view);
         discard(view);
         entry.view = nullptr;
     }

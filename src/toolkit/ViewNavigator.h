@@ -23,7 +23,8 @@ class ActionBar;
 //   navigator->popView();             // the view below reads returnedObject(), returnedChange()
 //
 // Covered views are destroyed and rebuilt from their factory and data unless they keep
-// themselves alive (View::setKeptAlive). Every change happens at once; transitions only
+// themselves alive (View::setKeptAlive); a view rebuilt on Back is scrolled back to where it
+// was left (ScrollMemory). Every change happens at once; transitions only
 // animate a picture of the view that left.
 class ViewNavigator : public QWidget {
     Q_OBJECT
@@ -95,6 +96,8 @@ private:
         ViewFactory factory;
         QVariant data;
         QPointer<View> view;
+        // Where a view destroyed while covered was scrolled, for its rebuild on Back.
+        QList<double> scroll;
     };
     View* build(Entry& entry, const QVariant& returned, bool changed = false);
     void cover(Entry& entry);

@@ -220,15 +220,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please fill your note title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please fill your note content</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Your note was saved successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please give the note a title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please write the note&apos;s text.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -398,11 +398,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Patient Id: </source>
+        <source>Patient ID: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Owner Id: </source>
+        <source>Owner ID: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -586,7 +586,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>One a page</source>
+        <source>One per page</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -736,19 +736,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your link title can only be 50 characters long. Click ok to truncate your link title or click cancel to modify your link name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please provide a Bookmark Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please choose the date the note expires on.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You are selecting the due date in the past, are you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -800,7 +788,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure to clear this note?</source>
+        <source>A link title can be at most 50 characters long. Press OK to shorten it, or Cancel to edit it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a bookmark name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The due date you chose is in the past. Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear this note?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -975,11 +975,13 @@
         <source>Some calculators could not be checked.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n permission check(s) failed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>1 permission check failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 permission checks failed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1031,7 +1033,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please select image</source>
+        <source>Please select an image.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1085,10 +1087,6 @@
     </message>
     <message>
         <source>Quantity unit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>g</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1391,6 +1389,54 @@
     </message>
     <message>
         <source>Unassociated Labwork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computed radiography</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CT scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital X-ray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MRI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuclear medicine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ultrasound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angiography</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>µg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>µl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Former staff member</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1790,15 +1836,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want to delete %1 folder?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Deleting the folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Your folder was deleted successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1837,7 +1883,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please check your item to mark completed</source>
+        <source>Please tick the items to mark as completed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1868,15 +1914,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please check your item to mark completed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Setting the follow-ups back to pending</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Marked as completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please tick the items to mark as completed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2109,7 +2155,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not synchronised yet</source>
+        <source>Not synchronized yet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2223,11 +2269,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want to permanently remove selected messages ?</source>
+        <source>Are you sure you want to remove the selected messages permanently?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want to remove selected message ?</source>
+        <source>Are you sure you want to remove the selected messages?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2250,6 +2296,17 @@
     <name>LabDetailItemRenderer</name>
     <message>
         <source>Note: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LabParameterList</name>
+    <message>
+        <source>A radiology study has no measured values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No measured values for this result.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2808,6 +2865,13 @@
     </message>
 </context>
 <context>
+    <name>MultiSelectComboBox</name>
+    <message>
+        <source>%1 items selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NewClientItemRenderer</name>
     <message>
         <source>Send Halverns Access</source>
@@ -3185,14 +3249,16 @@
         <source>View Images</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n image(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>No images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 images</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3277,19 +3343,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please select image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure to delete selected image?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The profile picture was changed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected image?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3327,7 +3393,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure to delete selected image?</source>
+        <source>Are you sure you want to delete the selected image?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3377,6 +3443,14 @@
     </message>
     <message>
         <source>Date range %1: %2 - %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postcard without dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postcard from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3492,10 +3566,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No recipient batch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Batch</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3536,10 +3606,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No recipient</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Associate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3560,15 +3626,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No login in this range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Loading the locked accounts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No locked account</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3592,14 +3650,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No postcard entry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entry %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Approved</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3620,10 +3670,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No changed address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Old</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3641,6 +3687,30 @@
     </message>
     <message>
         <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No logins in this range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No locked accounts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No postcard entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recipients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recipient batches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No changed addresses.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3802,6 +3872,10 @@
     <name>ReportScreen</name>
     <message>
         <source>&quot;%1&quot; names no period of the report: nothing to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4005,7 +4079,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The client does not have a phone number associated to their account</source>
+        <source>The client has no phone number on their account.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4188,11 +4262,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 belongs to another hospital than this result: choose a patient of the result&apos;s own hospital.</source>
+        <source>Associating the lab results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Associating the lab results</source>
+        <source>%1 belongs to a hospital other than this result&apos;s: choose a patient of the result&apos;s own hospital.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to associate the lab results for %1 with %2&apos;s account?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lab results for %1 were associated with %2&apos;s account.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4326,10 +4408,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please select search option</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The search</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4343,6 +4421,10 @@
     </message>
     <message>
         <source>No client or patient was found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a search option.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4569,10 +4651,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please insert your subject</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nothing was sent.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4586,6 +4664,10 @@
     </message>
     <message>
         <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a subject.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4841,10 +4923,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please selected the survey</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Publishing the surveys</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4861,7 +4939,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please selected the survey or the default can not deleted</source>
+        <source>Please select a survey.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a survey; the default survey cannot be deleted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5136,7 +5218,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed to load hospital information, please try again</source>
+        <source>The hospital&apos;s information could not be loaded. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5195,7 +5277,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want move current task to archieve?</source>
+        <source>Are you sure you want to archive this task?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5295,18 +5377,20 @@
 </context>
 <context>
     <name>UnassociatedLabIetmRenderer</name>
-    <message numerus="yes">
-        <source>%n tests</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>Patient: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Received: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tests</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5710,10 +5794,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You can&apos;t edit %1 folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Delete Folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5726,14 +5806,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You can&apos;t delete %1 folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete %1 folder?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Deleting the folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5742,19 +5814,31 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You can&apos;t restore %1 folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to restore %1 folder?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Restoring the folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Your folder was restored successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 can&apos;t be edited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 can&apos;t be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 can&apos;t be restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore the folder %1?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -91,8 +91,7 @@ void UpcomingDetailView::activate() {
     } else {
         setCurrentState(QStringLiteral("boarding"));
         setTitle(tr("Task Detail"));
-        m_btnClient->setText(
-            DisplayText::of(row.value("StringAssign"), DisplayText::Breaks::Blanks));
+        m_btnClient->setText(CodeWords::assignees(row.value("AssignedUsers")));
         m_btnPatient->setText(QString());
         addField(QStringLiteral("Task"), tr("Task"), DisplayText::of(row.value("Task")));
         addField(QStringLiteral("Status"), tr("Status"), CodeWords::status(row.value("Status")));
