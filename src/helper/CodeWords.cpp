@@ -102,3 +102,10 @@ QString CodeWords::assignees(const QVariant& users) {
     }
     return names.join(QStringLiteral(", "));
 }
+
+QString CodeWords::assigneesOfTask(const Record& task) {
+    const QVariant users = task.value(QStringLiteral("AssignedUsers"));
+    if (users.metaType().id() == QMetaType::QVariantList)
+        return assignees(users);
+    return DisplayText::of(task.value(QStringLiteral("StringAssign")), DisplayText::Breaks::Blanks);
+}

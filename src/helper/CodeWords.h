@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+class Record;
+
 // The words the user reads for the codes the servers send, one table per kind of code. A code
 // a table does not know shows as sent, through the display text.
 class CodeWords {
@@ -32,4 +34,7 @@ public:
     // The assignees of a task or message, {Name, UniqueId} each, as "Sam Lee, Dr. Hale": user
     // id 0 (the servers' "Unassigned") is no one, a name of no text is left out.
     static QString assignees(const QVariant& users);
+    // The assignees of a task row: its `AssignedUsers`, else the names it was sent joined in
+    // `StringAssign`.
+    static QString assigneesOfTask(const Record& task);
 };

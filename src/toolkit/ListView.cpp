@@ -498,6 +498,26 @@ int ListView::rowAt(double contentPos) const {
     return -1;
 }
 
+int ListView::topRow() const {
+    return m_layout == Layout::Vertical ? rowAt(qMax(0.0, m_position)) : -1;
+}
+
+double ListView::intoTopRow() const {
+    const int row = topRow();
+    return row < 0 ? 0.0 : qMax(0.0, m_position) - rowRect(row).top();
+}
+
+void ListView::scrollToRow(int row, double into) {
+    if (m_layout != Layout::Vertical || row < 0 || row >= itemCount())
+        return;
+    m_motion.stop();
+    // Twice: the first layout measures the rows it shows, which moves where the row starts.
+    for (int pass = 0; pass < 2; ++pass) {
+        recomputeOffsets();
+        setPosition(qMin(rowRect(row).top() + into, maxScrollPosition()));
+    }
+}
+
 void ListView::setShowsScrollSign(bool shows) {
     if (shows == showsScrollSign())
         return;

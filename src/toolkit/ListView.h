@@ -70,6 +70,13 @@ public:
     double maxScrollPosition() const;
     double distanceToEnd() const;
     void ensureIndexIsVisible(int index);
+    // The row at the top of the view (-1 without rows) and how far the view is scrolled into
+    // it; rows not yet shown only have a guessed height, so a row says where a list is left
+    // better than a position does.
+    int topRow() const;
+    double intoTopRow() const;
+    // Scrolls so that `row` is at the top, `into` pixels of it scrolled past.
+    void scrollToRow(int row, double into = 0);
 
     // A thin bar at the right edge, shown while the rows do not all fit, that says there is
     // more to scroll to and where the list is (the skin draws it as the pages' bars). Taps and

@@ -16,28 +16,32 @@ namespace toolkit {
 namespace {
 
 // Content arrives with the screen's first answers; a slow server is given this long.
-constexpr int GiveUpMs = 5000;
+constexpr int WatchMs = 5000;
 constexpr int RetryMs = 50;
 
-double positionOf(QAbstractScrollArea* area) {
+ScrollMemory::Spot spotOf(QAbstractScrollArea* area) {
     if (auto* list = qobject_cast<ListView*>(area))
-        return list->layoutMode() == ListView::Layout::HorizontalPaged
-                   ? 0.0
-                   : list->verticalScrollPosition();
-    return area->verticalScrollBar()->value();
+        return list->layoutMode() == ListView::Layout::Vertical
+                   ? ScrollMemory::Spot{qMax(0, list->topRow()), list->intoTopRow()}
+                   : ScrollMemory::Spot{0, 0};
+    return {-1, double(area->verticalScrollBar()->value())};
 }
 
-double reachOf(QAbstractScrollArea* area) {
-    if (auto* list = qobject_cast<ListView*>(area))
-        return list->maxScrollPosition();
-    return area->verticalScrollBar()->maximum();
-}
-
-void scrollTo(QAbstractScrollArea* area, double position) {
-    if (auto* list = qobject_cast<ListView*>(area))
-        list->setVerticalScrollPosition(position);
-    else
-        area->verticalScrollBar()->setValue(int(position));
+// Puts the area at the spot when its content reaches it; a list shown elsewhere moves.
+void putBack(QAbstractScrollArea* area, const ScrollMemory::Spot& spot) {
+    if (!area->isVisible())
+        return;
+    if (auto* list = qobject_cast<ListView*>(area)) {
+        if (spot.row < 0 || !list->dataProvider() || list->dataProvider()->length() <= spot.row)
+            return;
+        const bool there = list->topRow() == spot.row && qAbs(list->intoTopRow() - spot.offset) < 1;
+        if (!there && list->maxScrollPosition() > 0)
+            list->scrollToRow(spot.row, spot.offset);
+        return;
+    }
+    QScrollBar* bar = area->verticalScrollBar();
+    if (spot.row < 0 && bar->maximum() >= spot.offset && bar->value() != int(spot.offset))
+        bar->setValue(int(spot.offset));
 }
 
 } // namespace
@@ -56,60 +60,52 @@ QList<QAbstractScrollArea*> ScrollMemory::areasOf(QWidget* screen) {
     return areas;
 }
 
-QList<double> ScrollMemory::read(QWidget* screen) {
-    QList<double> positions;
+QList<ScrollMemory::Spot> ScrollMemory::read(QWidget* screen) {
+    QList<Spot> spots;
     if (!screen)
-        return positions;
+        return spots;
     for (QAbstractScrollArea* area : areasOf(screen))
-        positions << qMax(0.0, positionOf(area));
-    return positions;
+        spots << spotOf(area);
+    return spots;
 }
 
-void ScrollMemory::restore(QWidget* screen, const QList<double>& positions) {
-    if (!screen || std::none_of(positions.cbegin(), positions.cend(),
-                                [](double position) { return position > 0; }))
+void ScrollMemory::restore(QWidget* screen, const QList<Spot>& spots) {
+    if (!screen ||
+        std::all_of(spots.cbegin(), spots.cend(), [](const Spot& spot) { return spot.isTop(); }))
         return;
-    auto* memory = new ScrollMemory(screen, positions);
-    if (memory->apply())
-        memory->deleteLater();
+    (new ScrollMemory(screen, spots))->apply();
 }
 
-ScrollMemory::ScrollMemory(QWidget* screen, const QList<double>& positions)
+ScrollMemory::ScrollMemory(QWidget* screen, const QList<Spot>& spots)
     : QObject(screen)
     , m_screen(screen)
-    , m_positions(positions) {
-    for (double position : positions)
-        m_done << !(position > 0);
+    , m_spots(spots) {
     m_age.start();
     m_retry.setInterval(RetryMs);
     connect(&m_retry, &QTimer::timeout, this, [this] {
-        if (apply() || m_age.elapsed() > GiveUpMs) {
-            m_retry.stop();
-            qApp->removeEventFilter(this);
-            deleteLater();
-        }
+        if (m_age.elapsed() > WatchMs)
+            end();
+        else
+            apply();
     });
     m_retry.start();
     // What the user does first wins over what is put back.
     qApp->installEventFilter(this);
 }
 
-bool ScrollMemory::apply() {
+void ScrollMemory::apply() {
     if (!m_screen)
-        return true;
+        return;
     const QList<QAbstractScrollArea*> areas = areasOf(m_screen);
-    bool left = false;
-    for (int i = 0; i < m_positions.size(); ++i) {
-        if (m_done[i])
-            continue;
-        if (i < areas.size() && reachOf(areas[i]) >= m_positions[i]) {
-            scrollTo(areas[i], m_positions[i]);
-            m_done[i] = true;
-            continue;
-        }
-        left = true;
-    }
-    return !left;
+    for (int i = 0; i < m_spots.size() && i < areas.size(); ++i)
+        if (!m_spots[i].isTop())
+            putBack(areas[i], m_spots[i]);
+}
+
+void ScrollMemory::end() {
+    m_retry.stop();
+    qApp->removeEventFilter(this);
+    deleteLater();
 }
 
 bool ScrollMemory::eventFilter(QObject* watched, QEvent* event) {
@@ -119,12 +115,8 @@ bool ScrollMemory::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::TouchBegin:
     case QEvent::KeyPress:
         if (auto* widget = qobject_cast<QWidget*>(watched);
-            widget && m_screen && (widget == m_screen || m_screen->isAncestorOf(widget))) {
-            m_done.fill(true);
-            m_retry.stop();
-            qApp->removeEventFilter(this);
-            deleteLater();
-        }
+            widget && m_screen && (widget == m_screen || m_screen->isAncestorOf(widget)))
+            end();
         break;
     default:
         break;

@@ -2,7 +2,6 @@
 
 #include "toolkit/ActionBar.h"
 #include "toolkit/Event.h"
-#include "toolkit/ScrollMemory.h"
 #include "toolkit/ViewMenu.h"
 #include "toolkit/ViewRegistry.h"
 
@@ -114,8 +113,11 @@ void ViewNavigator::popView(Transition transition) {
     const bool rebuilt = !revealed.view;
     View* view = rebuilt ? build(revealed, returned, changed) : revealed.view.data();
     show(view, returned, rebuilt, changed);
-    if (rebuilt)
-        ScrollMemory::restore(view, std::exchange(revealed.scroll, {}));
+    // Back with nothing handed down: the view is where it was left. An answer (a filter, a
+    // change) may give it other rows, which start at the top.
+    const QList<ScrollMemory::Spot> scroll = std::exchange(revealed.scroll, {});
+    if ((!returned.isValid() || returned.isNull()) && !changed)
+        ScrollMemory::restore(view, scroll);
     if (!leaving.isNull())
         animate(leaving, transition, false);
 }
@@ -247,9 +249,9 @@ void ViewNavigator::cover(Entry& entry) {
     View* view = entry.view;
     view->runDeactivate();
     entry.data = view->data();
+    entry.scroll = ScrollMemory::read(view);
     m_actionBar->releaseContent();
     if (!view->keptAlive()) {
-        entry.scroll = ScrollMemory::read(view);
         discard(view);
         entry.view = nullptr;
     }

@@ -364,14 +364,14 @@
 <context>
     <name>AnimalAgeStaticView</name>
     <message>
-        <source>Animal Age Statistic</source>
+        <source>Animal Age Statistics</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>AnimalSpeciesStaticView</name>
     <message>
-        <source>Animal Species Statistic</source>
+        <source>Animal Species Statistics</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -488,7 +488,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The hospital has no e-mail template to remind the client with.</source>
+        <source>The hospital has no email template to remind the client with.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2169,7 +2169,7 @@
 <context>
     <name>InformationInquiryView</name>
     <message>
-        <source>Information Inquiry Statistic</source>
+        <source>Information Inquiry Statistics</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2188,10 +2188,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>E-mail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Template</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2201,6 +2197,10 @@
     </message>
     <message>
         <source>Sending the invitation failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2443,10 +2443,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>E-mail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2472,6 +2468,10 @@
     </message>
     <message>
         <source>Sending the Halverns access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3299,10 +3299,6 @@
 <context>
     <name>PhotoGallery</name>
     <message>
-        <source>Pic Gallery</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Loading the photos</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3356,6 +3352,10 @@
     </message>
     <message>
         <source>Are you sure you want to delete the selected image?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo Gallery</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3523,10 +3523,6 @@
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E-mail</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3711,6 +3707,10 @@
     </message>
     <message>
         <source>No changed addresses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4456,10 +4456,6 @@
 <context>
     <name>SendAppointmentReminder</name>
     <message>
-        <source>The e-mail templates could not be loaded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Send Appointment Reminder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4473,6 +4469,10 @@
     </message>
     <message>
         <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The email templates could not be loaded.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4522,7 +4522,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please enter the client&apos;s e-mail address.</source>
+        <source>Please enter the client&apos;s email address.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4556,10 +4556,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>E-mail address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4569,6 +4565,10 @@
     </message>
     <message>
         <source>The client&apos;s record has not loaded yet: nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email address</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4689,7 +4689,7 @@
 <context>
     <name>ServiceInquiryReportView</name>
     <message>
-        <source>Service Inquiry Statistic</source>
+        <source>Service Inquiry Statistics</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4969,15 +4969,15 @@
 <context>
     <name>SurveyStatisticView</name>
     <message>
-        <source>Survey Statistic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No responses to this survey yet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading the survey&apos;s statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Survey Statistics</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5015,15 +5015,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Statistic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Taker</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5632,6 +5632,10 @@
     </message>
     <message>
         <source>Assigned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No one assigned</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

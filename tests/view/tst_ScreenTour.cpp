@@ -319,9 +319,10 @@ class TestScreenTour : public QObject {
                 index = i;
         if (index < 0)
             return;
-        const double left = std::floor(lists[index]->maxScrollPosition() / 2);
-        lists[index]->setVerticalScrollPosition(left);
+        lists[index]->setVerticalScrollPosition(std::floor(lists[index]->maxScrollPosition() / 2));
         QCoreApplication::processEvents();
+        const int row = lists[index]->topRow();
+        const double into = lists[index]->intoTopRow();
         t->app->navigator()->pushView<toolkit::View>();
         QCoreApplication::processEvents();
         t->app->navigator()->popView();
@@ -330,13 +331,21 @@ class TestScreenTour : public QObject {
         QVERIFY2(back, qPrintable(screen + ": Back did not come back to it"));
         const auto shownAt = [back, index] {
             const QList<toolkit::ListView*> now = back->findChildren<toolkit::ListView*>();
-            return index < now.size() ? now[index]->verticalScrollPosition() : -1.0;
+            return index < now.size()
+                       ? QPair<int, double>(now[index]->topRow(), now[index]->intoTopRow())
+                       : QPair<int, double>(-1, 0);
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(shownAt() - left) < 1,
-                                  qPrintable(screen + QStringLiteral(": Back puts its list at %1, "
-                                                                     "not where it was left (%2)")
-                                                          .arg(shownAt())
-                                                          .arg(left)),
+        const auto there = [&] {
+            return shownAt().first == row && qAbs(shownAt().second - into) < 2;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(there(),
+                                  qPrintable(screen + QStringLiteral(": Back puts its list at row "
+                                                                     "%1 + %2 px, not where it was "
+                                                                     "left (row %3 + %4 px)")
+                                                          .arg(shownAt().first)
+                                                          .arg(shownAt().second)
+                                                          .arg(row)
+                                                          .arg(into)),
                                   6000);
     }
 

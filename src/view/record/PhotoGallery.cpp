@@ -60,7 +60,7 @@ PhotoGallery::PhotoGallery(QWidget* parent)
               return QVariantMap{{QStringLiteral("photoType"), m_photoType},
                                  {QStringLiteral("subjectInfo"), m_subjectInfo}};
           })) {
-    setTitle(tr("Pic Gallery"));
+    setTitle(tr("Photo Gallery"));
     setTabBarVisible(false);
     ServiceLocator* services = ServiceLocator::getInstance();
     auto invoker = [this](strandkit::DelegateInvoker::Operation operation) {

@@ -255,8 +255,9 @@ private slots:
         QTRY_VERIFY(list->maxScrollPosition() > 0);
         list->ensureIndexIsVisible(8); // Invoice History, near the end
         QCoreApplication::processEvents();
-        const double scrolled = list->verticalScrollPosition();
-        QVERIFY(scrolled > 0);
+        const int top = list->topRow();
+        const double into = list->intoTopRow();
+        QVERIFY(top > 0 || into > 0);
         tapRow(list, 8);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.at(0).name, QString("InvoiceHistoryView"));
@@ -265,9 +266,8 @@ private slots:
         view = qobject_cast<PetInfo*>(t->app->navigator()->activeView());
         QVERIFY(view);
         list = view->findChild<toolkit::ListView*>("listMenu");
-        // Within a pixel or two: the rebuilt rows measure themselves as they show.
-        QTRY_VERIFY2(qAbs(list->verticalScrollPosition() - scrolled) <= 2,
-                     qPrintable(QString::number(list->verticalScrollPosition())));
+        QTRY_COMPARE(list->topRow(), top);
+        QVERIFY(qAbs(list->intoTopRow() - into) < 2);
     }
 
     void sectionsTappedBeforeThePatientLoadedGetWhatThereIs() {

@@ -96,9 +96,8 @@ void UpcomingAppointmentRendererComponent::setData(const QVariant& data) {
             if (!name.isValid() || name.isNull())
                 personal = true;
         }
-        m_names.text()->setText(
-            personal ? QStringLiteral("Personal")
-                     : CodeWords::assignees(row.value(QStringLiteral("AssignedUsers"))));
+        m_names.text()->setText(personal ? QStringLiteral("Personal")
+                                         : CodeWords::assigneesOfTask(row));
         m_lblDescription->setText(DisplayText::of(row.value(QStringLiteral("Task"))));
     } else if (source == QLatin1String("followup")) {
         m_lblType->setText(tr("Follow Up - ") + CodeWords::status(row.value("Status")));
