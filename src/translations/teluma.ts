@@ -5192,15 +5192,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>day(s)</source>
+        <source>day</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>week(s)</source>
+        <source>week</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>month(s)</source>
+        <source>month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>months</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
