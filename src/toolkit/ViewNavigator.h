@@ -99,6 +99,7 @@ private:
         QPointer<View> view;
         // Where the view was scrolled when it was covered, for Back.
         QList<ScrollMemory::Spot> scroll;
+        QVariantMap keptContent; // of the view last made, while it is covered
     };
     View* build(Entry& entry, const QVariant& returned, bool changed = false);
     void cover(Entry& entry);

@@ -2549,10 +2549,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The hospital&apos;s information could not be loaded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Press Reload to try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3347,15 +3343,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Photo Gallery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Please select an image.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected image?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Photo Gallery</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3694,6 +3690,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No postcard entries.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3707,10 +3707,6 @@
     </message>
     <message>
         <source>No changed addresses.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4838,6 +4834,10 @@
         <source>The server did not return the hospital&apos;s information.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The hospital&apos;s information could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SurveyAlternateResultView</name>
@@ -5230,7 +5230,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The hospital&apos;s information could not be loaded. Please try again.</source>
+        <source>Choose the hospital again under Switch Hospital to try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
