@@ -141,6 +141,7 @@ LoginView::LoginView(QWidget* parent)
         setActionBarVisible(true);
         setNavigationContent({btnBack});
         lblStatus->setText(tr("Loading hospital..."));
+        lblStatus->show();
     });
     states()->onEnter(kStartup, [this] {
         setActionBarVisible(false);
@@ -319,7 +320,8 @@ void LoginView::onInvalidSecondary(const QString& question) {
     lblSecondary->setText(question);
     setLoginLoading(false);
     setSecondaryLoading(false);
-    Alert::show(tr("Invalid ") + question, QStringLiteral("Information"));
+    Alert::show(tr("That is not the answer to \"%1\".").arg(question),
+                QStringLiteral("Information"));
 }
 
 void LoginView::onNoHospitals() {
@@ -351,10 +353,14 @@ void LoginView::onSuccessLogin() {
         wpStartup->initiateData();
         return;
     }
+    // Nothing loads while the member chooses: no "Loading" text under the chooser.
+    lblStatus->hide();
     QPointer<LoginView> self(this);
     HospitalListConfiguration::show([self](PopUpDataEvent& event) {
-        if (self && event.detail == int(Alert::YES))
-            self->wpStartup->initiateData();
+        if (!self || event.detail != int(Alert::YES))
+            return;
+        self->lblStatus->show();
+        self->wpStartup->initiateData();
     });
 }
 

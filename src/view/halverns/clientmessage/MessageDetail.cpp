@@ -4,6 +4,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/CodeWords.h"
 #include "helper/DateUtils.h"
 #include "helper/DisplayText.h"
 #include "helper/HTMLSanitizer.h"
@@ -127,10 +128,7 @@ QString MessageDetail::bodyHtml(const QVariant& message) {
 }
 
 QString MessageDetail::assignedUsers(const QVariant& users) {
-    QStringList names;
-    for (const QVariant& user : users.toList())
-        names << Record::from(user).value(QStringLiteral("Name")).toString();
-    return names.join(QLatin1Char(','));
+    return CodeWords::assignees(users);
 }
 
 void MessageDetail::creationComplete() {
@@ -232,9 +230,8 @@ void MessageDetail::updateInquiry(const QString& status) {
 void MessageDetail::confirmDelete() {
     const bool trash = KindpostConverter::isTrash(m_selectedFolder);
     Alert::show(
-        tr("Are you sure you want to ") +
-            (trash ? QStringLiteral("permanently remove") : QStringLiteral("remove")) +
-            QStringLiteral(" this messages ?"),
+        trash ? tr("Are you sure you want to remove this message permanently?")
+              : tr("Are you sure you want to remove this message?"),
         QStringLiteral("Confirmation"), Alert::YES | Alert::NO,
         [this, trash](toolkit::PopUpCloseEvent& event) {
             if (event.data.toUInt() != Alert::YES)
