@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -102,9 +103,15 @@ public:
             mostMs);
     }
 
-    // Taps a row of a list as a finger would, once it is drawn.
+    // Taps a row of a list as a finger would, once it is drawn. A finger moves the list to
+    // the row first, which ends any scroll position being put back after Back.
     static void tapRow(toolkit::ListView* list, int index) {
         QVERIFY(list);
+        QWheelEvent touch(QPointF(list->viewport()->rect().center()),
+                          list->viewport()->mapToGlobal(QPointF(list->viewport()->rect().center())),
+                          QPoint(), QPoint(), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QCoreApplication::sendEvent(list->viewport(), &touch);
         list->ensureIndexIsVisible(index);
         QCoreApplication::processEvents();
         QTRY_VERIFY(list->rendererAt(index));
