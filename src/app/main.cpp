@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "FirstPaintReport.h"
 #include "TelumaMobile.h"
 #include "model/ModelLocator.h"
 #include "platform/config/DeploymentSettings.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     DeploymentSettings::instance().loadFromArguments(QApplication::arguments());
     ModelLocator::getInstance()->applyDeploymentSettings();
 
+    FirstPaintReport::installIfAsked("LoginView");
     TelumaMobile window;
     window.show();
     return app.exec();

@@ -48,11 +48,65 @@ int writableProperty(const QMetaObject* meta, const QString& name) {
     return index >= 0 && meta->property(index).isWritable() ? index : -1;
 }
 
+// Days since 1970-01-01 as a civil year, month and day (proleptic Gregorian).
+void civilDay(qint64 days, int* year, int* month, int* day) {
+    days += 719468;
+    const qint64 era = (days >= 0 ? days : days - 146096) / 146097;
+    const qint64 dayOfEra = days - era * 146097;
+    const qint64 yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 shiftedMonth = (5 * dayOfYear + 2) / 153;
+    *day = int(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    *month = int(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+    *year = int(yearOfEra + era * 400 + (*month <= 2 ? 1 : 0));
+}
+
+// A date as the text Qt converts it to (ISO 8601 with milliseconds). A wire date is UTC: its
+// text is written out directly, without Qt's locale-aware formatter, which would be most of
+// the decode of rows that send dates to text members.
+QString dateText(const QDateTime& date) {
+    if (!date.isValid() || date.timeSpec() != Qt::UTC)
+        return date.toString(Qt::ISODateWithMs);
+    const qint64 ms = date.toMSecsSinceEpoch();
+    constexpr qint64 kDayMs = 86400000;
+    const qint64 days = (ms >= 0 ? ms : ms - (kDayMs - 1)) / kDayMs;
+    const qint64 ofDay = ms - days * kDayMs;
+    int year = 0, month = 0, day = 0;
+    civilDay(days, &year, &month, &day);
+    if (year < 1 || year > 9999)
+        return date.toString(Qt::ISODateWithMs);
+    char16_t text[24];
+    auto digits = [&text](int at, qint64 value, int count) {
+        for (int i = count - 1; i >= 0; --i, value /= 10)
+            text[at + i] = char16_t(u'0' + value % 10);
+    };
+    digits(0, year, 4);
+    text[4] = u'-';
+    digits(5, month, 2);
+    text[7] = u'-';
+    digits(8, day, 2);
+    text[10] = u'T';
+    digits(11, ofDay / 3600000, 2);
+    text[13] = u':';
+    digits(14, ofDay / 60000 % 60, 2);
+    text[16] = u':';
+    digits(17, ofDay / 1000 % 60, 2);
+    text[19] = u'.';
+    digits(20, ofDay % 1000, 3);
+    text[23] = u'Z';
+    return QString(reinterpret_cast<const QChar*>(text), 24);
+}
+
 // The value converted to what the property holds; false when it cannot be.
 bool convertForProperty(const QMetaProperty& property, const QVariant& value, QVariant* out) {
     const QMetaType target = property.metaType();
     if (target.id() == QMetaType::QVariant || value.metaType() == target) {
         *out = value;
+        return true;
+    }
+    if (value.metaType().id() == QMetaType::QDateTime && target.id() == QMetaType::QString) {
+        *out = dateText(*static_cast<const QDateTime*>(value.constData()));
         return true;
     }
     if (!value.isValid()) {

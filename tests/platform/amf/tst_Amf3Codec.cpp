@@ -408,6 +408,16 @@ private Q_SLOTS:
         QTest::newRow("text to int") << "count" << QVariant(QStringLiteral("12")) << QVariant(12);
         QTest::newRow("int to text") << "text" << QVariant(5) << QVariant(QStringLiteral("5"));
         QTest::newRow("date to date") << "when" << QVariant(when) << QVariant(when);
+        // A date to a text member reads as Qt's conversion writes it, whatever the day.
+        const qint64 days[] = {0,     1,     -1,     59,      60,      365,    10956,
+                               11016, 19783, -25567, 2932896, 3000000, -800000};
+        for (const qint64 day : days) {
+            for (const qint64 ms : {qint64(0), qint64(86399999), qint64(45296789)}) {
+                const QDateTime at = QDateTime::fromMSecsSinceEpoch(day * 86400000 + ms, Qt::UTC);
+                QTest::addRow("date %s to text", qPrintable(at.toString(Qt::ISODateWithMs)))
+                    << "text" << QVariant(at) << QVariant(at.toString(Qt::ISODateWithMs));
+            }
+        }
         QTest::newRow("int to any") << "any" << QVariant(5) << QVariant(5);
         QTest::newRow("text to any")
             << "any" << QVariant(QStringLiteral("t")) << QVariant(QStringLiteral("t"));
