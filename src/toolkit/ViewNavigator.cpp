@@ -11,6 +11,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace toolkit {
 
 ViewNavigator::ViewNavigator(QWidget* parent)
@@ -186,6 +188,11 @@ View* ViewNavigator::activeView() const {
     return m_entries.isEmpty() ? nullptr : m_entries.last().view.data();
 }
 
+bool ViewNavigator::showsTabContent() const {
+    return std::none_of(m_entries.cbegin(), m_entries.cend(),
+                        [](const Entry& entry) { return entry.leavesTab; });
+}
+
 QVariant ViewNavigator::dataAt(int depth) const {
     if (depth < 0 || depth >= m_entries.size())
         return {};
@@ -233,6 +240,7 @@ View* ViewNavigator::build(Entry& entry, const QVariant& returned, bool changed)
     view->setReturnedObject(returned);
     view->setReturnedChange(changed);
     entry.view = view;
+    entry.leavesTab = view->leavesTab();
     m_stack->addWidget(view);
     return view;
 }

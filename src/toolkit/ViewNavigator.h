@@ -72,6 +72,9 @@ public:
 
     View* activeView() const;
     int length() const { return int(m_entries.size()); }
+    // Whether the stack holds only the tab's own screens: none of them left it
+    // (View::leavesTab), so its tab is lit.
+    bool showsTabContent() const;
     // The data kept for the view at a depth (0 = first), also while that view is destroyed.
     QVariant dataAt(int depth) const;
 
@@ -95,6 +98,7 @@ private:
         ViewFactory factory;
         QVariant data;
         QPointer<View> view;
+        bool leavesTab = false; // kept while the view is destroyed
     };
     View* build(Entry& entry, const QVariant& returned, bool changed = false);
     void cover(Entry& entry);

@@ -10,15 +10,63 @@
 #include "view/skin/SkinAssets.h"
 #include "view/skin/SwitcherSkin.h"
 
+#include <QCheckBox>
 #include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 class TestSkins : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() { SkinAssets::install(qApp); }
+
+    // What a finger presses is a finger wide, however short its text: the day steppers'
+    // arrows, a pet's name, a unit, a lone tick box, a picture button.
+    void everyControlIsAFingerWide_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        for (const char* text : {"<", ">"})
+            QTest::newRow(text) << "button" << text;
+        QTest::newRow("a short name link") << "link"
+                                           << "Rex";
+        QTest::newRow("a lone tick box") << "tick"
+                                         << "";
+        QTest::newRow("a unit") << "radio"
+                                << "lb";
+        QTest::newRow("a picture button") << "tool"
+                                          << "";
+    }
+    void everyControlIsAFingerWide() {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        QAbstractButton* control = nullptr;
+        if (kind == QLatin1String("tick"))
+            control = new QCheckBox(text, &window);
+        else if (kind == QLatin1String("radio"))
+            control = new QRadioButton(text, &window);
+        else if (kind == QLatin1String("tool"))
+            control = new QToolButton(&window);
+        else
+            control = new QPushButton(text, &window);
+        if (kind == QLatin1String("link")) {
+            control->setProperty("styleName", QStringLiteral("link"));
+            static_cast<QPushButton*>(control)->setFlat(true);
+        }
+        row->addWidget(control);
+        row->addStretch();
+        window.resize(360, 100);
+        window.show();
+        QCoreApplication::processEvents();
+        const int finger = toolkit::Density::scaled(48);
+        QVERIFY2(control->width() >= finger, qPrintable(QString::number(control->width())));
+    }
 
     void switchThumbSlidesAndTurnsBackMidway() {
         toolkit::ToggleSwitch toggle; // takes the installed switcher skin

@@ -27,7 +27,7 @@ ReportScreen::ReportScreen(QWidget* parent)
     , m_list(new toolkit::ListView(this))
     , m_detailRows(new toolkit::ArrayCollection(this))
     , m_detail(new toolkit::ListView(this))
-    , m_btnBack(new QToolButton(this))
+    , m_btnBack(toolkit::ActionBar::makeBackButton(this))
     , m_loading(new LoadingView(this))
     , m_retry(new RetryButton(this, [this] { retry(); }))
     , m_column(new QVBoxLayout(this)) {
@@ -37,9 +37,6 @@ ReportScreen::ReportScreen(QWidget* parent)
     m_detail->setItemRendererFactory(
         ReportRowRenderer::factory(ReportRowRenderer::clientLines, false));
     m_detail->setDataProvider(m_detailRows);
-    m_btnBack->setObjectName(QStringLiteral("btnBack"));
-    m_btnBack->setText(toolkit::ActionBar::backText());
-    m_btnBack->setToolButtonStyle(Qt::ToolButtonTextOnly);
     setNavigationContent({m_btnBack});
     connect(m_btnBack, &QToolButton::clicked, this, [this] {
         if (!back() && navigator())
