@@ -54,11 +54,12 @@ public:
         const QDateTime& start = found.value();
         Times& times = m_times[{found.key(), durationSeconds}];
         if (times.startText.isNull()) {
-            times.startText = found.key();
+            times.startText = heldText(found.key());
             times.start = start;
             times.end = start.addSecs(durationSeconds);
             times.endText =
-                QLocale(QLocale::English).toString(times.end, QStringLiteral("MM/dd/yyyy h:mm AP"));
+                heldText(QLocale(QLocale::English)
+                             .toString(times.end, QStringLiteral("MM/dd/yyyy h:mm AP")));
         }
         return times;
     }
@@ -69,10 +70,8 @@ private:
 };
 
 void sortByStart(QVariantList& rows) {
-    ConverterRows::stableSortByKey(rows, [](const QVariant& row) {
-        const QDateTime start = startOf(row);
-        return start.isValid() ? std::pair(true, start.toMSecsSinceEpoch()) : std::pair(false, 0LL);
-    });
+    ConverterRows::stableSortByKey(
+        rows, [](const QVariant& row) { return ConverterRows::instantKey(startOf(row)); });
 }
 
 ScheduleFilterEntityVO entryNamed(const QString& name, bool selected) {
