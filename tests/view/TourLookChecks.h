@@ -4,6 +4,8 @@
 
 #include "toolkit/ActionBar.h"
 #include "toolkit/ApplicationFrame.h"
+#include "toolkit/Density.h"
+#include "toolkit/ItemRenderer.h"
 #include "toolkit/View.h"
 #include "toolkit/ViewNavigator.h"
 
@@ -139,6 +141,44 @@ inline QStringList marginFaults(QWidget* window) {
     return found;
 }
 
+// Rows whose chevron does not stand at their end (a line wrapped it under the texts):
+// "Class at x = left of width" each.
+inline QStringList chevronFaults(QWidget* window) {
+    QStringList found;
+    const int end = toolkit::Density::scaled(32);
+    for (auto* row : window->findChildren<toolkit::ItemRenderer*>()) {
+        if (!tourstate::onScreen(row))
+            continue;
+        for (QWidget* part : row->findChildren<QWidget*>()) {
+            if ((part->objectName() != QLatin1String("imgArrow") &&
+                 part->objectName() != QLatin1String("btnGo")) ||
+                !part->isVisibleTo(row))
+                continue;
+            const QRect at(part->mapTo(row, QPoint()), part->size());
+            if (at.right() < row->width() - end)
+                found << QStringLiteral("%1 at x = %2 of %3")
+                             .arg(tourstate::nameOf(row))
+                             .arg(at.left())
+                             .arg(row->width());
+        }
+    }
+    return found;
+}
+
+// Screens whose controls still touch the window's edges, to be mended: the margin check
+// passes them by for now.
+inline bool marginsStillToMend(const toolkit::View* view) {
+    static const QStringList names = {"SurveyView",
+                                      "SurveyStatisticView",
+                                      "SurveyTakerView",
+                                      "EmailAddressView",
+                                      "MedicalHistoryView",
+                                      "SoapView",
+                                      "AttachmentVeDuzovGallery",
+                                      "LabworkDetail"};
+    return names.contains(QString::fromLatin1(view->metaObject()->className()));
+}
+
 // The look faults of the frame's active screen at each of the tour's sizes; empty when it
 // passes them all.
 inline QStringList lookFaults(toolkit::ApplicationFrame* frame, QPointer<toolkit::View> view) {
@@ -146,6 +186,14 @@ inline QStringList lookFaults(toolkit::ApplicationFrame* frame, QPointer<toolkit
         QStringList faults;
         for (const QString& fault : appBarFaults(view))
             faults << QStringLiteral("app bar: ") + fault;
+        if (const QStringList chevrons = chevronFaults(view->window()); !chevrons.isEmpty())
+            faults << QStringLiteral("a chevron away from its row's end: ") +
+                          chevrons.join(QStringLiteral(", "));
+        if (const QStringList edges =
+                marginsStillToMend(view) ? QStringList() : marginFaults(view->window());
+            !edges.isEmpty())
+            faults << QStringLiteral("outside the screen's margins: ") +
+                          edges.join(QStringLiteral(", "));
         return faults;
     });
 }

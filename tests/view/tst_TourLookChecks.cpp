@@ -58,6 +58,30 @@ private slots:
         QVERIFY2(found.isEmpty() != caught, qPrintable(found.join(QStringLiteral(", "))));
     }
 
+    // A row's chevron stands at its end, not wrapped under its texts.
+    void chevronFaults_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<bool>("caught");
+        QTest::newRow("at the row's end") << 300 << false;
+        QTest::newRow("wrapped to the left") << 42 << true;
+        QTest::newRow("wrapped to the middle") << 149 << true;
+    }
+    void chevronFaults() {
+        QFETCH(int, x);
+        QFETCH(bool, caught);
+        QWidget window;
+        window.resize(360, 200);
+        auto* row = new toolkit::ItemRenderer(&window);
+        row->setGeometry(0, 0, 350, 96);
+        auto* arrow = new QToolButton(row);
+        arrow->setObjectName(QStringLiteral("btnGo"));
+        arrow->setGeometry(x, 48, 48, 48);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList found = tourlook::chevronFaults(&window);
+        QVERIFY2(found.isEmpty() != caught, qPrintable(found.join(QStringLiteral(", "))));
+    }
+
     // Controls keep the screen's margins and keep apart; a segmented bar's parts may touch.
     void marginFaults_data() {
         QTest::addColumn<QString>("kind");
