@@ -98,7 +98,8 @@ private:
         ViewFactory factory;
         QVariant data;
         QPointer<View> view;
-        bool leavesTab = false; // kept while the view is destroyed
+        QVariantMap keptContent; // of the view last made, while it is covered
+        bool leavesTab = false;  // kept while the view is destroyed
     };
     View* build(Entry& entry, const QVariant& returned, bool changed = false);
     void cover(Entry& entry);

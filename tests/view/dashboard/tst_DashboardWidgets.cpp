@@ -5,7 +5,7 @@
 // aFailedPageClearsBusyAndRetriesThatPage aFittingPageWaitsForTheMember
 // goWhileLoadingDropsTheOlderAnswer aFaultedFirstLoadOffersRetry noDataStates
 // rowsShowPatientAndClientPictures recentlyViewedLinksByPetIdNotAnimalId
-// pullReleaseEmptiesAndAsksAgain aPullDuringADelayedPageKeepsPageOne
+// pullReleaseKeepsTheRowsAndAsksAgain aPullDuringADelayedPageKeepsPageOne
 // aSelectedWatchlistRowDrawsOnlyItsLine
 #include "../record/RecordTestApp.h"
 #include "DashboardTestSupport.h"
@@ -17,6 +17,7 @@
 #include "helper/viewerbase/DateWindowBar.h"
 #include "helper/viewerbase/PagedListController.h"
 #include "helper/viewerbase/ScreenClock.h"
+#include "services/SampleWorld.h"
 #include "toolkit/AsyncImage.h"
 #include "toolkit/Density.h"
 #include "view/components/PullRefreshGroup.h"
@@ -33,6 +34,8 @@
 #include "view/dashboard/whiteboard/WhiteboardDashboardView.h"
 #include "view/dashboard/whiteboard/WhiteboardRendererComponent.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 
 using dashboardtest::field;
@@ -335,6 +338,16 @@ private slots:
     }
 
     void watchlistRowLinksAndPhones() {
+        // The owner of the 22nd patient on the list has no number on record.
+        QJsonArray clients = SampleWorld::records(t->fixture->server(), "clients");
+        for (qsizetype i = 0; i < clients.size(); ++i)
+            if (clients.at(i).toObject().value("Id").toInt() == 107) {
+                QJsonObject owner = clients.at(i).toObject();
+                owner.insert("Area", "");
+                owner.insert("Phone", "");
+                clients[i] = owner;
+            }
+        SampleWorld::setRecords(t->fixture->server(), "clients", clients);
         auto* view = openWidget<WatchlistView>("LoadWatchlist");
         QVERIFY(view);
         auto* first = row<WatchlistItemRendererComponent>(view->list(), 0);
@@ -723,7 +736,7 @@ private slots:
         QCOMPARE(linkField(opened.last().data, "hospitalId").toInt(), 54);
     }
 
-    void pullReleaseEmptiesAndAsksAgain_data() {
+    void pullReleaseKeepsTheRowsAndAsksAgain_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("operation");
         QTest::addColumn<bool>("pageOn");
@@ -735,7 +748,7 @@ private slots:
         QTest::newRow("watchlist") << "WatchlistView"
                                    << "LoadWatchlist" << true;
     }
-    void pullReleaseEmptiesAndAsksAgain() {
+    void pullReleaseKeepsTheRowsAndAsksAgain() {
         QFETCH(QString, screen);
         QFETCH(QString, operation);
         QFETCH(bool, pageOn);
@@ -750,12 +763,13 @@ private slots:
             QTRY_VERIFY(!view->paging()->isLoading());
             QVERIFY(view->paging()->rows()->length() > firstRows);
         }
+        const int shownRows = view->paging()->rows()->length();
         t->fixture->server().injectFault("*", StandinFault::delay(400, 1));
         pullAndRelease(view->list(), view->pullRefresh());
         QVERIFY(!view->pullRefresh()->isVisible());
         QVERIFY(t->waitForCalls(operation, ++calls));
-        // Emptied while the answer is on its way.
-        QCOMPARE(view->paging()->rows()->length(), 0);
+        // The rows shown stay while the answer is on its way.
+        QCOMPARE(view->paging()->rows()->length(), shownRows);
         QVERIFY(sameArguments(t->calls(operation).last().arguments,
                               t->calls(operation).first().arguments));
         QTRY_VERIFY_WITH_TIMEOUT(!view->paging()->isLoading(), 5000);
