@@ -168,14 +168,7 @@ inline QStringList chevronFaults(QWidget* window) {
 // Screens whose controls still touch the window's edges, to be mended: the margin check
 // passes them by for now.
 inline bool marginsStillToMend(const toolkit::View* view) {
-    static const QStringList names = {"SurveyView",
-                                      "SurveyStatisticView",
-                                      "SurveyTakerView",
-                                      "EmailAddressView",
-                                      "MedicalHistoryView",
-                                      "SoapView",
-                                      "AttachmentVeDuzovGallery",
-                                      "LabworkDetail"};
+    static const QStringList names = {"EmailAddressView", "MedicalHistoryView", "SoapView"};
     return names.contains(QString::fromLatin1(view->metaObject()->className()));
 }
 
