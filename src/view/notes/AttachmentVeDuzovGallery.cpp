@@ -15,7 +15,9 @@
 #include "toolkit/Density.h"
 #include "toolkit/ListView.h"
 #include "toolkit/Picture.h"
+#include "toolkit/ScreenMargins.h"
 
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -47,7 +49,10 @@ AttachmentVeDuzovGallery::AttachmentVeDuzovGallery(QWidget* parent)
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_btnView, 0, Qt::AlignLeft);
+    QHBoxLayout* view = toolkit::ScreenMargins::controlRow();
+    view->addWidget(m_btnView);
+    view->addStretch(1);
+    column->addLayout(view);
     column->addWidget(m_views->pager(), 1);
     column->addWidget(m_views->grid(), 1);
     column->addWidget(m_lblEmpty, 1);

@@ -13,6 +13,7 @@
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ListView.h"
+#include "toolkit/ScreenMargins.h"
 #include "view/record/RecordText.h"
 #include "view/record/petinfo/labwork/LabDetailItemRenderer.h"
 
@@ -100,7 +101,7 @@ LabworkDetail::LabworkDetail(QWidget* parent)
     column->setSpacing(0);
     column->addWidget(m_links);
     column->addLayout(dateLine);
-    column->addWidget(m_cbTests);
+    column->addLayout(toolkit::ScreenMargins::around(m_cbTests));
     column->addWidget(m_retry);
     column->addWidget(m_list, 1);
 

@@ -5,6 +5,7 @@
 #include "helper/viewerbase/PagedListController.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ListView.h"
+#include "toolkit/ScreenMargins.h"
 #include "view/components/LoadingView.h"
 #include "view/halverns/report/ReportRowRenderer.h"
 #include "view/halverns/report/survey/SurveyList.h"
@@ -36,7 +37,7 @@ SurveyPickedList::SurveyPickedList(const QString& title, const QString& noDataTe
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_cmbSurvey);
+    column->addLayout(toolkit::ScreenMargins::around(m_cmbSurvey));
     column->addWidget(m_list, 1);
     column->addWidget(m_noData, 1);
     column->addWidget(m_loading);

@@ -11,6 +11,7 @@
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ListView.h"
+#include "toolkit/ScreenMargins.h"
 #include "view/apptools/MenuRows.h"
 #include "view/components/LoadingView.h"
 #include "view/halverns/report/survey/SurveyList.h"
@@ -50,7 +51,7 @@ SurveyView::SurveyView(QWidget* parent)
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_cmbSurvey);
+    column->addLayout(toolkit::ScreenMargins::around(m_cmbSurvey));
     column->addWidget(m_loading);
     column->addWidget(m_retry);
     column->addWidget(m_list, 1);
