@@ -1,7 +1,9 @@
 // CTest cases: sampleData*6 httpError*2 dropped*2 garbage*2 timeout*4 amfFault*2 notSuccess*2
-// switchDuringLoad*4 backDuringLoad*2
+// switchDuringLoad*4 backDuringLoad*2 layoutAtDensity*2@TELUMA_TOUR_DPI=240
+// layoutAtDensity*2@TELUMA_TOUR_DPI=320
 #include "../standin/MemberSignIn.h"
 #include "ScreenTourOpenings.h"
+#include "TourSizes.h"
 #include "TourStateChecks.h"
 #include "TourSwitchChecks.h"
 #include "TourTextChecks.h"
@@ -302,6 +304,19 @@ class TestScreenTour : public QObject {
                                 QString::number(row->itemIndex()) + " stays lit after Back"));
     }
 
+    // Opens the screen, presses its start button, and waits until it rests; a picture of it is
+    // kept.
+    void openAtRest(const QString& screen, const ScreenTourOpening& opening,
+                    QPointer<toolkit::View>& view) {
+        view = open(opening);
+        QVERIFY2(view, qPrintable(screen + ": the registry made no screen"));
+        QVERIFY2(settle(), qPrintable(screen + ": busy after opening: " + busyReport()));
+        pressStartButton(view, opening);
+        QVERIFY2(settle(),
+                 qPrintable(screen + ": busy after " + opening.press + ": " + busyReport()));
+        t->app->screenshot(QStringLiteral("tour_%1_%2").arg(screen, QTest::currentTestFunction()));
+    }
+
     // What the user typed is still there.
     static void verifyTypedTextStays(QPointer<toolkit::View> view,
                                      const ScreenTourOpening& opening) {
@@ -352,13 +367,10 @@ class TestScreenTour : public QObject {
             setCallDeadline(TimeoutMs);
 
         const int faultedBefore = server.faultedRequests();
-        QPointer<toolkit::View> view = open(opening);
-        QVERIFY2(view, qPrintable(screen + ": the registry made no screen"));
-        QVERIFY2(settle(), qPrintable(screen + ": busy after opening: " + busyReport()));
-        pressStartButton(view, opening);
-        QVERIFY2(settle(),
-                 qPrintable(screen + ": busy after " + opening.press + ": " + busyReport()));
-        t->app->screenshot(QStringLiteral("tour_%1_%2").arg(screen, QTest::currentTestFunction()));
+        QPointer<toolkit::View> view;
+        openAtRest(screen, opening, view);
+        if (QTest::currentTestFailed())
+            return;
 
         const bool faulted = server.faultedRequests() > faultedBefore;
         if (mode == Mode::Sample) {
@@ -427,6 +439,32 @@ class TestScreenTour : public QObject {
         QVERIFY2(shown == expected, qPrintable(screen + ": after the fault cleared it shows [" +
                                                shown.join(QStringLiteral("; ")) + "] instead of [" +
                                                expected.join(QStringLiteral("; ")) + "]"));
+    }
+
+    // The layout checks of the sample tour (texts cut, glued or overlapping, targets under a
+    // finger's size) at the run's other density or text size.
+    void layoutAtDensityTour() {
+        QFETCH(QString, screen);
+        if (!toursizes::otherDensityChosen())
+            QSKIP("the sample tour checks the screen's own density");
+        QPointer<toolkit::View> view;
+        openAtRest(screen, openingOf(screen), view);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList texts = tourtext::textFaultsAtSizes(&t->app->frame);
+        QVERIFY2(texts.isEmpty(), qPrintable(screen + ": " + texts.join(QStringLiteral("\n"))));
+        toolkit::ApplicationFrame* frame = &t->app->frame;
+        const QSize original = frame->screenSize();
+        QStringList small;
+        for (const QSize& size : toursizes::screenSizes()) {
+            frame->setScreenSize(size);
+            QCoreApplication::processEvents();
+            for (const QString& target : tourstate::smallTargets(frame))
+                small << QStringLiteral("at %1 px: ").arg(size.width()) + target;
+        }
+        frame->setScreenSize(original);
+        QVERIFY2(small.isEmpty(), qPrintable(screen + ": under a finger's height: " +
+                                             small.join(QStringLiteral(", "))));
     }
 
     // The hospital the tour works at, and the one the member switches to during a load.
@@ -553,6 +591,7 @@ class TestScreenTour : public QObject {
 
 private slots:
     void initTestCase() {
+        toursizes::applyChosenDensity();
         // Every row of the openings names a registered screen.
         ScreenCatalog::registerAll();
         for (const ScreenTourOpening& opening : screentour::openings())
@@ -608,6 +647,8 @@ private slots:
     void switchDuringLoad() { switchDuringLoadTour(); }
     void backDuringLoad_data() { addScreens(); }
     void backDuringLoad() { backDuringLoadTour(); }
+    void layoutAtDensity_data() { addScreens(); }
+    void layoutAtDensity() { layoutAtDensityTour(); }
 };
 
 QTEST_MAIN(TestScreenTour)
