@@ -291,12 +291,29 @@ bool ListView::viewportEvent(QEvent* event) {
 
 void ListView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    if (m_layout == Layout::Vertical && m_rowHeight == 0) {
+    const bool rewraps = m_layout == Layout::Vertical && m_rowHeight == 0;
+    // Rows wrap to other heights at another width: the row at the top stays there, as far
+    // into it as before, where the position in pixels alone would show part of another row.
+    int top = -1;
+    double into = 0;
+    if (rewraps && m_position > 0 && itemCount() > 0) {
+        top = rowAt(m_position);
+        const double height = double(m_offsets[top + 1] - m_offsets[top]);
+        into = height > 0 ? (m_position - double(m_offsets[top])) / height : 0;
+    }
+    if (rewraps) {
         m_lastAverage = estimatedRowHeight();
-        m_heights.fill(-1); // rows wrap differently at another width
+        m_heights.fill(-1);
     }
     m_offsetsDirty = true;
     layoutRows();
+    // The rows measured on the way change where the top row starts: aim again once they are.
+    for (int pass = 0; top >= 0 && pass < 3; ++pass) {
+        recomputeOffsets();
+        const double start = double(m_offsets[top]);
+        const double height = double(m_offsets[top + 1] - m_offsets[top]);
+        setPosition(qBound(0.0, start + into * height, maxScrollPosition()));
+    }
 }
 
 void ListView::onCollectionChange(const CollectionChange& change) {

@@ -3,9 +3,14 @@
 #include "toolkit/Density.h"
 #include "toolkit/StyleSheet.h"
 
+#include "toolkit/ApplicationFrame.h"
+
 #include <QApplication>
 #include <QList>
+#include <QPointer>
 #include <QSize>
+
+#include <functional>
 
 // The screens the tour lays every screen out on: a phone (360 x 640 at 160 dpi) and a tablet
 // (800 x 1280), at the density the tour runs at. TELUMA_TOUR_DPI (240 or 320: device pixel
@@ -18,6 +23,27 @@ inline QList<QSize> screenSizes() {
         return QSize(toolkit::Density::scaled(width), toolkit::Density::scaled(height));
     };
     return {pixels(360, 640), pixels(800, 1280)};
+}
+
+// What `check` finds at each screen size, each fault led by the width; the frame comes back to
+// its own size. It stops when `alive` (the screen looked at) goes meanwhile.
+inline QStringList faultsAtSizes(toolkit::ApplicationFrame* frame,
+                                 const std::function<QStringList()>& check,
+                                 const QPointer<QObject>& alive = {}) {
+    QStringList found;
+    const bool watched = !alive.isNull();
+    const QSize original = frame->screenSize();
+    for (const QSize& size : screenSizes()) {
+        frame->setScreenSize(size);
+        QCoreApplication::processEvents();
+        if (watched && !alive)
+            break;
+        for (const QString& fault : check())
+            found << QStringLiteral("at %1 px: ").arg(size.width()) + fault;
+    }
+    frame->setScreenSize(original);
+    QCoreApplication::processEvents();
+    return found;
 }
 
 // Whether the run chose a density or a text size of its own.

@@ -7,6 +7,7 @@
 #include "TourStateChecks.h"
 #include "TourSwitchChecks.h"
 #include "TourTextChecks.h"
+#include "TourWindowChecks.h"
 #include "gateway/StandinJson.h"
 #include "helper/viewerbase/ScreenClock.h"
 #include "model/UserDataVo.h"
@@ -271,6 +272,15 @@ class TestScreenTour : public QObject {
                 const QPointer<toolkit::ItemRenderer> tapped(list->rendererAt(0));
                 const bool opened = toolkit::PopUpManager::newestPopUp() != popUpBefore ||
                                     rowsChanged || t->opened.size() > linksBefore;
+                if (toolkit::PopUpManager::newestPopUp() != popUpBefore) {
+                    const QStringList outside = tourwindow::popUpFaultsAtSizes(&t->app->frame);
+                    if (!outside.isEmpty())
+                        QTest::qFail(qPrintable(view->metaObject()->className() +
+                                                QStringLiteral(": its first row opens a pop-up "
+                                                               "outside the window: ") +
+                                                outside.join(QStringLiteral(", "))),
+                                     __FILE__, __LINE__);
+                }
                 if (!opened && tapped && tapped->isSelected() && !list->showsChoice())
                     QTest::qFail(qPrintable(view->metaObject()->className() +
                                             QStringLiteral(": its first row lights up and "
@@ -382,6 +392,12 @@ class TestScreenTour : public QObject {
             QVERIFY2(texts.isEmpty(), qPrintable(screen + ": " + texts.join(QStringLiteral("\n"))));
             const QStringList faults = tourstate::stateFaults(&t->app->frame, view);
             QVERIFY2(faults.isEmpty(), qPrintable(screen + faults.join(QStringLiteral(";"))));
+            const QStringList widths = tourwindow::widthFaultsAtSizes(&t->app->frame, view);
+            QVERIFY2(widths.isEmpty(),
+                     qPrintable(screen + ": " + widths.join(QStringLiteral("; "))));
+            const QStringList popUps = tourwindow::popUpFaultsAtSizes(&t->app->frame);
+            QVERIFY2(popUps.isEmpty(), qPrintable(screen + ": outside the window: " +
+                                                  popUps.join(QStringLiteral(", "))));
             toolkit::View* opened = openFirstRow(view);
             if (QTest::currentTestFailed())
                 return;
@@ -454,15 +470,8 @@ class TestScreenTour : public QObject {
         const QStringList texts = tourtext::textFaultsAtSizes(&t->app->frame);
         QVERIFY2(texts.isEmpty(), qPrintable(screen + ": " + texts.join(QStringLiteral("\n"))));
         toolkit::ApplicationFrame* frame = &t->app->frame;
-        const QSize original = frame->screenSize();
-        QStringList small;
-        for (const QSize& size : toursizes::screenSizes()) {
-            frame->setScreenSize(size);
-            QCoreApplication::processEvents();
-            for (const QString& target : tourstate::smallTargets(frame))
-                small << QStringLiteral("at %1 px: ").arg(size.width()) + target;
-        }
-        frame->setScreenSize(original);
+        const QStringList small =
+            toursizes::faultsAtSizes(frame, [frame] { return tourstate::smallTargets(frame); });
         QVERIFY2(small.isEmpty(), qPrintable(screen + ": under a finger's height: " +
                                              small.join(QStringLiteral(", "))));
     }
