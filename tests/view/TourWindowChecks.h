@@ -86,7 +86,8 @@ inline QStringList widthFaultsAtSizes(toolkit::ApplicationFrame* frame,
     if (!view)
         return {};
     return toursizes::faultsAtSizes(
-        frame, [frame, view] { return view ? widthFaults(frame, view) : QStringList(); }, view);
+        frame, [frame, view] { return view ? widthFaults(frame, view) : QStringList(); },
+        QPointer<QObject>(view.data()));
 }
 
 } // namespace tourwindow
