@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace toolkit {
@@ -195,6 +196,11 @@ View* ViewNavigator::activeView() const {
     return m_entries.isEmpty() ? nullptr : m_entries.last().view.data();
 }
 
+bool ViewNavigator::showsTabContent() const {
+    return std::none_of(m_entries.cbegin(), m_entries.cend(),
+                        [](const Entry& entry) { return entry.leavesTab; });
+}
+
 QVariant ViewNavigator::dataAt(int depth) const {
     if (depth < 0 || depth >= m_entries.size())
         return {};
@@ -243,6 +249,7 @@ View* ViewNavigator::build(Entry& entry, const QVariant& returned, bool changed)
     view->setReturnedObject(returned);
     view->setReturnedChange(changed);
     entry.view = view;
+    entry.leavesTab = view->leavesTab();
     m_stack->addWidget(view);
     return view;
 }

@@ -3,6 +3,7 @@
 // layoutAtDensity*2@TELUMA_TOUR_DPI=320
 #include "../standin/MemberSignIn.h"
 #include "ScreenTourOpenings.h"
+#include "TourLookChecks.h"
 #include "TourSizes.h"
 #include "TourStateChecks.h"
 #include "TourSwitchChecks.h"
@@ -467,6 +468,8 @@ class TestScreenTour : public QObject {
             const QStringList popUps = tourwindow::popUpFaultsAtSizes(&t->app->frame);
             QVERIFY2(popUps.isEmpty(), qPrintable(screen + ": outside the window: " +
                                                   popUps.join(QStringLiteral(", "))));
+            const QStringList look = tourlook::lookFaults(&t->app->frame, view);
+            QVERIFY2(look.isEmpty(), qPrintable(screen + look.join(QStringLiteral(";"))));
             const int depth = t->app->navigator()->length();
             toolkit::View* opened = openFirstRow(view);
             if (QTest::currentTestFailed())
@@ -482,6 +485,8 @@ class TestScreenTour : public QObject {
                 const QStringList rowFaults = tourstate::stateFaults(&t->app->frame, shownRow);
                 QVERIFY2(rowFaults.isEmpty(),
                          qPrintable(name + rowFaults.join(QStringLiteral(";"))));
+                const QStringList rowLook = tourlook::lookFaults(&t->app->frame, shownRow);
+                QVERIFY2(rowLook.isEmpty(), qPrintable(name + rowLook.join(QStringLiteral(";"))));
                 verifyNoRowLitAfterBack(view, shownRow);
                 if (QTest::currentTestFailed())
                     return;
