@@ -98,7 +98,7 @@ void ActionBar::fitTitle() {
     int fit = 0;
     const auto linesAt = [this, width](int step) {
         QFont font = m_titleLabel->font();
-        font.setPixelSize(Density::scaled(Sizes[step]));
+        font.setPixelSize(Density::scaledFont(Sizes[step]));
         QTextLayout layout(m_titleText, font);
         layout.setTextOption(QTextOption(Qt::AlignCenter));
         layout.beginLayout();

@@ -127,6 +127,8 @@ bool ApplicationFrame::backKey() {
 }
 
 bool ApplicationFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType())
+        keepInside(static_cast<QWidget*>(watched));
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -137,6 +139,29 @@ bool ApplicationFrame::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ApplicationFrame::keepInside(QWidget* window) {
+    // A window of its own (a dialog, a menu, a drop-down list) opened over the frame.
+    const QWidget* owner = window->parentWidget();
+    if (!window->isWindow() || window == this || !owner || owner->window() != this ||
+        window->windowType() == Qt::ToolTip)
+        return;
+    const QRect area(mapToGlobal(QPoint(0, 0)), size());
+    const QRect frame = window->frameGeometry();
+    if (area.contains(frame))
+        return;
+    // Its frame (a desktop's title bar and borders) is kept inside as well.
+    const QMargins edges(
+        window->geometry().left() - frame.left(), window->geometry().top() - frame.top(),
+        frame.right() - window->geometry().right(), frame.bottom() - window->geometry().bottom());
+    const QSize room = area.marginsRemoved(edges).size();
+    QRect inside(window->geometry().topLeft(), window->size().boundedTo(room));
+    inside.moveRight(qMin(inside.right(), area.right() - edges.right()));
+    inside.moveBottom(qMin(inside.bottom(), area.bottom() - edges.bottom()));
+    inside.moveLeft(qMax(inside.left(), area.left() + edges.left()));
+    inside.moveTop(qMax(inside.top(), area.top() + edges.top()));
+    window->setGeometry(inside);
 }
 
 void ApplicationFrame::updateTab(ViewNavigator* navigator) {

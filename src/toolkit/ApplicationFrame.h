@@ -15,7 +15,8 @@ class ViewNavigator;
 // The application's window: a phone-sized frame (360 x 640 unless set otherwise) holding one
 // ViewNavigator per tab above a tab bar, with the pop-up layer over everything. Bubbling
 // events that reach it go to the application's receiver. Escape (a desktop's back key) goes
-// to the top pop-up, else to the active navigator.
+// to the top pop-up, else to the active navigator. Windows opened over it (dialogs, menus,
+// drop-down lists) are kept inside its area.
 class ApplicationFrame : public QWidget {
     Q_OBJECT
     Q_PROPERTY(
@@ -60,6 +61,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Moves and, where it must, shrinks a window opened over the frame into the frame's area.
+    void keepInside(QWidget* window);
     void updateTab(ViewNavigator* navigator);
     void updateTabBar();
 

@@ -8,6 +8,7 @@
 namespace toolkit {
 
 int Density::s_override = 0;
+double Density::s_fontScale = 1.0;
 
 int Density::dpi() {
     if (s_override > 0)
@@ -30,6 +31,14 @@ int Density::densityClass() {
 
 int Density::scaled(double pixels) {
     return int(std::floor(pixels * dpi() / 160.0));
+}
+
+void Density::setFontScale(double scale) {
+    s_fontScale = scale > 0 ? scale : 1.0;
+}
+
+int Density::scaledFont(double pixels) {
+    return int(std::floor(pixels * dpi() / 160.0 * s_fontScale));
 }
 
 QString Density::pictureSuffix() {

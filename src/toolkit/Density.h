@@ -21,11 +21,19 @@ public:
     }
     // The integer part of `pixels` x (dpi / 160).
     static int scaled(double pixels);
+    // The least width and height of what a finger presses: 48 pixels at 160 dpi.
+    static int touchTarget() { return scaled(48); }
+    // The user's text size, 1 for the normal one: texts grow by it, other sizes keep theirs.
+    static double fontScale() { return s_fontScale; }
+    static void setFontScale(double scale); // 0 or less returns to 1
+    // A text's size: the integer part of `pixels` x (dpi / 160) x fontScale().
+    static int scaledFont(double pixels);
     // "160", "240" or "320" (other densities use 320's pictures): the suffix of picture files.
     static QString pictureSuffix();
 
 private:
     static int s_override;
+    static double s_fontScale;
 };
 
 } // namespace toolkit

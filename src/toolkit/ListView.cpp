@@ -292,12 +292,22 @@ bool ListView::viewportEvent(QEvent* event) {
 
 void ListView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    if (m_layout == Layout::Vertical && m_rowHeight == 0) {
+    const bool rewraps = m_layout == Layout::Vertical && m_rowHeight == 0;
+    // Rows wrap to other heights at another width: the row at the top stays there, as far
+    // into it as before, where the position in pixels alone would show part of another row.
+    const int top = rewraps && m_position > 0 ? topRow() : -1;
+    const int height = top >= 0 ? rowRect(top).height() : 0;
+    const double into = height > 0 ? intoTopRow() / height : 0;
+    if (rewraps) {
         m_lastAverage = estimatedRowHeight();
-        m_heights.fill(-1); // rows wrap differently at another width
+        m_heights.fill(-1);
     }
     m_offsetsDirty = true;
     layoutRows();
+    if (top >= 0) {
+        recomputeOffsets();
+        scrollToRow(top, into * rowRect(top).height());
+    }
 }
 
 void ListView::onCollectionChange(const CollectionChange& change) {

@@ -2,6 +2,7 @@
 
 #include "toolkit/ActionBar.h"
 #include "toolkit/Event.h"
+#include "toolkit/ReadableColumn.h"
 #include "toolkit/ViewMenu.h"
 #include "toolkit/ViewRegistry.h"
 
@@ -32,7 +33,7 @@ ViewNavigator::ViewNavigator(QWidget* parent)
     column->setSpacing(0);
     column->addWidget(m_actionBar);
     column->addWidget(m_firstViewNote);
-    column->addWidget(m_stack, 1);
+    column->addWidget(new ReadableColumn(m_stack, this), 1);
     connect(m_actionBar, &ActionBar::backClicked, this, [this] { popView(); });
 }
 

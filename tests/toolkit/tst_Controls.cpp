@@ -132,6 +132,12 @@ private slots:
             QCOMPARE(StyleSheet::forDensity("c { font-size: @pick(30, 40,60)px; }"),
                      QString("c { font-size: %1px; }").arg(size));
         }
+        // The user's text size makes texts larger, and nothing else.
+        Density::setDpi(160);
+        Density::setFontScale(1.3);
+        QCOMPARE(StyleSheet::forDensity("d { font-size: @px(14)px; min-height: @px(48)px; }"),
+                 QString("d { font-size: 18px; min-height: 48px; }"));
+        Density::setFontScale(0);
         Density::setDpi(0);
     }
 

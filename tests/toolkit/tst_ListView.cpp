@@ -453,6 +453,30 @@ private slots:
         QVERIFY(list.rendererAt(1)->height() > list.rendererAt(0)->height());
         QCOMPARE(list.rendererAt(2)->geometry().top(), list.rendererAt(1)->geometry().bottom() + 1);
     }
+
+    // A list made wider (a phone turned, a tablet's window) wraps its rows to fewer lines: the
+    // row at the top stays at the top, not half hidden under it.
+    void theTopRowStaysAtTheTopWhenTheWidthChanges() {
+        QVariantList texts;
+        for (int i = 0; i < 40; ++i)
+            texts << QString("Row %1 with a text that wraps over lines of a narrow list").arg(i);
+        ArrayCollection rows(texts);
+        ListView list;
+        list.resize(120, 400);
+        list.show();
+        list.setDataProvider(&rows);
+        list.ensureIndexIsVisible(12);
+        QCoreApplication::processEvents();
+        list.setVerticalScrollPosition(list.verticalScrollPosition() +
+                                       list.rendererAt(12)->geometry().top());
+        QCOMPARE(list.rendererAt(12)->geometry().top(), 0);
+        for (const int width : {600, 120}) {
+            list.resize(width, 400);
+            QCoreApplication::processEvents();
+            QVERIFY(list.rendererAt(12));
+            QCOMPARE(list.rendererAt(12)->geometry().top(), 0);
+        }
+    }
 };
 
 QTEST_MAIN(TestListView)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TourSizes.h"
 #include "helper/alert/LoaderMessage.h"
 #include "toolkit/ActionBar.h"
 #include "toolkit/ApplicationFrame.h"
@@ -396,7 +397,7 @@ inline QString titleFault(toolkit::View* view) {
 
 // The widths every screen is checked at: a phone's and a tablet's.
 inline QList<QSize> screenSizes() {
-    return {QSize(360, 640), QSize(800, 1280)};
+    return toursizes::screenSizes();
 }
 
 // The faults `check` finds on the frame's active screen at each of the tour's sizes, each led

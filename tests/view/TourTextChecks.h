@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TourSizes.h"
 #include "toolkit/ApplicationFrame.h"
 #include "toolkit/PopUp.h"
 #include "toolkit/PopUpManager.h"
@@ -507,7 +508,7 @@ inline QStringList textFaults(QWidget* frame) {
 inline QStringList textFaultsAtSizes(toolkit::ApplicationFrame* frame) {
     QStringList faults;
     const QSize original = frame->screenSize();
-    for (const QSize& size : {QSize(360, 640), QSize(800, 1280)}) {
+    for (const QSize& size : toursizes::screenSizes()) {
         frame->setScreenSize(size);
         QTest::qWait(50); // lists lay out their rows again after a turn of the event loop
         for (const QString& fault : textFaults(frame))

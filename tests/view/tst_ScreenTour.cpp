@@ -1,11 +1,14 @@
 // CTest cases: sampleData*6 httpError*2 dropped*2 garbage*2 timeout*4 amfFault*2 notSuccess*2
-// switchDuringLoad*4 backDuringLoad*2 failedReload*4
+// switchDuringLoad*4 backDuringLoad*2 failedReload*4 layoutAtDensity*2@TELUMA_TOUR_DPI=240
+// layoutAtDensity*2@TELUMA_TOUR_DPI=320
 #include "../standin/MemberSignIn.h"
 #include "ScreenTourOpenings.h"
 #include "TourLookChecks.h"
+#include "TourSizes.h"
 #include "TourStateChecks.h"
 #include "TourSwitchChecks.h"
 #include "TourTextChecks.h"
+#include "TourWindowChecks.h"
 #include "gateway/StandinJson.h"
 #include "helper/viewerbase/ScreenClock.h"
 #include "model/UserDataVo.h"
@@ -294,6 +297,15 @@ class TestScreenTour : public QObject {
                 const QPointer<toolkit::ItemRenderer> tapped(list->rendererAt(0));
                 const bool opened = toolkit::PopUpManager::newestPopUp() != popUpBefore ||
                                     rowsChanged || t->opened.size() > linksBefore;
+                if (toolkit::PopUpManager::newestPopUp() != popUpBefore) {
+                    const QStringList outside = tourwindow::popUpFaultsAtSizes(&t->app->frame);
+                    if (!outside.isEmpty())
+                        QTest::qFail(qPrintable(view->metaObject()->className() +
+                                                QStringLiteral(": its first row opens a pop-up "
+                                                               "outside the window: ") +
+                                                outside.join(QStringLiteral(", "))),
+                                     __FILE__, __LINE__);
+                }
                 if (!opened && tapped && tapped->isSelected() && !list->showsChoice())
                     QTest::qFail(qPrintable(view->metaObject()->className() +
                                             QStringLiteral(": its first row lights up and "
@@ -325,6 +337,19 @@ class TestScreenTour : public QObject {
             QVERIFY2(!row->isSelected() || m_tappedList->showsChoice(),
                      qPrintable(QString::fromLatin1(view->metaObject()->className()) + ": row " +
                                 QString::number(row->itemIndex()) + " stays lit after Back"));
+    }
+
+    // Opens the screen, presses its start button, and waits until it rests; a picture of it is
+    // kept.
+    void openAtRest(const QString& screen, const ScreenTourOpening& opening,
+                    QPointer<toolkit::View>& view) {
+        view = open(opening);
+        QVERIFY2(view, qPrintable(screen + ": the registry made no screen"));
+        QVERIFY2(settle(), qPrintable(screen + ": busy after opening: " + busyReport()));
+        pressStartButton(view, opening);
+        QVERIFY2(settle(),
+                 qPrintable(screen + ": busy after " + opening.press + ": " + busyReport()));
+        t->app->screenshot(QStringLiteral("tour_%1_%2").arg(screen, QTest::currentTestFunction()));
     }
 
     // Back to the screen from one opened over it finds its first scrolling list where the user
@@ -422,13 +447,10 @@ class TestScreenTour : public QObject {
             setCallDeadline(TimeoutMs);
 
         const int faultedBefore = server.faultedRequests();
-        QPointer<toolkit::View> view = open(opening);
-        QVERIFY2(view, qPrintable(screen + ": the registry made no screen"));
-        QVERIFY2(settle(), qPrintable(screen + ": busy after opening: " + busyReport()));
-        pressStartButton(view, opening);
-        QVERIFY2(settle(),
-                 qPrintable(screen + ": busy after " + opening.press + ": " + busyReport()));
-        t->app->screenshot(QStringLiteral("tour_%1_%2").arg(screen, QTest::currentTestFunction()));
+        QPointer<toolkit::View> view;
+        openAtRest(screen, opening, view);
+        if (QTest::currentTestFailed())
+            return;
 
         const bool faulted = server.faultedRequests() > faultedBefore;
         if (mode == Mode::Sample) {
@@ -440,6 +462,12 @@ class TestScreenTour : public QObject {
             QVERIFY2(texts.isEmpty(), qPrintable(screen + ": " + texts.join(QStringLiteral("\n"))));
             const QStringList faults = tourstate::stateFaults(&t->app->frame, view);
             QVERIFY2(faults.isEmpty(), qPrintable(screen + faults.join(QStringLiteral(";"))));
+            const QStringList widths = tourwindow::widthFaultsAtSizes(&t->app->frame, view);
+            QVERIFY2(widths.isEmpty(),
+                     qPrintable(screen + ": " + widths.join(QStringLiteral("; "))));
+            const QStringList popUps = tourwindow::popUpFaultsAtSizes(&t->app->frame);
+            QVERIFY2(popUps.isEmpty(), qPrintable(screen + ": outside the window: " +
+                                                  popUps.join(QStringLiteral(", "))));
             const QStringList look = tourlook::lookFaults(&t->app->frame, view);
             QVERIFY2(look.isEmpty(), qPrintable(screen + look.join(QStringLiteral(";"))));
             const int depth = t->app->navigator()->length();
@@ -507,6 +535,25 @@ class TestScreenTour : public QObject {
         QVERIFY2(shown == expected, qPrintable(screen + ": after the fault cleared it shows [" +
                                                shown.join(QStringLiteral("; ")) + "] instead of [" +
                                                expected.join(QStringLiteral("; ")) + "]"));
+    }
+
+    // The layout checks of the sample tour (texts cut, glued or overlapping, targets under a
+    // finger's size) at the run's other density or text size.
+    void layoutAtDensityTour() {
+        QFETCH(QString, screen);
+        if (!toursizes::otherDensityChosen())
+            QSKIP("the sample tour checks the screen's own density");
+        QPointer<toolkit::View> view;
+        openAtRest(screen, openingOf(screen), view);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList texts = tourtext::textFaultsAtSizes(&t->app->frame);
+        QVERIFY2(texts.isEmpty(), qPrintable(screen + ": " + texts.join(QStringLiteral("\n"))));
+        toolkit::ApplicationFrame* frame = &t->app->frame;
+        const QStringList small =
+            toursizes::faultsAtSizes(frame, [frame] { return tourstate::smallTargets(frame); });
+        QVERIFY2(small.isEmpty(), qPrintable(screen + ": under a finger's height: " +
+                                             small.join(QStringLiteral(", "))));
     }
 
     // The hospital the tour works at, and the one the member switches to during a load.
@@ -683,6 +730,7 @@ class TestScreenTour : public QObject {
 
 private slots:
     void initTestCase() {
+        toursizes::applyChosenDensity();
         // Every row of the openings names a registered screen.
         ScreenCatalog::registerAll();
         for (const ScreenTourOpening& opening : screentour::openings())
@@ -740,6 +788,8 @@ private slots:
     void backDuringLoad() { backDuringLoadTour(); }
     void failedReload_data() { addScreens(); }
     void failedReload() { failedReloadTour(); }
+    void layoutAtDensity_data() { addScreens(); }
+    void layoutAtDensity() { layoutAtDensityTour(); }
 };
 
 QTEST_MAIN(TestScreenTour)

@@ -58,7 +58,7 @@ QImage ChartTheme::diamond(const QColor& color, int size, int weight) {
 
 QFont ChartTheme::labelFont() {
     QFont font;
-    font.setPixelSize(toolkit::Density::scaled(11));
+    font.setPixelSize(toolkit::Density::scaledFont(11));
     return font;
 }
 

@@ -74,6 +74,12 @@ void PhotoPicker::openLibrary() {
     picker->setNameFilter(tr("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))));
     picker->setAttribute(Qt::WA_DeleteOnClose);
     connect(picker, &QFileDialog::fileSelected, this, &PhotoPicker::fileChosen);
+    // A phone's width holds the folder, its files and the Open button: the desktop's extras
+    // (places, forward, new folder, view modes), each a finger wide, would push them out.
+    for (const char* extra :
+         {"sidebar", "forwardButton", "newFolderButton", "listModeButton", "detailModeButton"})
+        if (auto* widget = picker->findChild<QWidget*>(QString::fromLatin1(extra)))
+            widget->hide();
     m_libraryPicker = picker;
     picker->open();
 }

@@ -4,6 +4,7 @@
 #include "helper/viewerbase/RecordLinks.h"
 #include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
+#include "toolkit/Density.h"
 #include "toolkit/Events.h"
 #include "toolkit/FlowLine.h"
 #include "toolkit/ListView.h"
@@ -87,7 +88,7 @@ QToolButton* ReviewRowParts::detailArrow(QWidget* parent) {
     arrow->setObjectName(QStringLiteral("btnGo"));
     arrow->setIcon(ImageProxy::arrowBlue());
     arrow->setAutoRaise(true);
-    arrow->setMinimumSize(48, 48);
+    arrow->setMinimumSize(toolkit::Density::touchTarget(), toolkit::Density::touchTarget());
     arrow->setToolTip(QObject::tr("Details"));
     // The row opens its detail wherever it is tapped, not on the arrow alone.
     toolkit::ListView::markMainLink(arrow);

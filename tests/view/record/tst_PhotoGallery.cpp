@@ -1,3 +1,4 @@
+#include "../TourWindowChecks.h"
 #include "GalleryTestApp.h"
 #include "LibraryPicker.h"
 #include "helper/component/Chooser.h"
@@ -21,6 +22,8 @@
 #include "vo/halverns/PhotoParamVo.h"
 
 #include <QBuffer>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -332,6 +335,32 @@ private slots:
         // Back in the gallery, which lists again.
         QTRY_VERIFY(qobject_cast<PhotoGallery*>(app->navigator()->activeView()));
         QVERIFY(app->waitForCalls("GetPhotoGallery", 2));
+    }
+
+    // The photo library's picker lies inside the window, its buttons in view, on a phone and on
+    // a tablet.
+    void theLibraryPickerFitsTheWindow() {
+        auto* view = openClient();
+        for (const QSize& size : {QSize(360, 640), QSize(800, 1280)}) {
+            app->frame->setScreenSize(size);
+            click("btnUpload");
+            tapRow(0);
+            auto* picker = view->findChild<QFileDialog*>(QStringLiteral("libraryPicker"));
+            QVERIFY(picker && picker->isVisible());
+            QCoreApplication::processEvents();
+            const QStringList outside = tourwindow::popUpsOutsideWindow(app->frame.get());
+            QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
+            const QRect window = tourwindow::globalRect(app->frame.get());
+            const QList<QAbstractButton*> buttons =
+                picker->findChild<QDialogButtonBox*>()->buttons();
+            QVERIFY(!buttons.isEmpty());
+            for (QAbstractButton* button : buttons)
+                QVERIFY2(window.contains(tourwindow::globalRect(button)),
+                         qPrintable(button->text()));
+            app->screenshot(QStringLiteral("photo_library_picker_%1").arg(size.width()));
+            picker->reject();
+            QCoreApplication::processEvents();
+        }
     }
 
     void refusedUploadKeepsThePictureAndSaysWhy() {

@@ -6,6 +6,7 @@
 #include "helper/ShownDate.h"
 #include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
+#include "toolkit/Density.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,7 +33,7 @@ TaskDashboardItemRenderer::TaskDashboardItemRenderer(QWidget* parent)
     row->setContentsMargins(10, 8, 10, 8);
     row->addLayout(lines, 1);
     row->addWidget(m_arrow, 0, Qt::AlignVCenter);
-    setMinimumHeight(48);
+    setMinimumHeight(toolkit::Density::touchTarget());
 }
 
 QString TaskDashboardItemRenderer::firstLine(const QVariant& row) {

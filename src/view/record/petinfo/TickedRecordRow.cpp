@@ -3,6 +3,7 @@
 #include "helper/component/ConsumedTap.h"
 #include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
+#include "toolkit/Density.h"
 #include "view/dashboard/ReviewRowParts.h"
 #include "view/record/petinfo/SectionText.h"
 
@@ -19,7 +20,7 @@ TickedRecordRow::TickedRecordRow(QWidget* parent)
     , m_lines(new QVBoxLayout(m_detail))
     , m_arrow(new QToolButton(this)) {
     m_checkStatus->setObjectName(QStringLiteral("checkStatus"));
-    m_checkStatus->setMinimumSize(48, 48);
+    m_checkStatus->setMinimumSize(toolkit::Density::touchTarget(), toolkit::Density::touchTarget());
     m_detail->setObjectName(QStringLiteral("detailPart"));
     m_arrow->setObjectName(QStringLiteral("arrow"));
     m_arrow->setIcon(ImageProxy::arrowBlue());
@@ -41,7 +42,9 @@ TickedRecordRow::TickedRecordRow(QWidget* parent)
 void TickedRecordRow::onDetailTap(std::function<void()> tap) {
     ConsumedTap::install(m_detail, tap);
     m_arrow->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    m_arrow->setMinimumSize(48, 48); // a finger's target now that it takes the tap
+    m_arrow->setMinimumSize(
+        toolkit::Density::touchTarget(),
+        toolkit::Density::touchTarget()); // a finger's target now that it takes the tap
     ConsumedTap::install(m_arrow, std::move(tap));
 }
 

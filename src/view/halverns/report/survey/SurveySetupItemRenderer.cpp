@@ -4,6 +4,7 @@
 #include "helper/ShownDate.h"
 #include "helper/component/ConsumedTap.h"
 #include "platform/amf/Record.h"
+#include "toolkit/Density.h"
 #include "toolkit/Events.h"
 #include "view/record/petinfo/SectionText.h"
 
@@ -18,7 +19,7 @@ SurveySetupItemRenderer::SurveySetupItemRenderer(QWidget* parent)
     : QWidget(parent)
     , m_check(new QCheckBox(this)) {
     m_check->setObjectName(QStringLiteral("chkSelected"));
-    m_check->setMinimumSize(48, 48);
+    m_check->setMinimumSize(toolkit::Density::touchTarget(), toolkit::Density::touchTarget());
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(2);

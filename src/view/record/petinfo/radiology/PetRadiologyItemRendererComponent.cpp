@@ -4,6 +4,7 @@
 #include "helper/component/ConsumedTap.h"
 #include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
+#include "toolkit/Density.h"
 #include "toolkit/Events.h"
 #include "toolkit/UrlOpener.h"
 #include "view/dashboard/ReviewRowParts.h"
@@ -28,7 +29,7 @@ PetRadiologyItemRendererComponent::PetRadiologyItemRendererComponent(QWidget* pa
     , m_imageCount(SectionText::line(QStringLiteral("lblImageCount"), m_study))
     , m_imageLink(ReviewRowParts::rowLink(QStringLiteral("lblImageLink"), m_study)) {
     m_checkBox->setObjectName(QStringLiteral("checkStatus"));
-    m_checkBox->setMinimumSize(48, 48);
+    m_checkBox->setMinimumSize(toolkit::Density::touchTarget(), toolkit::Density::touchTarget());
     m_study->setObjectName(QStringLiteral("studyPart"));
     m_name->setProperty("styleName", QStringLiteral("name"));
     m_imageLink->setText(tr("View Images"));
