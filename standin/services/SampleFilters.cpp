@@ -3,11 +3,13 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "StandinServer.h"
 #include "gateway/StandinJson.h"
 #include "services/SampleArguments.h"
 #include "services/SampleChanges.h"
+#include "services/SampleRecurrence.h"
 #include "services/SampleWorld.h"
 
 namespace {
@@ -52,6 +54,41 @@ QString rowText(const QJsonObject& row, const QString& field) {
     return standinJsonToVariant(row.value(field)).toString();
 }
 
+// The time of day of a date, or of a text in the forms the servers send ("12/29/2026 9:00:00 AM",
+// "12/29/2026 09:00:00").
+QTime timeOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().toLocalTime().time();
+    const QString text = value.toString().trimmed().section(QLatin1Char(' '), 1);
+    for (const char* format : {"h:mm:ss AP", "h:mm AP", "H:mm:ss", "H:mm"}) {
+        const QTime time = QLocale::c().toTime(text, QLatin1String(format));
+        if (time.isValid())
+            return time;
+    }
+    return QTime(0, 0);
+}
+
+// A task that falls in the days asked: a single task on its first day, a series on a day its
+// rule gives.
+bool fallsWithin(const QJsonObject& row, const QJsonObject& occurs, const QVariantList& arguments,
+                 const QJsonArray& all) {
+    const QJsonArray bounds = occurs.value(QLatin1String("within")).toArray();
+    const QVariantList from = narrowing(arguments, bounds.at(0).toString(), all);
+    const QVariantList to = narrowing(arguments, bounds.at(1).toString(), all);
+    if (from.isEmpty() || to.isEmpty())
+        return true;
+    const QDate first = dayOf(from.first());
+    const QDate last = dayOf(to.first());
+    const QDate start =
+        dayOf(standinJsonToVariant(row.value(occurs.value(QLatin1String("start")).toString())));
+    const QString rule = rowText(row, occurs.value(QLatin1String("rule")).toString()).trimmed();
+    if (rule.isEmpty())
+        return start >= first && start <= last;
+    const QDate expires =
+        dayOf(standinJsonToVariant(row.value(occurs.value(QLatin1String("until")).toString())));
+    return SampleRecurrence(start, rule, expires).fallsWithin(first, last);
+}
+
 bool keeps(const QJsonObject& row, const QJsonObject& filter, const QVariantList& arguments) {
     // Fixed field values, such as the status a list shows by default.
     const QJsonObject where = filter.value(QLatin1String("where")).toObject();
@@ -89,6 +126,9 @@ bool keeps(const QJsonObject& row, const QJsonObject& filter, const QVariantList
         if (!last.isEmpty() && dayOf(last.first()).isValid() && day > dayOf(last.first()))
             return false;
     }
+    const QJsonObject occurs = filter.value(QLatin1String("occurs")).toObject();
+    if (!occurs.isEmpty() && !fallsWithin(row, occurs, arguments, all))
+        return false;
     const QJsonObject words = filter.value(QLatin1String("words")).toObject();
     for (auto it = words.begin(); it != words.end(); ++it) {
         const QVariantList asked = narrowing(arguments, it.key(), all);
@@ -103,6 +143,19 @@ bool keeps(const QJsonObject& row, const QJsonObject& filter, const QVariantList
                 return false;
     }
     return true;
+}
+
+// Rows by the time of day of a field, the earliest first (a day's tasks).
+QJsonArray inTimeOrder(const QJsonArray& rows, const QString& field) {
+    QList<QJsonValue> sorted(rows.begin(), rows.end());
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const QJsonValue& a, const QJsonValue& b) {
+        return timeOf(standinJsonToVariant(a.toObject().value(field))) <
+               timeOf(standinJsonToVariant(b.toObject().value(field)));
+    });
+    QJsonArray result;
+    for (const QJsonValue& row : std::as_const(sorted))
+        result.append(row);
+    return result;
 }
 
 // The page a call asks for: its index from 1 and its size (0: the whole list).
@@ -170,6 +223,7 @@ QJsonValue filtered(const QJsonValue& answer, const QJsonObject& filter,
     }
     int kept = 0;
     const Page page = pageAsked(filter.value(QLatin1String("page")).toObject(), arguments);
+    const QString byTime = filter.value(QLatin1String("byTime")).toString();
     QJsonValue result = SampleChanges::editLists(
         answer, filter.value(QLatin1String("rows")).toString(QStringLiteral("Result")),
         [&](const QJsonArray& rows) {
@@ -178,6 +232,8 @@ QJsonValue filtered(const QJsonValue& answer, const QJsonObject& filter,
                 if (!row.isObject() || keeps(row.toObject(), filter, arguments))
                     staying.append(row);
             kept += int(staying.size());
+            if (!byTime.isEmpty())
+                staying = inTimeOrder(staying, byTime);
             return page.size > 0 ? page.of(staying) : staying;
         });
     if (result.isObject()) {

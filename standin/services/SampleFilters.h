@@ -28,6 +28,11 @@ class StandinServer;
 //                                        takes the place of the list (a plain path, no "*")
 //    "none": {"IsSuccess": false, ...},  with "single", the answer when no row stays (else
 //                                        the list's place holds null)
+//    "occurs": {"start": "AssignedDate", "rule": "RecurringRule", "until":
+//               "ExpiredRecurringDate", "within": ["2", "3"]},  a task stays when it falls in
+//                                        the days the paths name: a single one on its first
+//                                        day, a series on a day its rule gives
+//    "byTime": "AssignedDate",           the rows that stay by the time of day of that field
 //    "page": {"index": "1.PageIndex", "size": "1.PageSize", "default": 10}}
 //                                        the rows of the page asked (from 1), "RecordCount"
 //                                        and "PageCount" set to those of the rows that stayed

@@ -1151,6 +1151,16 @@ private Q_SLOTS:
                     if (idOf(row.value(QLatin1String("RecurringId"))) > 0)
                         members.append({file + QStringLiteral(": ") + answer.where, row});
                 });
+        // The world's tasks, by their own ids.
+        for (const QJsonValue& item :
+             session->server().data("world").toObject().value("tasks").toArray()) {
+            QJsonObject task = item.toObject();
+            task.insert(QLatin1String("TaskId"), task.value(QLatin1String("Id")));
+            if (task.value(QLatin1String("IsRecurring")).toBool())
+                series.insert(idOf(task.value(QLatin1String("TaskId"))));
+            if (idOf(task.value(QLatin1String("RecurringId"))) > 0)
+                members.append({QStringLiteral("world"), task});
+        }
         QVERIFY(!series.isEmpty());
         QStringList problems;
         for (const auto& [where, row] : members) {

@@ -10,24 +10,30 @@
 #include "StandinSessionTest.h"
 #include "bussiness/ServiceLocator.h"
 #include "bussiness/application/ApplicationToolService.h"
+#include "bussiness/contact/BSVeDuzovArticleService.h"
 #include "bussiness/contact/ClientService.h"
 #include "bussiness/contact/DIDodeduzaClientService.h"
 #include "bussiness/contact/DIDodeduzaPetService.h"
 #include "bussiness/contact/PetService.h"
 #include "bussiness/contact/SearchServices.h"
+#include "bussiness/contact/VeDuzovArticleService.h"
 #include "bussiness/contact/WatchlistService.h"
 #include "bussiness/halverns/DailyOverviewService.h"
 #include "bussiness/halverns/HalvernClientService.h"
 #include "bussiness/halverns/NotificationService.h"
 #include "bussiness/halverns/SurveyBackendMessageServices.h"
 #include "bussiness/schedule/BSAppointmentService.h"
+#include "bussiness/schedule/BSClientTaskService.h"
 #include "bussiness/schedule/SchedulerService.h"
+#include "bussiness/schedule/TaskService.h"
 #include "gateway/StandinJson.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
+#include "services/SampleRecurrence.h"
 #include "vo/PaginationParam.h"
 #include "vo/halverns/KindpostParamVo.h"
 #include "vo/halverns/PaginationVo.h"
+#include "vo/schedule/AddTaskNewVo.h"
 
 namespace {
 // The world as the stand-in ships it.
@@ -136,6 +142,15 @@ Rows searchGroup(const QString& handler) {
 
 qint64 idOf(const QJsonObject& record) {
     return standinJsonToVariant(record.value(QLatin1String("Id"))).toLongLong();
+}
+
+QString sortedIds(const QSet<qint64>& ids) {
+    QList<qint64> sorted(ids.begin(), ids.end());
+    std::sort(sorted.begin(), sorted.end());
+    QStringList texts;
+    for (const qint64 id : sorted)
+        texts << QString::number(id);
+    return texts.join(QStringLiteral(", "));
 }
 
 const QMap<QString, QString> kClientRecord{
@@ -297,6 +312,21 @@ QList<Shown> shownEverywhere() {
              return s->watchlistServices->LoadWatchlist("demo", page);
          },
          resultList(), "watchlist", "WatchlistId", "", kWatchlistRow, "RecordCount", false},
+        {"client education",
+         "clients",
+         [page](ServiceLocator* s, int h, const QJsonObject& a) {
+             return s->veduzovArticleServices->GetAssociatedArticle(h, askedId(a), page);
+         },
+         resultList(),
+         "articleAssociations",
+         "AssociatedId",
+         "ClientId",
+         {{"ClientId", "ClientId"},
+          {"ClientName", "{Client.FirstName} {Client.LastName}"},
+          {"AnimalName", "Patient.Name"},
+          {"ArticleName", "ArticleName"},
+          {"Link", "Link"}},
+         "RecordCount"},
         watchlistEntryOf("watchlist status on the patient record",
                          [](ServiceLocator* s, int h, const QJsonObject& a) {
                              return s->petInfoServices->GetPetById(h, "demo", askedId(a));
@@ -415,6 +445,43 @@ Shows sentRow(const QString& subject) {
     };
 }
 
+// The time of day of a task's date, as the servers write it.
+QTime timeOfDay(const QVariant& value) {
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().toLocalTime().time();
+    for (const char* format : {"MM/dd/yyyy h:mm:ss AP", "MM/dd/yyyy HH:mm:ss"}) {
+        const QDateTime moment = QLocale::c().toDateTime(value.toString(), QLatin1String(format));
+        if (moment.isValid())
+            return moment.time();
+    }
+    return {};
+}
+
+// Whether a task list holds the task of that subject, and whether its rows run by the time of
+// day.
+Shows taskListed(const QString& subject) {
+    return [subject](const Record& answer) {
+        const QVariantList rows = answer.value(QStringLiteral("Result")).toList();
+        for (int i = 1; i < rows.size(); ++i)
+            if (timeOfDay(Record::from(rows.at(i)).value("AssignedDate")) <
+                timeOfDay(Record::from(rows.at(i - 1)).value("AssignedDate")))
+                return QStringLiteral("(out of time order)");
+        return rowOf(answer, QStringLiteral("Result"), QStringLiteral("Subject"), subject).isEmpty()
+                   ? QStringLiteral("(not listed)")
+                   : QStringLiteral("listed");
+    };
+}
+
+QString dayAfter(int days) {
+    return QLocale::c().toString(standinNow().date().addDays(days), QStringLiteral("MM/dd/yyyy"));
+}
+
+Ask dayOfTasks(int hospital, int days) {
+    return [=](ServiceLocator* s) {
+        return s->taskServices->GetGlobalTask(dayAfter(days), dayAfter(days), hospital);
+    };
+}
+
 Ask folderList(int hospital, int folder) {
     return [=](ServiceLocator* s) {
         return s->messageClient->GetMessagesByFolder(
@@ -434,7 +501,60 @@ QList<Confirmed> confirmedChanges() {
             return s->messageClient->GetMessageFolder(hospital, 0);
         });
     };
+    AddTaskNewVo task;
+    task.hospitalId = 54;
+    task.petId = 201;
+    task.taskSubject = QStringLiteral("Recheck Rex's ear");
+    task.taskDescription = QStringLiteral("Look at the left ear again.");
+    task.taskCategories = QVariantList{"Callback"};
+    task.assignDate = dayAfter(1) + QStringLiteral(" 08:30:00");
+    task.dueDate = dayAfter(1) + QStringLiteral(" 09:00:00");
+    const QString listed = QStringLiteral("listed");
+    const QString notListed = QStringLiteral("(not listed)");
     return {
+        {"article associated with a patient",
+         [](ServiceLocator* s) {
+             return s->veduzovArticleServices->AssociateArticle(
+                 54, 101, QVariantList{202}, "Hairballs in cats",
+                 "http://127.0.0.1/partner/content.plx?A=5009", "Animal", "", "");
+         },
+         {{"the client's education",
+           [page](ServiceLocator* s) {
+               return s->veduzovArticleServices->GetAssociatedArticle(54, 101, page);
+           },
+           fieldOfRow("Result", "ArticleName", "Hairballs in cats", "AnimalName"), "Mimi"},
+          {"the client's education of the other gateway",
+           [](ServiceLocator* s) {
+               return s->bsVeDuzovArticleService->GetAssociatedArticle(54, 101);
+           },
+           fieldOfRow("Result", "Title", "Hairballs in cats", "AnimalName"), "Mimi"},
+          {"another client's education",
+           [page](ServiceLocator* s) {
+               return s->veduzovArticleServices->GetAssociatedArticle(54, 102, page);
+           },
+           fieldOfRow("Result", "ArticleName", "Hairballs in cats", "AnimalName"),
+           "(no row Hairballs in cats)"}}},
+        {"task saved",
+         [task](ServiceLocator* s) { return s->taskServices->AddTask(QVariant::fromValue(task)); },
+         {{"its day", dayOfTasks(54, 1), taskListed(task.taskSubject), listed},
+          {"the day before", dayOfTasks(54, 0), taskListed(task.taskSubject), notListed},
+          {"its day at Oak Hill", dayOfTasks(102, 1), taskListed(task.taskSubject), notListed},
+          {"the dashboard's days",
+           [](ServiceLocator* s) {
+               return s->taskServices->GetGlobalTask(dayAfter(0), dayAfter(3), 54);
+           },
+           taskListed(task.taskSubject), listed},
+          {"the patient's tasks",
+           [](ServiceLocator* s) {
+               return s->taskServices->GetTaskByPet(54, 201, dayAfter(-30), dayAfter(30));
+           },
+           taskListed(task.taskSubject), listed},
+          {"the patient's tasks of the other gateway",
+           [](ServiceLocator* s) { return s->bsClientService->GetTaskByPet(201, 54); },
+           taskListed(task.taskSubject), listed},
+          {"the tasks of the other gateway",
+           [](ServiceLocator* s) { return s->bsClientService->GetGlobalTask(54); },
+           taskListed(task.taskSubject), listed}}},
         {"watchlist statuses saved",
          [](ServiceLocator* s) {
              return s->watchlistServices->UpdateWatchlistStatus(
@@ -691,7 +811,7 @@ private Q_SLOTS:
         };
         QStringList problems;
         for (const Seen& seen : confirmed.seen)
-            if (shown(seen) == seen.after && seen.after != QLatin1String("(not listed)"))
+            if (shown(seen) == seen.after && !seen.after.startsWith(QLatin1Char('(')))
                 problems << seen.where +
                                 QStringLiteral(": shows \"%1\" before the change").arg(seen.after);
         const Record answer = Record::from(awaitToken(confirmed.change(services())).result);
@@ -752,6 +872,58 @@ private Q_SLOTS:
                     problems << about + QStringLiteral(": badge %1 for %2 unread listed")
                                             .arg(folder.value(QStringLiteral("NewCount")).toInt())
                                             .arg(unread);
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
+    }
+
+    // A day's task list holds the world's tasks of that day and hospital, the series whose
+    // rule gives that day among them, by their time of day.
+    void eachTaskDayIsTheWorldsTasksOfThatDay() {
+        const QJsonObject facts = world();
+        QStringList problems;
+        for (const int hospital : {54, 102, 103}) {
+            for (int days = -8; days <= 10; ++days) {
+                const QDate day = standinNow().date().addDays(days);
+                QSet<qint64> expected;
+                for (const QJsonValue& item : facts.value(QLatin1String("tasks")).toArray()) {
+                    const QJsonObject task = item.toObject();
+                    if (fact(facts, task, "HospitalId") != QString::number(hospital))
+                        continue;
+                    const QDate first =
+                        QLocale::c()
+                            .toDateTime(fact(facts, task, "AssignedDate"), "MM/dd/yyyy h:mm:ss AP")
+                            .date();
+                    const QString rule = fact(facts, task, "RecurringRule");
+                    const QDate expires =
+                        QDate::fromString(fact(facts, task, "ExpiredRecurringDate"), "MM/dd/yyyy");
+                    if (rule.isEmpty()
+                            ? first == day
+                            : SampleRecurrence(first, rule, expires).fallsWithin(day, day))
+                        expected.insert(idOf(task));
+                }
+                const QVariantList rows =
+                    Record::from(awaitToken(dayOfTasks(hospital, days)(services())).result)
+                        .value(QStringLiteral("Result"))
+                        .toList();
+                QSet<qint64> listed;
+                QTime last(0, 0);
+                for (const QVariant& item : rows) {
+                    const Record row = Record::from(item);
+                    listed.insert(row.value(QStringLiteral("TaskId")).toLongLong());
+                    const QTime at = timeOfDay(row.value(QStringLiteral("AssignedDate")));
+                    if (at < last)
+                        problems << QStringLiteral("%1 at %2: %3 after %4")
+                                        .arg(dayAfter(days))
+                                        .arg(hospital)
+                                        .arg(at.toString("HH:mm"), last.toString("HH:mm"));
+                    last = at;
+                }
+                if (listed != expected)
+                    problems << QStringLiteral("%1 at %2: tasks %3, the world's %4")
+                                    .arg(dayAfter(days))
+                                    .arg(hospital)
+                                    .arg(sortedIds(listed), sortedIds(expected));
             }
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));

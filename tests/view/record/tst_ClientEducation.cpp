@@ -425,6 +425,40 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!toolkit::Toast::current(), toolkit::Toast::ShownMs + 2000);
     }
 
+    // Against the stand-in: the article associated with a patient lists under that patient in
+    // the client's education.
+    void anAssociatedArticleListsUnderItsPatient() {
+        ModelLocator::getInstance()->setclientInfo(
+            record({{"HospitalId", 54},
+                    {"ClientId", 101},
+                    {"ClientFirst", "Anna"},
+                    {"ClientLast", "Berg"},
+                    {"Pets", QVariantList{record({{"AnimalId", 201}, {"Name", "Rex"}}),
+                                          record({{"AnimalId", 202}, {"Name", "Mimi"}})}}}));
+        app->navigator()->pushView<toolkit::View>();
+        auto* associate = app->navigator()->pushView<AssociatedArticle>(
+            record({{"Title", "Hairballs in cats"}, {"Link", "/content.plx?A=5009"}}));
+        QCoreApplication::processEvents();
+        associate->findChild<QRadioButton*>("rbPatient")->click();
+        associate->findChild<MultiSelectComponent*>("cmbPatient")->setSelectedIndex(1);
+        QTest::mouseClick(associate->findChild<QPushButton*>("btnAssociate"), Qt::LeftButton);
+        QTRY_COMPARE(app->navigator()->length(), 1);
+
+        auto* view = push<ClientEducationView>();
+        QTRY_COMPARE(view->dataList()->length(), 4);
+        int shown = -1;
+        for (int i = 0; i < view->dataList()->length(); ++i)
+            if (Record::from(view->dataList()->getItemAt(i)).value("ArticleName") ==
+                "Hairballs in cats")
+                shown = i;
+        QVERIFY(shown >= 0);
+        view->list()->ensureIndexIsVisible(shown);
+        QCoreApplication::processEvents();
+        toolkit::ItemRenderer* row = view->list()->rendererAt(shown);
+        QVERIFY(row);
+        QCOMPARE(row->findChild<QLabel*>("lblAssociated")->text(), QString("Associated to: Mimi"));
+    }
+
     void emailSendsThePatientOrAllPets_data() {
         QTest::addColumn<bool>("fromPatient");
         QTest::addColumn<QVariantList>("ids");

@@ -3,8 +3,13 @@
 #include "toolkit/Event.h"
 #include "toolkit/Events.h"
 #include "toolkit/ListView.h"
+#include "view/dashboard/watchlist/WatchlistView.h"
+#include "view/record/PetInfo.h"
 #include "view/record/petinfo/status/EditStatusView.h"
 #include "view/record/petinfo/status/StatusRendererComponent.h"
+
+#include "helper/datacollection/LazyArrayCollection.h"
+#include "helper/viewerbase/PagedListController.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -128,6 +133,33 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return t->app->navigator()->length() == 1; }, 10000));
         QVERIFY(!LoaderMessage::strip());
         QVERIFY(!Alert::alert);
+    }
+
+    // Saved against the stand-in, the statuses show on the patient's record and on the
+    // watchlist alike.
+    void savedStatusesShowOnTheRecordAndTheWatchlist() {
+        auto* record = t->open<PetInfo>({{"hospitalId", 54}, {"petId", 201}});
+        QVERIFY(QTest::qWaitFor([&] { return record->status() == "Post-op"; }, 10000));
+        EditStatusView* view = openLoaded();
+        QVERIFY(view);
+        tick(checkOf(view, int(shownNames(view).indexOf("Critical"))));
+        QTest::mouseClick(view->btnSave(), Qt::LeftButton);
+        QVERIFY(t->waitForCalls("UpdateWatchlistStatus"));
+        QVERIFY(QTest::qWaitFor([&] { return !LoaderMessage::strip(); }, 10000));
+        QVERIFY(!Alert::alert || !Alert::alert->text().contains("could not"));
+
+        auto* reopened = t->open<PetInfo>({{"hospitalId", 54}, {"petId", 201}});
+        QVERIFY(QTest::qWaitFor([&] { return !reopened->status().isEmpty(); }, 10000));
+        QCOMPARE(reopened->status(), QString("Critical, Post-op"));
+
+        auto* watchlist = t->app->navigator()->pushView<WatchlistView>();
+        QVERIFY(QTest::qWaitFor([&] { return watchlist->paging()->rows()->length() > 0; }, 10000));
+        QCoreApplication::processEvents();
+        toolkit::ItemRenderer* rex = watchlist->list()->rendererAt(0);
+        QVERIFY(rex);
+        QCOMPARE(Record::from(watchlist->paging()->rows()->getItemAt(0)).value("AnimalId").toInt(),
+                 201);
+        QCOMPARE(rex->findChild<QLabel*>("lblStatus")->text(), QString("Critical, Post-op"));
     }
 
     void aRefusedSaveShowsTheServersMessageAndStays_data() {
