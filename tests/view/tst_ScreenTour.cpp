@@ -581,8 +581,7 @@ class TestScreenTour : public QObject {
         // what they show as the others do.
         static const QStringList notYet{QStringLiteral("AccumulatedReviewRatingView"),
                                         QStringLiteral("AddTaskView"), QStringLiteral("Notes"),
-                                        QStringLiteral("NotesFilter"),
-                                        QStringLiteral("ReviewDetails")};
+                                        QStringLiteral("NotesFilter")};
         if (notYet.contains(screen))
             QSKIP("still shows less after a failed reload");
         const ScreenTourOpening opening = openingOf(screen);
