@@ -580,7 +580,7 @@ class TestScreenTour : public QObject {
         // Screens that still show less after a failed reload on Back, to be brought to keep
         // what they show as the others do.
         static const QStringList notYet{QStringLiteral("AccumulatedReviewRatingView"),
-                                        QStringLiteral("AddTaskView"), QStringLiteral("Notes"),
+                                        QStringLiteral("AddTaskView"),
                                         QStringLiteral("NotesFilter")};
         if (notYet.contains(screen))
             QSKIP("still shows less after a failed reload");
