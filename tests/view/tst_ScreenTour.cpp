@@ -684,12 +684,9 @@ class TestScreenTour : public QObject {
         QFETCH(QString, screen);
         // Screens that still show less after a failed reload on Back, to be brought to keep
         // what they show as the others do.
-        static const QStringList notYet{
-            QStringLiteral("AboutHelpView"),   QStringLiteral("AccumulatedReviewRatingView"),
-            QStringLiteral("AddTaskView"),     QStringLiteral("MessageDetail"),
-            QStringLiteral("Notes"),           QStringLiteral("NotesFilter"),
-            QStringLiteral("PhotoGallery"),    QStringLiteral("ReviewDetails"),
-            QStringLiteral("TelumaTaskReply"), QStringLiteral("WhiteboardDashboardView")};
+        static const QStringList notYet{QStringLiteral("AccumulatedReviewRatingView"),
+                                        QStringLiteral("AddTaskView"),
+                                        QStringLiteral("NotesFilter")};
         if (notYet.contains(screen))
             QSKIP("still shows less after a failed reload");
         const ScreenTourOpening opening = openingOf(screen);

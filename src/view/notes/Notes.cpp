@@ -186,10 +186,9 @@ void Notes::actOnData() {
 void Notes::loadFromStart() {
     m_currentDate = ScreenClock::now();
     m_priorDate = m_currentDate.addDays(-30);
+    // The notes shown stay until page 1 of the new window replaces them, and stay when the
+    // load fails.
     m_paging->abandon();
-    m_paging->rows()->removeAll();
-    m_paging->rows()->currentPage = 1;
-    m_paging->rows()->maxPage = 1;
     setCurrentState(LOADING);
     m_diGetUsersByHospital->setArguments(QVariantList{ModelLocator::getInstance()->HOSPITAL_KEY()});
     m_diGetUsersByHospital->execute();
@@ -209,7 +208,7 @@ void Notes::usersArrived(strandkit::Task* task) {
     users.prepend(allUsersRow());
     m_userHospital = users;
     setCurrentState(DEFAULT);
-    m_paging->reload();
+    m_paging->refresh();
 }
 
 void Notes::applyFilter(const NotesFilterObject& filter) {

@@ -10,6 +10,7 @@
 #include "helper/gallery/PhotoRenderer.h"
 #include "helper/gallery/PhotoSubject.h"
 #include "helper/gallery/SinglePhotoRenderer.h"
+#include "helper/viewerbase/KeptContent.h"
 #include "platform/amf/Record.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/BusyIndicator.h"
@@ -50,6 +51,10 @@ QPushButton* toolButton(const QString& objectName, const char* picture, const QS
     setToolIcon(button, picture, name);
     return button;
 }
+} // namespace
+
+namespace {
+const QString KeptPhotos = QStringLiteral("photos");
 } // namespace
 
 PhotoGallery::PhotoGallery(QWidget* parent)
@@ -172,6 +177,12 @@ void PhotoGallery::activate() {
         return;
     m_photoType = opening.value(QStringLiteral("photoType")).toInt();
     m_subjectInfo = opening.value(QStringLiteral("subjectInfo"));
+    // Made anew: the photos it showed stay while they load again, and when that fails.
+    const QVariantList shown = KeptContent::of(this, KeptPhotos).toList();
+    if (!shown.isEmpty()) {
+        m_photoGalery.setSource(shown);
+        updateEmptyLabel();
+    }
     loadPhotoGalery();
 }
 
@@ -191,6 +202,7 @@ void PhotoGallery::loadPhotoGalery() {
 void PhotoGallery::galleryLoaded(strandkit::Task* task) {
     setBusy(false);
     const QVariant result = Record::from(task->resultObject()).value(QStringLiteral("Result"));
+    KeptContent::keep(this, KeptPhotos, result.toList());
     m_photoGalery.setSource(result.toList());
     updateEmptyLabel();
     toolkit::CallLater::call(this, [this] { selectAfterLoad(); });

@@ -7,6 +7,7 @@
 #include "helper/ShownDate.h"
 #include "helper/component/ConsumedTap.h"
 #include "helper/component/LinkOpener.h"
+#include "helper/viewerbase/KeptContent.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
@@ -19,6 +20,10 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace {
+const QString KeptRows = QStringLiteral("lastUpdate");
+} // namespace
 
 AboutHelpView::AboutHelpView(QWidget* parent)
     : toolkit::View(parent)
@@ -92,6 +97,8 @@ AboutHelpView::AboutHelpView(QWidget* parent)
 }
 
 void AboutHelpView::creationComplete() {
+    // Made anew: the update it showed stays while it loads again, and when that fails.
+    showRows(KeptContent::of(this, KeptRows).toList());
     load();
 }
 
@@ -104,7 +111,8 @@ void AboutHelpView::load() {
 }
 
 void AboutHelpView::loadFailed(const QString& reason) {
-    setCurrentState(FailedState);
+    // What was shown stays, with the error and Try again.
+    setCurrentState(m_lblHospital->text().isEmpty() ? FailedState : DefaultState);
     m_retry->failed(tr("The hospital's last update could not be loaded."), reason);
 }
 
@@ -125,6 +133,11 @@ void AboutHelpView::diGetLastUpdate_completeHandler(strandkit::Task* task) {
     }
     setCurrentState(DefaultState);
     const QVariantList rows = reply.value(QStringLiteral("Result")).toList();
+    KeptContent::keep(this, KeptRows, rows);
+    showRows(rows);
+}
+
+void AboutHelpView::showRows(const QVariantList& rows) {
     for (const QVariant& value : rows) {
         const Record row = Record::from(value);
         m_lblHospital->setText(DisplayText::of(row.value(QStringLiteral("HospitalName")),

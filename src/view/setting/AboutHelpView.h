@@ -46,6 +46,8 @@ protected:
 private:
     void load();
     void diGetLastUpdate_completeHandler(strandkit::Task* task);
+    // The hospital's name and last update of an answer's rows.
+    void showRows(const QVariantList& rows);
     void loadFailed(const QString& reason);
 
     strandkit::DelegateInvoker* m_diGetLastUpdate;

@@ -6,6 +6,7 @@
 #include "helper/ServerAnswer.h"
 #include "helper/alert/LoaderMessage.h"
 #include "helper/converter/ConverterRows.h"
+#include "helper/viewerbase/KeptContent.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
@@ -84,7 +85,15 @@ QVariantList TelumaTaskReply::repliesOf(const QVariant& answer) {
     return rows;
 }
 
+namespace {
+const QString KeptReplies = QStringLiteral("replies");
+} // namespace
+
 void TelumaTaskReply::creationComplete() {
+    // Made anew: the replies it showed stay while they load again, and when that fails.
+    const QVariantList shown = KeptContent::of(this, KeptReplies).toList();
+    if (!shown.isEmpty())
+        m_replies.setSource(shown);
     loadReplies();
 }
 
@@ -104,7 +113,9 @@ void TelumaTaskReply::repliesLoaded(strandkit::Task* call) {
         return;
     }
     m_retry->finished();
-    m_replies.setSource(repliesOf(answer));
+    const QVariantList replies = repliesOf(answer);
+    KeptContent::keep(this, KeptReplies, replies);
+    m_replies.setSource(replies);
     m_noReplies->setActive(true);
 }
 

@@ -12,7 +12,9 @@
 #include "StandinPaths.h"
 #include "TelumaMobile.h"
 #include "helper/EncryptionUtil.h"
+#include "helper/ShownDate.h"
 #include "helper/alert/Alert.h"
+#include "helper/viewerbase/ScreenClock.h"
 #include "helper/wrapper/UserPermissionWrapper.h"
 #include "model/ConfigurationModel.h"
 #include "model/ModelLocator.h"
@@ -26,6 +28,7 @@
 #include "toolkit/ViewNavigator.h"
 #include "view/configuration/HospitalListConfiguration.h"
 #include "view/login/LoginView.h"
+#include "view/schedule/ScheduleView.h"
 
 // The sign-in road driven through the real widgets against the stand-in.
 class TestSignIn : public QObject {
@@ -595,6 +598,30 @@ private Q_SLOTS:
         QTest::qWait(500);
         QVERIFY(!Alert::alert || !Alert::alert->isOpen() ||
                 !Alert::alert->text().startsWith(QStringLiteral("The hospital's information")));
+    }
+
+    // The schedule tab, made anew at the hospital switched to, opens at the day chosen before.
+    void theScheduleKeepsTheChosenDayAcrossASwitch() {
+        typeCredentials(QStringLiteral("multi"), QStringLiteral("multi1234"));
+        confirmHospital(0);
+        QVERIFY(landedOnMenu());
+        run->app->setSelectedIndex(2);
+        auto* schedule = qobject_cast<ScheduleView*>(run->app->nav3->activeView());
+        QVERIFY(schedule);
+        QTRY_VERIFY_WITH_TIMEOUT(schedule->hasListsLoaded(), 15000);
+        QTest::mouseClick(schedule->findChild<QPushButton*>(QStringLiteral("btnNext")),
+                          Qt::LeftButton);
+        const QDate chosen = ScreenClock::today().addDays(1);
+        QCOMPARE(schedule->currentDate().date(), chosen);
+        schedule->bubble(QStringLiteral("selectHospital"));
+        confirmHospital(1);
+        auto* again = qobject_cast<ScheduleView*>(run->app->nav3->activeView());
+        QVERIFY(again);
+        QVERIFY(again != schedule);
+        QTRY_VERIFY_WITH_TIMEOUT(again->hasListsLoaded(), 15000);
+        QCOMPARE(again->currentDate().date(), chosen);
+        QCOMPARE(again->findChild<QPushButton*>(QStringLiteral("lblDate"))->text(),
+                 ShownDate::weekdayAndDay(chosen));
     }
 
     // Opened from a menu the pop-up can be left: the hospital in use stays, nothing of it

@@ -3,6 +3,7 @@
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
 #include "helper/converter/ConverterRows.h"
+#include "helper/viewerbase/KeptContent.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "view/dashboard/whiteboard/WhiteboardRenderer.h"
@@ -51,6 +52,10 @@ void takeFirstActivity(Record entry) {
 }
 } // namespace
 
+namespace {
+const QString KeptPageText = QStringLiteral("pageText");
+} // namespace
+
 WhiteboardDashboardView::WhiteboardDashboardView(QWidget* parent)
     : WidgetListScreen(
           tr("Whiteboard"), tr("No whiteboard entries in the last %1 days.").arg(showingDays),
@@ -77,7 +82,11 @@ WhiteboardDashboardView::WhiteboardDashboardView(QWidget* parent)
     connect(paging(), &PagedListController::pageLoaded, this, [this](int page, int) {
         const int pages = paging()->pageCount();
         m_lblPage->setText(pages > 1 ? tr("Page %1 of %2").arg(page).arg(pages) : QString());
+        KeptContent::keep(this, KeptPageText, m_lblPage->text());
     });
+    // Made anew over the page it showed: its number stays with its rows.
+    connect(this, &toolkit::View::creationCompleted, this,
+            [this] { m_lblPage->setText(KeptContent::of(this, KeptPageText).toString()); });
 }
 
 QVariantList WhiteboardDashboardView::shapeEntries(const QVariantList& entries) {

@@ -1,6 +1,7 @@
 #include "view/halverns/clientmessage/MessageDetail.h"
 
 #include "helper/viewerbase/ConfirmedChange.h"
+#include "helper/viewerbase/KeptContent.h"
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
@@ -131,6 +132,10 @@ QString MessageDetail::assignedUsers(const QVariant& users) {
     return CodeWords::assignees(users);
 }
 
+namespace {
+const QString KeptClient = QStringLiteral("client");
+} // namespace
+
 void MessageDetail::creationComplete() {
     if (!Record::isRecord(data()))
         return;
@@ -157,6 +162,10 @@ void MessageDetail::creationComplete() {
     m_lblAssigned->setText(tr("Assigned to: ") + assigned);
     m_lblAssigned->setVisible(!assigned.isEmpty());
     m_lblLastLogin->hide();
+    // Made anew: the client's details it showed stay while they load again.
+    const QVariant shownClient = KeptContent::of(this, KeptClient);
+    if (Record::isRecord(shownClient))
+        showClient(Record::from(shownClient));
     m_body->setHtml(bodyHtml(data()));
     ModelLocator* model = ModelLocator::getInstance();
     m_dlGetClientDetail->setArguments(QVariantList{model->HOSPITAL_KEY(),
@@ -258,8 +267,13 @@ void MessageDetail::clientArrived(strandkit::Task* task) {
     const QVariant result = Record::from(task->resultObject()).value(QStringLiteral("Result"));
     if (!Record::isRecord(result))
         return;
-    m_userSelected = result;
-    Record client = Record::from(result);
+    KeptContent::keep(this, KeptClient, result);
+    showClient(Record::from(result));
+}
+
+void MessageDetail::showClient(const Record& shown) {
+    m_userSelected = QVariant::fromValue(shown);
+    Record client = shown;
     const QVariant login = client.value(QStringLiteral("HalvernsLastLogin"));
     const QDateTime date = DateUtils::toDate(login);
     if (date.isValid() && date.toMSecsSinceEpoch() > 0) {

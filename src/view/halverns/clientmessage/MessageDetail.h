@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPushButton;
+class Record;
 namespace strandkit {
 class DelegateInvoker;
 class Task;
@@ -49,6 +50,8 @@ private:
     void confirmDelete();
     void changeDone(strandkit::Task* task);
     void clientArrived(strandkit::Task* task);
+    // The client's details the message shows (the last web-site login).
+    void showClient(const Record& shown);
 
     strandkit::DelegateInvoker* m_dlGetClientDetail;
     strandkit::DelegateInvoker* m_diUpdateMessageStatus;

@@ -5,6 +5,7 @@
 #include "bussiness/review/HalvernsHospitalReview.h"
 #include "helper/ServerAnswer.h"
 #include "helper/component/MultiSelectComponent.h"
+#include "helper/viewerbase/KeptContent.h"
 #include "helper/viewerbase/PagedListController.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
@@ -26,6 +27,8 @@ namespace {
 QVariant hospitalKey() {
     return ModelLocator::getInstance()->HOSPITAL_KEY();
 }
+const QString KeptSites = QStringLiteral("sites");
+const QString KeptSync = QStringLiteral("syncText");
 } // namespace
 
 ReviewDetails::ReviewDetails(QWidget* parent)
@@ -88,7 +91,24 @@ ReviewDetails::ReviewDetails(QWidget* parent)
 }
 
 void ReviewDetails::creationComplete() {
+    // Made anew: the sites, the one chosen and its sync line stay while they load again, and
+    // when that fails.
+    const QVariantMap kept = KeptContent::of(this, KeptSites).toMap();
+    const QVariantList sites = kept.value(QStringLiteral("sources")).toList();
+    if (!sites.isEmpty()) {
+        const int chosen = kept.value(QStringLiteral("chosen")).toInt();
+        m_dataList->setSource(sites);
+        m_cmbMenu->setSelectedIndex(chosen);
+        m_selectedItem = sites.value(chosen);
+        showSyncText(KeptContent::of(this, KeptSync).toString());
+    }
     loadSources();
+}
+
+void ReviewDetails::showSyncText(const QString& text) {
+    KeptContent::keep(this, KeptSync, text);
+    m_lblSync->setText(text);
+    m_lblSync->setVisible(!text.isEmpty());
 }
 
 void ReviewDetails::deactivate() {
@@ -129,6 +149,9 @@ void ReviewDetails::sourcesArrived() {
         }
         m_cmbMenu->setSelectedIndex(int(chosen));
     }
+    KeptContent::keep(
+        this, KeptSites,
+        QVariantMap{{QStringLiteral("sources"), sources}, {QStringLiteral("chosen"), int(chosen)}});
     loadSource(sources[chosen]);
 }
 
@@ -177,8 +200,7 @@ strandkit::Task* ReviewDetails::pageTask(int page, int pageSize) {
                            const QString text = logs.isEmpty()
                                                     ? QString()
                                                     : ReviewSources::lastSyncText(logs.first());
-                           m_lblSync->setText(text);
-                           m_lblSync->setVisible(!text.isEmpty());
+                           showSyncText(text);
                            parTask->setResultObject(getCommentBySourceId->resultObject());
                        });
     return parTask;

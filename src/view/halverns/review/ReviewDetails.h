@@ -46,6 +46,7 @@ private:
     void loadSources();
     void sourcesArrived();
     void loadSource(const QVariant& source);
+    void showSyncText(const QString& text);
     strandkit::Task* pageTask(int page, int pageSize);
     strandkit::DelegateInvoker* commentCall(int page, int pageSize, QObject* owner) const;
 
