@@ -178,11 +178,17 @@ private:
             static const QRegularExpression field(QStringLiteral("\\{([^}]*)\\}"));
             QString result;
             qsizetype at = 0;
+            bool anyThere = false;
             for (const QRegularExpressionMatch& match : field.globalMatch(text)) {
                 result += text.mid(at, match.capturedStart() - at);
-                result += standinJsonToVariant(pathValue(record, match.captured(1))).toString();
+                const QJsonValue value = pathValue(record, match.captured(1));
+                anyThere = anyThere || !value.isUndefined();
+                result += standinJsonToVariant(value).toString();
                 at = match.capturedEnd();
             }
+            // A text of a record that is not there (no client, no patient) is not shown.
+            if (!anyThere)
+                return QJsonValue(QJsonValue::Undefined);
             return QString(result + text.mid(at)).simplified();
         }
         const QJsonObject object = what.toObject();
@@ -259,7 +265,11 @@ private:
 QJsonValue SampleWorld::resolved(const QJsonValue& answer, const StandinServer& server,
                                  const QString& file, const QVariantList& arguments,
                                  const QString& hospital) {
-    const QJsonObject views = server.data(file).toObject().value(QLatin1String("views")).toObject();
+    // The file's own views, and the world's, which several files share.
+    QJsonObject views = server.data(kWorld).toObject().value(QLatin1String("views")).toObject();
+    const QJsonObject own = server.data(file).toObject().value(QLatin1String("views")).toObject();
+    for (auto it = own.begin(); it != own.end(); ++it)
+        views.insert(it.key(), it.value());
     return WorldReader(server, views, arguments, hospital).resolved(answer);
 }
 

@@ -18,10 +18,13 @@
 #include "bussiness/halverns/NotificationService.h"
 #include "bussiness/schedule/BSAppointmentService.h"
 #include "bussiness/schedule/SchedulerService.h"
+#include "bussiness/transaction/TransactionService.h"
+#include "bussiness/treatment/FollowService.h"
 #include "gateway/StandinJson.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "vo/PaginationParam.h"
+#include "vo/halverns/PaginationVo.h"
 
 namespace {
 // The world as the stand-in ships it.
@@ -46,6 +49,19 @@ QString comparable(const QVariant& value) {
     if (value.typeId() == QMetaType::Bool)
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     return value.toString();
+}
+
+// Each field of a row that differs from the fact it shows, named for `about`; with
+// `presentOnly`, fields the row leaves out are not asked.
+QStringList differences(const QString& about, const Record& row,
+                        const QMap<QString, QString>& shows, bool presentOnly = false) {
+    QStringList found;
+    for (auto it = shows.begin(); it != shows.end(); ++it)
+        if ((!presentOnly || row.contains(it.key())) &&
+            comparable(row.value(it.key())) != it.value())
+            found << about + QStringLiteral(": %1 is \"%2\", the world's \"%3\"")
+                                 .arg(it.key(), comparable(row.value(it.key())), it.value());
+    return found;
 }
 
 // A world fact: a field ("Area"), through the record's references ("Client.Phone"), or a text
@@ -275,9 +291,59 @@ QMap<int, QList<QJsonObject>> appointmentsByDay(const QJsonObject& world, int ho
 }
 
 using DayCall = std::function<AsyncToken*(ServiceLocator*, int hospital, const QString& day)>;
+
+// A daily list of appointments, one page of it with its reviewed rows too.
+using PageCall = std::function<AsyncToken*(ServiceLocator*, int hospital, int page)>;
+
+QVariant webPage(int page) {
+    return QVariant::fromValue(PaginationVo{page, 10});
+}
+
+// How a list row and a world appointment name the same visit: day, start, patient, client.
+QString visitKey(const QString& day, const QString& time, qint64 patient, qint64 client) {
+    return QStringLiteral("%1 %2 %3 %4").arg(day, time).arg(patient).arg(client);
+}
 } // namespace
 
 Q_DECLARE_METATYPE(DayCall)
+Q_DECLARE_METATYPE(PageCall)
+
+namespace {
+using RowsOf = std::function<QVariantList(const Record& answer)>;
+
+// The rows of a list and the rows each of them holds under `inner` (a group's activities).
+RowsOf rowsWithin(const QString& inner, bool keepOuter) {
+    return [inner, keepOuter](const Record& answer) {
+        QVariantList rows;
+        for (const QVariant& row : answer.value(QStringLiteral("Result")).toList()) {
+            if (keepOuter)
+                rows << row;
+            rows << Record::from(row).value(inner).toList();
+        }
+        return rows;
+    };
+}
+
+// Every page of a list at a hospital.
+QList<Record> everyPage(ServiceLocator* services, int hospital, const PageCall& call) {
+    QList<Record> pages;
+    int count = 1;
+    for (int page = 1; page <= count && page <= 20; ++page) {
+        pages << Record::from(awaitToken(call(services, hospital, page)).result);
+        count = pages.last().value(QStringLiteral("PageCount")).toInt();
+    }
+    return pages;
+}
+
+PageCall whiteboard() {
+    return [](ServiceLocator* s, int h, int p) {
+        return s->transactionServices->GetWhiteboardRecord(
+            h, 10, QVariant::fromValue(PaginationParam{p, 10}));
+    };
+}
+} // namespace
+
+Q_DECLARE_METATYPE(RowsOf)
 
 class SampleWorldTest : public StandinSessionTest {
     Q_OBJECT
@@ -431,6 +497,248 @@ private Q_SLOTS:
                                                          it.value());
                 }
             }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
+    }
+
+    // Each row of the reminder, text-message and confirmation lists is a coming appointment of
+    // the world at the hospital asked, not canceled or moved, of a living patient, with its
+    // day, times, client, patient and doctor.
+    void eachConfirmationRowIsAWorldAppointment_data() {
+        QTest::addColumn<PageCall>("call");
+        QTest::newRow("text messages") << PageCall([](ServiceLocator* s, int, int p) {
+            return s->dailyOverviewServices->GetDailyAppointmentForSMS(QVariantList(), webPage(p),
+                                                                       true, true);
+        });
+        QTest::newRow("calls") << PageCall([](ServiceLocator* s, int, int p) {
+            return s->notificationServices->GetAppointmentForPhoneConfirmation(
+                QVariantList(), webPage(p), true, true);
+        });
+        QTest::newRow("e-mails and reminders") << PageCall([](ServiceLocator* s, int, int p) {
+            return s->notificationServices->GetAppointmentForEmailConfirmation(
+                QVariantList(), webPage(p), true, true);
+        });
+        QTest::newRow("confirmed") << PageCall([](ServiceLocator* s, int h, int p) {
+            return s->dailyOverviewServices->GetDailyConfirmedAppointment(h, "", "", QVariantList(),
+                                                                          true, true, webPage(p));
+        });
+    }
+    void eachConfirmationRowIsAWorldAppointment() {
+        QFETCH(PageCall, call);
+        const QJsonObject facts = world();
+        QHash<QString, QJsonObject> visits;
+        for (const QJsonValue& item : facts.value(QLatin1String("appointments")).toArray()) {
+            const QJsonObject visit = item.toObject();
+            visits.insert(fact(facts, visit, "HospitalId") + QLatin1Char(' ') +
+                              visitKey(dayText(visit), timeText(visit),
+                                       standinJsonToVariant(visit.value("PatientId")).toLongLong(),
+                                       standinJsonToVariant(visit.value("ClientId")).toLongLong()),
+                          visit);
+        }
+        QStringList problems;
+        int shown = 0;
+        for (const int hospital : {54, 102, 103}) {
+            ModelLocator::getInstance()->setHOSPITAL_KEY(hospital);
+            for (const Record& answer : everyPage(services(), hospital, call)) {
+                for (const QVariant& item : answer.value(QStringLiteral("Result")).toList()) {
+                    const Record row = Record::from(item);
+                    ++shown;
+                    const QString about = QStringLiteral("%1 row %2 (%3 on \"%4\" at \"%5\")")
+                                              .arg(hospital)
+                                              .arg(row.value("Id").toLongLong())
+                                              .arg(row.value("PatientName").toString(),
+                                                   row.value("StartDate").toString(),
+                                                   row.value("StartTime").toString());
+                    const auto found =
+                        visits.constFind(QString::number(hospital) + QLatin1Char(' ') +
+                                         visitKey(row.value("StartDate").toString(),
+                                                  row.value("StartTime").toString(),
+                                                  row.value("PatientId").toLongLong(),
+                                                  row.value("OwnerId").toLongLong()));
+                    if (found == visits.constEnd()) {
+                        problems << about + QStringLiteral(": no appointment of the world");
+                        continue;
+                    }
+                    const QJsonObject visit = found.value();
+                    const QString status = fact(facts, visit, "Status");
+                    if (status == QLatin1String("2") || status == QLatin1String("4"))
+                        problems << about + QStringLiteral(": the appointment is %1")
+                                                .arg(status == QLatin1String("2")
+                                                         ? QStringLiteral("canceled")
+                                                         : QStringLiteral("rescheduled"));
+                    if (standinJsonToVariant(visit.value("Day")).toInt() < 1)
+                        problems << about + QStringLiteral(": the appointment is not to come");
+                    if (fact(facts, visit, "Patient.IsDeceased") == QLatin1String("true"))
+                        problems << about + QStringLiteral(": the patient is deceased");
+                    QDateTime end =
+                        QDateTime(standinNow().date(), QTime::fromString(fact(facts, visit, "Time"),
+                                                                         QStringLiteral("HH:mm")))
+                            .addSecs(60 * fact(facts, visit, "Duration").toInt());
+                    const QMap<QString, QString> shows{
+                        {"OwnerName", fact(facts, visit, "{Client.FirstName} {Client.LastName}")},
+                        {"Email", fact(facts, visit, "Client.Email")},
+                        {"AreaCode", fact(facts, visit, "Client.Area")},
+                        {"Phone", fact(facts, visit, "Client.Phone")},
+                        {"Mobile", fact(facts, visit, "Client.Cell")},
+                        {"PatientName", fact(facts, visit, "Patient.Name")},
+                        {"PatientSpecies", fact(facts, visit, "Patient.Species")},
+                        {"DoctorName", fact(facts, visit, "Doctor")},
+                        {"Reason", fact(facts, visit, "Reason")},
+                        {"EndTime", QLocale::c().toString(end.time(), QStringLiteral("hh:mm AP"))}};
+                    problems << differences(about, row, shows);
+                }
+            }
+        }
+        QVERIFY(shown > 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
+    }
+
+    // The whiteboard's activities and the follow-ups are of living patients of the hospital
+    // asked, with the patient's and the owner's names of the world.
+    void activitiesAreOfLivingPatients_data() {
+        QTest::addColumn<PageCall>("call");
+        QTest::addColumn<RowsOf>("rows");
+        QTest::newRow("whiteboard") << whiteboard() << rowsWithin("WboardResult", true);
+        QTest::newRow("follow-ups") << PageCall([](ServiceLocator* s, int h, int p) {
+            return s->followServices->GetFollowByDate(h, "", "", true, true,
+                                                      QVariant::fromValue(PaginationParam{p, 10}));
+        }) << rowsWithin("Follows", false);
+    }
+    void activitiesAreOfLivingPatients() {
+        QFETCH(PageCall, call);
+        QFETCH(RowsOf, rows);
+        const QJsonObject facts = world();
+        QStringList problems;
+        int shown = 0;
+        for (const int hospital : {54, 102, 103}) {
+            ModelLocator::getInstance()->setHOSPITAL_KEY(hospital);
+            for (const Record& page : everyPage(services(), hospital, call)) {
+                for (const QVariant& item : rows(page)) {
+                    const Record row = Record::from(item);
+                    if (!row.contains(QStringLiteral("AnimalId")))
+                        continue;
+                    ++shown;
+                    const qint64 id = row.value(QStringLiteral("AnimalId")).toLongLong();
+                    const QString about = QStringLiteral("%1 patient %2").arg(hospital).arg(id);
+                    const QJsonObject patient = recordOf(facts, "patients", id);
+                    if (patient.isEmpty() ||
+                        fact(facts, patient, "HospitalId").toInt() != hospital) {
+                        problems << about + QStringLiteral(": not a patient of the hospital");
+                        continue;
+                    }
+                    if (fact(facts, patient, "IsDeceased") == QLatin1String("true"))
+                        problems << about + QStringLiteral(": deceased");
+                    const QMap<QString, QString> shows{
+                        {"AnimalName", fact(facts, patient, "Name")},
+                        {"ClientId", fact(facts, patient, "ClientId")},
+                        {"ClientName",
+                         fact(facts, patient, "{Client.FirstName} {Client.LastName}")},
+                        {"HospitalId", QString::number(hospital)}};
+                    problems << differences(about, row, shows, true);
+                }
+            }
+        }
+        QVERIFY(shown > 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
+    }
+
+    // The whiteboard lists its entries by the time of day within a page: each page is of one
+    // day, its times those of its starts, and the pages go from one day to the one before.
+    void whiteboardPagesRunDayByDay() {
+        QStringList problems;
+        for (const int hospital : {54, 102}) {
+            ModelLocator::getInstance()->setHOSPITAL_KEY(hospital);
+            QDate previous;
+            int number = 0;
+            for (const Record& page : everyPage(services(), hospital, whiteboard())) {
+                ++number;
+                QSet<QDate> days;
+                for (const QVariant& item : rowsWithin("WboardResult", true)(page)) {
+                    const Record row = Record::from(item);
+                    if (!row.contains(QStringLiteral("ActivityStart")))
+                        continue;
+                    const QDateTime start = QLocale::c().toDateTime(
+                        row.value(QStringLiteral("ActivityStart")).toString(),
+                        QStringLiteral("MM/dd/yyyy hh:mm AP"));
+                    const QString about = QStringLiteral("%1 page %2 entry %3")
+                                              .arg(hospital)
+                                              .arg(number)
+                                              .arg(row.value("RecordNumber").toInt());
+                    if (!start.isValid()) {
+                        problems << about + QStringLiteral(": no start");
+                        continue;
+                    }
+                    days.insert(start.date());
+                    if (row.contains(QStringLiteral("ActivityTime")) &&
+                        row.value(QStringLiteral("ActivityTime")).toInt() !=
+                            start.time().hour() * 100 + start.time().minute())
+                        problems << about + QStringLiteral(": time %1 for a start at %2")
+                                                .arg(row.value("ActivityTime").toInt())
+                                                .arg(start.time().toString("HH:mm"));
+                    if (start > standinNow())
+                        problems << about + QStringLiteral(": starts later than now");
+                }
+                if (days.size() != 1) {
+                    problems << QStringLiteral("%1 page %2: %3 days")
+                                    .arg(hospital)
+                                    .arg(number)
+                                    .arg(days.size());
+                    continue;
+                }
+                const QDate day = *days.begin();
+                if (previous.isValid() && day >= previous)
+                    problems << QStringLiteral("%1 page %2: %3 after %4")
+                                    .arg(hospital)
+                                    .arg(number)
+                                    .arg(day.toString(Qt::ISODate), previous.toString(Qt::ISODate));
+                previous = day;
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
+    }
+
+    // The list of second address lines holds every client of the hospital whose record has
+    // one, with the record's address, and no other.
+    void theSecondAddressLinesAreTheRecords() {
+        const QJsonObject facts = world();
+        const PageCall call = [](ServiceLocator* s, int, int p) {
+            return s->dailyOverviewServices->GetClientWithAddressLine2(webPage(p), true, true);
+        };
+        QStringList problems;
+        for (const int hospital : {54, 102, 103}) {
+            ModelLocator::getInstance()->setHOSPITAL_KEY(hospital);
+            QSet<qint64> expected;
+            for (const QJsonValue& item : facts.value(QLatin1String("clients")).toArray())
+                if (fact(facts, item.toObject(), "HospitalId").toInt() == hospital &&
+                    !fact(facts, item.toObject(), "Address2").isEmpty())
+                    expected.insert(idOf(item.toObject()));
+            QSet<qint64> listed;
+            for (const Record& page : everyPage(services(), hospital, call)) {
+                for (const QVariant& item : page.value(QStringLiteral("Result")).toList()) {
+                    const Record row = Record::from(item);
+                    const qint64 id = row.value(QStringLiteral("Id")).toLongLong();
+                    const QString about = QStringLiteral("%1 client %2").arg(hospital).arg(id);
+                    listed.insert(id);
+                    const QJsonObject client = recordOf(facts, "clients", id);
+                    if (client.isEmpty() || fact(facts, client, "HospitalId").toInt() != hospital) {
+                        problems << about + QStringLiteral(": not a client of the hospital");
+                        continue;
+                    }
+                    const QMap<QString, QString> shows{
+                        {"ClientName", fact(facts, client, "{FirstName} {LastName}")},
+                        {"Address1", fact(facts, client, "Address")},
+                        {"Address2", fact(facts, client, "Address2")},
+                        {"City", fact(facts, client, "City")},
+                        {"State", fact(facts, client, "State")},
+                        {"Zip", fact(facts, client, "Zip")}};
+                    problems << differences(about, row, shows);
+                }
+            }
+            if (listed != expected)
+                problems << QStringLiteral("%1: %2 clients listed, %3 with a second line")
+                                .arg(hospital)
+                                .arg(listed.size())
+                                .arg(expected.size());
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
     }
