@@ -3152,6 +3152,10 @@
         <source>Photos of the patient</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Deceased</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PetNotesView</name>
