@@ -54,11 +54,12 @@ public:
         const QDateTime& start = found.value();
         Times& times = m_times[{found.key(), durationSeconds}];
         if (times.startText.isNull()) {
-            times.startText = found.key();
+            times.startText = heldText(found.key());
             times.start = start;
             times.end = start.addSecs(durationSeconds);
             times.endText =
-                QLocale(QLocale::English).toString(times.end, QStringLiteral("MM/dd/yyyy h:mm AP"));
+                heldText(QLocale(QLocale::English)
+                             .toString(times.end, QStringLiteral("MM/dd/yyyy h:mm AP")));
         }
         return times;
     }
