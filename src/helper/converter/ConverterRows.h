@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -30,6 +31,13 @@ public:
     static QVariantList sortedByNumber(QVariantList rows, const QString& field);
     // Ascending by a field compared as case-sensitive text.
     static QVariantList sortedByText(QVariantList rows, const QString& field);
+
+    // A moment as a sort key that orders as QDateTime does (an invalid one before any valid
+    // one), compared without converting either moment again.
+    static std::pair<bool, qint64> instantKey(const QDateTime& moment) {
+        return moment.isValid() ? std::pair(true, moment.toMSecsSinceEpoch())
+                                : std::pair(false, qint64(0));
+    }
 
     // Sorts the rows by a key read once per row, not once per comparison; rows whose keys
     // compare equal keep their order.

@@ -46,11 +46,14 @@ QVariant KindpostConverter::convertMessageFolder(const QVariant& result) {
         message.set(QStringLiteral("newSentDate"), dateText(date));
         messages << item;
     }
-    std::stable_sort(messages.begin(), messages.end(), [](const QVariant& a, const QVariant& b) {
-        const QDateTime x = Record::from(a).value(QStringLiteral("TempDate")).toDateTime();
-        const QDateTime y = Record::from(b).value(QStringLiteral("TempDate")).toDateTime();
-        return x.isValid() && (!y.isValid() || x > y);
-    });
+    // Newest first, a message without a date last.
+    ConverterRows::stableSortByKey(
+        messages,
+        [](const QVariant& row) {
+            return ConverterRows::instantKey(
+                Record::from(row).value(QStringLiteral("TempDate")).toDateTime());
+        },
+        std::greater<>());
     Record::from(result).set(QStringLiteral("Result"), messages);
     return result;
 }

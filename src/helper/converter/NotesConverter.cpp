@@ -14,15 +14,21 @@ namespace {
 const QString kVeDuzov = QStringLiteral("VeDuzov");
 const QString kEncryptedMarker = QStringLiteral("||ENC||");
 
+QVariant timeStampOf(const QVariant& note) {
+    return Record::from(note).value(QStringLiteral("NoteTimeStamp"));
+}
+
 // Dates compare as dates, anything else as text.
-bool newerThan(const QVariant& a, const QVariant& b) {
-    const QVariant x = Record::from(a).value(QStringLiteral("NoteTimeStamp"));
-    const QVariant y = Record::from(b).value(QStringLiteral("NoteTimeStamp"));
+bool newerStamp(const QVariant& x, const QVariant& y) {
     const bool dates =
         x.metaType().id() == QMetaType::QDateTime && y.metaType().id() == QMetaType::QDateTime;
     if (dates)
         return x.toDateTime() > y.toDateTime();
     return x.toString() > y.toString();
+}
+
+bool newerThan(const QVariant& a, const QVariant& b) {
+    return newerStamp(timeStampOf(a), timeStampOf(b));
 }
 
 QVariantList subDocuments(const QVariant& value) {
@@ -113,7 +119,7 @@ QVariant NotesConverter::GetNoteForCategoryConverter(const QVariant& result) {
 
 QVariantList NotesConverter::sortNoteByTimeStamp(const QVariantList& list) {
     QVariantList sorted = list;
-    std::stable_sort(sorted.begin(), sorted.end(), newerThan);
+    ConverterRows::stableSortByKey(sorted, timeStampOf, newerStamp);
     return sorted;
 }
 

@@ -1,5 +1,6 @@
 #include "helper/veduzov/VeDuzovConverter.h"
 
+#include "helper/converter/ConverterRows.h"
 #include "helper/veduzov/FolderNode.h"
 #include "helper/veduzov/TreeDeletedFactory.h"
 #include "helper/veduzov/TreeFactory.h"
@@ -72,11 +73,14 @@ QVariantList VeDuzovConverter::tableRows(const QVariant& reply, const QStringLis
 }
 
 QVariantList VeDuzovConverter::sortedByTitle(QVariantList rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const QVariant& a, const QVariant& b) {
-        return QString::compare(Record::from(a).value(QStringLiteral("URLName")).toString(),
-                                Record::from(b).value(QStringLiteral("URLName")).toString(),
-                                Qt::CaseInsensitive) < 0;
-    });
+    ConverterRows::stableSortByKey(
+        rows,
+        [](const QVariant& row) {
+            return Record::from(row).value(QStringLiteral("URLName")).toString();
+        },
+        [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
     return rows;
 }
 

@@ -7,6 +7,7 @@
 #include "helper/component/DateSelectComponent.h"
 #include "helper/component/FieldCaption.h"
 #include "helper/component/MultiSelectComponent.h"
+#include "helper/converter/ConverterRows.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "strandkit/task/DelegateInvoker.h"
@@ -179,9 +180,8 @@ void NotesFilter::namesArrived(int typeIndex, strandkit::Task* task) {
         !ServerAnswer::succeeded(task->resultObject()))
         return;
     QVariantList rows = Record::from(task->resultObject()).value(QStringLiteral("Result")).toList();
-    std::stable_sort(rows.begin(), rows.end(), [](const QVariant& a, const QVariant& b) {
-        return Record::from(a).value(NAME).toString() < Record::from(b).value(NAME).toString();
-    });
+    ConverterRows::stableSortByKey(
+        rows, [](const QVariant& row) { return Record::from(row).value(NAME).toString(); });
     m_names->setSource(rows);
     const bool client = typeIndex == CLIENT_INDEX;
     m_lblAdded->setText(client ? QStringLiteral("Client") : QStringLiteral("Patient"));

@@ -70,10 +70,8 @@ private:
 };
 
 void sortByStart(QVariantList& rows) {
-    ConverterRows::stableSortByKey(rows, [](const QVariant& row) {
-        const QDateTime start = startOf(row);
-        return start.isValid() ? std::pair(true, start.toMSecsSinceEpoch()) : std::pair(false, 0LL);
-    });
+    ConverterRows::stableSortByKey(
+        rows, [](const QVariant& row) { return ConverterRows::instantKey(startOf(row)); });
 }
 
 ScheduleFilterEntityVO entryNamed(const QString& name, bool selected) {

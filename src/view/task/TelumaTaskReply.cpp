@@ -5,6 +5,7 @@
 #include "helper/DateUtils.h"
 #include "helper/ServerAnswer.h"
 #include "helper/alert/LoaderMessage.h"
+#include "helper/converter/ConverterRows.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "platform/amf/Record.h"
 #include "platform/remoting/Fault.h"
@@ -73,10 +74,13 @@ QVariantList TelumaTaskReply::repliesOf(const QVariant& answer) {
     rows.removeIf([](const QVariant& row) { return !Record::isRecord(row); });
     // Replies of the same moment: the one the server lists last is the newer.
     std::reverse(rows.begin(), rows.end());
-    std::stable_sort(rows.begin(), rows.end(), [](const QVariant& a, const QVariant& b) {
-        return DateUtils::toDate(Record::from(a).value(QStringLiteral("DateAdded"))) >
-               DateUtils::toDate(Record::from(b).value(QStringLiteral("DateAdded")));
-    });
+    ConverterRows::stableSortByKey(
+        rows,
+        [](const QVariant& row) {
+            return ConverterRows::instantKey(
+                DateUtils::toDate(Record::from(row).value(QStringLiteral("DateAdded"))));
+        },
+        std::greater<>());
     return rows;
 }
 

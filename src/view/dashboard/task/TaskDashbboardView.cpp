@@ -4,6 +4,7 @@
 #include "bussiness/ServiceLocator.h"
 #include "helper/RangeScheduleDataProvider.h"
 #include "helper/converter/ClientTaskConverter.h"
+#include "helper/converter/ConverterRows.h"
 #include "helper/viewerbase/DateWindowBar.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
@@ -64,9 +65,8 @@ QVariantList TaskDashbboardView::expand(const QVariantList& rows) const {
             assigned <= m_futureDate)
             inWindow << row;
     }
-    std::stable_sort(inWindow.begin(), inWindow.end(), [](const QVariant& a, const QVariant& b) {
-        return assignedOf(a) < assignedOf(b);
-    });
+    ConverterRows::stableSortByKey(
+        inWindow, [](const QVariant& row) { return ConverterRows::instantKey(assignedOf(row)); });
     toolkit::ArrayCollection dataList(inWindow);
     RangeScheduleDataProvider rangeProvider;
     rangeProvider.setDataProvider(&dataList);

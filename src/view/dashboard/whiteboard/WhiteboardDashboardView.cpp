@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/converter/ConverterRows.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "view/dashboard/whiteboard/WhiteboardRenderer.h"
@@ -87,12 +88,12 @@ QVariantList WhiteboardDashboardView::shapeEntries(const QVariantList& entries) 
         takeFirstActivity(Record::from(entry));
         shaped << entry;
     }
-    std::stable_sort(shaped.begin(), shaped.end(), [](const QVariant& a, const QVariant& b) {
-        const std::optional<double> left = timeOf(a);
-        const std::optional<double> right = timeOf(b);
-        if (!right)
-            return left.has_value();
-        return left && *left < *right;
-    });
+    // Earliest first, an entry without a time last.
+    ConverterRows::stableSortByKey(
+        shaped, timeOf, [](const std::optional<double>& left, const std::optional<double>& right) {
+            if (!right)
+                return left.has_value();
+            return left && *left < *right;
+        });
     return shaped;
 }

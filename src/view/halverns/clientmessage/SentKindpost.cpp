@@ -7,6 +7,7 @@
 #include "helper/alert/Alert.h"
 #include "helper/component/CustomTextArea.h"
 #include "helper/component/MultiSelectComponent.h"
+#include "helper/converter/ConverterRows.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "model/UserDataVo.h"
@@ -292,9 +293,8 @@ void SentKindpost::clientsArrived(strandkit::Task* task) {
             Record::from(client).set(QStringLiteral("selected"), false);
             rows << client;
         }
-        std::stable_sort(rows.begin(), rows.end(), [](const QVariant& a, const QVariant& b) {
-            return field(a, "ClientName").toString() < field(b, "ClientName").toString();
-        });
+        ConverterRows::stableSortByKey(
+            rows, [](const QVariant& row) { return field(row, "ClientName").toString(); });
     } else {
         loadFailed(tr("Loading the clients"),
                    Record::from(task->resultObject()).value(QStringLiteral("Message")).toString(),

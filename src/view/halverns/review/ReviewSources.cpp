@@ -3,6 +3,7 @@
 #include "helper/DateUtils.h"
 #include "helper/DisplayText.h"
 #include "helper/ShownDate.h"
+#include "helper/converter/ConverterRows.h"
 #include "platform/amf/Record.h"
 #include "platform/soap/XmlReading.h"
 
@@ -122,9 +123,8 @@ QVariantList ReviewSources::join(const QVariantList& sources, const QVariantHash
 }
 
 QVariantList ReviewSources::byCodeName(QVariantList rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const QVariant& a, const QVariant& b) {
-        return field(a, "CodeName").toString() < field(b, "CodeName").toString();
-    });
+    ConverterRows::stableSortByKey(
+        rows, [](const QVariant& row) { return field(row, "CodeName").toString(); });
     return rows;
 }
 

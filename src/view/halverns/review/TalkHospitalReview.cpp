@@ -1,6 +1,7 @@
 #include "view/halverns/review/TalkHospitalReview.h"
 
 #include "helper/chart/ChartBuilder.h"
+#include "helper/converter/ConverterRows.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ListView.h"
 #include "view/halverns/review/ReviewSourceLoad.h"
@@ -36,14 +37,16 @@ QVariantList TalkHospitalReview::shares(const QVariantList& rows) {
         Record(Record::from(row)).set(QStringLiteral("TotalPercent"), percent);
     }
     QVariantList ordered = rows;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const QVariant& a, const QVariant& b) {
-        const double ta = ReviewSources::field(a, "Total").toDouble();
-        const double tb = ReviewSources::field(b, "Total").toDouble();
-        if (ta != tb)
-            return ta > tb;
-        return ReviewSources::field(a, "CodeName").toString() <
-               ReviewSources::field(b, "CodeName").toString();
-    });
+    // The largest total first, equal totals by code name.
+    ConverterRows::stableSortByKey(
+        ordered,
+        [](const QVariant& row) {
+            return std::pair(ReviewSources::field(row, "Total").toDouble(),
+                             ReviewSources::field(row, "CodeName").toString());
+        },
+        [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        });
     return ordered;
 }
 

@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/converter/ConverterRows.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "view/record/RecordText.h"
@@ -59,10 +60,13 @@ QVariant InvoiceHistoryView::treatmentConverter(const QVariant& result) {
         return result;
     Record reply = Record::from(result);
     QVariantList rows = reply.value(QStringLiteral("Result")).toList();
-    std::stable_sort(rows.begin(), rows.end(), [](const QVariant& a, const QVariant& b) {
-        return RecordText::moment(Record::from(a).value(QStringLiteral("Date"))) >
-               RecordText::moment(Record::from(b).value(QStringLiteral("Date")));
-    });
+    ConverterRows::stableSortByKey(
+        rows,
+        [](const QVariant& row) {
+            return ConverterRows::instantKey(
+                RecordText::moment(Record::from(row).value(QStringLiteral("Date"))));
+        },
+        std::greater<>());
     reply.set(QStringLiteral("Result"), rows);
     return result;
 }

@@ -3,6 +3,7 @@
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
 #include "helper/alert/Alert.h"
+#include "helper/converter/ConverterRows.h"
 #include "helper/viewerbase/MenuScreen.h"
 #include "helper/viewerbase/PagedListController.h"
 #include "platform/amf/Record.h"
@@ -71,10 +72,12 @@ QDate Labwork::orderDay(const QVariant& orderReceived) {
 }
 
 QVariantList Labwork::sortedByOrderDay(QVariantList rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const QVariant& a, const QVariant& b) {
-        return orderDay(Record::from(a).value(QStringLiteral("OrderReceived"))) >
-               orderDay(Record::from(b).value(QStringLiteral("OrderReceived")));
-    });
+    ConverterRows::stableSortByKey(
+        rows,
+        [](const QVariant& row) {
+            return orderDay(Record::from(row).value(QStringLiteral("OrderReceived")));
+        },
+        std::greater<>());
     return rows;
 }
 

@@ -8,6 +8,7 @@
 #include "helper/component/DateChooser.h"
 #include "helper/component/combobox/MultiSelectComboBox.h"
 #include "helper/converter/ClientTaskConverter.h"
+#include "helper/converter/ConverterRows.h"
 #include "helper/viewerbase/FilterResult.h"
 #include "helper/viewerbase/HospitalSwitchGuard.h"
 #include "helper/viewerbase/RecordLinks.h"
@@ -341,9 +342,8 @@ QVariantList UpcomingAppointmentView::appointmentConverter(const QVariant& envel
         if (isBlank(row.value(QStringLiteral("Room"))))
             row.set(QStringLiteral("Room"), NO_ROOM);
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const QVariant& a, const QVariant& b) {
-        return Record::from(a).value(QStringLiteral("DateTime")).toDateTime().toMSecsSinceEpoch() <
-               Record::from(b).value(QStringLiteral("DateTime")).toDateTime().toMSecsSinceEpoch();
+    ConverterRows::stableSortByKey(rows, [](const QVariant& row) {
+        return Record::from(row).value(QStringLiteral("DateTime")).toDateTime().toMSecsSinceEpoch();
     });
     QVariantList kept;
     for (const QVariant& value : std::as_const(rows)) {
