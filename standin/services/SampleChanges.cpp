@@ -71,6 +71,17 @@ QJsonValue filled(const QJsonValue& value, const QVariant& item, const QJsonArra
             const QJsonObject values = pick.value(QLatin1String("values")).toObject();
             return values.contains(key) ? values.value(key) : pick.value(QLatin1String("else"));
         }
+        if (marker == QLatin1String("$each")) {
+            // Each value an argument list holds as a record of one field: status names sent as
+            // texts, kept as {"StatusName": ...}.
+            const QJsonObject each = object.begin()->toObject();
+            const QString field = each.value(QLatin1String("as")).toString();
+            QJsonArray records;
+            for (const QVariant& found : SampleArguments::resolve(
+                     item, each.value(QLatin1String("arg")).toString() + QStringLiteral(".*")))
+                records.append(QJsonObject{{field, SampleArguments::toJson(found)}});
+            return records;
+        }
         if (marker == QLatin1String("$serial")) {
             const QString field = object.begin()->toString();
             double largest = 0;

@@ -105,6 +105,35 @@ bool keeps(const QJsonObject& row, const QJsonObject& filter, const QVariantList
     return true;
 }
 
+// The page a call asks for: its index from 1 and its size (0: the whole list).
+struct Page {
+    int index = 1;
+    int size = 0;
+
+    QJsonArray of(const QJsonArray& rows) const {
+        QJsonArray shown;
+        for (qsizetype i = qsizetype(index - 1) * size;
+             i < rows.size() && i < qsizetype(index) * size; ++i)
+            shown.append(rows.at(i));
+        return shown;
+    }
+};
+
+Page pageAsked(const QJsonObject& rule, const QVariantList& arguments) {
+    Page page;
+    if (rule.isEmpty())
+        return page;
+    const QVariantList index =
+        SampleArguments::resolve(arguments, rule.value(QLatin1String("index")).toString());
+    const QVariantList size =
+        SampleArguments::resolve(arguments, rule.value(QLatin1String("size")).toString());
+    page.index = index.isEmpty() ? 1 : qMax(1, index.first().toInt());
+    page.size = size.isEmpty() ? 0 : qMax(0, size.first().toInt());
+    if (page.size == 0)
+        page.size = rule.value(QLatin1String("default")).toInt();
+    return page;
+}
+
 // The value with what the path reaches replaced.
 QJsonValue replaced(const QJsonValue& node, const QStringList& steps, int at,
                     const QJsonValue& value) {
@@ -140,6 +169,7 @@ QJsonValue filtered(const QJsonValue& answer, const QJsonObject& filter,
                                                       : replaced(answer, steps, 0, QJsonValue());
     }
     int kept = 0;
+    const Page page = pageAsked(filter.value(QLatin1String("page")).toObject(), arguments);
     QJsonValue result = SampleChanges::editLists(
         answer, filter.value(QLatin1String("rows")).toString(QStringLiteral("Result")),
         [&](const QJsonArray& rows) {
@@ -148,13 +178,17 @@ QJsonValue filtered(const QJsonValue& answer, const QJsonObject& filter,
                 if (!row.isObject() || keeps(row.toObject(), filter, arguments))
                     staying.append(row);
             kept += int(staying.size());
-            return staying;
+            return page.size > 0 ? page.of(staying) : staying;
         });
     if (result.isObject()) {
         QJsonObject object = result.toObject();
         for (const QJsonValue& field : filter.value(QLatin1String("count")).toArray())
             if (object.contains(field.toString()))
                 object[field.toString()] = kept;
+        if (page.size > 0) {
+            object[QLatin1String("RecordCount")] = kept;
+            object[QLatin1String("PageCount")] = (kept + page.size - 1) / page.size;
+        }
         // An answer left without rows has no pages to offer.
         if (kept == 0)
             for (const QLatin1String field :

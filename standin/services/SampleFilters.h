@@ -26,8 +26,11 @@ class StandinServer;
 //    "count": ["RecordCount"],           answer fields set to the number of rows that stayed
 //    "single": true,                     the answer is one record: the first row that stays
 //                                        takes the place of the list (a plain path, no "*")
-//    "none": {"IsSuccess": false, ...}}  with "single", the answer when no row stays (else
+//    "none": {"IsSuccess": false, ...},  with "single", the answer when no row stays (else
 //                                        the list's place holds null)
+//    "page": {"index": "1.PageIndex", "size": "1.PageSize", "default": 10}}
+//                                        the rows of the page asked (from 1), "RecordCount"
+//                                        and "PageCount" set to those of the rows that stayed
 // A "filter" may be one such object or a list of them.
 //
 // Counts that belong to a list are counted from it, so that they agree with it for the whole

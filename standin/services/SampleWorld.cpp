@@ -196,23 +196,32 @@ private:
             return object.value(QLatin1String("$fixed"));
         if (object.contains(QLatin1String("$when")))
             return when(record, object.value(QLatin1String("$when")).toObject());
-        if (object.contains(QLatin1String("$rows"))) {
-            const QJsonObject marker = object.value(QLatin1String("$rows")).toObject();
-            const QJsonObject of = marker.value(QLatin1String("of")).toObject();
-            QJsonArray list;
-            const QJsonArray all =
-                SampleWorld::records(m_server, marker.value(QLatin1String("kind")).toString());
-            for (const QJsonValue& item : all) {
-                bool keep = true;
-                for (auto it = of.begin(); keep && it != of.end(); ++it)
-                    keep = sameValue(item.toObject().value(it.key()),
-                                     pathValue(record, it.value().toString()));
-                if (keep)
-                    list.append(view(item.toObject(), marker.value(QLatin1String("view"))));
-            }
-            return list;
+        if (object.contains(QLatin1String("$rows")))
+            return referring(record, object.value(QLatin1String("$rows")).toObject());
+        if (object.contains(QLatin1String("$row"))) {
+            // The one record that refers to this one (a patient's watchlist entry), else null.
+            const QJsonArray list =
+                referring(record, object.value(QLatin1String("$row")).toObject());
+            return list.isEmpty() ? QJsonValue() : list.first();
         }
         return what;
+    }
+
+    // The records of a kind whose fields equal the record's own, as the view shows them.
+    QJsonArray referring(const QJsonObject& record, const QJsonObject& marker) const {
+        const QJsonObject of = marker.value(QLatin1String("of")).toObject();
+        QJsonArray list;
+        const QJsonArray all =
+            SampleWorld::records(m_server, marker.value(QLatin1String("kind")).toString());
+        for (const QJsonValue& item : all) {
+            bool keep = true;
+            for (auto it = of.begin(); keep && it != of.end(); ++it)
+                keep = sameValue(item.toObject().value(it.key()),
+                                 pathValue(record, it.value().toString()));
+            if (keep)
+                list.append(view(item.toObject(), marker.value(QLatin1String("view"))));
+        }
+        return list;
     }
 
     QJsonValue when(const QJsonObject& record, const QJsonObject& rule) const {

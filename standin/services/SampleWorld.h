@@ -36,6 +36,7 @@ class StandinServer;
 //   "{Client.LastName}|CallerName"  the first of the choices that is not empty
 //   {"$rows": {"kind": "patients", "of": {"ClientId": "Id"}, "view": {...}}}   the records
 //                            whose field equals the record's own, as a list
+//   {"$row": {...}}          the same, the first such record alone (null when there is none)
 //   {"$fixed": value}        the value as written
 // Without a view a row shows the record's fields as they are.
 class SampleWorld {

@@ -1272,8 +1272,8 @@ private Q_SLOTS:
         QTest::newRow("failed logins") << "services/ReportService"
                                        << "GetUserAccessedReportingDetail"
                                        << "AccessedDate";
-        QTest::newRow("client mail") << "services/SurveyBackendMessageServices"
-                                     << "GetMessagesByFolder"
+        QTest::newRow("client mail") << "world"
+                                     << "messages"
                                      << "SentDateGMT";
         QTest::newRow("review sync") << "services/HalvernsHospitalReview"
                                      << "GetSynchLogData"
@@ -1290,7 +1290,13 @@ private Q_SLOTS:
         QFETCH(QString, operation);
         QFETCH(QString, field);
         QJsonObject only;
-        only.insert(operation, operationsOf(file).value(operation));
+        // The world's records of a kind, or an operation's answers.
+        if (file == QLatin1String("world"))
+            only.insert(operation,
+                        QJsonObject{{QStringLiteral("result"),
+                                     session->server().data(file).toObject().value(operation)}});
+        else
+            only.insert(operation, operationsOf(file).value(operation));
         const QDateTime now = QDateTime::currentDateTime();
         int checked = 0;
         QStringList later;

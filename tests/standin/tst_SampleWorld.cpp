@@ -8,14 +8,17 @@
 #include "../platform/soap/AwaitToken.h"
 #include "StandinSessionTest.h"
 #include "bussiness/ServiceLocator.h"
+#include "bussiness/application/ApplicationToolService.h"
 #include "bussiness/contact/ClientService.h"
 #include "bussiness/contact/DIDodeduzaClientService.h"
 #include "bussiness/contact/DIDodeduzaPetService.h"
 #include "bussiness/contact/PetService.h"
 #include "bussiness/contact/SearchServices.h"
+#include "bussiness/contact/WatchlistService.h"
 #include "bussiness/halverns/DailyOverviewService.h"
 #include "bussiness/halverns/HalvernClientService.h"
 #include "bussiness/halverns/NotificationService.h"
+#include "bussiness/halverns/SurveyBackendMessageServices.h"
 #include "bussiness/schedule/BSAppointmentService.h"
 #include "bussiness/schedule/SchedulerService.h"
 #include "bussiness/transaction/TransactionService.h"
@@ -24,6 +27,7 @@
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "vo/PaginationParam.h"
+#include "vo/halverns/KindpostParamVo.h"
 #include "vo/halverns/PaginationVo.h"
 
 namespace {
@@ -48,6 +52,21 @@ QString comparable(const QVariant& value) {
         return QString::number(value.toDouble());
     if (value.typeId() == QMetaType::Bool)
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    // A list by its items, a record by its fields: a patient's statuses.
+    if (value.typeId() == QMetaType::QVariantList) {
+        QStringList items;
+        for (const QVariant& item : value.toList())
+            items << comparable(item);
+        return QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
+    }
+    if (Record::isRecord(value)) {
+        const Record record = Record::from(value);
+        QStringList fields = record.keys();
+        fields.sort();
+        for (QString& field : fields)
+            field += QLatin1Char('=') + comparable(record.value(field));
+        return QLatin1Char('{') + fields.join(QStringLiteral(", ")) + QLatin1Char('}');
+    }
     return value.toString();
 }
 
@@ -153,8 +172,35 @@ const QMap<QString, QString> kPetRow{
     {"HospitalId", "HospitalId"}, {"OwnerName", "{Client.FirstName} {Client.LastName}"},
     {"OwnerArea", "Client.Area"}, {"OwnerPhone", "Client.Phone"}};
 
+const QMap<QString, QString> kWatchlistRow{
+    {"WatchlistId", "Id"},
+    {"HospitalId", "HospitalId"},
+    {"AnimalId", "PatientId"},
+    {"Name", "Patient.Name"},
+    {"OwnerId", "Patient.ClientId"},
+    {"OwnerName", "{Patient.Client.FirstName} {Patient.Client.LastName}"},
+    {"OwnerArea", "Patient.Client.Area"},
+    {"OwnerPhone", "Patient.Client.Phone"},
+    {"Status", "Status"}};
+
+// The watchlist entry a patient record carries, as a row.
+Rows watchlistOfRecord() {
+    return [](const Record& answer) {
+        const QVariant entry =
+            Record::from(answer.value(QStringLiteral("Result"))).value("WatchlistStatus");
+        return Record::isRecord(entry) ? QVariantList{entry} : QVariantList();
+    };
+}
+
 QVariant askedId(const QJsonObject& asked) {
     return standinJsonToVariant(asked.value(QLatin1String("Id")));
+}
+
+// The watchlist entry a patient record shows: the world's entry of that patient, if any.
+Shown watchlistEntryOf(const QString& name, const Call& record) {
+    return {name,        "patients",    record,      watchlistOfRecord(),
+            "watchlist", "WatchlistId", "PatientId", {{"WatchlistId", "Id"}, {"Status", "Status"}},
+            ""};
 }
 
 // Every service that shows a client or a patient, by the ids the app sends.
@@ -260,6 +306,19 @@ QList<Shown> shownEverywhere() {
              return s->diDodeduzaPetInfo->GetPetDetail(askedId(a));
          },
          resultRecord(), "patients", "", "", kPetRecord, ""},
+        {"watchlist", "watchlist",
+         [page](ServiceLocator* s, int, const QJsonObject&) {
+             return s->watchlistServices->LoadWatchlist("demo", page);
+         },
+         resultList(), "watchlist", "WatchlistId", "", kWatchlistRow, "RecordCount", false},
+        watchlistEntryOf("watchlist status on the patient record",
+                         [](ServiceLocator* s, int h, const QJsonObject& a) {
+                             return s->petInfoServices->GetPetById(h, "demo", askedId(a));
+                         }),
+        watchlistEntryOf("watchlist status on the lab patient record",
+                         [](ServiceLocator* s, int h, const QJsonObject& a) {
+                             return s->diDodeduzaPetInfo->GetPetById(askedId(a), h);
+                         }),
     };
 }
 
@@ -303,6 +362,142 @@ QVariant webPage(int page) {
 QString visitKey(const QString& day, const QString& time, qint64 patient, qint64 client) {
     return QStringLiteral("%1 %2 %3 %4").arg(day, time).arg(patient).arg(client);
 }
+
+using Ask = std::function<AsyncToken*(ServiceLocator*)>;
+using Shows = std::function<QString(const Record& answer)>;
+
+// One answer that shows a fact: how it is asked, what it shows of the fact, and what it must
+// show after the change.
+struct Seen {
+    QString where;
+    Ask ask;
+    Shows shows;
+    QString after;
+};
+
+// A change the app confirms, and every answer that shows the changed fact.
+struct Confirmed {
+    QString name;
+    Ask change;
+    QList<Seen> seen;
+};
+
+QVariant stepped(const Record& answer, const QString& path) {
+    QVariant at = QVariant::fromValue(answer);
+    for (const QString& step : path.split(QLatin1Char('.'), Qt::SkipEmptyParts))
+        at = Record::from(at).value(step);
+    return at;
+}
+
+// The row of a list (at `rows`, through records) whose `key` field holds `id`.
+Record rowOf(const Record& answer, const QString& rows, const QString& key, const QVariant& id) {
+    for (const QVariant& row : stepped(answer, rows).toList())
+        if (comparable(Record::from(row).value(key)) == comparable(id))
+            return Record::from(row);
+    return {};
+}
+
+// A field of that row, as compared.
+Shows fieldOfRow(const QString& rows, const QString& key, const QVariant& id,
+                 const QString& field) {
+    return [=](const Record& answer) {
+        const Record row = rowOf(answer, rows, key, id);
+        return row.isEmpty() ? QStringLiteral("(no row %1)").arg(comparable(id))
+                             : comparable(row.value(field));
+    };
+}
+
+// A field of the record an answer holds, through records ("Result.WatchlistStatus.Status").
+Shows fieldOf(const QString& path) {
+    return [=](const Record& answer) { return comparable(stepped(answer, path)); };
+}
+
+// The unread count of a mail folder of the folder tree.
+Shows newCountOf(int folder) {
+    return [folder](const Record& answer) {
+        QVariantList folders = answer.value(QStringLiteral("Result")).toList();
+        while (!folders.isEmpty()) {
+            const Record at = Record::from(folders.takeFirst());
+            if (at.value(QStringLiteral("Id")).toInt() == folder)
+                return comparable(at.value(QStringLiteral("NewCount")));
+            folders += at.value(QStringLiteral("SubFolder")).toList();
+        }
+        return QStringLiteral("(no folder %1)").arg(folder);
+    };
+}
+
+// A sent message of a folder, by its subject: who wrote it, and whether it was sent just now.
+Shows sentRow(const QString& subject) {
+    return [subject](const Record& answer) {
+        const Record row =
+            rowOf(answer, QStringLiteral("Result"), QStringLiteral("Subject"), subject);
+        if (row.isEmpty())
+            return QStringLiteral("(not listed)");
+        const QDateTime sent = row.value(QStringLiteral("SentDateGMT")).toDateTime();
+        const bool now = sent.isValid() && qAbs(sent.secsTo(QDateTime::currentDateTimeUtc())) < 120;
+        return row.value(QStringLiteral("Name")).toString() +
+               (now ? QStringLiteral(", now")
+                    : QStringLiteral(", at ") + sent.toString(Qt::ISODate));
+    };
+}
+
+Ask folderList(int hospital, int folder) {
+    return [=](ServiceLocator* s) {
+        return s->messageClient->GetMessagesByFolder(
+            hospital, 0, folder, QVariant::fromValue(PaginationVo{1, 100}), QString(), false);
+    };
+}
+
+QList<Confirmed> confirmedChanges() {
+    const QVariant page = QVariant::fromValue(PaginationParam{1, 100});
+    const QString statuses = QStringLiteral("[{StatusName=Critical}, {StatusName=Boarding}]");
+    KindpostParamVo reply;
+    reply.RepliedOnId = 2801;
+    reply.Subject = QStringLiteral("Re: Question about Rex's diet");
+    reply.Message = QStringLiteral("<p>Hello Anna,</p><p>Yes, plain rice is fine.</p>");
+    const auto folders = [](int hospital) {
+        return Ask([hospital](ServiceLocator* s) {
+            return s->messageClient->GetMessageFolder(hospital, 0);
+        });
+    };
+    return {
+        {"watchlist statuses saved",
+         [](ServiceLocator* s) {
+             return s->watchlistServices->UpdateWatchlistStatus(
+                 301, QStringList{"Critical", "Boarding"}, 54);
+         },
+         {{"patient record",
+           [](ServiceLocator* s) { return s->petInfoServices->GetPetById(54, "demo", 201); },
+           fieldOf("Result.WatchlistStatus.Status"), statuses},
+          {"lab patient record",
+           [](ServiceLocator* s) { return s->diDodeduzaPetInfo->GetPetById(201, 54); },
+           fieldOf("Result.WatchlistStatus.Status"), statuses},
+          {"watchlist",
+           [page](ServiceLocator* s) { return s->watchlistServices->LoadWatchlist("demo", page); },
+           fieldOfRow("Result", "WatchlistId", 301, "Status"), statuses}}},
+        {"reply sent",
+         [reply](ServiceLocator* s) {
+             return s->messageClient->SendKindpost(54, 100234, QVariantList{101},
+                                                   QVariantList{"anna.berg@example.com"},
+                                                   QVariant::fromValue(reply), false);
+         },
+         {{"Sent", folderList(54, 2), sentRow(reply.Subject), "Dana Moreau, now"},
+          {"Sent at Oak Hill", folderList(102, 2), sentRow(reply.Subject), "(not listed)"},
+          {"Drafts", folderList(54, 3), sentRow(reply.Subject), "(not listed)"}}},
+        {"message read",
+         [](ServiceLocator* s) {
+             return s->messageClient->UpdateMessageStatus(0, QVariantList{2801}, "Read");
+         },
+         {{"Inbox", folderList(54, 1), fieldOfRow("Result", "Id", 2801, "Flag"), "Read"},
+          {"Inbox badge", folders(54), newCountOf(1), "7"},
+          {"Inbox badge of the other gateway",
+           [](ServiceLocator* s) { return s->messageClient->GetMessageFolderBackEnd(54, 0); },
+           newCountOf(1), "7"},
+          {"new messages on the dashboard",
+           [](ServiceLocator* s) { return s->applicationToolServices->GetDashboardInfoStats(54); },
+           fieldOf("Result.NewMessagesCount"), "7"}}},
+    };
+}
 } // namespace
 
 Q_DECLARE_METATYPE(DayCall)
@@ -345,6 +540,15 @@ PageCall whiteboard() {
 
 Q_DECLARE_METATYPE(RowsOf)
 
+namespace {
+// One data row per entry of a table, by the entry's name and index.
+template <typename Entry> void rowPerEntry(const QList<Entry>& table) {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < table.size(); ++i)
+        QTest::newRow(qPrintable(table.at(i).name)) << i;
+}
+} // namespace
+
 class SampleWorldTest : public StandinSessionTest {
     Q_OBJECT
 
@@ -354,12 +558,7 @@ private Q_SLOTS:
 
     // Every service that shows a record of the world shows its facts, only rows of the
     // hospital asked, and counts that agree with its rows.
-    void everyServiceShowsTheWorldsFacts_data() {
-        QTest::addColumn<int>("index");
-        const QList<Shown> table = shownEverywhere();
-        for (int i = 0; i < table.size(); ++i)
-            QTest::newRow(qPrintable(table.at(i).name)) << i;
-    }
+    void everyServiceShowsTheWorldsFacts_data() { rowPerEntry(shownEverywhere()); }
     void everyServiceShowsTheWorldsFacts() {
         QFETCH(int, index);
         const Shown shown = shownEverywhere().at(index);
@@ -766,6 +965,83 @@ private Q_SLOTS:
                 problems << QStringLiteral("client %1: %2, the record's %3")
                                 .arg(idOf(client))
                                 .arg(numbers.join(", "), expected.join(", "));
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
+    }
+
+    // After a change the app confirms, every answer that shows the fact shows the new value
+    // (and none of them showed it before).
+    void aConfirmedChangeShowsEverywhere_data() { rowPerEntry(confirmedChanges()); }
+    void aConfirmedChangeShowsEverywhere() {
+        QFETCH(int, index);
+        const Confirmed confirmed = confirmedChanges().at(index);
+        const auto shown = [&](const Seen& seen) {
+            return seen.shows(Record::from(awaitToken(seen.ask(services())).result));
+        };
+        QStringList problems;
+        for (const Seen& seen : confirmed.seen)
+            if (shown(seen) == seen.after && seen.after != QLatin1String("(not listed)"))
+                problems << seen.where +
+                                QStringLiteral(": shows \"%1\" before the change").arg(seen.after);
+        const Record answer = Record::from(awaitToken(confirmed.change(services())).result);
+        QVERIFY2(answer.value(QStringLiteral("IsSuccess")).toBool(),
+                 qPrintable(answer.value(QStringLiteral("Message")).toString()));
+        for (const Seen& seen : confirmed.seen)
+            if (const QString value = shown(seen); value != seen.after)
+                problems << seen.where +
+                                QStringLiteral(": \"%1\", not \"%2\"").arg(value, seen.after);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // Each mail folder of each hospital lists that hospital's messages of the folder and no
+    // other, its badge counts the unread ones listed, and what Sent and Drafts hold was written
+    // by the hospital's members, not by its clients.
+    void mailFoldersHoldTheirHospitalsMail() {
+        const QJsonObject facts = world();
+        QStringList problems;
+        for (const int hospital : {54, 102, 103}) {
+            QVariantList folders =
+                Record::from(
+                    awaitToken(services()->messageClient->GetMessageFolder(hospital, 0)).result)
+                    .value(QStringLiteral("Result"))
+                    .toList();
+            QVERIFY(!folders.isEmpty());
+            while (!folders.isEmpty()) {
+                const Record folder = Record::from(folders.takeFirst());
+                folders += folder.value(QStringLiteral("SubFolder")).toList();
+                const int id = folder.value(QStringLiteral("Id")).toInt();
+                const QString about = QStringLiteral("folder %1 at %2").arg(id).arg(hospital);
+                QSet<qint64> expected;
+                for (const QJsonValue& item : facts.value(QLatin1String("messages")).toArray())
+                    if (fact(facts, item.toObject(), "HospitalId") == QString::number(hospital) &&
+                        fact(facts, item.toObject(), "FolderId") == QString::number(id))
+                        expected.insert(idOf(item.toObject()));
+                const QVariantList rows =
+                    Record::from(awaitToken(folderList(hospital, id)(services())).result)
+                        .value(QStringLiteral("Result"))
+                        .toList();
+                QSet<qint64> listed;
+                int unread = 0;
+                for (const QVariant& item : rows) {
+                    const Record row = Record::from(item);
+                    listed.insert(row.value(QStringLiteral("Id")).toLongLong());
+                    unread += row.value(QStringLiteral("Flag")).toString() == "Newly";
+                    const QJsonObject client = recordOf(
+                        facts, "clients", row.value(QStringLiteral("ClientId")).toLongLong());
+                    if ((id == 2 || id == 3) && row.value(QStringLiteral("Name")).toString() ==
+                                                    fact(facts, client, "{FirstName} {LastName}"))
+                        problems << about + QStringLiteral(": message %1 written by its client")
+                                                .arg(row.value(QStringLiteral("Id")).toInt());
+                }
+                if (listed != expected)
+                    problems << about + QStringLiteral(": lists %1 messages, the world holds %2")
+                                            .arg(listed.size())
+                                            .arg(expected.size());
+                if (folder.value(QStringLiteral("NewCount")).toInt() != unread)
+                    problems << about + QStringLiteral(": badge %1 for %2 unread listed")
+                                            .arg(folder.value(QStringLiteral("NewCount")).toInt())
+                                            .arg(unread);
+            }
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
     }

@@ -17,6 +17,7 @@
 #include "helper/viewerbase/DateWindowBar.h"
 #include "helper/viewerbase/PagedListController.h"
 #include "helper/viewerbase/ScreenClock.h"
+#include "services/SampleWorld.h"
 #include "toolkit/AsyncImage.h"
 #include "toolkit/Density.h"
 #include "view/components/PullRefreshGroup.h"
@@ -33,6 +34,8 @@
 #include "view/dashboard/whiteboard/WhiteboardDashboardView.h"
 #include "view/dashboard/whiteboard/WhiteboardRendererComponent.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 
 using dashboardtest::field;
@@ -335,6 +338,16 @@ private slots:
     }
 
     void watchlistRowLinksAndPhones() {
+        // The owner of the 22nd patient on the list has no number on record.
+        QJsonArray clients = SampleWorld::records(t->fixture->server(), "clients");
+        for (qsizetype i = 0; i < clients.size(); ++i)
+            if (clients.at(i).toObject().value("Id").toInt() == 107) {
+                QJsonObject owner = clients.at(i).toObject();
+                owner.insert("Area", "");
+                owner.insert("Phone", "");
+                clients[i] = owner;
+            }
+        SampleWorld::setRecords(t->fixture->server(), "clients", clients);
         auto* view = openWidget<WatchlistView>("LoadWatchlist");
         QVERIFY(view);
         auto* first = row<WatchlistItemRendererComponent>(view->list(), 0);
