@@ -54,6 +54,10 @@ public:
         if (!value.isObject())
             return value;
         const QJsonObject object = value.toObject();
+        if (object.size() == 1 && object.contains(QLatin1String("$worldCount")))
+            return qint64(matching(object.value(QLatin1String("$worldCount")).toObject()).size());
+        if (object.size() == 1 && object.contains(QLatin1String("$worldDays")))
+            return days(object.value(QLatin1String("$worldDays")).toObject());
         if (object.contains(QLatin1String("$world"))) {
             // The record's facts, and the fields of the answer's own beside them.
             QJsonObject marker = object.value(QLatin1String("$world")).toObject();
@@ -77,6 +81,27 @@ private:
     }
 
     QJsonArray rows(const QJsonObject& marker) const {
+        QJsonArray result;
+        for (const QJsonObject& record : matching(marker))
+            result.append(shown(record, marker));
+        return result;
+    }
+
+    // The "day" field of each record (days from today), or [day, value] with "value".
+    QJsonArray days(const QJsonObject& marker) const {
+        const QString day = marker.value(QLatin1String("day")).toString(QStringLiteral("Day"));
+        const QString value = marker.value(QLatin1String("value")).toString();
+        QJsonArray result;
+        for (const QJsonObject& record : matching(marker))
+            result.append(value.isEmpty()
+                              ? record.value(day)
+                              : QJsonValue(QJsonArray{record.value(day), record.value(value)}));
+        return result;
+    }
+
+    // The records of the marker's kind at the call's hospital that its "where", "is" and
+    // "has" keep, in the order of its "sort".
+    QList<QJsonObject> matching(const QJsonObject& marker) const {
         const QJsonObject where = marker.value(QLatin1String("where")).toObject();
         const QJsonObject is = marker.value(QLatin1String("is")).toObject();
         QList<QJsonObject> kept;
@@ -117,10 +142,7 @@ private:
             }
             return false;
         });
-        QJsonArray result;
-        for (const QJsonObject& record : std::as_const(kept))
-            result.append(shown(record, marker));
-        return result;
+        return kept;
     }
 
     QJsonValue single(const QJsonObject& marker) const {

@@ -1,3 +1,9 @@
+// CTest cases: everyServiceShowsTheWorldsFacts eachScheduleDayIsTheWorldsAppointments
+// eachConfirmationRowIsAWorldAppointment activitiesAreOfLivingPatients whiteboardPagesRunDayByDay
+// theSecondAddressLinesAreTheRecords aPatientsLabOrdersAreEachOfOneLab eachVisitIsItsOwn
+// reviewTotalsAreTheSumsOfTheirParts aClientsPhonesAreTheNumbersOfTheRecord
+// aConfirmedChangeShowsEverywhere mailFoldersHoldTheirHospitalsMail
+// aRecordOfAnotherHospitalIsNotShown
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,16 +25,20 @@
 #include "bussiness/halverns/HalvernClientService.h"
 #include "bussiness/halverns/NotificationService.h"
 #include "bussiness/halverns/SurveyBackendMessageServices.h"
+#include "bussiness/review/HalvernsHospitalReview.h"
 #include "bussiness/schedule/BSAppointmentService.h"
 #include "bussiness/schedule/SchedulerService.h"
 #include "bussiness/transaction/TransactionService.h"
 #include "bussiness/treatment/FollowService.h"
+#include "bussiness/treatment/TreatmentService.h"
+#include "bussiness/treatment/VevadizService.h"
 #include "gateway/StandinJson.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "vo/PaginationParam.h"
 #include "vo/halverns/KindpostParamVo.h"
 #include "vo/halverns/PaginationVo.h"
+#include "vo/halverns/ReportDateParamVo.h"
 
 namespace {
 // The world as the stand-in ships it.
@@ -530,6 +540,26 @@ QList<Record> everyPage(ServiceLocator* services, int hospital, const PageCall& 
     return pages;
 }
 
+using PatientCall =
+    std::function<AsyncToken*(ServiceLocator*, int hospital, qint64 patient, const QVariant& page)>;
+using PatientPage =
+    std::function<void(const QJsonObject& patient, int hospital, const Record& page)>;
+
+// Every page a practice list answers about each patient of the world, at its hospital.
+void eachPatientsPages(ServiceLocator* services, const QJsonObject& facts, const PatientCall& call,
+                       const PatientPage& visit) {
+    for (const QJsonValue& item : facts.value(QLatin1String("patients")).toArray()) {
+        const QJsonObject patient = item.toObject();
+        const int hospital = fact(facts, patient, "HospitalId").toInt();
+        ModelLocator::getInstance()->setHOSPITAL_KEY(hospital);
+        const PageCall pages = [&](ServiceLocator* s, int h, int p) {
+            return call(s, h, idOf(patient), QVariant::fromValue(PaginationParam{p, 10}));
+        };
+        for (const Record& page : everyPage(services, hospital, pages))
+            visit(patient, hospital, page);
+    }
+}
+
 PageCall whiteboard() {
     return [](ServiceLocator* s, int h, int p) {
         return s->transactionServices->GetWhiteboardRecord(
@@ -940,6 +970,163 @@ private Q_SLOTS:
                                 .arg(expected.size());
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
+    }
+
+    // A patient's lab tests: an accession is one order, of one lab and one day; a blood count
+    // holds blood cells, not chemistry.
+    void aPatientsLabOrdersAreEachOfOneLab() {
+        const QJsonObject facts = world();
+        static const QStringList chemistry{"GLU",      "Glucose", "ALT",
+                                           "BUN",      "Sodium",  "Potassium",
+                                           "Chloride", "Calcium", "Phosphorus"};
+        QStringList problems;
+        int tests = 0;
+        QHash<QString, QString> orders;
+        const PatientCall labTests = [](ServiceLocator* s, int h, qint64 pet, const QVariant& p) {
+            return s->vevadiZervices->GetTestByAssociatedPet(h, pet, p);
+        };
+        eachPatientsPages(
+            services(), facts, labTests, [&](const QJsonObject&, int hospital, const Record& page) {
+                for (const QVariant& value : page.value(QStringLiteral("Result")).toList()) {
+                    const Record test = Record::from(value);
+                    ++tests;
+                    const QString about = QStringLiteral("%1 test %2 (%3)")
+                                              .arg(hospital)
+                                              .arg(test.value("Id").toLongLong())
+                                              .arg(test.value("TestName").toString());
+                    const QString accession = test.value(QStringLiteral("Accession")).toString();
+                    if (!accession.isEmpty()) {
+                        const QString order = QStringLiteral("%1, %2 of patient %3")
+                                                  .arg(test.value("LabCodeName").toString(),
+                                                       test.value("TestDate").toString())
+                                                  .arg(test.value("PetClinicId").toLongLong());
+                        const QString key = QString::number(hospital) + accession;
+                        if (orders.contains(key) && orders.value(key) != order)
+                            problems << about + QStringLiteral(": %1 is %2 and %3")
+                                                    .arg(accession, orders.value(key), order);
+                        orders.insert(key, order);
+                    }
+                    if (test.value(QStringLiteral("TestName")).toString() != QLatin1String("CBC"))
+                        continue;
+                    const Record results = Record::from(
+                        awaitToken(services()->vevadiZervices->GetParamResultByTestAndPet(
+                                       hospital, test.value("TestId"), test.value("PetId")))
+                            .result);
+                    for (const QVariant& row : results.value(QStringLiteral("Result")).toList())
+                        if (chemistry.contains(Record::from(row).value("Name").toString()))
+                            problems << about + QStringLiteral(": holds ") +
+                                            Record::from(row).value("Name").toString();
+                }
+            });
+        QVERIFY(tests > 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
+    }
+
+    // No two visits of a patient are the same visit written again.
+    void eachVisitIsItsOwn() {
+        const QJsonObject facts = world();
+        QStringList problems;
+        QHash<QString, qint64> seen;
+        const PatientCall visits = [](ServiceLocator* s, int h, qint64 pet, const QVariant& p) {
+            return s->treatmenServices->GetMedicalRecord(h, pet, p);
+        };
+        eachPatientsPages(
+            services(), facts, visits,
+            [&](const QJsonObject& patient, int hospital, const Record& page) {
+                for (const QVariant& value : page.value(QStringLiteral("Result")).toList()) {
+                    const Record visit = Record::from(value);
+                    QStringList content;
+                    for (const char* list :
+                         {"ObjectiveCheck", "ProblemList", "AssessmentList", "PlanList"})
+                        for (const QVariant& entry : visit.value(QLatin1String(list)).toList())
+                            content << Record::from(entry).value("Code").toString()
+                                    << Record::from(entry).value("Notes").toString();
+                    const QString key =
+                        QString::number(idOf(patient)) + QLatin1Char('|') + content.join('|');
+                    const qint64 id = visit.value(QStringLiteral("SOAPId")).toLongLong();
+                    if (seen.contains(key))
+                        problems << QStringLiteral("%1 patient %2: visit %3 repeats visit %4")
+                                        .arg(hospital)
+                                        .arg(idOf(patient))
+                                        .arg(id)
+                                        .arg(seen.value(key));
+                    seen.insert(key, id);
+                }
+            });
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
+    }
+
+    // One set of reviews: each site's ratings add up to the site's total, the sites to the
+    // timeline's years, each year to its months and each month of this year to its days.
+    void reviewTotalsAreTheSumsOfTheirParts() {
+        HalvernsHospitalReview* reviews = services()->halvernsReviews;
+        ModelLocator::getInstance()->setHOSPITAL_KEY(54);
+        const auto rows = [](AsyncToken* token) {
+            return Record::from(awaitToken(token).result).value(QStringLiteral("Result")).toList();
+        };
+        const auto sum = [](const QVariantList& list, const char* field) {
+            double total = 0;
+            for (const QVariant& row : list)
+                total += Record::from(row).value(QLatin1String(field)).toDouble();
+            return total;
+        };
+        const auto period = [](const QString& option, int year, int month) {
+            ReportDateParamVo asked;
+            asked.Option = option;
+            asked.RangeValue = option == QLatin1String("Year") ? 10 : 0;
+            asked.ExactYearValue = year;
+            asked.ExactMonthValue = month;
+            asked.ExactDayValue = 1;
+            return QVariant::fromValue(asked);
+        };
+        QStringList problems;
+        double bySites = 0;
+        for (const QVariant& site : rows(reviews->GetObjectReviews(0, 54))) {
+            const Record total = Record::from(site);
+            const int source = total.value("SourceEngine").toString() == "localguide" ? 1 : 2;
+            const double ratings =
+                sum(rows(reviews->GetRatingReviews(54, false, false, source, true, true)),
+                    "TotalCount");
+            if (ratings != total.value("TotalReview").toDouble())
+                problems << QStringLiteral("%1: %2 ratings, %3 reviews")
+                                .arg(total.value("SourceEngine").toString())
+                                .arg(ratings)
+                                .arg(total.value("TotalReview").toDouble());
+            bySites += total.value("TotalReview").toDouble();
+        }
+        QVERIFY(bySites > 0);
+        const QVariantList years =
+            rows(reviews->GetReviewReportingStackedDetail(54, period("Year", 0, 0)));
+        if (sum(years, "Total") != bySites)
+            problems << QStringLiteral("the years hold %1 reviews, the sites %2")
+                            .arg(sum(years, "Total"))
+                            .arg(bySites);
+        const QDate today = standinNow().date();
+        for (const QVariant& item : years) {
+            const Record year = Record::from(item);
+            const int number = year.value("Label").toInt();
+            const QVariantList months =
+                rows(reviews->GetReviewReportingStackedDetail(54, period("ExactYear", number, 1)));
+            if (sum(months, "Total") != year.value("Total").toDouble())
+                problems << QStringLiteral("%1: %2 reviews, its months %3")
+                                .arg(number)
+                                .arg(year.value("Total").toDouble())
+                                .arg(sum(months, "Total"));
+            if (number != today.year())
+                continue;
+            for (int month = 1; month <= months.size(); ++month) {
+                const QVariantList days = rows(reviews->GetReviewReportingStackedDetail(
+                    54, period("ExactMonthNoWeek", number, month)));
+                const double total = Record::from(months.at(month - 1)).value("Total").toDouble();
+                if (sum(days, "Total") != total)
+                    problems << QStringLiteral("%1/%2: %3 reviews, its days %4")
+                                    .arg(month)
+                                    .arg(number)
+                                    .arg(total)
+                                    .arg(sum(days, "Total"));
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     // The phone list of a client holds the numbers of the client's record, each once (the
