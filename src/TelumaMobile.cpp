@@ -212,6 +212,7 @@ void TelumaMobile::logoutHandler(quint32 answer) {
     UserPermissionWrapper::clearPermissions();
     model->setclientInfo(QVariant());
     model->setpetInfo(QVariant());
+    model->SCHEDULE()->setchosenDay({});
     m_signedIn = false;
     showActiveHospital();
 
@@ -232,11 +233,17 @@ void TelumaMobile::logoutHandler(quint32 answer) {
 void TelumaMobile::onSelectHospital() {
     QPointer<TelumaMobile> self(this);
     m_switchOpen = true;
-    // A cancel changes nothing; a confirmation already started afresh with the new key.
+    const int startsBefore = m_hospitalStarts;
+    // A cancel changes nothing; a confirmation already started afresh with a new key. The
+    // hospital in use chosen again after its load failed starts afresh too: that is the retry.
     HospitalListConfiguration::show(
-        [self](PopUpDataEvent&) {
-            if (self)
-                self->m_switchOpen = false;
+        [self, startsBefore](PopUpDataEvent& event) {
+            if (!self)
+                return;
+            self->m_switchOpen = false;
+            if (event.detail == int(Alert::YES) && self->m_hospitalLoadFailed &&
+                self->m_hospitalStarts == startsBefore)
+                self->startAtChosenHospital();
         },
         HospitalListConfiguration::Cancel::Allowed);
 }
@@ -244,6 +251,8 @@ void TelumaMobile::onSelectHospital() {
 void TelumaMobile::startAtChosenHospital() {
     // Nothing asked at the hospital left lands here, nor answers from its cache, nor its
     // keys, client or patient.
+    ++m_hospitalStarts;
+    m_hospitalLoadFailed = false;
     AsyncToken::dropPendingCalls();
     strandkit::GlobalTaskCache::clearAll();
     UserPermissionWrapper::clearPermissions();
@@ -269,7 +278,9 @@ void TelumaMobile::showActiveHospital() {
         navigator->setFirstViewNote(name);
 }
 
-void TelumaMobile::wpStart_initiatingFailedHandler() {
-    Alert::show(tr("Failed to load hospital information, please try again"),
+void TelumaMobile::wpStart_initiatingFailedHandler(const QString& reason) {
+    m_hospitalLoadFailed = true;
+    Alert::show(StartupWrapper::loadFailureText(
+                    reason, tr("Choose the hospital again under Switch Hospital to try again.")),
                 QStringLiteral("Information"));
 }

@@ -56,7 +56,7 @@ private:
     // The hospital in use, over the first view of every tab once the member is in.
     void showActiveHospital();
     void onChangeMenuHandler();
-    void wpStart_initiatingFailedHandler();
+    void wpStart_initiatingFailedHandler(const QString& reason);
     QList<toolkit::ViewNavigator*> navigators() const { return {nav1, nav2, nav3, nav4}; }
 
     ModelLocator* model;
@@ -64,5 +64,8 @@ private:
     QHash<int, QString> m_pendingFirstViews;
     // The switch pop-up opened from a menu is up: a new hospital key is its confirmation.
     bool m_switchOpen = false;
+    // The hospital chosen last failed to load: choosing it again loads it again.
+    bool m_hospitalLoadFailed = false;
+    int m_hospitalStarts = 0; // starts afresh at a chosen hospital
     bool m_signedIn = false;
 };

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QPointer>
 #include <QVariant>
+#include <QVariantMap>
 #include <QWidget>
 
 namespace toolkit {
@@ -45,6 +46,14 @@ public:
     // Kept alive while covered (a "never" destruction policy), or destroyed and rebuilt.
     bool keptAlive() const { return m_keptAlive; }
     void setKeptAlive(bool keep) { m_keptAlive = keep; }
+
+    // What the view shows, kept with its data while it is covered and handed to the view made
+    // anew from them, so that a reload that fails there leaves it in sight. Each part of a
+    // screen (a list's paging, say) keeps its own under a key of its own.
+    QVariant keptContent(const QString& key) const { return m_keptContent.value(key); }
+    void keepContent(const QString& key, const QVariant& content) {
+        m_keptContent.insert(key, content);
+    }
 
     // What this view hands to the view below when it is popped.
     virtual QVariant returnObject() const { return m_returnObject; }
@@ -122,6 +131,7 @@ private:
     QVariant m_data;
     QVariant m_returnObject;
     QVariant m_returnedObject;
+    QVariantMap m_keptContent;
     QPointer<ViewNavigator> m_navigator;
     ViewStates* m_states;
     QList<QWidget*> m_navigationContent, m_titleContent, m_actionContent;

@@ -76,7 +76,7 @@ View* ViewNavigator::pushView(ViewFactory factory, const QVariant& data, Transit
             leaving = old->grab();
         cover(m_entries.last());
     }
-    m_entries.append({std::move(factory), data, nullptr});
+    m_entries.append({std::move(factory), data, nullptr, {}});
     View* view = build(m_entries.last(), {});
     show(view, {}, true);
     if (!leaving.isNull())
@@ -135,7 +135,7 @@ View* ViewNavigator::replaceView(ViewFactory factory, const QVariant& data, Tran
         top->runDeactivate();
         discard(top);
     }
-    m_entries.last() = {std::move(factory), data, nullptr};
+    m_entries.last() = {std::move(factory), data, nullptr, {}};
     View* view = build(m_entries.last(), {});
     show(view, {}, true);
     return view;
@@ -230,6 +230,7 @@ View* ViewNavigator::build(Entry& entry, const QVariant& returned, bool changed)
     View* view = entry.factory();
     view->attach(this);
     view->setData(entry.data);
+    view->m_keptContent = entry.keptContent;
     view->setReturnedObject(returned);
     view->setReturnedChange(changed);
     entry.view = view;
@@ -241,6 +242,7 @@ void ViewNavigator::cover(Entry& entry) {
     View* view = entry.view;
     view->runDeactivate();
     entry.data = view->data();
+    entry.keptContent = view->m_keptContent;
     m_actionBar->releaseContent();
     if (!view->keptAlive()) {
         discard(view);

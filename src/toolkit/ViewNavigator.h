@@ -95,6 +95,7 @@ private:
         ViewFactory factory;
         QVariant data;
         QPointer<View> view;
+        QVariantMap keptContent; // of the view last made, while it is covered
     };
     View* build(Entry& entry, const QVariant& returned, bool changed = false);
     void cover(Entry& entry);

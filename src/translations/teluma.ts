@@ -2492,10 +2492,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The hospital&apos;s information could not be loaded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Press Reload to try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4760,6 +4756,10 @@
         <source>The server did not return the hospital&apos;s information.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The hospital&apos;s information could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SurveyAlternateResultView</name>
@@ -5140,7 +5140,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed to load hospital information, please try again</source>
+        <source>Choose the hospital again under Switch Hospital to try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,7 +2,10 @@
 
 #include "helper/ServerAnswer.h"
 #include "helper/alert/LoaderMessage.h"
+#include "helper/viewerbase/KeptContent.h"
 #include "helper/viewerbase/RetryButton.h"
+#include "model/ModelLocator.h"
+#include "platform/amf/Amf3Encoder.h"
 #include "platform/amf/Record.h"
 #include "strandkit/task/cache/GlobalTaskCache.h"
 #include "toolkit/CallLater.h"
@@ -15,12 +18,17 @@
 PagedListController::PagedListController(toolkit::View* screen, toolkit::ListView* list)
     : PagedListController(static_cast<QWidget*>(screen), screen->states(), list) {
     m_view = screen;
+    // Made anew: what the screen showed stays in sight while its first load runs.
+    connect(screen, &toolkit::View::creationCompleted, this, [this] {
+        if (!m_queried)
+            showKeptRows({});
+    });
     // Back from a screen whose change the server confirmed: page 1 anew, unless the screen
     // has already asked for it on its own since it was shown again.
     connect(screen, &toolkit::View::viewDeactivated, this, [this] { m_sentSinceShown = false; });
     connect(screen, &toolkit::View::viewActivated, this, [this] {
         if (m_view->returnedChange() && !m_sentSinceShown && m_pageTask)
-            reload();
+            refresh();
     });
 }
 
@@ -44,6 +52,7 @@ PagedListController::PagedListController(QWidget* host, toolkit::ViewStates* sta
 void PagedListController::setOperation(strandkit::DelegateInvoker::Operation operation,
                                        PageArguments arguments, const QString& cacheId) {
     m_cacheId = cacheId;
+    m_arguments = arguments;
     m_pageTask = [this, operation = std::move(operation),
                   arguments = std::move(arguments)](int page, int pageSize) {
         auto* invoker = new strandkit::DelegateInvoker(operation);
@@ -99,7 +108,7 @@ void PagedListController::useStates(QWidget* loading, QWidget* noData, const QSt
 
 void PagedListController::refreshFromServer() {
     clearCache();
-    reload();
+    refresh();
 }
 
 QWidget* PagedListController::retryButton() const {
@@ -127,10 +136,57 @@ HospitalSwitchGuard* PagedListController::followHospital(HospitalSwitchGuard::On
 }
 
 void PagedListController::reload() {
+    // The same query as the rows shown (Back to a screen that reloads, a pull): a refresh.
+    const QByteArray query = queryKey();
+    if (!query.isEmpty() && !m_rows.isEmpty() && query == m_shownQuery) {
+        refresh();
+        return;
+    }
     startQuery();
     m_rows.restart();
     m_list->setVerticalScrollPosition(0);
     send(1);
+}
+
+void PagedListController::refresh() {
+    startQuery();
+    m_rows.startPage(1);
+    send(1);
+}
+
+QByteArray PagedListController::queryKey() const {
+    if (!m_arguments)
+        return {};
+    return Amf3Encoder::encode(QVariantList{ModelLocator::getInstance()->HOSPITAL_KEY(),
+                                            m_arguments(1, m_rows.recordPerPage)});
+}
+
+QString PagedListController::keptKey() const {
+    return QStringLiteral("pagedList/") + m_list->objectName();
+}
+
+void PagedListController::keepRows() {
+    KeptContent::keep(m_view, keptKey(),
+                      QVariantMap{{QStringLiteral("rows"), m_rows.sourceRows()},
+                                  {QStringLiteral("pageCount"), m_rows.maxPage},
+                                  {QStringLiteral("page"), m_rows.currentPage},
+                                  {QStringLiteral("query"), m_shownQuery}});
+}
+
+bool PagedListController::showKeptRows(const QByteArray& query) {
+    const QVariantMap kept = KeptContent::of(m_view, keptKey()).toMap();
+    const QVariantList rows = kept.value(QStringLiteral("rows")).toList();
+    if (rows.isEmpty() ||
+        (!query.isEmpty() && kept.value(QStringLiteral("query")).toByteArray() != query))
+        return false;
+    m_rows.maxPage = kept.value(QStringLiteral("pageCount")).toInt();
+    m_rows.replaceRecords(rows);
+    m_rows.currentPage = 1;
+    m_shownQuery = kept.value(QStringLiteral("query")).toByteArray();
+    m_showsKeptRows = true;
+    if (m_statesInUse)
+        m_states->setCurrentState(DEFAULT);
+    return true;
 }
 
 void PagedListController::showPage(int page) {
@@ -161,7 +217,7 @@ void PagedListController::retry() {
         return;
     }
     if (page <= 1) {
-        reload();
+        refresh();
         return;
     }
     // The failed page gave its number back: the next page is that one again.
@@ -206,6 +262,18 @@ void PagedListController::send(int page) {
         m_rows.pageFailed();
         return;
     }
+    if (page == 1) {
+        m_askedQuery = queryKey();
+        // The first ask of a screen made anew: the rows its last build showed for this query
+        // stay in sight until the answer, and stay when it fails; another query's go.
+        if (!m_queried) {
+            const bool sameQuery = showKeptRows(m_askedQuery);
+            if (!sameQuery && m_showsKeptRows)
+                m_rows.removeAll();
+            m_rows.startPage(1);
+        }
+    }
+    m_queried = true;
     strandkit::Task* task = m_pageTask(page, m_rows.recordPerPage);
     if (!task) {
         failed(m_generation, page, tr("The request could not be made."), true);
@@ -267,6 +335,8 @@ void PagedListController::arrived(int generation, int page, strandkit::Task* tas
     const bool replace = page == 1 || m_alwaysReplace;
     if (replace)
         m_shownPage = page;
+    if (page == 1)
+        m_shownQuery = m_askedQuery;
     if (replace)
         m_rows.replaceRecords(answer.rows);
     else
@@ -279,6 +349,7 @@ void PagedListController::arrived(int generation, int page, strandkit::Task* tas
         // On the next turn, once the list has measured the new rows.
         toolkit::CallLater::call(
             m_list, [list = m_list, firstRow] { list->ensureIndexIsVisible(firstRow); });
+    keepRows();
     emit pageLoaded(page, firstRow);
     // A page the device filter hid entirely: the next one, rather than "no data".
     if (!answer.rows.isEmpty() && m_rows.length() == shownBefore && !replace &&

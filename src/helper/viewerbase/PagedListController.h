@@ -125,8 +125,13 @@ public:
     followHospital(HospitalSwitchGuard::OnSwitch onSwitch = HospitalSwitchGuard::OnSwitch::Reload);
     HospitalSwitchGuard* hospitalGuard() const { return m_hospital; }
 
-    // Page 1 anew: the rows empty, an answer still out is dropped.
+    // Page 1 of a new query: the rows empty, an answer still out is dropped. The same query
+    // as the rows shown (Back to a screen that reloads, a screen made anew over the rows it
+    // showed) is a refresh() instead.
     void reload();
+    // Page 1 of the same query again: the rows shown stay until it arrives, and stay when it
+    // fails (with the error and "Try again"); an answer still out is dropped.
+    void refresh();
     // The next page, unless one is out or the last one is here.
     void nextPage();
     // That page in place of the rows shown (paging by buttons); an answer still out is dropped.
@@ -168,6 +173,15 @@ private:
     bool isCurrent(int generation, strandkit::Task* task);
     void showState();
     void setBusy(bool busy);
+    // What page 1 of the query would send, with the hospital: equal keys, the same query.
+    // Empty for pages that are not one operation's calls (setPageTask).
+    QByteArray queryKey() const;
+    // What the rows are kept under in the screen (View::keepContent).
+    QString keptKey() const;
+    void keepRows();
+    // The rows the screen kept before it was made anew, if they are of this hospital and
+    // answer `query` (empty: whatever the query).
+    bool showKeptRows(const QByteArray& query);
     void listScrolled();
 
     QWidget* m_host;
@@ -188,6 +202,11 @@ private:
     bool m_pagesByButtons = false;
     bool m_fillsList = false;
     bool m_sentSinceShown = false;
+    bool m_queried = false; // a page has been asked for
+    PageArguments m_arguments;
+    QByteArray m_askedQuery;      // of page 1 asked last
+    QByteArray m_shownQuery;      // of page 1 in the rows
+    bool m_showsKeptRows = false; // the rows came with the screen made anew
     double m_endDistance = 0;
     int m_generation = 0;
     int m_failedPage = 0;

@@ -399,6 +399,14 @@ void StartupWrapper::finishInitiatingWhenBothArrived() {
     onSpecificSiteConfiguration(answer);
 }
 
+QString StartupWrapper::loadFailureText(const QString& reason, const QString& howToTryAgain) {
+    QStringList lines{tr("The hospital's information could not be loaded.")};
+    if (!reason.isEmpty())
+        lines << reason;
+    lines << howToTryAgain;
+    return lines.join(QLatin1Char('\n'));
+}
+
 // A failing group first cancels itself, then reports the fault: one failed load, one event,
 // with the fault's words when there is one (a cancellation waits a turn for them).
 void StartupWrapper::failInitiating(const QString& reason) {

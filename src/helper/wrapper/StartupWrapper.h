@@ -41,6 +41,9 @@ public:
     static bool parseHospitalList(const QByteArray& xml, QVariantList* hospitals);
     // Street address, city, country, state and zip joined by single blanks.
     static QString fullAddress(const QVariant& hospitalRecord);
+    // What the member reads when a hospital's load failed: what failed, the reason when there
+    // is one, and how to try again.
+    static QString loadFailureText(const QString& reason, const QString& howToTryAgain);
 
     LoginHelper* loginHelper() const { return hLogin; }
 

@@ -123,6 +123,17 @@ void CalcResultScreen::call(const QString& operation, const QVariantList& argume
 
 void CalcResultScreen::call(const QString& operation, const QVariantList& arguments,
                             std::function<void(const QStringList&)> answered) {
+    // The same inputs give the same answer: a screen made anew on Back shows the one it
+    // had without asking again.
+    QStringList asked{operation};
+    for (const QVariant& argument : arguments)
+        asked << argument.toString();
+    const QString keptKey = QStringLiteral("calc/") + asked.join(QLatin1Char('|'));
+    const QVariant kept = keptContent(keptKey);
+    if (kept.isValid()) {
+        answered(kept.toString().split(QLatin1Char(',')));
+        return;
+    }
     m_retry->hide();
     m_busy->show();
     // The description is fetched with the first call, and again after it failed to load.
@@ -131,9 +142,11 @@ void CalcResultScreen::call(const QString& operation, const QVariantList& argume
     AsyncToken* token = m_calcService->send(operation, arguments);
     QPointer<CalcResultScreen> self(this);
     token->addResponder(
-        [self, answered](const QVariant& result) {
-            if (self)
-                answered(result.toString().split(QLatin1Char(',')));
+        [self, answered, keptKey](const QVariant& result) {
+            if (!self)
+                return;
+            self->keepContent(keptKey, result.toString());
+            answered(result.toString().split(QLatin1Char(',')));
         },
         [self](const Fault& fault) {
             if (self)

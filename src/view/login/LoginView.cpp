@@ -359,10 +359,7 @@ void LoginView::onSuccessLogin() {
 }
 
 void LoginView::onInitiatingFailed(const QString& reason) {
-    const QString what = tr("The hospital's information could not be loaded.");
-    const QString again = tr("Press Reload to try again.");
-    Alert::show(reason.isEmpty() ? what + QLatin1Char('\n') + again
-                                 : what + QLatin1Char('\n') + reason + QLatin1Char('\n') + again,
+    Alert::show(StartupWrapper::loadFailureText(reason, tr("Press Reload to try again.")),
                 QStringLiteral("Information"));
     setRequireReload(true);
 }

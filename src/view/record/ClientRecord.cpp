@@ -6,6 +6,7 @@
 #include "helper/GravatarImage.h"
 #include "helper/ServerAnswer.h"
 #include "helper/Utility.h"
+#include "helper/viewerbase/KeptContent.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "model/ImageProxy.h"
@@ -149,6 +150,12 @@ void ClientRecord::creationComplete() {
     // A plain map becomes a shared record, so that what this screen adds reaches the caller.
     if (!Record::isRecord(data()))
         setData(QVariant::fromValue(Record::from(data())));
+    // Made again over the record it showed: that record stays in sight while it reloads, and
+    // when the reload fails (with the error and Try again).
+    const QVariantMap kept = KeptContent::of(this, QStringLiteral("client")).toMap();
+    if (Record::isRecord(kept.value(QStringLiteral("client"))))
+        showClient(Record::from(kept.value(QStringLiteral("client"))),
+                   kept.value(QStringLiteral("phones")).toList());
     load();
 }
 
@@ -193,6 +200,9 @@ void ClientRecord::parTaskComplete() {
 }
 
 void ClientRecord::showClient(const Record& client, const QVariantList& phones) {
+    KeptContent::keep(this, QStringLiteral("client"),
+                      QVariantMap{{QStringLiteral("client"), QVariant::fromValue(client)},
+                                  {QStringLiteral("phones"), phones}});
     m_clientInfo = QVariant::fromValue(client);
     ModelLocator::getInstance()->setclientInfo(m_clientInfo);
 

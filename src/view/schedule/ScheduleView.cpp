@@ -222,7 +222,19 @@ void ScheduleView::listPartDone() {
     m_rooms = roomEntries(m_roomAnswer, saved ? saved->selectedRooms() : QVariantMap());
     m_listsLoaded = true;
     setCurrentState(QStringLiteral("default"));
-    showDay(ScreenClock::today());
+    showDay(openingDay());
+}
+
+QDate ScheduleView::openingDay() {
+    const QDate chosen = ModelLocator::getInstance()->SCHEDULE()->chosenDay();
+    return chosen.isValid() ? chosen : ScreenClock::today();
+}
+
+void ScheduleView::chooseDay(const QDate& day) {
+    if (!m_listsLoaded || !day.isValid())
+        return;
+    ModelLocator::getInstance()->SCHEDULE()->setchosenDay(day);
+    showDay(day);
 }
 
 void ScheduleView::listsFailed(const QString& reason) {
@@ -244,12 +256,12 @@ void ScheduleView::showDay(const QDate& day) {
 
 void ScheduleView::previousDay() {
     if (m_listsLoaded)
-        showDay(m_currentDate.date().addDays(-1));
+        chooseDay(m_currentDate.date().addDays(-1));
 }
 
 void ScheduleView::nextDay() {
     if (m_listsLoaded)
-        showDay(m_currentDate.date().addDays(1));
+        chooseDay(m_currentDate.date().addDays(1));
 }
 
 void ScheduleView::setScheduleType(int type) {
@@ -264,12 +276,20 @@ void ScheduleView::getScheduleData() {
         return;
     m_modes->button(m_scheduleType)->setChecked(true);
     const QDate day = m_currentDate.date();
-    if (m_scheduleType == STATE_PATIENT && !m_dictMonthApp.contains(day))
-        requestDay(STATE_PATIENT, day);
-    else if (m_scheduleType == STATE_BOARDING && !m_dictMonthBoarding.contains(day))
-        requestDay(STATE_BOARDING, day);
-    else
+    const bool held = m_scheduleType == STATE_PATIENT ? m_dictMonthApp.contains(day)
+                                                      : m_dictMonthBoarding.contains(day);
+    if (held) {
         applyFilter();
+        return;
+    }
+    awaitDay();
+    requestDay(m_scheduleType, day);
+}
+
+void ScheduleView::awaitDay() {
+    m_scheduleList.setSource({});
+    m_noData->hide();
+    setCurrentState(QStringLiteral("loading"));
 }
 
 void ScheduleView::requestDay(int type, const QDate& day) {
@@ -332,7 +352,8 @@ void ScheduleView::dayArrived(int type, const QDate& day, const QVariant& envelo
         m_boardingFilter = facilityEntries(m_boardingRows, m_boardingFilter);
         m_dictMonthBoarding.insert(day);
     }
-    if (type == m_scheduleType)
+    // A day or mode the member has left since is kept for later, not shown.
+    if (type == m_scheduleType && day == m_currentDate.date())
         applyFilter();
 }
 
@@ -354,6 +375,7 @@ void ScheduleView::applyFilter() {
     }
     m_noData->setVisible(m_scheduleList.isEmpty());
     m_list->setVisible(!m_scheduleList.isEmpty());
+    setCurrentState(QStringLiteral("default"));
 }
 
 void ScheduleView::hospitalChanged() {
@@ -381,7 +403,7 @@ void ScheduleView::pickDay() {
     QPointer<ScheduleView> self(this);
     DateChooser::show(m_currentDate, DateChooser::DATE, [self](toolkit::PopUpCloseEvent& event) {
         if (self && event.data.isValid())
-            self->showDay(event.data.toDateTime().date());
+            self->chooseDay(event.data.toDateTime().date());
     });
 }
 

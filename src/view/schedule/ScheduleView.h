@@ -66,7 +66,12 @@ private:
     void loadDoctorsAndRooms();
     void listPartDone();
     void listsFailed(const QString& reason);
+    // The day the member chose last (kept across a schedule made anew), else today.
+    static QDate openingDay();
+    void chooseDay(const QDate& day);
     void getScheduleData();
+    // While the day in view loads, no row of another day or mode stays under its header.
+    void awaitDay();
     void requestDay(int type, const QDate& day);
     void dayArrived(int type, const QDate& day, const QVariant& envelope);
     void applyFilter();

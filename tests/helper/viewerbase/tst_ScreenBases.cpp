@@ -738,6 +738,63 @@ private slots:
         QCOMPARE(pageIndexOf(calls(List).last()), 1);
         QTRY_COMPARE(view->paging()->rows()->length(), 10);
     }
+
+    // A list whose reload fails keeps the rows it showed, with the error and "Try again":
+    // made anew on Back, pulled to refresh, or back from a confirmed change.
+    void aFailedReloadKeepsTheRowsShown_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("made anew on Back") << "back";
+        QTest::newRow("pulled") << "pull";
+        QTest::newRow("back from a change") << "change";
+    }
+    void aFailedReloadKeepsTheRowsShown() {
+        QFETCH(QString, how);
+        bool failing = false;
+        app->gateway().addOperation(Source, List, [&failing](const GatewayCall& call) {
+            if (failing)
+                return answer({{"IsSuccess", false}, {"Message", "The list is being rebuilt"}});
+            return page(pageIndexOf(call), 3);
+        });
+        BouncedList* view = openList();
+        QTRY_COMPARE(view->paging()->rows()->length(), 10);
+        const QVariant firstRow = view->paging()->rows()->getItemAt(0);
+        failing = true;
+        const int asked = calls(List).size();
+        // As a confirmed change does: the next answer comes from the server.
+        strandkit::GlobalTaskCache::clearAll();
+        if (how == "pull") {
+            PullRefreshGroup* pull = PullRefreshGroup::attachTo(view->paging());
+            QVERIFY(pull);
+            view->list()->setVerticalScrollPosition(
+                -(pull->height() + 3 * PullRefreshGroup::threshold()));
+            emit view->list()->released();
+        } else {
+            view->setKeptAlive(how != "back");
+            auto* above = app->navigator()->pushView<toolkit::View>();
+            QCoreApplication::processEvents();
+            if (how == "change")
+                above->setConfirmedChange(true);
+            app->navigator()->popView();
+            QCoreApplication::processEvents();
+            view = dynamic_cast<BouncedList*>(app->navigator()->activeView());
+            QVERIFY(view);
+        }
+        QVERIFY(app->waitForCalls(List, asked + 1));
+        QCOMPARE(pageIndexOf(calls(List).last()), 1);
+        QVERIFY(GalleryTestApp::waitForAlert());
+        QVERIFY(Alert::alert->text().contains("The list is being rebuilt"));
+        GalleryTestApp::closeAlerts();
+        QCOMPARE(view->paging()->rows()->length(), 10);
+        QVERIFY(Record::from(view->paging()->rows()->getItemAt(0)) == Record::from(firstRow));
+        QVERIFY(view->list()->isVisible());
+        auto* retry = view->findChild<QPushButton*>("btnRetryPage");
+        QVERIFY(retry->isVisible());
+        failing = false;
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QVERIFY(app->waitForCalls(List, asked + 2));
+        QTRY_VERIFY(!retry->isVisible());
+        QCOMPARE(view->paging()->rows()->length(), 10);
+    }
 };
 
 QTEST_MAIN(TestScreenBases)

@@ -5,7 +5,7 @@
 // aFailedPageClearsBusyAndRetriesThatPage aFittingPageWaitsForTheMember
 // goWhileLoadingDropsTheOlderAnswer aFaultedFirstLoadOffersRetry noDataStates
 // rowsShowPatientAndClientPictures recentlyViewedLinksByPetIdNotAnimalId
-// pullReleaseEmptiesAndAsksAgain aPullDuringADelayedPageKeepsPageOne
+// pullReleaseKeepsTheRowsAndAsksAgain aPullDuringADelayedPageKeepsPageOne
 // aSelectedWatchlistRowDrawsOnlyItsLine
 #include "../record/RecordTestApp.h"
 #include "DashboardTestSupport.h"
@@ -736,7 +736,7 @@ private slots:
         QCOMPARE(linkField(opened.last().data, "hospitalId").toInt(), 54);
     }
 
-    void pullReleaseEmptiesAndAsksAgain_data() {
+    void pullReleaseKeepsTheRowsAndAsksAgain_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("operation");
         QTest::addColumn<bool>("pageOn");
@@ -748,7 +748,7 @@ private slots:
         QTest::newRow("watchlist") << "WatchlistView"
                                    << "LoadWatchlist" << true;
     }
-    void pullReleaseEmptiesAndAsksAgain() {
+    void pullReleaseKeepsTheRowsAndAsksAgain() {
         QFETCH(QString, screen);
         QFETCH(QString, operation);
         QFETCH(bool, pageOn);
@@ -763,12 +763,13 @@ private slots:
             QTRY_VERIFY(!view->paging()->isLoading());
             QVERIFY(view->paging()->rows()->length() > firstRows);
         }
+        const int shownRows = view->paging()->rows()->length();
         t->fixture->server().injectFault("*", StandinFault::delay(400, 1));
         pullAndRelease(view->list(), view->pullRefresh());
         QVERIFY(!view->pullRefresh()->isVisible());
         QVERIFY(t->waitForCalls(operation, ++calls));
-        // Emptied while the answer is on its way.
-        QCOMPARE(view->paging()->rows()->length(), 0);
+        // The rows shown stay while the answer is on its way.
+        QCOMPARE(view->paging()->rows()->length(), shownRows);
         QVERIFY(sameArguments(t->calls(operation).last().arguments,
                               t->calls(operation).first().arguments));
         QTRY_VERIFY_WITH_TIMEOUT(!view->paging()->isLoading(), 5000);

@@ -528,6 +528,48 @@ private Q_SLOTS:
             15000);
     }
 
+    // A hospital that fails to load after a switch says what failed and why, and choosing it
+    // again under Switch Hospital, as the alert says, loads it again.
+    void aFailedLoadAfterASwitchSaysWhyAndLoadsAgainWhenChosenAgain() {
+        typeCredentials(QStringLiteral("multi"), QStringLiteral("multi1234"));
+        confirmHospital(0);
+        QVERIFY(landedOnMenu());
+        run->server().injectFault(QStringLiteral("*"),
+                                  StandinFault::httpStatus(500).onBodyContaining(
+                                      QByteArrayLiteral("GetHospitalInformation")));
+        run->app->nav1->activeView()->bubble(QStringLiteral("selectHospital"));
+        confirmHospital(2);
+        const double chosen = model()->ALL_HOSPITAL().at(2)->HospitalId();
+        QCOMPARE(model()->HOSPITAL_KEY(), chosen);
+        Alert* alert = waitForAlert();
+        QVERIFY(alert);
+        QCOMPARE(alert->text(), QStringLiteral("The hospital's information could not be loaded.\n"
+                                               "The server answered with HTTP status 500.\n"
+                                               "Choose the hospital again under Switch Hospital "
+                                               "to try again."));
+        answerAlert(alert, "OK");
+        FreshAppRun::closeAlerts();
+
+        run->server().clearFaults();
+        QTest::qWait(300);
+        run->server().clearRequests();
+        run->app->activeNavigator()->activeView()->bubble(QStringLiteral("selectHospital"));
+        confirmHospital(2);
+        QCOMPARE(model()->HOSPITAL_KEY(), chosen);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [this] {
+                for (const auto& request : run->server().requests())
+                    if (request.body.contains("GetHospitalInformation"))
+                        return true;
+                return false;
+            }(),
+            15000);
+        // The load went through this time: nothing more to say.
+        QTest::qWait(500);
+        QVERIFY(!Alert::alert || !Alert::alert->isOpen() ||
+                !Alert::alert->text().startsWith(QStringLiteral("The hospital's information")));
+    }
+
     // Opened from a menu the pop-up can be left: the hospital in use stays, nothing of it
     // reloads and the next opening marks it again. The sign-in's first choice has no way out.
     void switchHospitalCanBeCancelled_data() {

@@ -1,11 +1,14 @@
 // CTest cases: converters filters stays facilities rows dayView pendingDay hospitalSwitch boarding
-// filterScreen savedChoices detail callout failedLists
+// filterScreen savedChoices detail callout failedLists headerAndRowsAgreeWhileADayLoads
+// theChosenDayStaysAcrossAHospitalSwitch
 #include "../TourTextChecks.h"
 #include "../record/GalleryTestApp.h"
 #include "StandinPaths.h"
 #include "TemporaryStoreFolder.h"
+#include "helper/ShownDate.h"
 #include "helper/viewerbase/ScreenClock.h"
 #include "model/ConfigurationModel.h"
+#include "model/ModelLocator.h"
 #include "model/ScheduleConfigurationModel.h"
 #include "platform/amf/Record.h"
 #include "strandkit/utils/SimpleConfigration.h"
@@ -109,6 +112,7 @@ private slots:
         app = std::make_unique<GalleryTestApp>();
         QVERIFY(app->fixture->isRunning());
         opened.clear();
+        ModelLocator::getInstance()->SCHEDULE()->setchosenDay({});
         for (const char* name : {"ClientRecord", "PetInfo"})
             toolkit::ViewRegistry::add(name, [name] { return new Target(name); });
     }
@@ -415,6 +419,72 @@ private slots:
                  QString("Dr. Wexler"));
         for (const QVariant& row : view->patientScheduleList())
             QCOMPARE(field(row, "HospitalId"), QString("77"));
+    }
+
+    // The header names the day whose rows are on screen: while the next day loads, and
+    // when its load fails, no row of the day before stays under it.
+    void headerAndRowsAgreeWhileADayLoads_data() {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("slow answer") << false;
+        QTest::newRow("failed answer") << true;
+    }
+    void headerAndRowsAgreeWhileADayLoads() {
+        QFETCH(bool, fails);
+        auto* view = openSchedule();
+        QTRY_VERIFY(view->scheduleList()->length() > 0);
+        auto* header = view->findChild<QPushButton*>("lblDate");
+        const QDate tomorrow = ScreenClock::today().addDays(1);
+        const auto rowsOnlyOf = [view](const QDate& day) {
+            for (const QVariant& row : view->scheduleList()->toList())
+                if (Record::from(row).value("StartDate").toDateTime().date() != day)
+                    return false;
+            return true;
+        };
+        app->fixture->server().injectFault(StandinPaths::Practice + "/gateway.aspx",
+                                           fails ? StandinFault::httpStatus(500, 1)
+                                                 : StandinFault::delay(600, 1));
+        click(view, "btnNext");
+        QCOMPARE(header->text(), ShownDate::weekdayAndDay(tomorrow));
+        QVERIFY2(rowsOnlyOf(tomorrow), qPrintable(names(view->scheduleList()).join(", ")));
+        QVERIFY(view->findChild<QLabel*>("loadingStrip")->isVisible());
+        QVERIFY(!view->findChild<QLabel*>("noData")->isVisible());
+        if (fails) {
+            QVERIFY(GalleryTestApp::waitForAlert());
+            QTRY_VERIFY(view->findChild<QPushButton*>("btnRetry")->isVisible());
+            QCOMPARE(header->text(), ShownDate::weekdayAndDay(tomorrow));
+            QVERIFY(rowsOnlyOf(tomorrow));
+            QVERIFY(view->scheduleList()->isEmpty());
+            GalleryTestApp::closeAlerts();
+            click(view, "btnRetry");
+        }
+        QTRY_VERIFY(names(view->scheduleList()).contains("Walk-in caller"));
+        QCOMPARE(header->text(), ShownDate::weekdayAndDay(tomorrow));
+        QVERIFY(rowsOnlyOf(tomorrow));
+        QVERIFY(!view->findChild<QLabel*>("loadingStrip")->isVisible());
+    }
+
+    // A switch, whether the schedule follows it in place or is made anew at the new
+    // hospital, opens the day the member chose.
+    void theChosenDayStaysAcrossAHospitalSwitch() {
+        auto* view = openSchedule();
+        QTRY_VERIFY(view->scheduleList()->length() > 0);
+        click(view, "btnNext");
+        const QString tomorrow = ScheduleView::dayText(ScreenClock::today().addDays(1));
+        QVERIFY(app->waitForCalls("GetAllAppointmentByRange", 2));
+        ModelLocator::getInstance()->setHOSPITAL_KEY(77);
+        QVERIFY(app->waitForCalls("GetAllAppointmentByRange", 3));
+        QCOMPARE(app->calls("GetAllAppointmentByRange").last().arguments,
+                 (QVariantList{77, tomorrow, tomorrow}));
+        QCOMPARE(view->findChild<QPushButton*>("lblDate")->text(),
+                 ShownDate::weekdayAndDay(ScreenClock::today().addDays(1)));
+
+        app->navigator()->popView();
+        QCoreApplication::processEvents();
+        auto* again = app->navigator()->pushView<ScheduleView>();
+        QVERIFY(app->waitForCalls("GetAllAppointmentByRange", 4));
+        QCOMPARE(app->calls("GetAllAppointmentByRange").last().arguments,
+                 (QVariantList{77, tomorrow, tomorrow}));
+        QCOMPARE(again->currentDate().date(), ScreenClock::today().addDays(1));
     }
 
     void switchWhileListsOut() {

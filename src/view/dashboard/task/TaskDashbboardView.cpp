@@ -49,7 +49,8 @@ TaskDashbboardView::TaskDashbboardView(QWidget* parent)
     });
     paging()->setRowShaper([this](const QVariantList& rows) { return expand(rows); });
     paging()->setFailureText(tr("Loading the tasks"));
-    enablePullRefresh([this] { load(); });
+    // A pull asks again for the window shown, whose rows stay until the answer.
+    enablePullRefresh([this] { paging()->refresh(); });
     connect(m_window, &DateWindowBar::windowChosen, this, [this] { load(); });
     connect(list(), &toolkit::ListView::itemClicked, this, [this](int index, const QVariant& row) {
         if (index >= 0 && Record::isRecord(row))

@@ -194,9 +194,8 @@ void AppointmentListFrame::shapeMore(const QVariant&) {}
 void AppointmentListFrame::rowAction(const QVariant&) {}
 
 void AppointmentListFrame::fullLoad() {
-    setCurrentState(PagedListController::LOADING);
+    // The rows shown stay until the new page replaces them, and stay when the load fails.
     paging()->abandon();
-    paging()->rows()->removeAll();
     setCurrentState(PagedListController::LOADING);
     loadDoctors();
 }

@@ -1,5 +1,6 @@
 #include "view/halverns/review/ReviewSourceList.h"
 
+#include "helper/viewerbase/KeptContent.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "toolkit/ArrayCollection.h"
 #include "view/components/LoadingView.h"
@@ -12,6 +13,7 @@ namespace {
 const QString Default = QStringLiteral("default");
 const QString Loading = QStringLiteral("loading");
 const QString NoData = QStringLiteral("no_data");
+const QString KeptRows = QStringLiteral("reviewSites");
 } // namespace
 
 ReviewSourceList::ReviewSourceList(int loads, int fields,
@@ -47,10 +49,16 @@ ReviewSourceList::ReviewSourceList(int loads, int fields,
 }
 
 void ReviewSourceList::creationComplete() {
+    // Made anew: the sites it showed stay while they load again, and when that fails.
+    const QVariantList shown = KeptContent::of(this, KeptRows).toList();
+    if (!shown.isEmpty())
+        m_dataSource->setSource(shown);
     m_load->execute();
 }
 
 void ReviewSourceList::showRows(const QVariantList& rows) {
-    m_dataSource->setSource(ordered(rows));
+    const QVariantList shown = ordered(rows);
+    KeptContent::keep(this, KeptRows, shown);
+    m_dataSource->setSource(shown);
     setCurrentState(rows.isEmpty() ? NoData : Default);
 }
