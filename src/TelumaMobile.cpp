@@ -1,5 +1,6 @@
 #include "TelumaMobile.h"
 
+#include "helper/CodeWords.h"
 #include <QApplication>
 #include <QTabBar>
 
@@ -132,6 +133,9 @@ void TelumaMobile::setIconField() {
         if (!entry.value(QStringLiteral("value")).toBool())
             continue;
         entry.set(QStringLiteral("icon"), ConfigurationModel::getIconById(entryId(stored)));
+        // The tabs and the More list show the entry's word; the saved order keeps its label.
+        entry.set(QStringLiteral("label"),
+                  CodeWords::menuEntry(entry.value(QStringLiteral("label"))));
         (tabs.size() < 4 ? tabs : more).append(QVariant::fromValue(entry));
     }
     model->settabMenu(tabs);

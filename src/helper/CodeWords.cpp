@@ -1,5 +1,6 @@
 #include "helper/CodeWords.h"
 #include "helper/DisplayText.h"
+#include "platform/amf/Record.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -58,4 +59,53 @@ QString CodeWords::appointmentTool(const QVariant& type) {
         {"appointmentnewclient", QT_TRANSLATE_NOOP("CodeWords", "New Clients With Appointments")},
         {"unassociatedlab", QT_TRANSLATE_NOOP("CodeWords", "Unassociated Labwork")}};
     return wordOf(words, type);
+}
+
+QString CodeWords::modality(const QVariant& code) {
+    static const Table words{{"CR", QT_TRANSLATE_NOOP("CodeWords", "Computed radiography")},
+                             {"CT", QT_TRANSLATE_NOOP("CodeWords", "CT scan")},
+                             {"DX", QT_TRANSLATE_NOOP("CodeWords", "Digital X-ray")},
+                             {"MR", QT_TRANSLATE_NOOP("CodeWords", "MRI")},
+                             {"NM", QT_TRANSLATE_NOOP("CodeWords", "Nuclear medicine")},
+                             {"US", QT_TRANSLATE_NOOP("CodeWords", "Ultrasound")},
+                             {"XA", QT_TRANSLATE_NOOP("CodeWords", "Angiography")}};
+    return wordOf(words, code);
+}
+
+QString CodeWords::menuEntry(const QVariant& label) {
+    static const Table words{{"Setting", QT_TRANSLATE_NOOP("CodeWords", "Settings")}};
+    return wordOf(words, label);
+}
+
+QString CodeWords::unit(const QVariant& key) {
+    static const Table words{{"gm", QT_TRANSLATE_NOOP("CodeWords", "g")},
+                             {"ug", QT_TRANSLATE_NOOP("CodeWords", "µg")},
+                             {"ul", QT_TRANSLATE_NOOP("CodeWords", "µl")}};
+    return wordOf(words, key);
+}
+
+QString CodeWords::assignee(const QVariant& name) {
+    static const Table words{{"Dr. Former", QT_TRANSLATE_NOOP("CodeWords", "Former staff member")}};
+    return wordOf(words, name);
+}
+
+QString CodeWords::assignees(const QVariant& users) {
+    QStringList names;
+    for (const QVariant& user : users.toList()) {
+        const Record entry = Record::from(user);
+        const QVariant id = entry.value(QStringLiteral("UniqueId"));
+        if (id.isValid() && !id.isNull() && id.toInt() == 0)
+            continue;
+        const QString name = assignee(entry.value(QStringLiteral("Name")));
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+QString CodeWords::assigneesOfTask(const Record& task) {
+    const QVariant users = task.value(QStringLiteral("AssignedUsers"));
+    if (users.metaType().id() == QMetaType::QVariantList)
+        return assignees(users);
+    return DisplayText::of(task.value(QStringLiteral("StringAssign")), DisplayText::Breaks::Blanks);
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -497,9 +498,62 @@ int ListView::rowAt(double contentPos) const {
     return -1;
 }
 
+int ListView::topRow() const {
+    return m_layout == Layout::Vertical ? rowAt(qMax(0.0, m_position)) : -1;
+}
+
+double ListView::intoTopRow() const {
+    const int row = topRow();
+    return row < 0 ? 0.0 : qMax(0.0, m_position) - rowRect(row).top();
+}
+
+void ListView::scrollToRow(int row, double into) {
+    if (m_layout != Layout::Vertical || row < 0 || row >= itemCount())
+        return;
+    m_motion.stop();
+    // Twice: the first layout measures the rows it shows, which moves where the row starts.
+    for (int pass = 0; pass < 2; ++pass) {
+        recomputeOffsets();
+        setPosition(qMin(rowRect(row).top() + into, maxScrollPosition()));
+    }
+}
+
+void ListView::setShowsScrollSign(bool shows) {
+    if (shows == showsScrollSign())
+        return;
+    if (!shows) {
+        delete m_scrollSign;
+        m_scrollSign = nullptr;
+        return;
+    }
+    m_scrollSign = new QScrollBar(Qt::Vertical, this);
+    m_scrollSign->setObjectName(QStringLiteral("scrollSign"));
+    m_scrollSign->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_scrollSign->setFocusPolicy(Qt::NoFocus);
+    refreshScrollSign();
+}
+
+void ListView::refreshScrollSign() {
+    if (!m_scrollSign)
+        return;
+    const double reach = maxScrollPosition();
+    const bool shown = m_layout == Layout::Vertical && reach > 0.5;
+    m_scrollSign->setVisible(shown);
+    if (!shown)
+        return;
+    const QRect area = viewport()->geometry();
+    const int width = m_scrollSign->sizeHint().width();
+    m_scrollSign->setGeometry(area.right() + 1 - width, area.top(), width, area.height());
+    m_scrollSign->setRange(0, int(std::ceil(reach)));
+    m_scrollSign->setPageStep(int(viewportExtent()));
+    m_scrollSign->setValue(int(std::lround(qBound(0.0, m_position, reach))));
+    m_scrollSign->raise();
+}
+
 void ListView::layoutRows() {
     if (m_inLayout)
         return;
+    const auto signFollows = qScopeGuard([this] { refreshScrollSign(); });
     recomputeOffsets();
     m_inLayout = true;
     const int n = itemCount();

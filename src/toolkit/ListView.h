@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class QScrollBar;
+
 namespace toolkit {
 
 // A virtual list over an ArrayCollection. Only the rows in sight have renderer widgets; a
@@ -68,6 +70,20 @@ public:
     double maxScrollPosition() const;
     double distanceToEnd() const;
     void ensureIndexIsVisible(int index);
+    // The row at the top of the view (-1 without rows) and how far the view is scrolled into
+    // it; rows not yet shown only have a guessed height, so a row says where a list is left
+    // better than a position does.
+    int topRow() const;
+    double intoTopRow() const;
+    // Scrolls so that `row` is at the top, `into` pixels of it scrolled past.
+    void scrollToRow(int row, double into = 0);
+
+    // A thin bar at the right edge, shown while the rows do not all fit, that says there is
+    // more to scroll to and where the list is (the skin draws it as the pages' bars). Taps and
+    // drags go through it to the list.
+    bool showsScrollSign() const { return m_scrollSign != nullptr; }
+    void setShowsScrollSign(bool shows);
+    QScrollBar* scrollSign() const { return m_scrollSign; }
 
     // Horizontal pages: the page in view.
     int currentPage() const;
@@ -185,6 +201,8 @@ private:
     QPointer<ItemRenderer> m_reorderRenderer;
     int m_reorderFrom = -1;
     bool m_inLayout = false;
+    QScrollBar* m_scrollSign = nullptr;
+    void refreshScrollSign();
 };
 
 } // namespace toolkit

@@ -11,6 +11,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace toolkit {
 
 ViewNavigator::ViewNavigator(QWidget* parent)
@@ -111,6 +113,11 @@ void ViewNavigator::popView(Transition transition) {
     const bool rebuilt = !revealed.view;
     View* view = rebuilt ? build(revealed, returned, changed) : revealed.view.data();
     show(view, returned, rebuilt, changed);
+    // Back with nothing handed down: the view is where it was left. An answer (a filter, a
+    // change) may give it other rows, which start at the top.
+    const QList<ScrollMemory::Spot> scroll = std::exchange(revealed.scroll, {});
+    if ((!returned.isValid() || returned.isNull()) && !changed)
+        ScrollMemory::restore(view, scroll);
     if (!leaving.isNull())
         animate(leaving, transition, false);
 }
@@ -152,6 +159,7 @@ void ViewNavigator::rebuildView(View* view) {
             view->runDeactivate();
         }
         entry.data = view->data();
+        entry.scroll.clear(); // made anew: it starts at the top
         discard(view);
         entry.view = nullptr;
         if (active)
@@ -242,6 +250,7 @@ void ViewNavigator::cover(Entry& entry) {
     View* view = entry.view;
     view->runDeactivate();
     entry.data = view->data();
+    entry.scroll = ScrollMemory::read(view);
     entry.keptContent = view->m_keptContent;
     m_actionBar->releaseContent();
     if (!view->keptAlive()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/ScrollMemory.h"
 #include "toolkit/Transition.h"
 #include "toolkit/View.h"
 #include "toolkit/ViewMenu.h"
@@ -23,7 +24,8 @@ class ActionBar;
 //   navigator->popView();             // the view below reads returnedObject(), returnedChange()
 //
 // Covered views are destroyed and rebuilt from their factory and data unless they keep
-// themselves alive (View::setKeptAlive). Every change happens at once; transitions only
+// themselves alive (View::setKeptAlive); Back finds a view, rebuilt or kept, scrolled where
+// it was left (ScrollMemory). Every change happens at once; transitions only
 // animate a picture of the view that left.
 class ViewNavigator : public QWidget {
     Q_OBJECT
@@ -95,6 +97,8 @@ private:
         ViewFactory factory;
         QVariant data;
         QPointer<View> view;
+        // Where the view was scrolled when it was covered, for Back.
+        QList<ScrollMemory::Spot> scroll;
         QVariantMap keptContent; // of the view last made, while it is covered
     };
     View* build(Entry& entry, const QVariant& returned, bool changed = false);

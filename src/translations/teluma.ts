@@ -220,15 +220,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please fill your note title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please fill your note content</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Your note was saved successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please give the note a title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please write the note&apos;s text.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -364,14 +364,14 @@
 <context>
     <name>AnimalAgeStaticView</name>
     <message>
-        <source>Animal Age Statistic</source>
+        <source>Animal Age Statistics</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>AnimalSpeciesStaticView</name>
     <message>
-        <source>Animal Species Statistic</source>
+        <source>Animal Species Statistics</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -398,11 +398,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Patient Id: </source>
+        <source>Patient ID: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Owner Id: </source>
+        <source>Owner ID: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -488,7 +488,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The hospital has no e-mail template to remind the client with.</source>
+        <source>The hospital has no email template to remind the client with.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -586,7 +586,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>One a page</source>
+        <source>One per page</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -736,19 +736,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your link title can only be 50 characters long. Click ok to truncate your link title or click cancel to modify your link name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please provide a Bookmark Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please choose the date the note expires on.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You are selecting the due date in the past, are you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -800,7 +788,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure to clear this note?</source>
+        <source>A link title can be at most 50 characters long. Press OK to shorten it, or Cancel to edit it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a bookmark name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The due date you chose is in the past. Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear this note?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -975,11 +975,13 @@
         <source>Some calculators could not be checked.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n permission check(s) failed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>1 permission check failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 permission checks failed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1031,7 +1033,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please select image</source>
+        <source>Please select an image.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1085,10 +1087,6 @@
     </message>
     <message>
         <source>Quantity unit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>g</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1391,6 +1389,54 @@
     </message>
     <message>
         <source>Unassociated Labwork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computed radiography</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CT scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital X-ray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MRI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuclear medicine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ultrasound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angiography</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>µg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>µl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Former staff member</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1790,15 +1836,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want to delete %1 folder?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Deleting the folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Your folder was deleted successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1837,7 +1883,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please check your item to mark completed</source>
+        <source>Please tick the items to mark as completed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1868,15 +1914,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please check your item to mark completed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Setting the follow-ups back to pending</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Marked as completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please tick the items to mark as completed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2109,7 +2155,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not synchronised yet</source>
+        <source>Not synchronized yet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2123,7 +2169,7 @@
 <context>
     <name>InformationInquiryView</name>
     <message>
-        <source>Information Inquiry Statistic</source>
+        <source>Information Inquiry Statistics</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2142,10 +2188,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>E-mail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Template</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2155,6 +2197,10 @@
     </message>
     <message>
         <source>Sending the invitation failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2223,11 +2269,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want to permanently remove selected messages ?</source>
+        <source>Are you sure you want to remove the selected messages permanently?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want to remove selected message ?</source>
+        <source>Are you sure you want to remove the selected messages?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2250,6 +2296,17 @@
     <name>LabDetailItemRenderer</name>
     <message>
         <source>Note: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LabParameterList</name>
+    <message>
+        <source>A radiology study has no measured values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No measured values for this result.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2386,10 +2443,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>E-mail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2415,6 +2468,10 @@
     </message>
     <message>
         <source>Sending the Halverns access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2804,6 +2861,13 @@
     </message>
 </context>
 <context>
+    <name>MultiSelectComboBox</name>
+    <message>
+        <source>%1 items selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NewClientItemRenderer</name>
     <message>
         <source>Send Halverns Access</source>
@@ -3185,14 +3249,16 @@
         <source>View Images</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n image(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>No images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 images</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3232,10 +3298,6 @@
 </context>
 <context>
     <name>PhotoGallery</name>
-    <message>
-        <source>Pic Gallery</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Loading the photos</source>
         <translation type="unfinished"></translation>
@@ -3277,19 +3339,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please select image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure to delete selected image?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The profile picture was changed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo Gallery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected image?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3327,7 +3393,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure to delete selected image?</source>
+        <source>Are you sure you want to delete the selected image?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3377,6 +3443,14 @@
     </message>
     <message>
         <source>Date range %1: %2 - %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postcard without dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postcard from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3452,10 +3526,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>E-mail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Deceased</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3489,10 +3559,6 @@
     </message>
     <message>
         <source>Loading the recipient batches</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No recipient batch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3536,10 +3602,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No recipient</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Associate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3560,15 +3622,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No login in this range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Loading the locked accounts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No locked account</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3592,14 +3646,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No postcard entry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entry %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Approved</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3620,10 +3666,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No changed address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Old</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3641,6 +3683,34 @@
     </message>
     <message>
         <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No logins in this range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No locked accounts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No postcard entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recipients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recipient batches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No changed addresses.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3802,6 +3872,10 @@
     <name>ReportScreen</name>
     <message>
         <source>&quot;%1&quot; names no period of the report: nothing to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4005,7 +4079,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The client does not have a phone number associated to their account</source>
+        <source>The client has no phone number on their account.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4188,11 +4262,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 belongs to another hospital than this result: choose a patient of the result&apos;s own hospital.</source>
+        <source>Associating the lab results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Associating the lab results</source>
+        <source>%1 belongs to a hospital other than this result&apos;s: choose a patient of the result&apos;s own hospital.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to associate the lab results for %1 with %2&apos;s account?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lab results for %1 were associated with %2&apos;s account.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4326,10 +4408,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please select search option</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The search</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4343,6 +4421,10 @@
     </message>
     <message>
         <source>No client or patient was found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a search option.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4374,10 +4456,6 @@
 <context>
     <name>SendAppointmentReminder</name>
     <message>
-        <source>The e-mail templates could not be loaded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Send Appointment Reminder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4391,6 +4469,10 @@
     </message>
     <message>
         <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The email templates could not be loaded.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4440,7 +4522,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please enter the client&apos;s e-mail address.</source>
+        <source>Please enter the client&apos;s email address.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4474,10 +4556,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>E-mail address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4487,6 +4565,10 @@
     </message>
     <message>
         <source>The client&apos;s record has not loaded yet: nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email address</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4569,10 +4651,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please insert your subject</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nothing was sent.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4586,6 +4664,10 @@
     </message>
     <message>
         <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a subject.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4607,7 +4689,7 @@
 <context>
     <name>ServiceInquiryReportView</name>
     <message>
-        <source>Service Inquiry Statistic</source>
+        <source>Service Inquiry Statistics</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4845,10 +4927,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please selected the survey</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Publishing the surveys</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4865,7 +4943,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please selected the survey or the default can not deleted</source>
+        <source>Please select a survey.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a survey; the default survey cannot be deleted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4891,15 +4973,15 @@
 <context>
     <name>SurveyStatisticView</name>
     <message>
-        <source>Survey Statistic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No responses to this survey yet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading the survey&apos;s statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Survey Statistics</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4937,15 +5019,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Statistic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Taker</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5114,15 +5196,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>day(s)</source>
+        <source>day</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>week(s)</source>
+        <source>week</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>month(s)</source>
+        <source>month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>months</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5199,7 +5293,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want move current task to archieve?</source>
+        <source>Are you sure you want to archive this task?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5299,18 +5393,20 @@
 </context>
 <context>
     <name>UnassociatedLabIetmRenderer</name>
-    <message numerus="yes">
-        <source>%n tests</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>Patient: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Received: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tests</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5554,6 +5650,10 @@
         <source>Assigned</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No one assigned</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpcomingFilterView</name>
@@ -5714,10 +5814,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You can&apos;t edit %1 folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Delete Folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5730,14 +5826,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You can&apos;t delete %1 folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete %1 folder?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Deleting the folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5746,19 +5834,31 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You can&apos;t restore %1 folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to restore %1 folder?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Restoring the folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Your folder was restored successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 can&apos;t be edited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 can&apos;t be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 can&apos;t be restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore the folder %1?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

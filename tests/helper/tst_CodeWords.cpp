@@ -1,4 +1,5 @@
 #include "helper/CodeWords.h"
+#include "platform/amf/Record.h"
 
 #include <QTest>
 
@@ -33,15 +34,42 @@ private slots:
         QTest::newRow("a patient note") << "note" << QVariant("Patient") << "Patient";
         QTest::newRow("an unknown category") << "note" << QVariant("Boarding") << "Boarding";
         QTest::newRow("no category") << "note" << QVariant() << QString();
+        QTest::newRow("a digital X-ray") << "modality" << QVariant("DX") << "Digital X-ray";
+        QTest::newRow("an ultrasound") << "modality" << QVariant("US") << "Ultrasound";
+        QTest::newRow("an unknown modality") << "modality" << QVariant("PX") << "PX";
+        QTest::newRow("the settings entry") << "menu" << QVariant("Setting") << "Settings";
+        QTest::newRow("a menu entry that reads well") << "menu" << QVariant("Tasks") << "Tasks";
+        QTest::newRow("grams") << "unit" << QVariant("gm") << "g";
+        QTest::newRow("micrograms") << "unit" << QVariant("ug") << QString::fromUtf8("µg");
+        QTest::newRow("kilograms") << "unit" << QVariant("kg") << "kg";
+        QTest::newRow("a member who left")
+            << "assignee" << QVariant("Dr. Former") << "Former staff member";
+        QTest::newRow("a member") << "assignee" << QVariant("Dr. Hale") << "Dr. Hale";
     }
     void words() {
         QFETCH(QString, kind);
         QFETCH(QVariant, code);
         QFETCH(QString, word);
-        const QHash<QString, Lookup> tables{{"status", &CodeWords::status},
-                                            {"appointment", &CodeWords::appointmentStatus},
-                                            {"note", &CodeWords::noteCategory}};
+        const QHash<QString, Lookup> tables{
+            {"status", &CodeWords::status},     {"appointment", &CodeWords::appointmentStatus},
+            {"note", &CodeWords::noteCategory}, {"modality", &CodeWords::modality},
+            {"menu", &CodeWords::menuEntry},    {"unit", &CodeWords::unit},
+            {"assignee", &CodeWords::assignee}};
         QCOMPARE(tables.value(kind)(code), word);
+    }
+
+    // A task's assignees: no one for user id 0, a member who left by what they were.
+    void assignees() {
+        const auto user = [](const char* name, int id) {
+            return QVariant::fromValue(Record::fromMap({{"Name", name}, {"UniqueId", id}}));
+        };
+        QCOMPARE(CodeWords::assignees(QVariantList{user("Sam Lee", 10), user("Unassigned", 0),
+                                                   user("Dr. Former", 44)}),
+                 "Sam Lee, Former staff member");
+        QCOMPARE(CodeWords::assignees(QVariantList{user("Unassigned", 0)}), QString());
+        QCOMPARE(CodeWords::assignees(QVariantList{
+                     QVariant::fromValue(Record::fromMap({{"Name", "<b>Dr. Ortiz</b>"}}))}),
+                 "Dr. Ortiz");
     }
 };
 

@@ -3,6 +3,7 @@
 #include "toolkit/ApplicationEventReceiver.h"
 #include "toolkit/ApplicationFrame.h"
 #include "toolkit/Events.h"
+#include "toolkit/ListView.h"
 #include "toolkit/PopUp.h"
 #include "toolkit/PopUpManager.h"
 #include "toolkit/ViewNavigator.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace toolkit;
@@ -45,6 +47,33 @@ protected:
     QString returnedText() const {
         return (returnedObject().isValid() ? " got " + returnedObject().toString() : QString()) +
                (returnedChange() ? " (changed)" : "");
+    }
+};
+
+// A list of 60 rows, made again from nothing each time; `late` rows come a moment after
+// the view shows, as a server's answer would.
+class ScrollingView : public View {
+public:
+    ScrollingView() {
+        auto* column = new QVBoxLayout(this);
+        list = new ListView(this);
+        list->setRowHeight(40);
+        list->setDataProvider(&rows);
+        column->addWidget(list);
+    }
+    ListView* list;
+    ArrayCollection rows;
+
+protected:
+    void creationComplete() override {
+        const auto fill = [this] {
+            for (int i = 0; i < 60; ++i)
+                rows.addItem(QStringLiteral("row %1").arg(i));
+        };
+        if (data().toMap().value("late").toBool())
+            QTimer::singleShot(150, this, fill);
+        else
+            fill();
     }
 };
 
@@ -93,6 +122,37 @@ private slots:
                                        "activated list got noRefresh", "destroyed detail"}));
         QCOMPARE(navigator.length(), 1);
         QCOMPARE(navigator.actionBar()->title(), QString("list"));
+    }
+
+    // Back finds a rebuilt view's list where it was left, also when its rows come late; a
+    // touch before they come leaves the list to the user.
+    void backKeepsTheScrollOfARebuiltView_data() {
+        QTest::addColumn<bool>("late");
+        QTest::addColumn<bool>("touched");
+        QTest::newRow("rows at once") << false << false;
+        QTest::newRow("rows a moment later") << true << false;
+        QTest::newRow("touched before the rows came") << true << true;
+    }
+    void backKeepsTheScrollOfARebuiltView() {
+        QFETCH(bool, late);
+        QFETCH(bool, touched);
+        ViewNavigator navigator;
+        navigator.resize(360, 640);
+        static_cast<QWidget&>(navigator).show();
+        QVERIFY(QTest::qWaitForWindowExposed(&navigator));
+        auto* first = navigator.pushView<ScrollingView>(QVariantMap{{"late", late}});
+        QTRY_COMPARE(first->rows.length(), 60);
+        QCoreApplication::processEvents();
+        first->list->setVerticalScrollPosition(700);
+        navigator.pushView<JournalView>(named("detail"));
+        flushDeletes();
+        navigator.popView();
+        auto* again = static_cast<ScrollingView*>(navigator.activeView());
+        if (touched)
+            QTest::mouseClick(again->list->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        QTRY_COMPARE(again->rows.length(), 60);
+        QTest::qWait(200);
+        QCOMPARE(again->list->verticalScrollPosition(), touched ? 0.0 : 700.0);
     }
 
     void keptAliveViewSurvivesAndGetsTheReturnedObjectOnActivation() {

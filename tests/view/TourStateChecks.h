@@ -11,23 +11,32 @@
 #include "toolkit/ViewNavigator.h"
 #include "view/components/FrameAnimation.h"
 
+#include <algorithm>
+
+#include <QAbstractBarSeries>
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSeries>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
+#include <QAreaSeries>
+#include <QChartView>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QPieSeries>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QXYSeries>
 
 // What the screen tour asks of every screen's state: every tappable thing is big enough for a
 // finger, a list screen always says what it is doing, and a screen at rest does no work.
@@ -212,9 +221,42 @@ inline int rowCount(const QWidget* list) {
     return 0;
 }
 
-// Why a list screen shows nothing, or an empty text when it has lists and shows rows, a
-// notice or that it is loading (a screen without a list passes). Lists inside other lists'
-// rows and pop-up lists do not make a list screen.
+// Whether a notice on screen speaks for `list`: one lying over it or inside it, or one
+// beside it in the same panel.
+inline bool explains(const QLabel* notice, const QWidget* list) {
+    if (!isNotice(notice))
+        return false;
+    if (list->isAncestorOf(notice) || notice->parentWidget() == list->parentWidget())
+        return true;
+    const QRect noticeAt(notice->mapToGlobal(QPoint()), notice->size());
+    const QRect listAt(list->mapToGlobal(QPoint()), list->size());
+    return noticeAt.intersects(listAt);
+}
+
+// Whether a chart on screen shows something: a drawn series or its own notice.
+inline bool chartShowsSomething(const QGraphicsView* view) {
+    const auto* chart = qobject_cast<const QChartView*>(view);
+    if (!chart || !chart->chart())
+        return true;
+    for (const QAbstractSeries* series : chart->chart()->series()) {
+        if (const auto* points = qobject_cast<const QXYSeries*>(series); points && points->count())
+            return true;
+        if (const auto* area = qobject_cast<const QAreaSeries*>(series);
+            area && area->upperSeries() && area->upperSeries()->count())
+            return true;
+        if (const auto* bars = qobject_cast<const QAbstractBarSeries*>(series);
+            bars && bars->count())
+            return true;
+        if (const auto* pie = qobject_cast<const QPieSeries*>(series); pie && pie->count())
+            return true;
+    }
+    return false;
+}
+
+// Why a list screen shows nothing, or an empty text when every list it shows has rows or a
+// notice of its own, or the screen says that it is loading (a screen without a list passes).
+// A list left empty beside a full one is blank too (a panel with nothing in it), and so is a
+// chart with nothing drawn. Lists inside other lists' rows and pop-up lists do not count.
 inline QString blankListScreen(toolkit::View* view) {
     QList<QWidget*> lists;
     for (QWidget* widget : view->findChildren<QWidget*>()) {
@@ -229,20 +271,39 @@ inline QString blankListScreen(toolkit::View* view) {
     }
     if (lists.isEmpty() || showsLoading(view))
         return {};
+    const QList<QLabel*> labels = view->findChildren<QLabel*>();
+    QStringList blank;
     // A report in its chart mode shows the chart in the list's place.
-    for (auto* chart : view->findChildren<QGraphicsView*>())
-        if (onScreen(chart))
-            return {};
-    QStringList names;
-    for (QWidget* list : std::as_const(lists)) {
-        if (onScreen(list) && rowCount(list) > 0)
-            return {};
-        names << QStringLiteral("%1 (%2, %3 rows)")
-                     .arg(nameOf(list),
-                          onScreen(list) ? QStringLiteral("shown") : QStringLiteral("hidden"))
-                     .arg(rowCount(list));
+    bool charted = false;
+    for (auto* chart : view->findChildren<QGraphicsView*>()) {
+        if (!onScreen(chart))
+            continue;
+        charted = true;
+        if (!chartShowsSomething(chart))
+            blank << QStringLiteral("%1 (a chart with nothing drawn)").arg(nameOf(chart));
     }
-    for (auto* label : view->findChildren<QLabel*>())
+    QStringList names;
+    bool anyShown = false;
+    for (QWidget* list : std::as_const(lists)) {
+        const bool shown = onScreen(list);
+        names << QStringLiteral("%1 (%2, %3 rows)")
+                     .arg(nameOf(list), shown ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                     .arg(rowCount(list));
+        if (!shown)
+            continue;
+        anyShown = true;
+        if (rowCount(list) > 0 ||
+            std::any_of(labels.cbegin(), labels.cend(),
+                        [list](const QLabel* label) { return explains(label, list); }))
+            continue;
+        blank << QStringLiteral("%1 (shown, no rows, no notice of its own)").arg(nameOf(list));
+    }
+    if (!blank.isEmpty())
+        return QStringLiteral("shows an empty part with no sentence: ") +
+               blank.join(QStringLiteral(", "));
+    if (anyShown || charted)
+        return {};
+    for (auto* label : labels)
         if (isNotice(label))
             return {};
     return QStringLiteral("shows no rows, no notice and no loading indicator: ") +

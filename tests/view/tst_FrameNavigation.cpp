@@ -2,6 +2,7 @@
 #include "Screenshot.h"
 #include "TelumaMobile.h"
 #include "helper/alert/Alert.h"
+#include "model/ConfigurationModel.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
@@ -68,7 +69,12 @@ private slots:
         for (const QVariant& row : more->rows()->toList())
             labels << Record::from(row).value("label").toString();
         QCOMPARE(labels, QStringList({"VeDuzov", "Tasks", "Notes", "Calculators", "Appt Tools",
-                                      "Online Activity", "Setting"}));
+                                      "Online Activity", "Settings"}));
+        // The saved order keeps the entry's stored label; only what the user reads changes.
+        QCOMPARE(Record::from(ModelLocator::getInstance()->CONFIGURATION()->confMenu().last())
+                     .value("label")
+                     .toString(),
+                 "Setting");
     }
 
     void comingBackToAMarkedTabShowsItsFirstScreen() {
@@ -103,7 +109,7 @@ private slots:
     void savedMenuBecomesTheTabs() {
         m_run->app->setSelectedIndex(1);
         auto* more = qobject_cast<More*>(m_run->app->nav2->pushView("More"));
-        tapRow(more->list(), indexOf(more->rows(), "Setting"));
+        tapRow(more->list(), indexOf(more->rows(), "Settings"));
         auto* settings = qobject_cast<MenuSettingView*>(m_run->app->nav2->activeView());
         QVERIFY(settings);
         // Drag "Tasks" to the top and switch "Search" off.
@@ -136,7 +142,7 @@ private slots:
         for (const QVariant& row : ModelLocator::getInstance()->moreMenu())
             more_ << Record::from(row).value("label").toString();
         QCOMPARE(more_, QStringList({"VeDuzov", "Notes", "Calculators", "Appt Tools",
-                                     "Online Activity", "Setting"}));
+                                     "Online Activity", "Settings"}));
         Screenshot::save(m_run->app.get(), "FrameNavigation_savedMenu");
     }
 

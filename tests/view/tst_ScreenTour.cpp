@@ -30,6 +30,8 @@
 #include <QNetworkReply>
 #include <QPointer>
 
+#include <cmath>
+
 // Opens every screen registered by name against the stand-in, once with its sample data and
 // once under each of its faults, and checks that the screen survives, ends its busy state,
 // says what failed and can be used again once the server is healthy.
@@ -324,6 +326,51 @@ class TestScreenTour : public QObject {
                                 QString::number(row->itemIndex()) + " stays lit after Back"));
     }
 
+    // Back to the screen from one opened over it finds its first scrolling list where the user
+    // left it, whether the screen was kept or made anew.
+    void verifyScrollKeptOnBack(QPointer<toolkit::View> view, const QString& screen) {
+        if (!view || t->app->navigator()->activeView() != view)
+            return;
+        const QList<toolkit::ListView*> lists = view->findChildren<toolkit::ListView*>();
+        int index = -1;
+        for (int i = 0; i < lists.size() && index < 0; ++i)
+            if (tourstate::onScreen(lists[i]) &&
+                lists[i]->layoutMode() == toolkit::ListView::Layout::Vertical &&
+                lists[i]->maxScrollPosition() >= 2 &&
+                !qobject_cast<toolkit::ItemRenderer*>(lists[i]->parentWidget()))
+                index = i;
+        if (index < 0)
+            return;
+        lists[index]->setVerticalScrollPosition(std::floor(lists[index]->maxScrollPosition() / 2));
+        QCoreApplication::processEvents();
+        const int row = lists[index]->topRow();
+        const double into = lists[index]->intoTopRow();
+        t->app->navigator()->pushView<toolkit::View>();
+        QCoreApplication::processEvents();
+        t->app->navigator()->popView();
+        QVERIFY2(settle(), qPrintable(screen + ": busy after Back: " + busyReport()));
+        toolkit::View* back = t->app->navigator()->activeView();
+        QVERIFY2(back, qPrintable(screen + ": Back did not come back to it"));
+        const auto shownAt = [back, index] {
+            const QList<toolkit::ListView*> now = back->findChildren<toolkit::ListView*>();
+            return index < now.size()
+                       ? QPair<int, double>(now[index]->topRow(), now[index]->intoTopRow())
+                       : QPair<int, double>(-1, 0);
+        };
+        const auto there = [&] {
+            return shownAt().first == row && qAbs(shownAt().second - into) < 2;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(there(),
+                                  qPrintable(screen + QStringLiteral(": Back puts its list at row "
+                                                                     "%1 + %2 px, not where it was "
+                                                                     "left (row %3 + %4 px)")
+                                                          .arg(shownAt().first)
+                                                          .arg(shownAt().second)
+                                                          .arg(row)
+                                                          .arg(into)),
+                                  6000);
+    }
+
     // What the user typed is still there.
     static void verifyTypedTextStays(QPointer<toolkit::View> view,
                                      const ScreenTourOpening& opening) {
@@ -392,6 +439,7 @@ class TestScreenTour : public QObject {
             QVERIFY2(texts.isEmpty(), qPrintable(screen + ": " + texts.join(QStringLiteral("\n"))));
             const QStringList faults = tourstate::stateFaults(&t->app->frame, view);
             QVERIFY2(faults.isEmpty(), qPrintable(screen + faults.join(QStringLiteral(";"))));
+            const int depth = t->app->navigator()->length();
             toolkit::View* opened = openFirstRow(view);
             if (QTest::currentTestFailed())
                 return;
@@ -407,7 +455,12 @@ class TestScreenTour : public QObject {
                 QVERIFY2(rowFaults.isEmpty(),
                          qPrintable(name + rowFaults.join(QStringLiteral(";"))));
                 verifyNoRowLitAfterBack(view, shownRow);
+                if (QTest::currentTestFailed())
+                    return;
             }
+            // The screen itself, or the one made anew on Back from its first row.
+            if (t->app->navigator()->length() == depth)
+                verifyScrollKeptOnBack(t->app->navigator()->activeView(), screen);
             return;
         }
         if (!faulted)

@@ -1,7 +1,11 @@
 #include "FrameTestApp.h"
 #include "TourStateChecks.h"
 
+#include "helper/chart/ChartBuilder.h"
+#include "helper/chart/ChartPanel.h"
+#include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
+#include "toolkit/EmptyNotice.h"
 #include "toolkit/LabelItemRenderer.h"
 
 #include <QLabel>
@@ -122,6 +126,79 @@ private slots:
         column->addWidget(noData);
         view.states()->includeIn(noData, {QStringLiteral("no_data")});
         view.setCurrentState(state);
+        showAndWait(&view);
+        const QString fault = tourstate::blankListScreen(&view);
+        QVERIFY2(fault.isEmpty() != caught, qPrintable(fault));
+    }
+
+    // A panel left empty beside a list with rows reads as a blank part of the screen (the
+    // parameters of a radiology study, say), unless a notice of its own speaks for it.
+    void emptyListBesideAFullOne_data() {
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<bool>("caught");
+        QTest::newRow("no notice") << "" << true;
+        QTest::newRow("the other list's notice only") << "other" << true;
+        QTest::newRow("a notice over it") << "own" << false;
+    }
+    void emptyListBesideAFullOne() {
+        QFETCH(QString, notice);
+        QFETCH(bool, caught);
+        toolkit::View view;
+        toolkit::ArrayCollection full;
+        full.addItem(QStringLiteral("Rex"));
+        toolkit::ArrayCollection empty;
+        auto* column = new QVBoxLayout(&view);
+        auto* panel = new QWidget(&view);
+        auto* panelColumn = new QVBoxLayout(panel);
+        auto* emptyList = new toolkit::ListView(panel);
+        emptyList->setItemRenderer<toolkit::LabelItemRenderer>();
+        emptyList->setDataProvider(&empty);
+        panelColumn->addWidget(emptyList);
+        auto* fullList = new toolkit::ListView(&view);
+        fullList->setItemRenderer<toolkit::LabelItemRenderer>();
+        fullList->setDataProvider(&full);
+        column->addWidget(panel);
+        column->addWidget(fullList);
+        if (notice == QLatin1String("own"))
+            toolkit::EmptyNotice::attach(emptyList, QStringLiteral("No parameters"));
+        if (notice == QLatin1String("other"))
+            toolkit::EmptyNotice::attach(fullList, QStringLiteral("No patients"));
+        showAndWait(&view);
+        const QString fault = tourstate::blankListScreen(&view);
+        QVERIFY2(fault.isEmpty() != caught, qPrintable(fault));
+    }
+
+    // A report's chart in place of its list: an answer without groups must not leave it blank.
+    void chartInPlaceOfTheList_data() {
+        QTest::addColumn<QString>("drawn");
+        QTest::addColumn<bool>("caught");
+        QTest::newRow("a line") << "line" << false;
+        QTest::newRow("nothing drawn") << "none" << true;
+        QTest::newRow("its notice") << "notice" << false;
+    }
+    void chartInPlaceOfTheList() {
+        QFETCH(QString, drawn);
+        QFETCH(bool, caught);
+        toolkit::View view;
+        toolkit::ArrayCollection rows;
+        auto* column = new QVBoxLayout(&view);
+        auto* list = new toolkit::ListView(&view);
+        list->setItemRenderer<toolkit::LabelItemRenderer>();
+        list->setDataProvider(&rows);
+        list->hide();
+        auto* chart = new ChartPanel(&view);
+        column->addWidget(chart);
+        ChartSeries line;
+        line.xField = QStringLiteral("Label");
+        line.yField = QStringLiteral("Total");
+        line.rows = {QVariant::fromValue(Record::fromMap(
+            {{QStringLiteral("Label"), QStringLiteral("Jan")}, {QStringLiteral("Total"), 3}}))};
+        if (drawn == QLatin1String("line"))
+            ChartBuilder::drawLines(chart, {line});
+        else
+            ChartBuilder::clear(chart);
+        if (drawn == QLatin1String("notice"))
+            chart->showNoData();
         showAndWait(&view);
         const QString fault = tourstate::blankListScreen(&view);
         QVERIFY2(fault.isEmpty() != caught, qPrintable(fault));

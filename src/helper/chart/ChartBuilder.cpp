@@ -7,6 +7,8 @@
 #include "platform/amf/Record.h"
 #include "toolkit/Density.h"
 
+#include <algorithm>
+
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -277,12 +279,24 @@ QString ChartBuilder::pieLabel(const QVariant& row, double percent) {
         .arg(wholePercent(percent));
 }
 
+bool ChartBuilder::showsNothing(ChartPanel* panel, const QList<ChartSeries>& series) {
+    const bool nothing = std::all_of(series.cbegin(), series.cend(),
+                                     [](const ChartSeries& one) { return one.rows.isEmpty(); });
+    if (nothing) {
+        removeEverything(panel->chart());
+        panel->showNoData();
+    }
+    return nothing;
+}
+
 void ChartBuilder::clear(ChartPanel* panel) {
     removeEverything(panel->chart());
     panel->showChart();
 }
 
 void ChartBuilder::drawLines(ChartPanel* panel, const QList<ChartSeries>& series) {
+    if (showsNothing(panel, series))
+        return;
     QChart* chart = panel->chart();
     removeEverything(chart);
     panel->showChart();
@@ -311,6 +325,8 @@ void ChartBuilder::drawLines(ChartPanel* panel, const QList<ChartSeries>& series
 }
 
 void ChartBuilder::drawAreas(ChartPanel* panel, const QList<ChartSeries>& series, bool stacked) {
+    if (showsNothing(panel, series))
+        return;
     QChart* chart = panel->chart();
     removeEverything(chart);
     panel->showChart();
@@ -390,6 +406,8 @@ void ChartBuilder::drawAreas(ChartPanel* panel, const QList<ChartSeries>& series
 
 void ChartBuilder::drawBars(ChartPanel* panel, const QList<ChartSeries>& series,
                             Qt::Orientation orientation) {
+    if (showsNothing(panel, series))
+        return;
     QChart* chart = panel->chart();
     removeEverything(chart);
     panel->showChart();

@@ -17,7 +17,7 @@ class QPieSlice;
 // panel showed, so a drill step redraws in place. A tap on a point, an area, a bar or a slice
 // (or a pie's legend entry) reaches the panel's itemClicked with that item's own row.
 //
-//   ChartSeries logins{groupItems, tr("Successfull Logins")};
+//   ChartSeries logins{groupItems, tr("Successful Logins")};
 //   logins.color = QColor(0xA5BC4E);
 //   ChartBuilder::drawLines(panel, {logins, failed});
 //   ChartBuilder::drawPie(panel, dayItems);          // labels "A\n2 (67%)"; all 0: "No data"
@@ -50,6 +50,9 @@ public:
                         const QString& labelField = QStringLiteral("Label"), PieLabel label = {},
                         SliceColor color = {});
     static void clear(ChartPanel* panel);
+    // No series with a row (an answer without groups): the panel's notice instead of an empty
+    // plot, and true.
+    static bool showsNothing(ChartPanel* panel, const QList<ChartSeries>& series);
 
     // The slice's label as plain text (the slice itself holds it as escaped markup).
     static QString sliceText(const QPieSlice* slice);

@@ -36,6 +36,13 @@ void MultiSelectComponent::setSelectedIndex(int index) {
     emit selectedIndexChange();
 }
 
+void MultiSelectComponent::clearSelection() {
+    m_selectedIndex = -1;
+    m_selectedItem = QVariant();
+    setText(promptOrBlank());
+    emit selectedIndexChange();
+}
+
 void MultiSelectComponent::openPicker() {
     QPointer<MultiSelectComponent> self(this);
     Chooser::show(

@@ -35,6 +35,8 @@ public:
     int selectedIndex() const { return m_selectedIndex; }
     // -1 changes nothing but the stored index (text and selectedItem stay).
     void setSelectedIndex(int index);
+    // Nothing chosen: the prompt shows, and no item is selected.
+    void clearSelection();
 
     QVariant selectedItem() const { return m_selectedItem; }
     void setSelectedItem(const QVariant& item) { m_selectedItem = item; }

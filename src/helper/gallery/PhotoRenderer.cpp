@@ -89,8 +89,9 @@ void PhotoRenderer::resizeEvent(QResizeEvent* event) {
 void PhotoRenderer::askDelete() {
     QPointer<PhotoRenderer> self(this);
     const QVariant row = data();
-    Alert::show(tr("Are you sure to delete selected image?"), QStringLiteral("Confirmation"),
-                Alert::OK | Alert::CANCEL, [self, row](toolkit::PopUpCloseEvent& event) {
+    Alert::show(tr("Are you sure you want to delete the selected image?"),
+                QStringLiteral("Confirmation"), Alert::OK | Alert::CANCEL,
+                [self, row](toolkit::PopUpCloseEvent& event) {
                     if (self && event.data.toUInt() == Alert::OK)
                         self->bubble(QStringLiteral("deleteImage"), row);
                 });

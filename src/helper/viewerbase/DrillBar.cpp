@@ -93,6 +93,10 @@ void DrillBar::showMonth(int monthIndex) {
     m_month->setSelectedIndex(qBound(0, monthIndex, 11));
 }
 
+void DrillBar::showNoMonth() {
+    m_month->clearSelection();
+}
+
 int DrillBar::shownYear(int fallback) const {
     const QVariant item = m_year->selectedItem();
     return item.isValid() ? Record::from(item).value(QStringLiteral("Label")).toInt() : fallback;

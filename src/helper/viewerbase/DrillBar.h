@@ -36,6 +36,8 @@ public:
     // The picker shows that year, its first entry when it offers none such.
     void showYear(int year);
     void showMonth(int monthIndex);
+    // The month picker's prompt: a level of whole years names no month.
+    void showNoMonth();
     // The year the picker shows; `fallback` while it shows none.
     int shownYear(int fallback) const;
     int shownMonth(int fallback) const;

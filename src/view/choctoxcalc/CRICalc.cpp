@@ -1,6 +1,7 @@
 #include "view/choctoxcalc/CRICalc.h"
 
 #include "helper/CalcNumber.h"
+#include "helper/CodeWords.h"
 #include "helper/Conversion.h"
 #include "helper/component/MultiSelectComponent.h"
 #include "toolkit/ArrayCollection.h"
@@ -13,10 +14,10 @@
 #include <cmath>
 
 namespace {
-QList<CalcInputScreen::Choice> units(const QStringList& labels) {
+QList<CalcInputScreen::Choice> units(const QStringList& keys) {
     QList<CalcInputScreen::Choice> entries;
-    for (const QString& label : labels)
-        entries.append({QString(), label, label});
+    for (const QString& key : keys)
+        entries.append({QString(), CodeWords::unit(key), key});
     return entries;
 }
 } // namespace

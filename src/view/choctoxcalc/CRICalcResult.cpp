@@ -1,6 +1,7 @@
 #include "view/choctoxcalc/CRICalcResult.h"
 
 #include "helper/CalcNumber.h"
+#include "helper/CodeWords.h"
 #include "helper/Conversion.h"
 
 CRICalcResult::CRICalcResult(QWidget* parent)
@@ -33,17 +34,17 @@ void CRICalcResult::send() {
 
 void CRICalcResult::showAnswer(const QStringList& positions) {
     const QChar slash = QLatin1Char('/');
+    const auto unitOf = [this](const char* key) { return CodeWords::unit(input(key)); };
     showInputs({speciesLine(), weightLine(),
                 QStringLiteral("Target dose: ") + shownNumber("targetDose") + QLatin1Char(' ') +
-                    inputText("doseQuantityUnits") + slash + inputText("doseWeightUnits") + slash +
-                    inputText("doseTimeUnits"),
+                    unitOf("doseQuantityUnits") + slash + unitOf("doseWeightUnits") + slash +
+                    unitOf("doseTimeUnits"),
                 QStringLiteral("Concentration: ") + shownNumber("concentration") +
-                    QLatin1Char(' ') + inputText("concQuantityUnits") + slash +
-                    inputText("concVolUnits"),
+                    QLatin1Char(' ') + unitOf("concQuantityUnits") + slash + unitOf("concVolUnits"),
                 QStringLiteral("Method: ") + inputText("method"),
                 QStringLiteral("Bag size: ") + shownNumber("bagSize") + QStringLiteral(" ml"),
                 QStringLiteral("Fluid rate: ") + shownNumber("fluidRate") + QStringLiteral(" ml/") +
-                    inputText("fluidRateWeightUnits") + slash + inputText("fluidRateTimeUnits")});
+                    unitOf("fluidRateWeightUnits") + slash + unitOf("fluidRateTimeUnits")});
     const double v0 = CalcNumber::answerAt(positions, 0);
     const double v1 = CalcNumber::answerAt(positions, 1);
     const double v2 = CalcNumber::answerAt(positions, 2);

@@ -165,5 +165,6 @@ void CalculatorView::buildMenu() {
     setCurrentState(shown ? DefaultState : NoCalcState);
     if (m_faults > 0)
         m_retry->failed(tr("Some calculators could not be checked."),
-                        tr("%n permission check(s) failed.", nullptr, m_faults));
+                        (m_faults == 1 ? tr("1 permission check failed.")
+                                       : tr("%1 permission checks failed.").arg(m_faults)));
 }

@@ -2,6 +2,7 @@
 
 #include "helper/CalcListFile.h"
 #include "helper/CalcNumber.h"
+#include "helper/CodeWords.h"
 #include "helper/component/MultiSelectComponent.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "platform/config/DeploymentSettings.h"
@@ -47,10 +48,10 @@ ChocToxCalc::ChocToxCalc(QWidget* parent)
     m_weightUnits = addChoices(QStringLiteral("weightUnitGroup"), tr("Weight unit"),
                                calcchoices::weightUnits());
     m_quantity = addNumberField(QStringLiteral("quantity_input"), tr("Quantity eaten"));
-    m_quantityUnits =
-        addChoices(QStringLiteral("quantityUnitGroup"), tr("Quantity unit"),
-                   {{QStringLiteral("gm"), tr("g"), QStringLiteral("gm")},
-                    {QStringLiteral("oz"), QStringLiteral("oz"), QStringLiteral("oz")}});
+    m_quantityUnits = addChoices(
+        QStringLiteral("quantityUnitGroup"), tr("Quantity unit"),
+        {{QStringLiteral("gm"), CodeWords::unit(QStringLiteral("gm")), QStringLiteral("gm")},
+         {QStringLiteral("oz"), QStringLiteral("oz"), QStringLiteral("oz")}});
 
     connect(m_supplyList, &MultiSelectComponent::selectedIndexChange, this,
             &ChocToxCalc::chocolatePicked);

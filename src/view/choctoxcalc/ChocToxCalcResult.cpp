@@ -1,6 +1,7 @@
 #include "view/choctoxcalc/ChocToxCalcResult.h"
 
 #include "helper/CalcNumber.h"
+#include "helper/CodeWords.h"
 #include "helper/DisplayText.h"
 #include "toolkit/Density.h"
 #include "toolkit/Picture.h"
@@ -79,10 +80,10 @@ void ChocToxCalcResult::showAnswer(const QStringList& positions) {
         return DisplayText::of(input(key), DisplayText::Breaks::Blanks);
     };
     showInputs({QStringLiteral("Body Weight: ") + shownNumber("bodyWeight") + QLatin1Char(' ') +
-                    shown("weightUnits"),
+                    CodeWords::unit(input("weightUnits")),
                 QStringLiteral("Type of Chocolate: ") + shown("chocName"),
                 QStringLiteral("Quantity: ") + shownNumber("quantity") + QLatin1Char(' ') +
-                    shown("quantityUnits")});
+                    CodeWords::unit(input("quantityUnits"))});
     const double theo = CalcNumber::round(CalcNumber::answerAt(positions, 0), 2);
     const double caff = CalcNumber::round(CalcNumber::answerAt(positions, 1), 2);
     const double total = CalcNumber::round(CalcNumber::answerAt(positions, 2), 2);

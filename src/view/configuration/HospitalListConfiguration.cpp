@@ -77,6 +77,8 @@ HospitalListConfiguration::HospitalListConfiguration(CompleteHandler handler, Ca
     m_list->setItemRenderer<HospitalItemRendererHost>();
     m_list->setDataProvider(m_hospitals);
     m_list->setMinimumHeight(toolkit::Density::scaled(200));
+    // More hospitals than fit: the bar says the list scrolls.
+    m_list->setShowsScrollSign(true);
     layout->addWidget(m_list, 1);
 
     m_rememberBox = new QCheckBox(tr("Remember my choice"), this);

@@ -141,6 +141,7 @@ LoginView::LoginView(QWidget* parent)
         setActionBarVisible(true);
         setNavigationContent({btnBack});
         lblStatus->setText(tr("Loading hospital..."));
+        lblStatus->show();
     });
     states()->onEnter(kStartup, [this] {
         setActionBarVisible(false);
@@ -351,10 +352,14 @@ void LoginView::onSuccessLogin() {
         wpStartup->initiateData();
         return;
     }
+    // Nothing loads while the member chooses: no "Loading" text under the chooser.
+    lblStatus->hide();
     QPointer<LoginView> self(this);
     HospitalListConfiguration::show([self](PopUpDataEvent& event) {
-        if (self && event.detail == int(Alert::YES))
-            self->wpStartup->initiateData();
+        if (!self || event.detail != int(Alert::YES))
+            return;
+        self->lblStatus->show();
+        self->wpStartup->initiateData();
     });
 }
 

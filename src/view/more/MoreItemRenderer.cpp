@@ -1,6 +1,6 @@
 #include "view/more/MoreItemRenderer.h"
 
-#include "helper/DisplayText.h"
+#include "helper/CodeWords.h"
 #include "helper/SkinPictures.h"
 #include "platform/amf/Record.h"
 #include "toolkit/CallLater.h"
@@ -43,8 +43,7 @@ void MoreItemRenderer::setRenderMoreData(const QVariant& entry) {
     m_renderMoreData = entry;
     const Record record = Record::from(entry);
     m_showing = true;
-    m_label->setText(
-        DisplayText::of(record.value(QStringLiteral("label")), DisplayText::Breaks::Blanks));
+    m_label->setText(CodeWords::menuEntry(record.value(QStringLiteral("label"))));
     m_toge->setChecked(record.value(QStringLiteral("value")).toBool());
     m_toge->setAccessibleName(m_label->text()); // the switch turns this entry on or off
     m_showing = false;

@@ -117,11 +117,11 @@ void AddNote::pickPatient() {
 
 void AddNote::save() {
     if (m_txtTitle->text().isEmpty()) {
-        Alert::show(tr("Please fill your note title"), INFORMATION);
+        Alert::show(tr("Please give the note a title."), INFORMATION);
         return;
     }
     if (m_txtNote->toPlainText().isEmpty()) {
-        Alert::show(tr("Please fill your note content"), INFORMATION);
+        Alert::show(tr("Please write the note's text."), INFORMATION);
         return;
     }
     ModelLocator* model = ModelLocator::getInstance();

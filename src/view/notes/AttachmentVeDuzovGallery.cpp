@@ -77,7 +77,7 @@ void AttachmentVeDuzovGallery::viewChanged(bool single) {
     m_btnView->setIcon(QIcon(
         toolkit::Picture::load(SkinPictures::path(single ? "photo_set" : "photo_single"), side)));
     m_btnView->setIconSize(QSize(side, side));
-    m_btnView->setToolTip(single ? tr("Tiles") : tr("One a page"));
+    m_btnView->setToolTip(single ? tr("Tiles") : tr("One per page"));
     m_btnView->setAccessibleName(m_btnView->toolTip());
     const bool empty = m_attachments.isEmpty();
     m_lblEmpty->setVisible(empty);

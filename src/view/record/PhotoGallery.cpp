@@ -60,7 +60,7 @@ PhotoGallery::PhotoGallery(QWidget* parent)
               return QVariantMap{{QStringLiteral("photoType"), m_photoType},
                                  {QStringLiteral("subjectInfo"), m_subjectInfo}};
           })) {
-    setTitle(tr("Pic Gallery"));
+    setTitle(tr("Photo Gallery"));
     setTabBarVisible(false);
     ServiceLocator* services = ServiceLocator::getInstance();
     auto invoker = [this](strandkit::DelegateInvoker::Operation operation) {
@@ -232,7 +232,7 @@ int PhotoGallery::currentPhotoIndex() const {
 void PhotoGallery::setPrimary() {
     const int index = currentPhotoIndex();
     if (index < 0) {
-        Alert::show(tr("Please select image"), QStringLiteral("Information"));
+        Alert::show(tr("Please select an image."), QStringLiteral("Information"));
         return;
     }
     const QVariant photoId = row(m_photoGalery.getItemAt(index)).value(QStringLiteral("Id"));
@@ -259,8 +259,9 @@ void PhotoGallery::askDelete() {
     if (m_photoGalery.isEmpty() || currentPhotoIndex() < 0)
         return;
     QPointer<PhotoGallery> self(this);
-    Alert::show(tr("Are you sure to delete selected image?"), QStringLiteral("Confirmation"),
-                Alert::OK | Alert::CANCEL, [self](toolkit::PopUpCloseEvent& event) {
+    Alert::show(tr("Are you sure you want to delete the selected image?"),
+                QStringLiteral("Confirmation"), Alert::OK | Alert::CANCEL,
+                [self](toolkit::PopUpCloseEvent& event) {
                     if (!self || event.data.toUInt() != Alert::OK)
                         return;
                     const int index = self->currentPhotoIndex();

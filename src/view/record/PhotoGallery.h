@@ -19,7 +19,7 @@ class BusyIndicator;
 class ListView;
 } // namespace toolkit
 
-// "Pic Gallery": the web-site photos of one client or patient, one a page ("single") or as
+// "Photo Gallery": the web-site photos of one client or patient, one per page ("single") or as
 // thumbnails ("list"); sets the primary photo, deletes one, and adds one from the photo
 // library or the camera through the upload screen.
 // Data: {photoType: 0 client / 1 patient, subjectInfo: the client or patient record}.

@@ -147,7 +147,7 @@ void SarchResultByClientItemRenderer::phonesEnded(strandkit::Task* task, const Q
         furtherPhones(Record::from(reply).value(QStringLiteral("Result")).toList(),
                       m_dlPhone->property("rowPhone").toString());
     if (further.isEmpty()) {
-        Alert::show(tr("The client does not have a phone number associated to their account"),
+        Alert::show(tr("The client has no phone number on their account."),
                     QStringLiteral("Information"));
         return;
     }

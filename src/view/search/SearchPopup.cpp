@@ -178,7 +178,7 @@ void SearchPopup::search() {
         return;
     }
     if (m_cbOption->selectedIndex() < 0) {
-        Alert::show(tr("Please select search option"));
+        Alert::show(tr("Please select a search option."));
         return;
     }
     ModelLocator* model = ModelLocator::getInstance();

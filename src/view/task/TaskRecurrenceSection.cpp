@@ -140,6 +140,8 @@ TaskRecurrenceSection::TaskRecurrenceSection(QWidget* parent)
         showFrequency();
         emit frequencyChange();
     });
+    connect(m_cmbInterval, &MultiSelectComponent::selectedIndexChange, this,
+            &TaskRecurrenceSection::showFrequency);
     connect(m_txStart, &TimePicker::change, this,
             [this] { m_txEnd->setValue(m_txStart->value().addSecs(3600)); });
     connect(m_dtStartsOn, &DateSelectComponent::change, this, [this] {
@@ -154,9 +156,11 @@ int TaskRecurrenceSection::frequency() const {
 }
 
 void TaskRecurrenceSection::showFrequency() {
-    static const QStringList units{tr("day(s)"), tr("week(s)"), tr("month(s)")};
+    // "Every 1 day", "Every 3 weeks": the unit agrees with the interval chosen.
+    const QStringList one{tr("day"), tr("week"), tr("month")};
+    const QStringList many{tr("days"), tr("weeks"), tr("months")};
     const int chosen = frequency();
-    m_lblIntervalUnit->setText(units.value(chosen));
+    m_lblIntervalUnit->setText((m_cmbInterval->selectedIndex() > 0 ? many : one).value(chosen));
     // Every choice the rule reads for this frequency shows, and only those.
     for (QWidget* weekly : QList<QWidget*>{m_weekdaysCaption, m_cmbWeekdays})
         weekly->setVisible(chosen == TaskRecurrence::Weekly);

@@ -2,6 +2,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/CodeWords.h"
 #include "helper/DisplayText.h"
 #include "helper/ScheduleFilterHelper.h"
 #include "helper/ServerAnswer.h"
@@ -150,13 +151,8 @@ int TelumaTaskDetail::statusIndex(const QString& status) {
 }
 
 QString TelumaTaskDetail::assignedUsersText(const QVariant& users) {
-    QStringList names;
-    for (const QVariant& user : users.toList()) {
-        const Record entry = Record::from(user);
-        if (entry.value(QStringLiteral("UniqueId")).toInt() != 0)
-            names << entry.value(QStringLiteral("Name")).toString();
-    }
-    return names.isEmpty() ? tr("(No user assigned)") : names.join(QStringLiteral(", "));
+    const QString names = CodeWords::assignees(users);
+    return names.isEmpty() ? tr("(No user assigned)") : names;
 }
 
 void TelumaTaskDetail::creationComplete() {
@@ -234,7 +230,7 @@ void TelumaTaskDetail::statusEnded(strandkit::Task* call, bool delivered) {
 
 void TelumaTaskDetail::confirmArchive() {
     Alert::show(
-        tr("Are you sure you want move current task to archieve?"), QStringLiteral("Confirmation"),
+        tr("Are you sure you want to archive this task?"), QStringLiteral("Confirmation"),
         Alert::YES | Alert::NO,
         [this](toolkit::PopUpCloseEvent& event) {
             if (event.data.toUInt() != Alert::YES)

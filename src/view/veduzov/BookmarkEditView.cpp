@@ -373,21 +373,21 @@ void BookmarkEditView::save() {
     }
     const QString title = m_txtTitle->text();
     if (title.size() > TITLE_LIMIT) {
-        Alert::show(
-            tr("Your link title can only be 50 characters long. Click ok to truncate your link "
-               "title or click cancel to modify your link name."),
-            INFORMATION, Alert::OK | Alert::CANCEL, [this](toolkit::PopUpCloseEvent& event) {
-                if (event.data.toUInt() != Alert::OK) {
-                    m_txtTitle->setFocus();
-                    return;
-                }
-                m_txtTitle->setText(cutTitle(m_txtTitle->text()));
-                sendSave();
-            });
+        Alert::show(tr("A link title can be at most 50 characters long. Press OK to shorten it, or "
+                       "Cancel to edit it."),
+                    INFORMATION, Alert::OK | Alert::CANCEL,
+                    [this](toolkit::PopUpCloseEvent& event) {
+                        if (event.data.toUInt() != Alert::OK) {
+                            m_txtTitle->setFocus();
+                            return;
+                        }
+                        m_txtTitle->setText(cutTitle(m_txtTitle->text()));
+                        sendSave();
+                    });
         return;
     }
     if (title.isEmpty()) {
-        Alert::show(tr("Please provide a Bookmark Name"), QStringLiteral("Warning"));
+        Alert::show(tr("Please enter a bookmark name."), QStringLiteral("Warning"));
         m_txtTitle->setFocus();
         return;
     }
@@ -408,8 +408,8 @@ void BookmarkEditView::checkExpiryThenSave() {
         sendSave();
         return;
     }
-    Alert::show(tr("You are selecting the due date in the past, are you want to continue?"),
-                CONFIRMATION, Alert::YES | Alert::NO, [this](toolkit::PopUpCloseEvent& event) {
+    Alert::show(tr("The due date you chose is in the past. Do you want to continue?"), CONFIRMATION,
+                Alert::YES | Alert::NO, [this](toolkit::PopUpCloseEvent& event) {
                     if (event.data.toUInt() == Alert::YES)
                         sendSave();
                 });
@@ -556,8 +556,8 @@ void BookmarkEditView::restore() {
 }
 
 void BookmarkEditView::askClearNote() {
-    Alert::show(tr("Are you sure to clear this note?"), CONFIRMATION, Alert::YES | Alert::NO,
-                [this](toolkit::PopUpCloseEvent& event) {
+    Alert::show(tr("Are you sure you want to clear this note?"), CONFIRMATION,
+                Alert::YES | Alert::NO, [this](toolkit::PopUpCloseEvent& event) {
                     if (event.data.toUInt() != Alert::YES)
                         return;
                     m_isNotes = false;

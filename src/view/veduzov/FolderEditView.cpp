@@ -154,22 +154,23 @@ void FolderEditView::askDelete() {
     if (m_busy || m_isRefresh)
         return;
     const QString name = m_folder.value(QStringLiteral("name")).toString();
-    Alert::show(
-        tr("Are you sure you want to delete %1 folder?").arg(name), QStringLiteral("Confirmation"),
-        Alert::YES | Alert::NO, [this](toolkit::PopUpCloseEvent& event) {
-            if (event.data.toUInt() != Alert::YES || m_busy || m_isRefresh)
-                return;
-            setBusy(true);
-            VeDuzovCall::send(this, bindOperation(services(), &VeDuzovServices::DeleteFolder),
-                              {memberId(), m_folder.value(QStringLiteral("id"))},
-                              tr("Deleting the folder"),
-                              {.done =
-                                   [this](const QVariant&) {
-                                       m_type = DELETE_FOLDER;
-                                       confirmed(tr("Your folder was deleted successfully"));
-                                   },
-                               .failed = [this] { setBusy(false); }});
-        });
+    Alert::show(tr("Are you sure you want to delete the folder %1?").arg(name),
+                QStringLiteral("Confirmation"), Alert::YES | Alert::NO,
+                [this](toolkit::PopUpCloseEvent& event) {
+                    if (event.data.toUInt() != Alert::YES || m_busy || m_isRefresh)
+                        return;
+                    setBusy(true);
+                    VeDuzovCall::send(
+                        this, bindOperation(services(), &VeDuzovServices::DeleteFolder),
+                        {memberId(), m_folder.value(QStringLiteral("id"))},
+                        tr("Deleting the folder"),
+                        {.done =
+                             [this](const QVariant&) {
+                                 m_type = DELETE_FOLDER;
+                                 confirmed(tr("Your folder was deleted successfully"));
+                             },
+                         .failed = [this] { setBusy(false); }});
+                });
 }
 
 void FolderEditView::confirmed(const QString& message) {

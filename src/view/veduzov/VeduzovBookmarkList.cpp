@@ -106,7 +106,7 @@ void VeduzovBookmarkList::buildMenu() {
                        record({{"type", 1}, {"folder", QVariant::fromValue(m_folder)}}));
         });
         addMenuItem(QStringLiteral("editFolderItem"), tr("Edit Folder"), [this] {
-            if (!refuseMain(m_folder, tr("You can't edit %1 folder")))
+            if (!refuseMain(m_folder, tr("The folder %1 can't be edited.")))
                 openScreen(
                     QStringLiteral("FolderEditView"),
                     record({{"type", EDIT_FOLDER}, {"folder", QVariant::fromValue(m_folder)}}));
@@ -236,7 +236,7 @@ void VeduzovBookmarkList::rowAction(toolkit::Event& event) {
     const Record folder = Record::from(result.value(QStringLiteral("folder")));
     switch (result.value(QStringLiteral("type")).toInt()) {
     case EDIT_FOLDER:
-        if (!refuseMain(folder, tr("You can't edit %1 folder")))
+        if (!refuseMain(folder, tr("The folder %1 can't be edited.")))
             openScreen(QStringLiteral("FolderEditView"),
                        record({{"type", REFRESH}, {"folder", QVariant::fromValue(folder)}}));
         break;
@@ -259,10 +259,11 @@ bool VeduzovBookmarkList::refuseMain(const Record& folder, const QString& refusa
 }
 
 void VeduzovBookmarkList::askDelete(const Record& folder, bool isChild) {
-    if (m_changing || refuseMain(folder, tr("You can't delete %1 folder")))
+    if (m_changing || refuseMain(folder, tr("The folder %1 can't be deleted.")))
         return;
-    Alert::show(tr("Are you sure you want to delete %1 folder?").arg(nameOf(folder)), CONFIRMATION,
-                Alert::YES | Alert::NO, [this, folder, isChild](toolkit::PopUpCloseEvent& event) {
+    Alert::show(tr("Are you sure you want to delete the folder %1?").arg(nameOf(folder)),
+                CONFIRMATION, Alert::YES | Alert::NO,
+                [this, folder, isChild](toolkit::PopUpCloseEvent& event) {
                     if (event.data.toUInt() != Alert::YES || m_changing)
                         return;
                     m_isChildAction = isChild;
@@ -288,10 +289,10 @@ void VeduzovBookmarkList::askDelete(const Record& folder, bool isChild) {
 }
 
 void VeduzovBookmarkList::askRestore(const Record& folder, bool isChild) {
-    if (m_changing || refuseMain(folder, tr("You can't restore %1 folder")))
+    if (m_changing || refuseMain(folder, tr("The folder %1 can't be restored.")))
         return;
     Alert::show(
-        tr("Are you sure you want to restore %1 folder?").arg(nameOf(folder)), CONFIRMATION,
+        tr("Are you sure you want to restore the folder %1?").arg(nameOf(folder)), CONFIRMATION,
         Alert::YES | Alert::NO, [this, folder, isChild](toolkit::PopUpCloseEvent& event) {
             if (event.data.toUInt() != Alert::YES || m_changing)
                 return;

@@ -71,7 +71,7 @@ private slots:
         QVERIFY(!mark(kinds.at(0)).isValid());
 
         field.setSelectedItems({kinds.at(0), kinds.at(2)});
-        QCOMPARE(field.text(), "Multi Selected Items");
+        QCOMPARE(field.text(), "2 items selected");
         // A smaller choice leaves the earlier marks in place.
         field.setSelectedItems({kinds.at(0)});
         QCOMPARE(mark(kinds.at(2)), QVariant(true));
@@ -91,7 +91,7 @@ private slots:
         field.chooseWhere([](const QVariant& row) {
             return Record::from(row).value("Name").toString() != "Tasks";
         });
-        QCOMPARE(field.text(), "Multi Selected Items");
+        QCOMPARE(field.text(), "2 items selected");
         QCOMPARE(field.selectedItems().size(), 2);
         QVERIFY(ArrayCollection::sameRow(field.selectedItems().at(0), kinds.at(0)));
         QVERIFY(ArrayCollection::sameRow(field.selectedItems().at(1), kinds.at(2)));
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(changed.size(), 2);
         QVERIFY(ArrayCollection::sameRow(changed.at(0), kinds.at(0)));
         QVERIFY(ArrayCollection::sameRow(changed.at(1), kinds.at(2)));
-        QCOMPARE(field->text(), "Multi Selected Items");
+        QCOMPARE(field->text(), "2 items selected");
         host.screenshot("MultiSelectComboBox");
 
         // Unticking both and Set gives an empty choice, the prompt and a "change".

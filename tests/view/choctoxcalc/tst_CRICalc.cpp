@@ -126,13 +126,28 @@ private slots:
         const QByteArray body = t->calcRequests().last();
         QCOMPARE(CalcTestApp::sent(body, "mlKgDayFluidRate"), 48.0);
         QCOMPARE(CalcTestApp::sent(body, "ugKgMinTargetDose"), 10.0);
-        QCOMPARE(t->text("inputTargetDose"), QStringLiteral("Target dose: 10 ug/kg/min"));
+        QCOMPARE(t->text("inputTargetDose"), QString::fromUtf8("Target dose: 10 µg/kg/min"));
         QCOMPARE(t->text("inputFluidRate"), QStringLiteral("Fluid rate: 2 ml/kg/hr"));
         QCOMPARE(t->text("inputMethod"), QStringLiteral("Method: add"));
         QCOMPARE(t->text("resultText"),
                  QStringLiteral("Volume of drug to add: 60 ml\nFlow rate: 20 ml/hr (480 ml/day)\n"
                                 "Estimated time: 50 hours (2.08 days)"));
         t->app->screenshot("calc_cri_result");
+    }
+
+    // A unit reads as the user writes it ("g", "µg"); the service gets its key ("gm").
+    void unitsReadAsWordsAndGoByTheirKeys() {
+        fill("10", "10", "5", "2", 0);
+        auto* concentration = t->find<MultiSelectComponent>("concQuantityUnits_input");
+        QVERIFY(concentration);
+        concentration->setSelectedIndex(2);
+        QCOMPARE(concentration->text(), "g");
+        QCOMPARE(t->find<MultiSelectComponent>("doseQuantityUnits_input")->text(),
+                 QString::fromUtf8("µg"));
+        t->press("btnCalculate");
+        QVERIFY(t->waitForAnswer());
+        QCOMPARE(CalcTestApp::sent(t->calcRequests().last(), "mgMlConcentration"), 5000.0);
+        QCOMPARE(t->text("inputConcentration"), QStringLiteral("Concentration: 5 g/ml"));
     }
 
     void replaceShowsNoTime() {

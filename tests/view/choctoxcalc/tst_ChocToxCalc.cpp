@@ -149,7 +149,7 @@ private slots:
         t->press("btnCalculate");
         QVERIFY(t->waitForAnswer());
         QCOMPARE(t->text("inputWeight"), QStringLiteral("Body Weight: 10 kg"));
-        QCOMPARE(t->text("inputQuantity"), QStringLiteral("Quantity: 283.5 gm"));
+        QCOMPARE(t->text("inputQuantity"), QStringLiteral("Quantity: 283.5 g"));
         QCOMPARE(t->text("resultTheo"), QStringLiteral("Dose Theobromine Received: 58 mg/kg"));
         QCOMPARE(t->text("resultMethyl"), QStringLiteral("Total Dose Methylxanthine: 64 mg/kg"));
         QVERIFY(t->text("resultOutcome").startsWith("Anticipated Outcome: Seizures"));

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "../FreshAppRun.h"
@@ -424,6 +425,31 @@ private Q_SLOTS:
         confirmHospital();
         QVERIFY(landedOnMenu());
         QVERIFY(UserPermissionWrapper::getSinglePermission(QStringLiteral("zrpa.NoSuchKey")));
+    }
+
+    // Four hospitals do not all fit a phone's chooser: a bar says that it scrolls, and no
+    // "Loading hospital..." lies under it while nothing loads.
+    void theChooserSaysItScrollsAndCoversNoLoadingText() {
+        run->app->setScreenSize(QSize(360, 640));
+        typeCredentials(QStringLiteral("super"), QStringLiteral("super1234"));
+        HospitalListConfiguration* popUp = FreshAppRun::waitForHospitalPopUp();
+        QVERIFY(popUp);
+        QCOMPARE(model()->ALL_HOSPITAL().size(), 4);
+        toolkit::ListView* list = popUp->list();
+        QTRY_VERIFY(list->maxScrollPosition() > 0);
+        bool sign = false;
+        for (QScrollBar* bar : list->findChildren<QScrollBar*>())
+            sign = sign || (bar->isVisible() && bar->width() > 0 && bar->height() > 0);
+        QVERIFY2(sign, "the chooser does not show that it scrolls");
+        Screenshot::save(run->app.get(), QStringLiteral("hospital-popup-four"));
+        auto* status = loginView()->findChild<QLabel*>(QStringLiteral("lblStatus"));
+        QVERIFY(status);
+        const QRect chooser(popUp->mapToGlobal(QPoint()), popUp->size());
+        const QRect loading(status->mapToGlobal(QPoint()), status->size());
+        QVERIFY2(!status->isVisible() || status->text().isEmpty() || !chooser.intersects(loading),
+                 qPrintable(status->text()));
+        confirmHospital();
+        QVERIFY(landedOnMenu());
     }
 
     void memberWithoutHospitalsTakesThePlaceholderList() {

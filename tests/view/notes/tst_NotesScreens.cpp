@@ -315,12 +315,12 @@ private slots:
         auto* view = open<AddNote>();
         press(view, "btnSave");
         QVERIFY(GalleryTestApp::waitForAlert());
-        QCOMPARE(Alert::alert->text(), QString("Please fill your note title"));
+        QCOMPARE(Alert::alert->text(), QString("Please give the note a title."));
         GalleryTestApp::closeAlerts();
         QTest::keyClicks(view->findChild<QLineEdit*>("txtTitle"), "Title");
         press(view, "btnSave");
         QVERIFY(GalleryTestApp::waitForAlert());
-        QCOMPARE(Alert::alert->text(), QString("Please fill your note content"));
+        QCOMPARE(Alert::alert->text(), QString("Please write the note's text."));
         GalleryTestApp::closeAlerts();
         QTest::qWait(100);
         QCOMPARE(app->calls("AddNote").size(), 0);

@@ -307,7 +307,7 @@ private slots:
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QStringList>("captions");
         QTest::newRow("e-mail") << true << QStringList{"txtSubject", "txtEmail", "txtNote"}
-                                << QStringList{"Subject", "E-mail address", "Note"};
+                                << QStringList{"Subject", "Email address", "Note"};
         QTest::newRow("association")
             << false << QStringList{"lblArticle", "grpChoice", "cmbPatient"}
             << QStringList{"Article", "Associate with", "Patient"};

@@ -142,6 +142,8 @@ private slots:
         auto* view = open<PetRadiologyView>();
         QTRY_COMPARE(view->paging()->rows()->length(), 10);
         auto* row = dashboardtest::rowComponent<StudyRow>(view->list(), 0);
+        // The modality reads as a word, not as its code "DX".
+        QCOMPARE(row->findChild<QLabel*>("lblModality")->text(), "Digital X-ray");
         QTest::mouseClick(row->findChild<QWidget*>("studyPart"), Qt::LeftButton, {}, QPoint(4, 4));
         QTRY_VERIFY(qobject_cast<PetRadiologyDetailView*>(app->navigator()->activeView()));
         auto* detail = qobject_cast<PetRadiologyDetailView*>(app->navigator()->activeView());

@@ -271,6 +271,32 @@ private slots:
         QCOMPARE(Alert::alert->text(), PetInfo::notAvailableText());
     }
 
+    // Back from Invoice History finds the record rebuilt where the member had scrolled it.
+    void backFromASectionKeepsTheScroll() {
+        registerTargets({"InvoiceHistoryView"});
+        t->app->frame.setScreenSize(QSize(360, 640));
+        answerPet(pet({}));
+        PetInfo* view = openLoaded();
+        QVERIFY(view);
+        auto* list = view->findChild<toolkit::ListView*>("listMenu");
+        QTRY_VERIFY(list->maxScrollPosition() > 0);
+        list->ensureIndexIsVisible(8); // Invoice History, near the end
+        QCoreApplication::processEvents();
+        const int top = list->topRow();
+        const double into = list->intoTopRow();
+        QVERIFY(top > 0 || into > 0);
+        tapRow(list, 8);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.at(0).name, QString("InvoiceHistoryView"));
+        t->app->navigator()->popView();
+        QCoreApplication::processEvents();
+        view = qobject_cast<PetInfo*>(t->app->navigator()->activeView());
+        QVERIFY(view);
+        list = view->findChild<toolkit::ListView*>("listMenu");
+        QTRY_COMPARE(list->topRow(), top);
+        QVERIFY(qAbs(list->intoTopRow() - into) < 2);
+    }
+
     void sectionsTappedBeforeThePatientLoadedGetWhatThereIs() {
         registerTargets({"SoapView", "ClientEducationView", "PhotoGallery"});
         for (const QString& base : {StandinPaths::Practice, StandinPaths::Website})

@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(view->imgIndex(), 1);
         QCOMPARE(view->pagedList()->selectedIndex(), 1);
         QCOMPARE(view->currentPhotoIndex(), 1);
-        QCOMPARE(app->navigator()->actionBar()->title(), QString("Pic Gallery"));
+        QCOMPARE(app->navigator()->actionBar()->title(), QString("Photo Gallery"));
         app->screenshot("photo_gallery_single");
         for (const char* name : {"btnUpload", "btnPrimary", "btnDelete", "btnToggle"}) {
             auto* tool = view->findChild<QPushButton*>(name);
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(!Alert::alert);
         click("btnPrimary");
         QVERIFY(Alert::alert);
-        QCOMPARE(Alert::alert->text(), QString("Please select image"));
+        QCOMPARE(Alert::alert->text(), QString("Please select an image."));
         app->screenshot("photo_gallery_empty");
         GalleryTestApp::answerAlert("OK");
         QCOMPARE(app->calls("RemovePhotos").size(), 0);
@@ -250,7 +250,8 @@ private slots:
         auto* first = view->listThumbnail()->rendererAt(0);
         QTest::mouseClick(first->findChild<QToolButton*>("btnDeleteTile"), Qt::LeftButton);
         QVERIFY(Alert::alert);
-        QCOMPARE(Alert::alert->text(), QString("Are you sure to delete selected image?"));
+        QCOMPARE(Alert::alert->text(),
+                 QString("Are you sure you want to delete the selected image?"));
         GalleryTestApp::answerAlert("OK");
         QVERIFY(app->waitForCalls("RemovePhotos"));
         QCOMPARE(app->calls("RemovePhotos").last().arguments,

@@ -276,7 +276,7 @@ private slots:
         tapChild(listOf(screen), 1, "btnPhones");
         QVERIFY(GalleryTestApp::waitForAlert());
         QCOMPARE(Alert::alert->text(),
-                 QString("The client does not have a phone number associated to their account"));
+                 QString("The client has no phone number on their account."));
         QVERIFY(!PopupAllPhone::popup);
     }
 

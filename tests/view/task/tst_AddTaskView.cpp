@@ -7,6 +7,7 @@
 #include "helper/component/DateChooser.h"
 #include "helper/component/DateSelectComponent.h"
 #include "helper/component/DateTimePicker.h"
+#include "helper/component/MultiSelectComponent.h"
 #include "helper/component/TimePicker.h"
 #include "helper/component/TimePickerPopup.h"
 #include "helper/component/combobox/MultiSelectChooser.h"
@@ -256,11 +257,15 @@ private slots:
         auto* view = open();
         click(view, "btnRecurring");
         QCOMPARE(view->currentState(), AddTaskView::DAILY);
-        QCOMPARE(field<QLabel>(view, "lblIntervalUnit")->text(), QString("day(s)"));
+        QCOMPARE(field<QLabel>(view, "lblIntervalUnit")->text(), QString("day"));
+        // The unit agrees with the interval: every 3 days.
+        field<MultiSelectComponent>(view, "cmbInterval")->setSelectedIndex(2);
+        QCOMPARE(field<QLabel>(view, "lblIntervalUnit")->text(), QString("days"));
+        field<MultiSelectComponent>(view, "cmbInterval")->setSelectedIndex(0);
         app->screenshot("add_task_daily");
         click(view, "btnMonthly");
         QCOMPARE(view->currentState(), AddTaskView::MONTHLY);
-        QCOMPARE(field<QLabel>(view, "lblIntervalUnit")->text(), QString("month(s)"));
+        QCOMPARE(field<QLabel>(view, "lblIntervalUnit")->text(), QString("month"));
         QVERIFY(field<QRadioButton>(view, "rbDayOfMonth")->isVisible());
         auto* scroll = view->findChild<QScrollArea*>("taskFormScroll");
         QTest::qWait(700);

@@ -76,6 +76,9 @@ private slots:
         QTest::newRow("only user 0") << QVariantList{zero} << "(No user assigned)";
         QTest::newRow("none") << QVariantList{} << "(No user assigned)";
         QTest::newRow("two and user 0") << QVariantList{hale, zero, lee} << "Dr. Hale, Sam Lee";
+        const QVariant former = record({{"Name", "Dr. Former"}, {"UniqueId", 44}});
+        QTest::newRow("a member who left")
+            << QVariantList{lee, former} << "Sam Lee, Former staff member";
     }
     void assignedUsersLeaveOutUserZero() {
         QFETCH(QVariantList, users);
@@ -163,8 +166,7 @@ private slots:
         click(detail, "btnArchive");
         QVERIFY(Alert::alert);
         QCOMPARE(Alert::alert->title(), QString("Confirmation"));
-        QCOMPARE(Alert::alert->text(),
-                 QString("Are you sure you want move current task to archieve?"));
+        QCOMPARE(Alert::alert->text(), QString("Are you sure you want to archive this task?"));
         GalleryTestApp::answerAlert("NO");
         QTest::qWait(100);
         QVERIFY(app->calls("SetArchiveTask").isEmpty());

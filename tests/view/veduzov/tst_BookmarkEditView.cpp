@@ -200,7 +200,7 @@ private slots:
         QVERIFY(settled());
         if (clearNote) {
             t->chooseMenuItem("deleteNotesItem");
-            QCOMPARE(Alert::alert->text(), QString("Are you sure to clear this note?"));
+            QCOMPARE(Alert::alert->text(), QString("Are you sure you want to clear this note?"));
             FrameTestApp::answerAlert("YES");
             QVERIFY(!field<QWidget>("noteArea")->isVisible());
         }
@@ -307,7 +307,7 @@ private slots:
         press("btnSave");
         if (asks) {
             QVERIFY(Alert::alert);
-            QVERIFY(Alert::alert->text().startsWith("Your link title can only be 50 characters"));
+            QVERIFY(Alert::alert->text().startsWith("A link title can be at most 50 characters"));
             FrameTestApp::answerAlert(qPrintable(answer));
         }
         if (sent.isEmpty()) {
@@ -324,7 +324,7 @@ private slots:
         open(adding());
         press("btnSave");
         QCOMPARE(Alert::alert->title(), QString("Warning"));
-        QCOMPARE(Alert::alert->text(), QString("Please provide a Bookmark Name"));
+        QCOMPARE(Alert::alert->text(), QString("Please enter a bookmark name."));
         FrameTestApp::answerAlert("OK");
         t->app->navigator()->popView();
         QVERIFY(handedBackRefresh());

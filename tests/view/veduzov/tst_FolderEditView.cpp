@@ -153,7 +153,8 @@ private slots:
         open(record({{"type", type}, {"folder", QVariant::fromValue(folderNode(3, "Clients"))}}));
         t->chooseMenuItem("deleteFolderItem");
         QVERIFY(Alert::alert);
-        QCOMPARE(Alert::alert->text(), QString("Are you sure you want to delete Clients folder?"));
+        QCOMPARE(Alert::alert->text(),
+                 QString("Are you sure you want to delete the folder Clients?"));
         QCOMPARE(Alert::alert->title(), QString("Confirmation"));
         FrameTestApp::answerAlert("YES");
         QVERIFY(alertSays("Your folder was deleted successfully"));

@@ -95,9 +95,9 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("refusal");
         QTest::newRow("edit") << "editFolderItem"
-                              << "You can't edit My Bookmarks folder";
+                              << "The folder My Bookmarks can't be edited.";
         QTest::newRow("delete") << "deleteFolderItem"
-                                << "You can't delete My Bookmarks folder";
+                                << "The folder My Bookmarks can't be deleted.";
     }
     void mainFolderRefusesEditAndDelete() {
         QFETCH(QString, item);
@@ -148,7 +148,7 @@ private slots:
             t->app->screenshot("veduzov_deleted_folder");
         t->chooseMenuItem("restoreFolderItem");
         QCOMPARE(VeDuzovTestApp::shownAlert()->text(),
-                 QString("Are you sure you want to restore Old folder?"));
+                 QString("Are you sure you want to restore the folder Old?"));
         QTest::mouseClick(VeDuzovTestApp::shownAlert()->findChild<QPushButton*>("YES"),
                           Qt::LeftButton);
         if (!mainFolderKnown) {
@@ -179,7 +179,7 @@ private slots:
             QVariant::fromValue(
                 Record::fromMap({{"folder", QVariant::fromValue(cardiology)}, {"type", 3}})));
         QCOMPARE(VeDuzovTestApp::shownAlert()->text(),
-                 QString("Are you sure you want to delete Cardiology folder?"));
+                 QString("Are you sure you want to delete the folder Cardiology?"));
         QTest::mouseClick(VeDuzovTestApp::shownAlert()->findChild<QPushButton*>("YES"),
                           Qt::LeftButton);
         QVERIFY(QTest::qWaitFor(

@@ -9,14 +9,20 @@ const QString Selected = QStringLiteral("selected");
 }
 
 MultiSelectComboBox::MultiSelectComboBox(QWidget* parent)
-    : ComboField(parent) {}
+    : ComboField(parent)
+    , m_multiselectedText(tr("%1 items selected")) {}
+
+QString MultiSelectComboBox::manyText(qsizetype count) const {
+    return m_multiselectedText.contains(QLatin1String("%1")) ? m_multiselectedText.arg(count)
+                                                             : m_multiselectedText;
+}
 
 void MultiSelectComboBox::setSelectedItems(const QVariantList& items) {
     m_selectedItems = items;
     if (items.isEmpty()) {
         setText(promptOrBlank());
     } else if (m_dataProvider) {
-        setText(items.size() > 1 ? m_multiselectedText
+        setText(items.size() > 1 ? manyText(items.size())
                                  : ItemFields::text(items.first(), m_labelField));
         // Items are matched by name: every list item named like a chosen one is marked.
         QStringList names;
@@ -58,7 +64,7 @@ void MultiSelectComboBox::setSelectedIndex(int index) {
 void MultiSelectComboBox::setDataProvider(toolkit::ArrayCollection* list) {
     m_dataProvider = list;
     if (m_selectedItems.size() > 1) {
-        setText(m_multiselectedText);
+        setText(manyText(m_selectedItems.size()));
     } else if (m_selectedItems.size() == 1) {
         setText(ItemFields::text(m_selectedItems.first(), m_labelField));
     } else if (m_selectedIndex != -1 && list && m_selectedIndex < list->length()) {

@@ -19,9 +19,10 @@ class ArrayCollection;
 //   connect(field, &MultiSelectComboBox::change, this, [](const QVariantList& items) { ... });
 //
 // `text` is the prompt while nothing is chosen, the item's name for one item and
-// `multiselectedText` for more. A tap opens MultiSelectChooser; Set makes the marked items the
-// choice and raises "change" with them. The field only ever sets marks to true: a mark becomes
-// false only by the user's tap on its check picture.
+// `multiselectedText` for more, its "%1" the number chosen ("3 items selected"). A tap opens
+// MultiSelectChooser; Set makes the marked items the choice and raises "change" with them. The
+// field only ever sets marks to true: a mark becomes false only by the user's tap on its check
+// picture.
 class MultiSelectComboBox : public ComboField {
     Q_OBJECT
     Q_PROPERTY(QVariantList selectedItems READ selectedItems WRITE setSelectedItems NOTIFY
@@ -31,8 +32,6 @@ class MultiSelectComboBox : public ComboField {
     Q_PROPERTY(QString labelField READ labelField WRITE setLabelField)
 
 public:
-    static inline const QString DefaultMultiselectedText = QStringLiteral("Multi Selected Items");
-
     explicit MultiSelectComboBox(QWidget* parent = nullptr);
 
     toolkit::ArrayCollection* dataProvider() const { return m_dataProvider; }
@@ -63,9 +62,11 @@ signals:
     void change(const QVariantList& items);
 
 private:
+    QString manyText(qsizetype count) const;
+
     QPointer<toolkit::ArrayCollection> m_dataProvider;
     QVariantList m_selectedItems;
     int m_selectedIndex = -1;
     QString m_labelField = QStringLiteral("Name");
-    QString m_multiselectedText = DefaultMultiselectedText;
+    QString m_multiselectedText;
 };

@@ -43,7 +43,7 @@ FollowUpDashboard::FollowUpDashboard(QWidget* parent)
     paging()->setFailureText(tr("Loading the follow-ups"));
 
     setStatusMarks(markAs, QStringLiteral("Pending"), QStringLiteral("Complete"),
-                   tr("Please check your item to mark completed"),
+                   tr("Please tick the items to mark as completed."),
                    QStringLiteral("Please check your item to unmark completed"));
 
     connect(list(), &toolkit::ListView::itemClicked, this, [this](int, const QVariant& group) {

@@ -26,7 +26,7 @@ FollowUpDashboardDetail::FollowUpDashboardDetail(QWidget* parent)
     complete.operation = bindOperation(ServiceLocator::getInstance()->followServices,
                                        &FollowService::UpdateFollowStatus);
     complete.takes = ReviewGroupScreen::inStatus(QStringLiteral("Pending"));
-    complete.nothingTicked = tr("Please check your item to mark completed");
+    complete.nothingTicked = tr("Please tick the items to mark as completed.");
     complete.calls = [](const QVariantList& follows) {
         return FollowUpDashboard::statusCalls(follows, QStringLiteral("Complete"));
     };

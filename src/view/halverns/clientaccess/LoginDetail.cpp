@@ -8,7 +8,7 @@
 LoginDetail::LoginDetail(const QString& title, QWidget* parent)
     : SiteRecordDetail(title,
                        {field(tr("Client"), QStringLiteral("ClientName")),
-                        field(tr("E-mail"), QStringLiteral("Email")),
+                        field(tr("Email"), QStringLiteral("Email")),
                         field(tr("Time"), QStringLiteral("LoggedDate")),
                         field(tr("Status"), QStringLiteral("AccessedStatus")),
                         field(tr("Times"), QStringLiteral("CountTimes")),

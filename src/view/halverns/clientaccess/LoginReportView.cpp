@@ -20,7 +20,7 @@ SiteListFrame::Setup setup(const QString& docType) {
     setup.switchOnText = QObject::tr("Show Pending");
     setup.switchOffText = QObject::tr("Show All");
     setup.failureText = QObject::tr("Loading the logins");
-    setup.noDataText = QObject::tr("No login in this range");
+    setup.noDataText = QObject::tr("No logins in this range.");
     setup.detailScreen =
         failed ? QStringLiteral("FailedLoginDetail") : QStringLiteral("SuccessfulLoginDetail");
     setup.rowTapOpensDetail = !failed;

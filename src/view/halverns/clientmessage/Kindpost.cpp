@@ -151,8 +151,8 @@ bool Kindpost::inTrash() const {
 void Kindpost::confirmRemove() {
     const bool trash = inTrash();
     Alert::show(
-        trash ? tr("Are you sure you want to permanently remove selected messages ?")
-              : tr("Are you sure you want to remove selected message ?"),
+        trash ? tr("Are you sure you want to remove the selected messages permanently?")
+              : tr("Are you sure you want to remove the selected messages?"),
         trash ? QStringLiteral("Confirmation") : QStringLiteral("Information"),
         Alert::YES | Alert::NO,
         [this, trash](toolkit::PopUpCloseEvent& event) {

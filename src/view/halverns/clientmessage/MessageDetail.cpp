@@ -4,6 +4,7 @@
 
 #include "bussiness/BindOperation.h"
 #include "bussiness/ServiceLocator.h"
+#include "helper/CodeWords.h"
 #include "helper/DateUtils.h"
 #include "helper/DisplayText.h"
 #include "helper/HTMLSanitizer.h"
@@ -127,10 +128,7 @@ QString MessageDetail::bodyHtml(const QVariant& message) {
 }
 
 QString MessageDetail::assignedUsers(const QVariant& users) {
-    QStringList names;
-    for (const QVariant& user : users.toList())
-        names << Record::from(user).value(QStringLiteral("Name")).toString();
-    return names.join(QLatin1Char(','));
+    return CodeWords::assignees(users);
 }
 
 void MessageDetail::creationComplete() {

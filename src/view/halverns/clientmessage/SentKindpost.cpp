@@ -457,7 +457,7 @@ void SentKindpost::send(bool saveAsDraft) {
         return;
     if (m_txtSubject->text().isEmpty()) {
         QPointer<QLineEdit> subject(m_txtSubject);
-        Alert::show(tr("Please insert your subject"), QStringLiteral("Warning"), Alert::OK,
+        Alert::show(tr("Please enter a subject."), QStringLiteral("Warning"), Alert::OK,
                     [subject](toolkit::PopUpCloseEvent&) {
                         if (subject)
                             subject->setFocus();

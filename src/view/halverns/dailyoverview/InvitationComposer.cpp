@@ -76,7 +76,7 @@ InvitationComposer::InvitationComposer(QWidget* parent)
     header->setContentsMargins(0, 0, 0, 0);
     auto* form = new QFormLayout;
     form->addRow(tr("Subject"), m_txtSubject);
-    form->addRow(tr("E-mail"), m_txtEmail);
+    form->addRow(tr("Email"), m_txtEmail);
     form->addRow(tr("Template"), m_core->templateField());
     form->addRow(tr("Surveys"), m_cmbSurvey);
     auto* column = new QVBoxLayout(this);

@@ -22,11 +22,11 @@ constexpr Entry kEntries[] = {
     {2, "Future Reminders", "FutureReminderView"},
     {3, "Survey Results", "SurveyResultView"},
     {4, "Client Transaction", "ClientTransactionView"},
-    {5, "Animal Species Statistic", "AnimalSpeciesStaticView"},
-    {6, "Animal Age Statistic", "AnimalAgeStaticView"},
-    {7, "Appointment Inquiry Statistic", "AppoinmentInquiryReportView"},
-    {8, "Service Inquiry Statistic", "ServiceInquiryReportView"},
-    {9, "Information Inquiry Statistic", "InformationInquiryView"},
+    {5, "Animal Species Statistics", "AnimalSpeciesStaticView"},
+    {6, "Animal Age Statistics", "AnimalAgeStaticView"},
+    {7, "Appointment Inquiry Statistics", "AppoinmentInquiryReportView"},
+    {8, "Service Inquiry Statistics", "ServiceInquiryReportView"},
+    {9, "Information Inquiry Statistics", "InformationInquiryView"},
     {10, "New Client Added to Practice Management Software", "NewClientRegistrationView"},
 };
 

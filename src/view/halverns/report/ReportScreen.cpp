@@ -9,6 +9,7 @@
 #include "model/ModelLocator.h"
 #include "toolkit/ActionBar.h"
 #include "toolkit/ArrayCollection.h"
+#include "toolkit/EmptyNotice.h"
 #include "toolkit/Event.h"
 #include "toolkit/ListView.h"
 #include "toolkit/ViewNavigator.h"
@@ -37,6 +38,9 @@ ReportScreen::ReportScreen(QWidget* parent)
     m_detail->setItemRendererFactory(
         ReportRowRenderer::factory(ReportRowRenderer::clientLines, false));
     m_detail->setDataProvider(m_detailRows);
+    // A level or a detail without rows says so, as the chart does in its place.
+    toolkit::EmptyNotice::attach(m_list, tr("No data"));
+    toolkit::EmptyNotice::attach(m_detail, tr("No data"));
     m_btnBack->setObjectName(QStringLiteral("btnBack"));
     m_btnBack->setText(toolkit::ActionBar::backText());
     m_btnBack->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -81,7 +85,16 @@ ReportScreen::ReportScreen(QWidget* parent)
         return fetch(level);
     });
     connect(m_frame, &DrillDownFrame::levelShown, this,
-            [this](int level, const QVariantList& rows) { drawLevel(level, rows); });
+            [this](int level, const QVariantList& rows) {
+                if (m_listLevel >= 0)
+                    m_listScroll[m_listLevel] = m_list->verticalScrollPosition();
+                drawLevel(level, rows);
+                // A new answer starts at the top; a back step or a change of mode finds the
+                // list where the user left it.
+                const bool again = m_frame->shownBy() != DrillDownFrame::ShownBy::Answer;
+                m_list->setVerticalScrollPosition(again ? m_listScroll.value(level, 0) : 0);
+                m_listLevel = level;
+            });
     connect(m_frame, &DrillDownFrame::loadingChanged, m_loading, &QWidget::setVisible);
     connect(m_frame, &DrillDownFrame::levelFailed, this, [this](int level, const QString& why) {
         // The level on screen stays, with what it was drawn for; "Try again" asks anew.

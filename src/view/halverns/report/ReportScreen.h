@@ -3,6 +3,7 @@
 #include "helper/viewerbase/ViewBase.h"
 #include "strandkit/task/DelegateInvoker.h"
 
+#include <QHash>
 #include <QVariantList>
 
 class ChartPanel;
@@ -96,4 +97,7 @@ private:
     RetryButton* m_retry;
     QVBoxLayout* m_column;
     int m_failedLevel = 0;
+    // The level the list last showed, and where each level's list was left.
+    int m_listLevel = -1;
+    QHash<int, double> m_listScroll;
 };

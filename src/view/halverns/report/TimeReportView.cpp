@@ -17,6 +17,8 @@ TimeReportView::TimeReportView(QWidget* parent)
         keepForFailure();
         monthPicked(month);
     });
+    // A back step or an answer changes the level on screen: the pickers follow it.
+    connect(frame(), &DrillDownFrame::levelShown, this, [this] { showDateInPickers(); });
 }
 
 void TimeReportView::yearPicked(int year) {
@@ -27,7 +29,11 @@ void TimeReportView::yearPicked(int year) {
 void TimeReportView::monthPicked(int monthIndex) {
     m_date.monthIndex = monthIndex;
     m_date.year = bar()->shownYear(m_date.year);
-    frame()->reload();
+    if (frame()->level() > yearLevel()) {
+        frame()->reload();
+        return;
+    }
+    frame()->request(yearLevel() + 1);
 }
 
 void TimeReportView::creationComplete() {
@@ -81,7 +87,10 @@ bool TimeReportView::takeDay(const QVariant& item) {
 
 void TimeReportView::showDateInPickers() {
     bar()->showYear(m_date.year);
-    bar()->showMonth(m_date.monthIndex);
+    if (frame()->shownLevel() > yearLevel())
+        bar()->showMonth(m_date.monthIndex);
+    else
+        bar()->showNoMonth();
 }
 
 QString TimeReportView::weeklyOption(int level) {

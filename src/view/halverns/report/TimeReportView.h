@@ -23,7 +23,11 @@ protected:
     // The years the picker offers: the current year + `ahead` down to 2001.
     void setYearsAhead(int ahead) { m_yearsAhead = ahead; }
 
-    // The pickers request the current level again for the new date unless a report jumps.
+    // The level whose rows are the months of one year (0 unless a report starts above it).
+    virtual int yearLevel() const { return 0; }
+
+    // The pickers request the current level again for the new date unless a report jumps; a
+    // month picked at the year level or above opens that month.
     virtual void yearPicked(int year);
     virtual void monthPicked(int monthIndex);
 
@@ -45,6 +49,8 @@ protected:
     bool takeYear(const QVariant& item);
     bool takeWeek(const QVariant& item);
     bool takeDay(const QVariant& item);
+    // The pickers show the date of the level on screen: its year, and its month below the
+    // year level (above it the month picker shows its prompt).
     void showDateInPickers();
 
     // The reports that drill a year to months, weeks and days: the option of each level, and

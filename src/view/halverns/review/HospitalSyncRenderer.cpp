@@ -96,7 +96,7 @@ QString HospitalSyncRenderer::syncText(const QVariant& row) {
     if (source.value(QStringLiteral("IsRunning")).toBool())
         return tr("Synchronizing now");
     const QString text = ReviewSources::lastSyncText(source.value(QStringLiteral("logHospital")));
-    return text.isEmpty() ? tr("Not synchronised yet") : text;
+    return text.isEmpty() ? tr("Not synchronized yet") : text;
 }
 
 #include "HospitalSyncRenderer.moc"

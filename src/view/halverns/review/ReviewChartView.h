@@ -42,6 +42,8 @@ protected:
     strandkit::Task* fetch(int level) override;
     void drawLevel(int level, const QVariantList& rows) override;
     void drillAt(int level, const QVariant& item) override;
+    // Ten years first, then the months of one year.
+    int yearLevel() const override { return 1; }
 
 private:
     strandkit::DelegateInvoker::Operation m_operation;

@@ -105,15 +105,15 @@ private slots:
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("operation");
         QTest::newRow("inbox") << folder(1, "Inbox")
-                               << "Are you sure you want to remove selected message ?"
+                               << "Are you sure you want to remove the selected messages?"
                                << "RemoveMessage";
         QTest::newRow("archive")
             << folder(4, "Archive", true)
-            << "Are you sure you want to permanently remove selected messages ?"
+            << "Are you sure you want to remove the selected messages permanently?"
             << "RemoveMessageFromTrash";
         // Only the top-level trash is one: a sub-folder titled "Trash" is not.
         QTest::newRow("sub-folder titled Trash")
-            << folder(12, "Trash") << "Are you sure you want to remove selected message ?"
+            << folder(12, "Trash") << "Are you sure you want to remove the selected messages?"
             << "RemoveMessage";
     }
     void removeAsksByFolderAndSendsTheTickedIds() {

@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(app->calls("GetClientDetail").first().arguments, (QVariantList{54, "jdoe", 101}));
         QTRY_VERIFY(view->findChild<QLabel*>("lblLastLogin")->isVisible());
         QCOMPARE(view->findChild<QLabel*>("lblAssigned")->text(),
-                 QString("Assigned to: Sam Lee,Dr. Hale"));
+                 QString("Assigned to: Sam Lee, Dr. Hale"));
         app->screenshot("message_detail");
         app->gateway().clearCalls();
         open(message("Read"));
@@ -267,16 +267,20 @@ private slots:
         app->screenshot("message_detail_sanitised");
     }
 
-    void assignedUsersJoinWithoutBlanks_data() {
+    void assignedUsersReadAsAList_data() {
         QTest::addColumn<QVariant>("users");
         QTest::addColumn<QString>("text");
         QTest::newRow("two") << QVariant(
                                     QVariantList{record({{"Name", "A"}}), record({{"Name", "B"}})})
-                             << "A,B";
+                             << "A, B";
+        QTest::newRow("a member who left")
+            << QVariant(
+                   QVariantList{record({{"Name", "Sam Lee"}}), record({{"Name", "Dr. Former"}})})
+            << "Sam Lee, Former staff member";
         QTest::newRow("none") << QVariant() << "";
         QTest::newRow("empty") << QVariant(QVariantList{}) << "";
     }
-    void assignedUsersJoinWithoutBlanks() {
+    void assignedUsersReadAsAList() {
         QFETCH(QVariant, users);
         QFETCH(QString, text);
         QCOMPARE(MessageDetail::assignedUsers(users), text);

@@ -297,7 +297,7 @@ private slots:
         QTest::addColumn<QString>("subject");
         QTest::addColumn<QString>("warning");
         QTest::newRow("no subject") << message(1) << ""
-                                    << "Please insert your subject";
+                                    << "Please enter a subject.";
         QTest::newRow("reply without any address") << message(1, 0, QString()) << "RE"
                                                    << "Please insert email to recieve the mail";
         QTest::newRow("new without a client") << QVariant() << "Hello"

@@ -265,7 +265,7 @@ private slots:
         click("btnSave");
         QVERIFY(Alert::alert);
         QCOMPARE(Alert::alert->title(), QString("Information"));
-        QCOMPARE(Alert::alert->text(), QString("Please select image"));
+        QCOMPARE(Alert::alert->text(), QString("Please select an image."));
         FrameTestApp::answerAlert("OK");
         QTest::qWait(100);
         QVERIFY(t->calls(Upload).isEmpty());

@@ -218,11 +218,11 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::addColumn<QString>("alert");
         QTest::newRow("blank address")
-            << "  " << false << "Please enter the client's e-mail address.";
+            << "  " << false << "Please enter the client's email address.";
         QTest::newRow("no text before @")
-            << "@example.com" << false << "Please enter the client's e-mail address.";
+            << "@example.com" << false << "Please enter the client's email address.";
         QTest::newRow("nothing after @")
-            << "anna@" << false << "Please enter the client's e-mail address.";
+            << "anna@" << false << "Please enter the client's email address.";
         QTest::newRow("server refuses") << "anna@example.com" << true << "Mailbox full";
     }
     void listComposerRefusals() {

@@ -1,5 +1,6 @@
 // CTest cases: archiveWalk groupTestsShareRows failedUpdateKeepsStatuses resultDetail association
 // associationKinds searchFlattening
+#include "../../TourStateChecks.h"
 #include "../../dashboard/DashboardTestSupport.h"
 #include "../../record/RecordTestApp.h"
 #include "helper/viewerbase/PagedListController.h"
@@ -299,8 +300,9 @@ private slots:
         associateRow(view, 0);
         const QString name =
             Record::from(view->patients()->toList().value(0)).value("Name").toString();
-        QCOMPARE(Alert::alert->text(), "Are you sure want to associated Lab results for Max with " +
-                                           name + "'s account.");
+        QCOMPARE(Alert::alert->text(),
+                 "Are you sure you want to associate the lab results for Max with " + name +
+                     "'s account?");
         t->app->screenshot("SearchAssociatedLabworkDetail-question");
         FrameTestApp::answerAlert("CANCEL");
         QTest::qWait(100);
@@ -313,7 +315,7 @@ private slots:
                  QVariantList({54, 9101, animal}));
         QTRY_VERIFY(Alert::alert && Alert::alert->text().startsWith("Lab results for Max"));
         QCOMPARE(Alert::alert->text(),
-                 "Lab results for Max were associated successfully to " + name + "'s account.");
+                 "Lab results for Max were associated with " + name + "'s account.");
         FrameTestApp::answerAlert("OK");
         QTRY_VERIFY(t->app->navigator()->activeView() != view);
     }
@@ -362,6 +364,8 @@ private slots:
         // A study has no parameters to ask for.
         QCOMPARE(t->calls(Params).size(), radiology ? 0 : 1);
         searchAll(view, 0);
+        // The parameters' panel is never left blank, also for a study that has none.
+        QCOMPARE(tourstate::blankListScreen(view), QString());
         // Bella's record refuses: the server's message, and the screen stays.
         int bella = -1;
         const QVariantList patients = view->patients()->toList();

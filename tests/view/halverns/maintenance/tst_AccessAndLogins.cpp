@@ -221,10 +221,10 @@ private slots:
                                              << "No client found";
         QTest::newRow("locked accounts") << "UnlockUserView"
                                          << "SearchLockedClientAccessByParam"
-                                         << "No locked account";
+                                         << "No locked accounts.";
         QTest::newRow("successful logins") << "SuccessLoginView"
                                            << "GetUserAccessedReportingDetail"
-                                           << "No login in this range";
+                                           << "No logins in this range.";
     }
     void searchFindingNothing() {
         QFETCH(QString, screen);

@@ -228,6 +228,9 @@ private slots:
                  QStringList({"Date range 1: " + day(-34) + " - " + day(-24) + " [flagged]",
                               "Date range 2: " + day(-20) + " - " + day(-10) + " [flagged]",
                               "Date range 3: " + day(-6) + " - " + day(4)}));
+        // An entry is named by the period of its ranges, not by its id.
+        QCOMPARE(three->findChild<QLabel*>("lblEntry")->text(),
+                 "Postcard from " + day(-34) + " to " + day(4));
         const QList<QLabel*> ranges = three->findChildren<QLabel*>("lblListed");
         QVERIFY(drawnRedBold(ranges.at(0)));
         QVERIFY(!drawnRedBold(ranges.at(2)));

@@ -1,3 +1,4 @@
+#include "../../TourStateChecks.h"
 #include "ReportTestSupport.h"
 #include "helper/viewerbase/RetryButton.h"
 #include "toolkit/Density.h"
@@ -196,6 +197,37 @@ private slots:
         QCOMPARE(report.screen->filterType(), "Failed");
         QCOMPARE(report.screen->currentState(), "list");
         report.app.app->screenshot("Report_Logins_month_list");
+    }
+
+    // A new level starts at the top of its list; Back finds the year where it was left.
+    void aNewLevelStartsAtTheTop() {
+        LoginReport report;
+        QTest::mouseClick(report.screen->bar()->listButton(), Qt::LeftButton);
+        toolkit::ListView* list = report.screen->levelList();
+        QTRY_VERIFY(list->maxScrollPosition() > 0);
+        list->ensureIndexIsVisible(15);
+        QCoreApplication::processEvents();
+        const double year = list->verticalScrollPosition();
+        QVERIFY(year > 0);
+        FrameTestApp::tapRow(list, 15);
+        QVERIFY(report.app.waitForCalls(kLogins, 2));
+        QVERIFY(waitShown(report.screen->frame(), 1));
+        QCOMPARE(list->verticalScrollPosition(), 0.0);
+        QTest::mouseClick(report.screen->btnBack(), Qt::LeftButton);
+        QCOMPARE(report.screen->frame()->shownLevel(), 0);
+        QCOMPARE(list->verticalScrollPosition(), year);
+    }
+
+    // An answer without groups says so in the chart's place and in the list's.
+    void anAnswerWithoutGroupsIsNeverBlank() {
+        LoginReport report(logins({}));
+        QVERIFY(report.screen->chartPanel()->showsNoData());
+        QCOMPARE(tourstate::blankListScreen(report.screen), QString());
+        QTest::mouseClick(report.screen->bar()->listButton(), Qt::LeftButton);
+        QCOMPARE(report.screen->currentState(), "list");
+        QCOMPARE(report.screen->levelRows()->length(), 0);
+        QCOMPARE(tourstate::blankListScreen(report.screen), QString());
+        report.app.app->screenshot("Report_Logins_no_groups");
     }
 
     void pickersJump() {

@@ -17,11 +17,11 @@ private slots:
                                    "Future Reminders",
                                    "Survey Results",
                                    "Client Transaction",
-                                   "Animal Species Statistic",
-                                   "Animal Age Statistic",
-                                   "Appointment Inquiry Statistic",
-                                   "Service Inquiry Statistic",
-                                   "Information Inquiry Statistic",
+                                   "Animal Species Statistics",
+                                   "Animal Age Statistics",
+                                   "Appointment Inquiry Statistics",
+                                   "Service Inquiry Statistics",
+                                   "Information Inquiry Statistics",
                                    "New Client Added to Practice Management Software"};
         QCOMPARE(menu->list()->dataProvider()->length(), expected.size());
         for (int i = 0; i < expected.size(); ++i) {

@@ -72,11 +72,11 @@ void members() {
     QTest::addColumn<bool>("emptyPeriodIsParent");
     QTest::newRow("information") << "InformationInquiryView"
                                  << "GetInformationInquiryStackedReporting"
-                                 << "Information Inquiry Statistic"
+                                 << "Information Inquiry Statistics"
                                  << "daylist" << false;
     QTest::newRow("service") << "ServiceInquiryReportView"
                              << "GetServiceInquiryStackedReporting"
-                             << "Service Inquiry Statistic"
+                             << "Service Inquiry Statistics"
                              << "daylist" << false;
     QTest::newRow("appointment") << "AppoinmentInquiryReportView"
                                  << "GetAppointmentInquiryStackedReporting"

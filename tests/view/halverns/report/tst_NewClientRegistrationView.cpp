@@ -149,16 +149,23 @@ private slots:
                  report.screen->frame()->rows(level).size());
     }
 
+    // A month picked over the year opens that month; below it a picker asks the level in view
+    // again. Back at the year, the month picker names no month.
     void pickersAskTheLevelInViewAgain() {
         Report report;
+        QCOMPARE(report.screen->bar()->monthPicker()->text(), "Month");
         report.screen->bar()->monthPicker()->setSelectedIndex(6);
         emit report.screen->bar()->monthPicker()->change(
             report.screen->bar()->monthPicker()->selectedItem());
         QVERIFY(report.app.waitForCalls(kStats, 2));
         ReportDateParamVo asked = periodOf(report.calls().last());
-        QCOMPARE(asked.Option, "ExactYear");
+        QCOMPARE(asked.Option, "ExactMonth");
         QCOMPARE(asked.ExactMonthValue, 7);
-        QVERIFY(waitShown(report.screen->frame(), 0));
+        QVERIFY(waitShown(report.screen->frame(), 1));
+        QCOMPARE(report.screen->bar()->monthPicker()->text(), "July");
+        QTest::mouseClick(report.screen->btnBack(), Qt::LeftButton);
+        QCOMPARE(report.screen->frame()->shownLevel(), 0);
+        QCOMPARE(report.screen->bar()->monthPicker()->text(), "Month");
 
         QVERIFY(report.tap(4, 1));
         QVERIFY(report.tap(0, 2));

@@ -49,11 +49,11 @@ void members() {
     QTest::addColumn<bool>("marks");
     QTest::newRow("age") << "AnimalAgeStaticView"
                          << "GetPatientStatisticByAge"
-                         << "Animal Age Statistic" << QStringList({"Adult B", "", "Adult"})
+                         << "Animal Age Statistics" << QStringList({"Adult B", "", "Adult"})
                          << false;
     QTest::newRow("species") << "AnimalSpeciesStaticView"
                              << "GetPatientStatisticBySpecies"
-                             << "Animal Species Statistic" << QStringList({"Adult", "Adult B", ""})
+                             << "Animal Species Statistics" << QStringList({"Adult", "Adult B", ""})
                              << true;
 }
 

@@ -114,7 +114,7 @@ private slots:
         QVERIFY(hub->keptAlive());
         QCOMPARE(t->calls("GetSurveyList").first().arguments, QVariantList{54});
         QCOMPARE(FrameTestApp::rowTexts(hub->list(), "Label"),
-                 QStringList({"Statistic", "Taker", "Question"}));
+                 QStringList({"Statistics", "Taker", "Question"}));
         QCOMPARE(shownIds(hub->list(), "id"), QVariantList({0, 1, 2}));
         QCOMPARE(hub->cmbSurvey()->text(), "Visit satisfaction");
         t->app->screenshot("Survey_hub");
@@ -318,7 +318,7 @@ private slots:
 
     void theStatisticsReplaceOnEachPick() {
         auto* screen = openFor<SurveyStatisticView>(2901);
-        QCOMPARE(screen->title(), "Survey Statistic");
+        QCOMPARE(screen->title(), "Survey Statistics");
         QVERIFY(waitLoaded(screen->paging()));
         QCOMPARE(t->calls("GetResponseStatusBySurvey").first().arguments, QVariantList({54, 2901}));
         QCOMPARE(screen->list()->dataProvider()->length(), 4);

@@ -230,21 +230,21 @@ private slots:
             << QVariantList{54, QVariantList{2902, 2904}, true} << QString();
         QTest::newRow("publish the published")
             << "Publish" << QVariantList{2901, 2903} << "PublishSurvey" << QVariantList()
-            << "Please selected the survey";
+            << "Please select a survey.";
         QTest::newRow("publish nothing ticked") << "Publish" << QVariantList() << "PublishSurvey"
-                                                << QVariantList() << "Please selected the survey";
+                                                << QVariantList() << "Please select a survey.";
         QTest::newRow("unpublish a mix")
             << "Unpublish" << QVariantList{2901, 2902, 2903} << "PublishSurvey"
             << QVariantList{54, QVariantList{2901, 2903}, false} << QString();
         QTest::newRow("unpublish the unpublished")
             << "Unpublish" << QVariantList{2902} << "PublishSurvey" << QVariantList()
-            << "Please selected the survey";
+            << "Please select a survey.";
         QTest::newRow("duplicate three")
             << "Duplicate" << QVariantList{2902, 2903, 2904} << "DuplicateSurvey"
             << QVariantList{54, 2902} << QString();
         QTest::newRow("delete the default alone")
             << "Delete" << QVariantList{2901} << "RemoveSurvey" << QVariantList()
-            << "Please selected the survey or the default can not deleted";
+            << "Please select a survey; the default survey cannot be deleted.";
         QTest::newRow("delete the default and two")
             << "Delete" << QVariantList{2901, 2903, 2904} << "RemoveSurvey"
             << QVariantList{QVariantList{2903, 2904}} << QString();

@@ -150,14 +150,17 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(int(chart.calls().size()), before);
 
-        // Back climbs from what is kept; the pickers keep the drilled date.
+        // Back climbs from what is kept; the pickers keep the drilled year, and a level of
+        // whole years names no month.
+        QCOMPARE(chart.screen->bar()->monthPicker()->text(), "April");
         QTest::mouseClick(chart.screen->btnBack(), Qt::LeftButton);
         QCOMPARE(chart.screen->frame()->shownLevel(), 1);
+        QCOMPARE(chart.screen->bar()->monthPicker()->text(), "Month");
         QTest::mouseClick(chart.screen->btnBack(), Qt::LeftButton);
         QCOMPARE(chart.screen->frame()->shownLevel(), 0);
         QCOMPARE(int(chart.calls().size()), before);
         QCOMPARE(chart.screen->bar()->yearPicker()->text(), "2018");
-        QCOMPARE(chart.screen->bar()->monthPicker()->text(), "April");
+        QCOMPARE(chart.screen->bar()->monthPicker()->text(), "Month");
         // Back at the top leaves.
         QTest::mouseClick(chart.screen->btnBack(), Qt::LeftButton);
         QCoreApplication::processEvents();

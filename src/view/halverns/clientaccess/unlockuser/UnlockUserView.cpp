@@ -13,7 +13,7 @@ SiteListFrame::Setup setup() {
     setup.busyStrip = true;
     setup.hasSearch = true;
     setup.failureText = QObject::tr("Loading the locked accounts");
-    setup.noDataText = QObject::tr("No locked account");
+    setup.noDataText = QObject::tr("No locked accounts.");
     setup.detailScreen = QStringLiteral("UnlockUserDetail");
     setup.rowTapOpensDetail = true;
     setup.rows.lines = {

@@ -30,7 +30,7 @@ SiteListFrame::Setup setup() {
                                             row.value(QStringLiteral("OwnerPhone")));
          },
          Line::Text},
-        SiteRowStyle::captioned(QObject::tr("E-mail"), QStringLiteral("Email"))};
+        SiteRowStyle::captioned(QObject::tr("Email"), QStringLiteral("Email"))};
     return setup;
 }
 } // namespace

@@ -59,7 +59,7 @@ QString ApptConfirmByEmailMsg::fillFor(const QString& templateText, const QVaria
 void ApptConfirmByEmailMsg::rowAction(const QVariant& row) {
     prepareWithTemplate(
         QStringLiteral("Email"), row,
-        tr("The hospital has no e-mail template to remind the client with."),
+        tr("The hospital has no email template to remind the client with."),
         [this](const QVariant& appointment, const QVariant& firstTemplate,
                const QVariant& hospital) { prepared(appointment, firstTemplate, hospital); });
 }

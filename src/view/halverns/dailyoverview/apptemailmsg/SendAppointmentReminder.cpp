@@ -26,7 +26,7 @@ SendAppointmentReminder::SendAppointmentReminder(QWidget* parent)
     : toolkit::View(parent)
     , m_txtSubject(new QLineEdit(this))
     , m_core(new MessageComposerCore(
-          this, {QStringLiteral("Email"), tr("The e-mail templates could not be loaded.")}))
+          this, {QStringLiteral("Email"), tr("The email templates could not be loaded.")}))
     , m_cmbTemplate(m_core->templateField())
     , m_txtMessage(m_core->messageField())
     , m_btnSend(m_core->sendButton())

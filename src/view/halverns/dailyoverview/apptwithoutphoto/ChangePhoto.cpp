@@ -101,7 +101,7 @@ void ChangePhoto::save() {
     if (currentState() == LOADING)
         return;
     if (m_photos.isEmpty()) {
-        Alert::show(tr("Please select image"), QStringLiteral("Information"));
+        Alert::show(tr("Please select an image."), QStringLiteral("Information"));
         return;
     }
     if (!m_hospital->rowsAreCurrent()) {

@@ -1,6 +1,7 @@
 #include "view/halverns/dailyoverview/labwork/LabParameterList.h"
 
 #include "platform/amf/Record.h"
+#include "toolkit/EmptyNotice.h"
 #include "toolkit/ListView.h"
 #include "view/dashboard/labwork/LabResultOpener.h"
 #include "view/record/petinfo/labwork/LabDetailItemRenderer.h"
@@ -15,6 +16,7 @@ LabParameterList::LabParameterList(QWidget* parent)
     m_list->setObjectName(QStringLiteral("listParameters"));
     m_list->setItemRenderer<LabDetailItemRenderer>();
     m_list->setDataProvider(&m_rows);
+    m_notice = toolkit::EmptyNotice::attach(m_list, {});
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_list);
@@ -23,8 +25,11 @@ LabParameterList::LabParameterList(QWidget* parent)
 void LabParameterList::load(toolkit::View* screen, const QVariant& result) {
     const Record record = Record::from(result);
     const QVariant testId = record.value(QStringLiteral("TestId"));
-    if (!testId.isValid() || testId.isNull())
+    if (!testId.isValid() || testId.isNull()) {
+        m_notice->setText(tr("A radiology study has no measured values."));
         return;
+    }
+    m_notice->setText(tr("No measured values for this result."));
     // The loader reads the test's id as Id.
     const QVariant asked = QVariant::fromValue(
         Record::fromMap({{QStringLiteral("HospitalId"), record.value(QStringLiteral("HospitalId"))},

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 namespace toolkit {
+class EmptyNotice;
 class ListView;
 class View;
 } // namespace toolkit
@@ -22,7 +23,7 @@ public:
     toolkit::ArrayCollection* rows() { return &m_rows; }
 
     // Asks for the parameters of `result` (its HospitalId, TestId and PetId) for `screen`.
-    // A result without TestId (a radiology study) has none to ask for.
+    // A result without TestId (a radiology study) has none to ask for; the list says so.
     void load(toolkit::View* screen, const QVariant& result);
     // "MM/dd/yyyy" of a "yyyy/MM/dd" date text; other texts as they are.
     static QString dateText(const QVariant& date);
@@ -30,5 +31,6 @@ public:
 private:
     toolkit::ArrayCollection m_rows;
     toolkit::ListView* m_list;
+    toolkit::EmptyNotice* m_notice;
     int m_generation = 0;
 };

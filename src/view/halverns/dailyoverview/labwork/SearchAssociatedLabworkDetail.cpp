@@ -154,16 +154,16 @@ void SearchAssociatedLabworkDetail::askToAssociate(const QVariant& patient) {
     // A result is linked only within its own hospital.
     if (pet.value(QStringLiteral("HospitalId")).toDouble() !=
         row.value(QStringLiteral("HospitalId")).toDouble()) {
-        Alert::show(tr("%1 belongs to another hospital than this result: choose a patient of the "
-                       "result's own hospital.")
+        Alert::show(tr("%1 belongs to a hospital other than this result's: choose a patient of "
+                       "the result's own hospital.")
                         .arg(pet.value(QStringLiteral("Name")).toString()),
                     QStringLiteral("Error"));
         return;
     }
-    const QString text = QStringLiteral("Are you sure want to associated Lab results for ") +
-                         row.value(QStringLiteral("PetName")).toString() +
-                         QStringLiteral(" with ") + pet.value(QStringLiteral("Name")).toString() +
-                         QStringLiteral("'s account.");
+    const QString text =
+        tr("Are you sure you want to associate the lab results for %1 with %2's account?")
+            .arg(DisplayText::of(row.value(QStringLiteral("PetName")), DisplayText::Breaks::Blanks),
+                 DisplayText::of(pet.value(QStringLiteral("Name")), DisplayText::Breaks::Blanks));
     QPointer<SearchAssociatedLabworkDetail> self(this);
     Alert::show(text, QStringLiteral("Information"), Alert::OK | Alert::CANCEL,
                 [self, patient](toolkit::PopUpCloseEvent& event) {
@@ -207,11 +207,12 @@ void SearchAssociatedLabworkDetail::associated(strandkit::Task* call, const QVar
                     QStringLiteral("Error"));
         return;
     }
-    const QString text = QStringLiteral("Lab results for ") +
-                         Record::from(result()).value(QStringLiteral("PetName")).toString() +
-                         QStringLiteral(" were associated successfully to ") +
-                         Record::from(patient).value(QStringLiteral("Name")).toString() +
-                         QStringLiteral("'s account.");
+    const QString text =
+        tr("Lab results for %1 were associated with %2's account.")
+            .arg(DisplayText::of(Record::from(result()).value(QStringLiteral("PetName")),
+                                 DisplayText::Breaks::Blanks),
+                 DisplayText::of(Record::from(patient).value(QStringLiteral("Name")),
+                                 DisplayText::Breaks::Blanks));
     Alert::showThenLeave(this, text);
 }
 

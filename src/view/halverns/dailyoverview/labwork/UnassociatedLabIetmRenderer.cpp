@@ -64,7 +64,7 @@ void UnassociatedLabIetmRenderer::setData(const QVariant& data) {
         const int tests = row.value(QStringLiteral("Test")).toList().size();
         m_lblTitle->setText(
             DisplayText::of(row.value(QStringLiteral("PetName")), DisplayText::Breaks::Blanks));
-        m_lblDetail->setText(tr("%n tests", nullptr, tests));
+        m_lblDetail->setText((tests == 1 ? tr("1 test") : tr("%1 tests").arg(tests)));
         return;
     }
     m_lblTitle->setText(

@@ -55,7 +55,7 @@ void SendSurvey::templateChosen(const QVariant& entry) {
 
 bool SendSurvey::readyToSend() {
     if (isSurvey() && !isAddress(emailField()->text())) {
-        Alert::show(tr("Please enter the client's e-mail address."), QStringLiteral("Information"));
+        Alert::show(tr("Please enter the client's email address."), QStringLiteral("Information"));
         return false;
     }
     return true;

@@ -18,15 +18,13 @@ SiteListFrame::Setup setup() {
     setup.switchOnText = QObject::tr("Show Approved");
     setup.switchOffText = QObject::tr("Show Awaiting Approval");
     setup.failureText = QObject::tr("Loading the postcard data");
-    setup.noDataText = QObject::tr("No postcard entry");
+    setup.noDataText = QObject::tr("No postcard entries.");
     setup.detailScreen = QStringLiteral("PostcardDetailView");
     setup.rows.tickField = QStringLiteral("selected");
     setup.rows.arrowEvent = QStringLiteral("selectedDetail");
     setup.rows.lines = {
         {QStringLiteral("lblEntry"),
-         [](const Record& row) {
-             return QObject::tr("Entry %1").arg(row.value(QStringLiteral("Id")).toString());
-         },
+         [](const Record& row) { return PostCardClientView::entryName(row); },
          SiteRowStyle::LineKind::Text},
         {QStringLiteral("lblApproved"),
          [](const Record& row) {
@@ -61,6 +59,16 @@ PostCardClientView::PostCardClientView(QWidget* parent)
             return QVariantList{ReviewMarker::idsOf(rows, QStringLiteral("Id")), flag};
         },
         tr("Approve"), tr("Take Back Approval"), true, [this] { refreshCounters(); });
+}
+
+QString PostCardClientView::entryName(const Record& entry) {
+    // An entry has no name of its own: it is named by the period its date ranges span.
+    const QVariantList ranges = entry.value(QStringLiteral("Dates")).toList();
+    if (ranges.isEmpty())
+        return tr("Postcard without dates");
+    return tr("Postcard from %1 to %2")
+        .arg(ShownDate::dayOf(Record::from(ranges.first()).value(QStringLiteral("StartDate"))),
+             ShownDate::dayOf(Record::from(ranges.last()).value(QStringLiteral("EndDate"))));
 }
 
 QList<SiteRowStyle::ListedLine> PostCardClientView::dateLines(const Record& entry) {

@@ -12,6 +12,8 @@ class PostCardClientView : public SiteListFrame {
 public:
     explicit PostCardClientView(QWidget* parent = nullptr);
 
-    // "Date Range <n> : <start> - <end>" per range of the entry, overdue ones flagged.
+    // "Postcard from <first start> to <last end>": the entry's name in the list.
+    static QString entryName(const Record& entry);
+    // "Date range <n>: <start> - <end>" per range of the entry, overdue ones flagged.
     static QList<SiteRowStyle::ListedLine> dateLines(const Record& entry);
 };

@@ -13,7 +13,7 @@ SiteListFrame::Setup setup() {
     setup.viewMenu = false;
     setup.busyStrip = true;
     setup.failureText = QObject::tr("Loading the recipients");
-    setup.noDataText = QObject::tr("No recipient");
+    setup.noDataText = QObject::tr("No recipients.");
     setup.rows.lines = {SiteRowStyle::field(QStringLiteral("ClientName")),
                         SiteRowStyle::field(QStringLiteral("Email")),
                         SiteRowStyle::field(QStringLiteral("PatientName"))};

@@ -15,7 +15,7 @@ SiteListFrame::Setup setup() {
     setup.switchOnText = QObject::tr("Show Pending");
     setup.switchOffText = QObject::tr("Show Reviewed");
     setup.failureText = QObject::tr("Loading the recipients");
-    setup.noDataText = QObject::tr("No recipient");
+    setup.noDataText = QObject::tr("No recipients.");
     setup.rows.tickField = QStringLiteral("selected");
     setup.rows.lines = {
         SiteRowStyle::field(QStringLiteral("ClientName")),

@@ -16,7 +16,7 @@ SiteListFrame::Setup setup() {
     setup.switchOnText = QObject::tr("Show Reviewed");
     setup.switchOffText = QObject::tr("Show Pending");
     setup.failureText = QObject::tr("Loading the recipient batches");
-    setup.noDataText = QObject::tr("No recipient batch");
+    setup.noDataText = QObject::tr("No recipient batches.");
     setup.detailScreen = QStringLiteral("PostcardRecipientDetailView");
     setup.rows.tickField = QStringLiteral("selected");
     setup.rows.arrowEvent = QStringLiteral("selectedDetail");

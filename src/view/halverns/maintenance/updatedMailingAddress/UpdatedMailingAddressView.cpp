@@ -12,7 +12,7 @@ SiteListFrame::Setup setup() {
     setup.switchOnText = QObject::tr("Show Pending");
     setup.switchOffText = QObject::tr("Show All");
     setup.failureText = QObject::tr("Loading the changed addresses");
-    setup.noDataText = QObject::tr("No changed address");
+    setup.noDataText = QObject::tr("No changed addresses.");
     setup.detailScreen = QStringLiteral("UpdatedMailingAddressDetail");
     setup.rows.tickField = QStringLiteral("Selected");
     setup.rows.arrowEvent = QStringLiteral("selectedDetail");

@@ -5,7 +5,7 @@
 #include "bussiness/halverns/ReportService.h"
 
 AnimalAgeStaticView::AnimalAgeStaticView(QWidget* parent)
-    : PatientStatisticView({tr("Animal Age Statistic"),
+    : PatientStatisticView({tr("Animal Age Statistics"),
                             bindOperation(ServiceLocator::getInstance()->reportService,
                                           &ReportService::GetPatientStatisticByAge),
                             [](const QString& ageGroup, const QString& species) {

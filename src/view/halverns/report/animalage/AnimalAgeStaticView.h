@@ -2,7 +2,7 @@
 
 #include "view/halverns/report/PatientStatisticView.h"
 
-// "Animal Age Statistic": patients by age group, the species of one age group, then the
+// "Animal Age Statistics": patients by age group, the species of one age group, then the
 // patients of both.
 class AnimalAgeStaticView : public PatientStatisticView {
     Q_OBJECT

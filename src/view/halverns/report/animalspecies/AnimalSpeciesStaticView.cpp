@@ -5,7 +5,7 @@
 #include "bussiness/halverns/ReportService.h"
 
 AnimalSpeciesStaticView::AnimalSpeciesStaticView(QWidget* parent)
-    : PatientStatisticView({tr("Animal Species Statistic"),
+    : PatientStatisticView({tr("Animal Species Statistics"),
                             bindOperation(ServiceLocator::getInstance()->reportService,
                                           &ReportService::GetPatientStatisticBySpecies),
                             [](const QString& species, const QString& breed) {

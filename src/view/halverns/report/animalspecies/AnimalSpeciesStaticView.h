@@ -2,7 +2,7 @@
 
 #include "view/halverns/report/PatientStatisticView.h"
 
-// "Animal Species Statistic": patients by species, the breeds of one species, then the
+// "Animal Species Statistics": patients by species, the breeds of one species, then the
 // patients of both.
 class AnimalSpeciesStaticView : public PatientStatisticView {
     Q_OBJECT

@@ -85,6 +85,6 @@ void AnimalStaticSpeciesItemRenderer::setData(const QVariant& data) {
     const QString patientId =
         text(data, "PatientId").isEmpty() ? text(data, "AnimalId") : text(data, "PatientId");
     const QString ownerId = text(data, "Id").isEmpty() ? text(data, "OwnerId") : text(data, "Id");
-    m_lines[6]->setText(tr("Patient Id: ") + patientId);
-    m_lines[7]->setText(tr("Owner Id: ") + ownerId);
+    m_lines[6]->setText(tr("Patient ID: ") + patientId);
+    m_lines[7]->setText(tr("Owner ID: ") + ownerId);
 }

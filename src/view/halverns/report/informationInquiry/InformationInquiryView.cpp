@@ -5,7 +5,7 @@
 #include "bussiness/halverns/ReportService.h"
 
 InformationInquiryView::InformationInquiryView(QWidget* parent)
-    : InquiryReportView({tr("Information Inquiry Statistic"),
+    : InquiryReportView({tr("Information Inquiry Statistics"),
                          bindOperation(ServiceLocator::getInstance()->reportService,
                                        &ReportService::GetInformationInquiryStackedReporting),
                          QStringLiteral("list"), QStringLiteral("daylist"), false},

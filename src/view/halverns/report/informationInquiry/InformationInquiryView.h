@@ -2,7 +2,7 @@
 
 #include "view/halverns/report/InquiryReportView.h"
 
-// "Information Inquiry Statistic": the information inquiries of the client web site.
+// "Information Inquiry Statistics": the information inquiries of the client web site.
 class InformationInquiryView : public InquiryReportView {
     Q_OBJECT
 

@@ -5,7 +5,7 @@
 #include "bussiness/halverns/ReportService.h"
 
 ServiceInquiryReportView::ServiceInquiryReportView(QWidget* parent)
-    : InquiryReportView({tr("Service Inquiry Statistic"),
+    : InquiryReportView({tr("Service Inquiry Statistics"),
                          bindOperation(ServiceLocator::getInstance()->reportService,
                                        &ReportService::GetServiceInquiryStackedReporting),
                          QStringLiteral("list"), QStringLiteral("daylist"), false},

@@ -2,7 +2,7 @@
 
 #include "view/halverns/report/InquiryReportView.h"
 
-// "Service Inquiry Statistic": the service inquiries of the client web site.
+// "Service Inquiry Statistics": the service inquiries of the client web site.
 class ServiceInquiryReportView : public InquiryReportView {
     Q_OBJECT
 

@@ -121,7 +121,7 @@ QVariantList SurveySetup::actionList() {
 
 ReviewMarker::Mark SurveySetup::markOf(const QString& title) {
     ReviewMarker::Mark mark;
-    mark.nothingTicked = tr("Please selected the survey");
+    mark.nothingTicked = tr("Please select a survey.");
     mark.nothingTickedTitle = QStringLiteral("Information");
     if (title == kPublish || title == kUnpublish) {
         const bool publish = title == kPublish;
@@ -141,7 +141,7 @@ ReviewMarker::Mark SurveySetup::markOf(const QString& title) {
         };
     } else if (title == kDelete) {
         mark.what = tr("Deleting the surveys");
-        mark.nothingTicked = tr("Please selected the survey or the default can not deleted");
+        mark.nothingTicked = tr("Please select a survey; the default survey cannot be deleted.");
         mark.operation = bindOperation(surveys(), &SurveyClientServices::RemoveSurvey);
         mark.takes = [](const QVariant& row) { return !flag(row, "IsDefault"); };
         mark.calls = [](const QVariantList& rows) {

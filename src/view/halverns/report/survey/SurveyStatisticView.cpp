@@ -7,7 +7,7 @@
 #include "view/halverns/report/ReportRowRenderer.h"
 
 SurveyStatisticView::SurveyStatisticView(QWidget* parent)
-    : SurveyPickedList(tr("Survey Statistic"), tr("No responses to this survey yet."),
+    : SurveyPickedList(tr("Survey Statistics"), tr("No responses to this survey yet."),
                        QStringLiteral("Label"), &ReportRowRenderer::totalLine, parent) {
     // One answer holds every row: it replaces, and no further page is asked.
     paging()->setAlwaysReplace(true);

@@ -2,7 +2,7 @@
 
 #include "view/halverns/report/survey/SurveyPickedList.h"
 
-// "Survey Statistic": how the chosen survey's responses stand, one row per response status with
+// "Survey Statistics": how the chosen survey's responses stand, one row per response status with
 // its count. Not paged.
 class SurveyStatisticView : public SurveyPickedList {
     Q_OBJECT

@@ -57,7 +57,7 @@ SurveyView::SurveyView(QWidget* parent)
 }
 
 QVariantList SurveyView::entries() {
-    return MenuRows::numbered({tr("Statistic"), tr("Taker"), tr("Question")});
+    return MenuRows::numbered({tr("Statistics"), tr("Taker"), tr("Question")});
 }
 
 void SurveyView::creationComplete() {

@@ -24,7 +24,7 @@ class SurveyView : public ViewBase {
 public:
     explicit SurveyView(QWidget* parent = nullptr);
 
-    // {Label, id}: "Statistic" 0, "Taker" 1, "Question" 2.
+    // {Label, id}: "Statistics" 0, "Taker" 1, "Question" 2.
     static QVariantList entries();
 
     SurveyList* surveyList() const { return m_surveys; }

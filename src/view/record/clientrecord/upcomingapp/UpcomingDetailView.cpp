@@ -91,8 +91,8 @@ void UpcomingDetailView::activate() {
     } else {
         setCurrentState(QStringLiteral("boarding"));
         setTitle(tr("Task Detail"));
-        m_btnClient->setText(
-            DisplayText::of(row.value("StringAssign"), DisplayText::Breaks::Blanks));
+        const QString assigned = CodeWords::assigneesOfTask(row);
+        m_btnClient->setText(assigned.isEmpty() ? tr("No one assigned") : assigned);
         m_btnPatient->setText(QString());
         addField(QStringLiteral("Task"), tr("Task"), DisplayText::of(row.value("Task")));
         addField(QStringLiteral("Status"), tr("Status"), CodeWords::status(row.value("Status")));

@@ -61,7 +61,7 @@ SentEmailArticles::SentEmailArticles(QWidget* parent)
     column->addWidget(FieldCaption::create(tr("Subject"), m_txtSubject, this));
     column->addWidget(m_txtSubject);
     column->addSpacing(6);
-    column->addWidget(FieldCaption::create(tr("E-mail address"), m_txtEmail, this));
+    column->addWidget(FieldCaption::create(tr("Email address"), m_txtEmail, this));
     column->addWidget(m_txtEmail);
     column->addSpacing(6);
     column->addWidget(FieldCaption::create(tr("Note"), m_txtNote, this));

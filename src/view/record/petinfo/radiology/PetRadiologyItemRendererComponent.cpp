@@ -1,5 +1,6 @@
 #include "view/record/petinfo/radiology/PetRadiologyItemRendererComponent.h"
 
+#include "helper/CodeWords.h"
 #include "helper/component/ConsumedTap.h"
 #include "model/ImageProxy.h"
 #include "platform/amf/Record.h"
@@ -86,10 +87,11 @@ void PetRadiologyItemRendererComponent::setData(const QVariant& data) {
     m_hasImages = images > 0;
     m_checkBox->setChecked(study.value(QStringLiteral("selected")).toBool());
     m_name->setText(RecordText::shown(study, QStringLiteral("StudyName")));
-    m_modality->setText(RecordText::shown(study, QStringLiteral("Modality")));
+    m_modality->setText(CodeWords::modality(study.value(QStringLiteral("Modality"))));
     m_date->setText(RecordText::dateText(study.value(QStringLiteral("StudyDate"))));
-    m_status->setText(RecordText::shown(study, QStringLiteral("Status")));
-    m_imageCount->setText(m_hasImages ? tr("%n image(s)", nullptr, images) : tr("No images"));
+    m_status->setText(CodeWords::status(study.value(QStringLiteral("Status"))));
+    m_imageCount->setText(m_hasImages ? (images == 1 ? tr("1 image") : tr("%1 images").arg(images))
+                                      : tr("No images"));
     // A study with images is marked by its link.
     m_imageLink->setVisible(m_hasImages);
     setProperty("hasImages", m_hasImages);

@@ -96,10 +96,8 @@ void UpcomingAppointmentRendererComponent::setData(const QVariant& data) {
             if (!name.isValid() || name.isNull())
                 personal = true;
         }
-        m_names.text()->setText(personal
-                                    ? QStringLiteral("Personal")
-                                    : DisplayText::of(row.value(QStringLiteral("StringAssign")),
-                                                      DisplayText::Breaks::Blanks));
+        m_names.text()->setText(personal ? QStringLiteral("Personal")
+                                         : CodeWords::assigneesOfTask(row));
         m_lblDescription->setText(DisplayText::of(row.value(QStringLiteral("Task"))));
     } else if (source == QLatin1String("followup")) {
         m_lblType->setText(tr("Follow Up - ") + CodeWords::status(row.value("Status")));
