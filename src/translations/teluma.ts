@@ -2545,11 +2545,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid </source>
+        <source>Press Reload to try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Press Reload to try again.</source>
+        <source>That is not the answer to &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2826,11 +2826,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want to </source>
+        <source>Last web-site login: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Last web-site login: </source>
+        <source>Are you sure you want to remove this message permanently?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this message?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

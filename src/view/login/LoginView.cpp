@@ -320,7 +320,8 @@ void LoginView::onInvalidSecondary(const QString& question) {
     lblSecondary->setText(question);
     setLoginLoading(false);
     setSecondaryLoading(false);
-    Alert::show(tr("Invalid ") + question, QStringLiteral("Information"));
+    Alert::show(tr("That is not the answer to \"%1\".").arg(question),
+                QStringLiteral("Information"));
 }
 
 void LoginView::onNoHospitals() {

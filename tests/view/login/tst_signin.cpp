@@ -174,7 +174,8 @@ private Q_SLOTS:
         Alert* refused = waitForAlert();
         QVERIFY(refused);
         QCOMPARE(refused->text(),
-                 QStringLiteral("Invalid What was the name of your first school?"));
+                 QStringLiteral(
+                     "That is not the answer to \"What was the name of your first school?\"."));
         answerAlert(refused, "OK");
         QCOMPARE(view->currentState(), QStringLiteral("secondary"));
         answer->clear();

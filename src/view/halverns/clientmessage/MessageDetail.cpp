@@ -230,9 +230,8 @@ void MessageDetail::updateInquiry(const QString& status) {
 void MessageDetail::confirmDelete() {
     const bool trash = KindpostConverter::isTrash(m_selectedFolder);
     Alert::show(
-        tr("Are you sure you want to ") +
-            (trash ? QStringLiteral("permanently remove") : QStringLiteral("remove")) +
-            QStringLiteral(" this messages ?"),
+        trash ? tr("Are you sure you want to remove this message permanently?")
+              : tr("Are you sure you want to remove this message?"),
         QStringLiteral("Confirmation"), Alert::YES | Alert::NO,
         [this, trash](toolkit::PopUpCloseEvent& event) {
             if (event.data.toUInt() != Alert::YES)

@@ -181,10 +181,10 @@ private slots:
         QTest::addColumn<bool>("trash");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("operation");
-        QTest::newRow("inbox") << false << "Are you sure you want to remove this messages ?"
+        QTest::newRow("inbox") << false << "Are you sure you want to remove this message?"
                                << "RemoveMessage";
         QTest::newRow("archive") << true
-                                 << "Are you sure you want to permanently remove this messages ?"
+                                 << "Are you sure you want to remove this message permanently?"
                                  << "RemoveMessageFromTrash";
     }
     void deleteAsksByFolderAndRemoves() {
