@@ -14,8 +14,10 @@ ActionBar::ActionBar(QWidget* parent)
     , m_navigation(new QHBoxLayout)
     , m_title(new QHBoxLayout)
     , m_actions(new QHBoxLayout)
+    , m_navigationSide(new QWidget(this))
+    , m_actionSide(new QWidget(this))
     , m_titleLabel(new QLabel(this))
-    , m_backButton(new QToolButton(this)) {
+    , m_backButton(makeBackButton(this, QStringLiteral("backButton"))) {
     setObjectName(QStringLiteral("actionBar"));
     setAttribute(Qt::WA_StyledBackground);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
@@ -24,23 +26,37 @@ ActionBar::ActionBar(QWidget* parent)
     m_titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_titleLabel->installEventFilter(this);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 2, 4, 2);
+    row->setContentsMargins(SideMargin, 2, SideMargin, 2);
     row->setSpacing(4);
     for (QHBoxLayout* slot : {m_navigation, m_title, m_actions}) {
         slot->setContentsMargins(0, 0, 0, 0);
         slot->setSpacing(4);
     }
-    auto* back = static_cast<QToolButton*>(m_backButton);
-    back->setObjectName(QStringLiteral("backButton"));
+    m_navigation->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_actions->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_navigationSide->setObjectName(QStringLiteral("navigationSide"));
+    m_actionSide->setObjectName(QStringLiteral("actionSide"));
+    m_navigationSide->setLayout(m_navigation);
+    m_actionSide->setLayout(m_actions);
+    for (QWidget* side : {m_navigationSide, m_actionSide})
+        side->installEventFilter(this);
+    m_backButton->hide();
+    connect(static_cast<QToolButton*>(m_backButton), &QToolButton::clicked, this,
+            &ActionBar::backClicked);
+    m_navigation->addWidget(m_backButton);
+    m_title->addWidget(m_titleLabel);
+    row->addWidget(m_navigationSide);
+    row->addLayout(m_title, 1);
+    row->addWidget(m_actionSide);
+    balanceSides();
+}
+
+QToolButton* ActionBar::makeBackButton(QWidget* parent, const QString& objectName) {
+    auto* back = new QToolButton(parent);
+    back->setObjectName(objectName);
     back->setText(backText());
     back->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    back->hide();
-    connect(back, &QToolButton::clicked, this, &ActionBar::backClicked);
-    m_navigation->addWidget(back);
-    m_title->addWidget(m_titleLabel);
-    row->addLayout(m_navigation);
-    row->addLayout(m_title, 1);
-    row->addLayout(m_actions);
+    return back;
 }
 
 void ActionBar::setTitle(const QString& title) {
@@ -58,7 +74,19 @@ QString ActionBar::backText() {
 bool ActionBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_titleLabel && event->type() == QEvent::Resize)
         fitTitle();
+    else if ((watched == m_navigationSide || watched == m_actionSide) &&
+             event->type() == QEvent::LayoutRequest)
+        balanceSides();
     return QWidget::eventFilter(watched, event);
+}
+
+void ActionBar::balanceSides() {
+    // Both sides as wide as the wider one: the title is centred in the bar, not in the room
+    // the sides leave it.
+    const int wide = qMax(m_navigation->sizeHint().width(), m_actions->sizeHint().width());
+    for (QWidget* side : {m_navigationSide, m_actionSide})
+        if (side->minimumWidth() != wide || side->maximumWidth() != wide)
+            side->setFixedWidth(wide);
 }
 
 void ActionBar::fitTitle() {
@@ -108,6 +136,7 @@ QString ActionBar::title() const {
 
 void ActionBar::setBackButtonVisible(bool visible) {
     m_backButton->setVisible(visible);
+    balanceSides();
 }
 
 void ActionBar::showContent(QWidget* owner, const QList<QWidget*>& navigation,
@@ -118,6 +147,7 @@ void ActionBar::showContent(QWidget* owner, const QList<QWidget*>& navigation,
     place(m_title, title);
     place(m_actions, actions);
     m_titleLabel->setVisible(title.isEmpty());
+    balanceSides();
 }
 
 void ActionBar::releaseContent() {

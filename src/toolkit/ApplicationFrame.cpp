@@ -35,9 +35,11 @@ ApplicationFrame::ApplicationFrame(QWidget* parent)
     setFixedSize(m_screenSize);
     connect(m_tabBar, &QTabBar::currentChanged, this, [this](int index) {
         m_navigators->setCurrentIndex(index);
-        updateTabBarVisibility();
+        updateTabBar();
         emit selectedIndexChanged(index);
     });
+    // Back to the tab's own content from a screen outside it, as a choice of the tab.
+    connect(m_tabBar, &TabBar::tabChosenAgain, this, &ApplicationFrame::selectedIndexChanged);
     // Bubbling events that reach the window go to the application object.
     Events::listen(this, Events::AnyType, [this](Event& event) {
         if (m_receiver && event.bubbles())
@@ -72,9 +74,8 @@ ViewNavigator* ApplicationFrame::addNavigator(const QString& label, const QIcon&
     m_tabBar->addTab(icon, label);
     connect(navigator, &ViewNavigator::tabChanged, this,
             [this, navigator] { updateTab(navigator); });
-    connect(navigator, &ViewNavigator::chromeChanged, this,
-            &ApplicationFrame::updateTabBarVisibility);
-    updateTabBarVisibility();
+    connect(navigator, &ViewNavigator::chromeChanged, this, &ApplicationFrame::updateTabBar);
+    updateTabBar();
     return navigator;
 }
 
@@ -101,7 +102,15 @@ void ApplicationFrame::setSelectedIndex(int index) {
 
 void ApplicationFrame::setTabBarVisible(bool visible) {
     m_tabBarWanted = visible;
-    updateTabBarVisibility();
+    updateTabBar();
+}
+
+QTabBar* ApplicationFrame::tabBar() const {
+    return m_tabBar;
+}
+
+bool ApplicationFrame::isSelectedTabLit() const {
+    return m_tabBar->isCurrentLit();
 }
 
 bool ApplicationFrame::isTabBarShown() const {
@@ -138,10 +147,11 @@ void ApplicationFrame::updateTab(ViewNavigator* navigator) {
     m_tabBar->setTabIcon(index, navigator->icon());
 }
 
-void ApplicationFrame::updateTabBarVisibility() {
+void ApplicationFrame::updateTabBar() {
     const ViewNavigator* navigator = activeNavigator();
     const View* view = navigator ? navigator->activeView() : nullptr;
     m_tabBar->setVisible(m_tabBarWanted && (!view || view->tabBarVisible()));
+    m_tabBar->setCurrentLit(!navigator || navigator->showsTabContent());
 }
 
 } // namespace toolkit

@@ -8,6 +8,7 @@ class QTabBar;
 
 namespace toolkit {
 
+class TabBar;
 class ApplicationEventReceiver;
 class ViewNavigator;
 
@@ -41,7 +42,10 @@ public:
     // The frame's own switch; the active view can hide the tab bar too.
     void setTabBarVisible(bool visible);
     bool isTabBarShown() const;
-    QTabBar* tabBar() const { return m_tabBar; }
+    QTabBar* tabBar() const;
+    // Whether the tab bar lights the selected tab: not while its navigator shows a screen
+    // from outside the tab.
+    bool isSelectedTabLit() const;
 
     void setEventReceiver(ApplicationEventReceiver* receiver) { m_receiver = receiver; }
     ApplicationEventReceiver* eventReceiver() const { return m_receiver; }
@@ -57,10 +61,10 @@ protected:
 
 private:
     void updateTab(ViewNavigator* navigator);
-    void updateTabBarVisibility();
+    void updateTabBar();
 
     QStackedWidget* m_navigators;
-    QTabBar* m_tabBar;
+    TabBar* m_tabBar;
     QSize m_screenSize{360, 640};
     ApplicationEventReceiver* m_receiver = nullptr;
     bool m_tabBarWanted = true;

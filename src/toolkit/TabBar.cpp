@@ -15,6 +15,17 @@ TabBar::TabBar(QWidget* parent)
     setUsesScrollButtons(false);
     setElideMode(Qt::ElideNone);
     setIconSize(QSize(Density::scaled(22), Density::scaled(22)));
+    connect(this, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index == currentIndex() && !m_currentLit)
+            emit tabChosenAgain(index);
+    });
+}
+
+void TabBar::setCurrentLit(bool lit) {
+    if (lit == m_currentLit)
+        return;
+    m_currentLit = lit;
+    update();
 }
 
 void TabBar::setLabelColor(const QColor& color) {
@@ -83,6 +94,9 @@ void TabBar::paintEvent(QPaintEvent*) {
     for (int i = 0; i < count(); ++i) {
         QStyleOptionTab option;
         initStyleOption(&option, i);
+        const bool lit = i == currentIndex() && m_currentLit;
+        if (!lit)
+            option.state &= ~QStyle::State_Selected;
         option.text.clear();
         option.icon = QIcon();
         painter.drawControl(QStyle::CE_TabBarTabShape, option);
@@ -91,7 +105,7 @@ void TabBar::paintEvent(QPaintEvent*) {
                              tab.top() + padding(), iconSize().width(), iconSize().height());
         tabIcon(i).paint(&painter, iconArea, Qt::AlignCenter,
                          isTabEnabled(i) ? QIcon::Normal : QIcon::Disabled);
-        painter.setPen(i == currentIndex() ? m_selectedLabelColor : m_labelColor);
+        painter.setPen(lit ? m_selectedLabelColor : m_labelColor);
         painter.drawText(labelRect(i), LabelFlags, tabText(i));
     }
 }

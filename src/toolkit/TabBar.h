@@ -27,6 +27,14 @@ public:
     QColor selectedLabelColor() const { return m_selectedLabelColor; }
     void setSelectedLabelColor(const QColor& color);
 
+    // Whether the current tab is drawn lit; unlit while its tab shows a screen from outside
+    // it. A tap on the unlit current tab is a choice of it again (tabChosenAgain).
+    bool isCurrentLit() const { return m_currentLit; }
+    void setCurrentLit(bool lit);
+
+signals:
+    void tabChosenAgain(int index);
+
 protected:
     QSize tabSizeHint(int index) const override;
     QSize minimumTabSizeHint(int index) const override;
@@ -42,6 +50,7 @@ private:
     QColor m_labelColor{Qt::black};
     QColor m_selectedLabelColor{Qt::black};
     int m_lines = 1;
+    bool m_currentLit = true;
 };
 
 } // namespace toolkit

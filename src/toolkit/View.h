@@ -88,6 +88,10 @@ public:
     void setActionBarVisible(bool visible);
     bool tabBarVisible() const { return m_tabBarVisible; }
     void setTabBarVisible(bool visible);
+    // A screen outside its tab's own content (the list of further entries): while it, or a
+    // screen opened over it, shows, the tab bar lights no tab.
+    bool leavesTab() const { return m_leavesTab; }
+    void setLeavesTab(bool leaves) { m_leavesTab = leaves; }
 
     // The view menu: the visible actions, in order, open through ViewNavigator::showViewMenu().
     QList<QAction*> viewMenuItems() const { return m_viewMenuItems; }
@@ -146,6 +150,7 @@ private:
     bool m_created = false;
     bool m_actionBarVisible = true;
     bool m_tabBarVisible = true;
+    bool m_leavesTab = false;
 };
 
 } // namespace toolkit

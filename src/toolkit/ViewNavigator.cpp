@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace toolkit {
@@ -194,6 +195,11 @@ View* ViewNavigator::activeView() const {
     return m_entries.isEmpty() ? nullptr : m_entries.last().view.data();
 }
 
+bool ViewNavigator::showsTabContent() const {
+    return std::none_of(m_entries.cbegin(), m_entries.cend(),
+                        [](const Entry& entry) { return entry.leavesTab; });
+}
+
 QVariant ViewNavigator::dataAt(int depth) const {
     if (depth < 0 || depth >= m_entries.size())
         return {};
@@ -242,6 +248,7 @@ View* ViewNavigator::build(Entry& entry, const QVariant& returned, bool changed)
     view->setReturnedObject(returned);
     view->setReturnedChange(changed);
     entry.view = view;
+    entry.leavesTab = view->leavesTab();
     m_stack->addWidget(view);
     return view;
 }

@@ -74,6 +74,9 @@ public:
 
     View* activeView() const;
     int length() const { return int(m_entries.size()); }
+    // Whether the stack holds only the tab's own screens: none of them left it
+    // (View::leavesTab), so its tab is lit.
+    bool showsTabContent() const;
     // The data kept for the view at a depth (0 = first), also while that view is destroyed.
     QVariant dataAt(int depth) const;
 
@@ -100,6 +103,7 @@ private:
         // Where the view was scrolled when it was covered, for Back.
         QList<ScrollMemory::Spot> scroll;
         QVariantMap keptContent; // of the view last made, while it is covered
+        bool leavesTab = false;  // kept while the view is destroyed
     };
     View* build(Entry& entry, const QVariant& returned, bool changed = false);
     void cover(Entry& entry);

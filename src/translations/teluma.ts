@@ -2641,21 +2641,6 @@
     </message>
 </context>
 <context>
-    <name>MenuCallout</name>
-    <message>
-        <source>Go to Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>MenuListView</name>
     <message>
         <source>Switch Hospital</source>
@@ -4223,10 +4208,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Loading the doctors and rooms</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4236,6 +4217,14 @@
     </message>
     <message>
         <source>Loading the schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5078,15 +5067,11 @@
 <context>
     <name>Task</name>
     <message>
-        <source>+ Task</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+ Event</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Event</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,3 +1,5 @@
+#include "helper/component/MultiSelectComponent.h"
+#include "toolkit/ArrayCollection.h"
 #include "toolkit/Density.h"
 #include "toolkit/Skin.h"
 #include "toolkit/SkinnableButton.h"
@@ -10,15 +12,101 @@
 #include "view/skin/SkinAssets.h"
 #include "view/skin/SwitcherSkin.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 class TestSkins : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() { SkinAssets::install(qApp); }
+
+    // One drop-down look: a list drop-down and a picker field show the same box and the same
+    // arrow, with no dark edge beside it.
+    void dropDownsLookAlike() {
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* list = new QComboBox(&window);
+        list->addItem(QStringLiteral("Pet Name"));
+        auto* picker = new MultiSelectComponent(&window);
+        picker->setText(QStringLiteral("Pet Name"));
+        for (QWidget* field : {static_cast<QWidget*>(list), static_cast<QWidget*>(picker)}) {
+            field->setFixedSize(200, toolkit::Density::scaled(48));
+            column->addWidget(field);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage one = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage other = picker->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(one.size(), other.size());
+        // The arrow's end of the box, border included, pixel by pixel.
+        const int end = toolkit::Density::scaled(30);
+        int differing = 0;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = one.width() - end; x < one.width(); ++x) {
+                const QColor a = one.pixelColor(x, y);
+                const QColor b = other.pixelColor(x, y);
+                if (qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) +
+                        qAbs(a.blue() - b.blue()) >
+                    60)
+                    ++differing;
+            }
+        QVERIFY2(
+            differing <= end * one.height() / 20,
+            qPrintable(
+                QStringLiteral("%1 of %2 pixels differ").arg(differing).arg(end * one.height())));
+    }
+
+    // What a finger presses is a finger wide, however short its text: the day steppers'
+    // arrows, a pet's name, a unit, a lone tick box, a picture button.
+    void everyControlIsAFingerWide_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        for (const char* text : {"<", ">"})
+            QTest::newRow(text) << "button" << text;
+        QTest::newRow("a short name link") << "link"
+                                           << "Rex";
+        QTest::newRow("a lone tick box") << "tick"
+                                         << "";
+        QTest::newRow("a unit") << "radio"
+                                << "lb";
+        QTest::newRow("a picture button") << "tool"
+                                          << "";
+    }
+    void everyControlIsAFingerWide() {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        QAbstractButton* control = nullptr;
+        if (kind == QLatin1String("tick"))
+            control = new QCheckBox(text, &window);
+        else if (kind == QLatin1String("radio"))
+            control = new QRadioButton(text, &window);
+        else if (kind == QLatin1String("tool"))
+            control = new QToolButton(&window);
+        else
+            control = new QPushButton(text, &window);
+        if (kind == QLatin1String("link")) {
+            control->setProperty("styleName", QStringLiteral("link"));
+            static_cast<QPushButton*>(control)->setFlat(true);
+        }
+        row->addWidget(control);
+        row->addStretch();
+        window.resize(360, 100);
+        window.show();
+        QCoreApplication::processEvents();
+        const int finger = toolkit::Density::scaled(48);
+        QVERIFY2(control->width() >= finger, qPrintable(QString::number(control->width())));
+    }
 
     void switchThumbSlidesAndTurnsBackMidway() {
         toolkit::ToggleSwitch toggle; // takes the installed switcher skin

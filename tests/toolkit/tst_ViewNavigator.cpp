@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -316,6 +317,64 @@ private slots:
         pushed->setTitle("Short");
         QCoreApplication::processEvents();
         QCOMPARE(navigator->actionBar()->titleFit(), 0);
+    }
+
+    // The title stands in the middle of the bar whatever the sides hold, and a screen's own
+    // Back sits where the bar's own does, drawn the same.
+    void theTitleIsCentredAndEveryBackSitsAlike() {
+        ApplicationFrame frame;
+        ViewNavigator* navigator = frame.addNavigator("One");
+        navigator->pushView<JournalView>(named("Dashboard"));
+        auto* pushed = navigator->pushView<JournalView>(named("Patient Info"));
+        frame.show();
+        QCoreApplication::processEvents();
+        ActionBar* bar = navigator->actionBar();
+        const auto centreOf = [bar](QWidget* widget) {
+            return widget->mapTo(bar, widget->rect().center()).x();
+        };
+        QVERIFY(bar->backButton()->isVisible());
+        QVERIFY2(qAbs(centreOf(bar->titleLabel()) - bar->rect().center().x()) <= 1,
+                 qPrintable(QString::number(centreOf(bar->titleLabel()))));
+        const QRect ownBack(bar->backButton()->mapTo(bar, QPoint()), bar->backButton()->size());
+
+        auto* back = ActionBar::makeBackButton(pushed);
+        auto* save = new QPushButton("Save", pushed);
+        pushed->setNavigationContent({back});
+        pushed->setActionContent({save});
+        QCoreApplication::processEvents();
+        QCOMPARE(QRect(back->mapTo(bar, QPoint()), back->size()), ownBack);
+        QVERIFY2(qAbs(centreOf(bar->titleLabel()) - bar->rect().center().x()) <= 1,
+                 qPrintable(QString::number(centreOf(bar->titleLabel()))));
+        QCOMPARE(bar->navigationSide()->width(), bar->actionSide()->width());
+    }
+
+    // A screen from outside the tab (the list of further entries) and what it opens leave the
+    // tab unlit; a tap on the unlit tab chooses it again.
+    void aScreenFromOutsideTheTabLeavesItUnlit() {
+        ApplicationFrame frame;
+        ViewNavigator* one = frame.addNavigator("One");
+        frame.addNavigator("Two");
+        one->pushView<JournalView>(named("Schedule"));
+        frame.show();
+        QVERIFY(frame.isSelectedTabLit());
+        one->pushView(
+            [] {
+                auto* view = new JournalView;
+                view->setLeavesTab(true);
+                return static_cast<View*>(view);
+            },
+            named("More"));
+        QVERIFY(!frame.isSelectedTabLit());
+        one->pushView<JournalView>(named("Calculators")); // its covered view is destroyed
+        QVERIFY(!frame.isSelectedTabLit());
+        QSignalSpy chosen(&frame, &ApplicationFrame::selectedIndexChanged);
+        QTest::mouseClick(frame.tabBar(), Qt::LeftButton, {}, frame.tabBar()->tabRect(0).center());
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.first().value(0).toInt(), 0);
+        one->popToFirstView();
+        QVERIFY(frame.isSelectedTabLit());
+        QTest::mouseClick(frame.tabBar(), Qt::LeftButton, {}, frame.tabBar()->tabRect(0).center());
+        QCOMPARE(chosen.count(), 1); // a lit tab chosen again is no new choice
     }
 
     // A view menu with nothing to show has no button and does not open.

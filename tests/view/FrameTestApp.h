@@ -64,6 +64,19 @@ public:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row->geometry().center());
     }
 
+    // Chooses an entry of the navigator's active screen's view menu as a finger would.
+    static void chooseMenuItem(toolkit::ViewNavigator* navigator, const QString& objectName) {
+        navigator->showViewMenu();
+        QCoreApplication::processEvents();
+        QPushButton* entry = nullptr;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (widget->objectName() == objectName && widget->isVisible())
+                entry = qobject_cast<QPushButton*>(widget);
+        QVERIFY2(entry, qPrintable(objectName));
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
     static QStringList rowTexts(toolkit::ListView* list, const QString& field = "label") {
         QStringList texts;
         for (const QVariant& row : list->dataProvider()->toList())

@@ -42,7 +42,7 @@
 // finger, a list screen always says what it is doing, and a screen at rest does no work.
 namespace tourstate {
 
-// The smallest height a finger can hit reliably.
+// The smallest side, both ways, a finger can hit reliably.
 inline int minimumTarget() {
     return toolkit::Density::scaled(48);
 }
@@ -97,8 +97,8 @@ inline bool isTappable(const QWidget* widget) {
     return false;
 }
 
-// Tappable widgets, item-view rows and tabs inside `root` that are on screen and shorter than
-// a finger: "Class name (w x h)" each.
+// Tappable widgets, item-view rows and tabs inside `root` that are on screen and shorter or
+// narrower than a finger: "Class name (w x h)" each.
 inline QStringList smallTargets(QWidget* root) {
     const int least = minimumTarget();
     QStringList found;
@@ -107,7 +107,7 @@ inline QStringList smallTargets(QWidget* root) {
     for (QWidget* widget : std::as_const(widgets)) {
         if (!onScreen(widget) || isSmallControl(widget))
             continue;
-        if (isTappable(widget) && widget->height() < least)
+        if (isTappable(widget) && (widget->height() < least || widget->width() < least))
             found << QStringLiteral("%1 (%2 x %3)")
                          .arg(nameOf(widget))
                          .arg(widget->width())
@@ -117,7 +117,7 @@ inline QStringList smallTargets(QWidget* root) {
             for (int row = 0; row < items->model()->rowCount(items->rootIndex()); ++row) {
                 const QRect cell =
                     items->visualRect(items->model()->index(row, 0, items->rootIndex()));
-                if (cell.intersects(shown) && cell.height() < least) {
+                if (cell.intersects(shown) && (cell.height() < least || cell.width() < least)) {
                     found << QStringLiteral("%1 row %2 (%3 x %4)")
                                  .arg(nameOf(widget))
                                  .arg(row)
@@ -129,7 +129,8 @@ inline QStringList smallTargets(QWidget* root) {
         }
         if (auto* tabs = qobject_cast<QTabBar*>(widget))
             for (int tab = 0; tab < tabs->count(); ++tab)
-                if (tabs->isTabVisible(tab) && tabs->tabRect(tab).height() < least) {
+                if (tabs->isTabVisible(tab) &&
+                    (tabs->tabRect(tab).height() < least || tabs->tabRect(tab).width() < least)) {
                     found << QStringLiteral("%1 tab %2 (%3 x %4)")
                                  .arg(nameOf(widget))
                                  .arg(tabs->tabText(tab))
@@ -398,9 +399,11 @@ inline QList<QSize> screenSizes() {
     return {QSize(360, 640), QSize(800, 1280)};
 }
 
-// The state faults of the frame's active screen, at each width (the frame comes back to the
-// first width); empty when it passes them all.
-inline QStringList stateFaults(toolkit::ApplicationFrame* frame, QPointer<toolkit::View> view) {
+// The faults `check` finds on the frame's active screen at each of the tour's sizes, each led
+// by the width (the frame comes back to the first size); empty when it passes them all.
+template <typename Check>
+inline QStringList faultsAtSizes(toolkit::ApplicationFrame* frame,
+                                 const QPointer<toolkit::View>& view, Check check) {
     QStringList faults;
     const QSize original = frame->screenSize();
     for (const QSize& size : screenSizes()) {
@@ -411,26 +414,34 @@ inline QStringList stateFaults(toolkit::ApplicationFrame* frame, QPointer<toolki
         if (!view)
             break;
         const QString at = QStringLiteral(" at %1 px: ").arg(size.width());
-        const QStringList small = smallTargets(frame);
-        if (!small.isEmpty())
-            faults << at + QStringLiteral("under a finger's height: ") +
-                          small.join(QStringLiteral(", "));
-        if (const QStringList unnamed = unnamedTargets(frame); !unnamed.isEmpty())
-            faults << at + QStringLiteral("no accessible name: ") +
-                          unnamed.join(QStringLiteral(", "));
-        if (const QStringList order = misorderedButtons(frame); !order.isEmpty())
-            faults << at + QStringLiteral("buttons out of the app's order: ") +
-                          order.join(QStringLiteral(", "));
-        if (const QString blank = blankListScreen(view); !blank.isEmpty())
-            faults << at + blank;
-        if (const QString title = titleFault(view); !title.isEmpty())
-            faults << at + title;
-        if (const QString busy = busyAtRest(frame); !busy.isEmpty() && view)
-            faults << at + busy;
+        for (const QString& fault : check())
+            faults << at + fault;
     }
     frame->setScreenSize(original);
     QCoreApplication::processEvents();
     return faults;
+}
+
+// The state faults of the frame's active screen, at each width; empty when it passes them all.
+inline QStringList stateFaults(toolkit::ApplicationFrame* frame, QPointer<toolkit::View> view) {
+    return faultsAtSizes(frame, view, [frame, view] {
+        QStringList faults;
+        const QStringList small = smallTargets(frame);
+        if (!small.isEmpty())
+            faults << QStringLiteral("smaller than a finger: ") + small.join(QStringLiteral(", "));
+        if (const QStringList unnamed = unnamedTargets(frame); !unnamed.isEmpty())
+            faults << QStringLiteral("no accessible name: ") + unnamed.join(QStringLiteral(", "));
+        if (const QStringList order = misorderedButtons(frame); !order.isEmpty())
+            faults << QStringLiteral("buttons out of the app's order: ") +
+                          order.join(QStringLiteral(", "));
+        if (const QString blank = blankListScreen(view); !blank.isEmpty())
+            faults << blank;
+        if (const QString title = titleFault(view); !title.isEmpty())
+            faults << title;
+        if (const QString busy = busyAtRest(frame); !busy.isEmpty() && view)
+            faults << busy;
+        return faults;
+    });
 }
 
 } // namespace tourstate

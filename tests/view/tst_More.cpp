@@ -56,8 +56,8 @@ private slots:
         QCOMPARE(FrameTestApp::rowTexts(more->list()),
                  QStringList({"VeDuzov", "Tasks", "Notes", "Calculators", "Appt Tools",
                               "Online Activity", "Setting"}));
-        QCOMPARE(more->actionContent(), QList<QWidget*>{more->btnMore()});
-        QVERIFY(more->hasNavigationContent());
+        QCOMPARE(more->navigationContent(), QList<QWidget*>{more->btnMore()});
+        QVERIFY(more->actionContent().isEmpty());
         auto* row = qobject_cast<MenuRowRenderer*>(more->list()->rendererAt(0));
         QVERIFY(row);
         QVERIFY(!row->icon()->pixmap().isNull());
@@ -66,8 +66,13 @@ private slots:
 
     void openingAnEntryMarksTheTabItIsOn() {
         FrameTestApp app;
+        app.frame.setSelectedIndex(1);
+        QVERIFY(app.frame.isSelectedTabLit());
         auto* more = app.push<More>(1);
+        QVERIFY(!app.frame.isSelectedTabLit());
         FrameTestApp::tapRow(more->list(), rowOf(more, "Calculators"));
+        // What was chosen is no part of the tab it opened on: that tab stays unlit.
+        QVERIFY(!app.frame.isSelectedTabLit());
         const QVariantMap marks = ModelLocator::getInstance()->navIsMoreContent();
         QCOMPARE(marks.value("nav1"), QVariant(true));
         QCOMPARE(marks.value("nav0"), QVariant(false));

@@ -2,6 +2,7 @@
 // switchDuringLoad*4 backDuringLoad*2 failedReload*4
 #include "../standin/MemberSignIn.h"
 #include "ScreenTourOpenings.h"
+#include "TourLookChecks.h"
 #include "TourStateChecks.h"
 #include "TourSwitchChecks.h"
 #include "TourTextChecks.h"
@@ -439,6 +440,8 @@ class TestScreenTour : public QObject {
             QVERIFY2(texts.isEmpty(), qPrintable(screen + ": " + texts.join(QStringLiteral("\n"))));
             const QStringList faults = tourstate::stateFaults(&t->app->frame, view);
             QVERIFY2(faults.isEmpty(), qPrintable(screen + faults.join(QStringLiteral(";"))));
+            const QStringList look = tourlook::lookFaults(&t->app->frame, view);
+            QVERIFY2(look.isEmpty(), qPrintable(screen + look.join(QStringLiteral(";"))));
             const int depth = t->app->navigator()->length();
             toolkit::View* opened = openFirstRow(view);
             if (QTest::currentTestFailed())
@@ -454,6 +457,8 @@ class TestScreenTour : public QObject {
                 const QStringList rowFaults = tourstate::stateFaults(&t->app->frame, shownRow);
                 QVERIFY2(rowFaults.isEmpty(),
                          qPrintable(name + rowFaults.join(QStringLiteral(";"))));
+                const QStringList rowLook = tourlook::lookFaults(&t->app->frame, shownRow);
+                QVERIFY2(rowLook.isEmpty(), qPrintable(name + rowLook.join(QStringLiteral(";"))));
                 verifyNoRowLitAfterBack(view, shownRow);
                 if (QTest::currentTestFailed())
                     return;

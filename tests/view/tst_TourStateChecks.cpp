@@ -34,6 +34,7 @@ private slots:
         QTest::addColumn<bool>("caught");
         QTest::newRow("button of a finger's height") << "button48" << false;
         QTest::newRow("button of 17 px") << "button17" << true;
+        QTest::newRow("button a finger high, 38 px wide") << "narrow38" << true;
         QTest::newRow("hidden button of 17 px") << "hidden17" << false;
         QTest::newRow("picture button that passes taps on") << "transparent17" << false;
         QTest::newRow("tick rows of 17 px") << "listRows17" << true;
@@ -59,7 +60,9 @@ private slots:
             auto* button = new QToolButton(&window);
             button->setText(QStringLiteral("Tap"));
             button->setObjectName(QStringLiteral("btnTap"));
-            button->setFixedHeight(kind == QLatin1String("button48") ? 48 : 17);
+            button->setFixedHeight(
+                kind == QLatin1String("button48") || kind == QLatin1String("narrow38") ? 48 : 17);
+            button->setFixedWidth(60);
             button->setAttribute(Qt::WA_TransparentForMouseEvents,
                                  kind == QLatin1String("transparent17"));
             button->setVisible(kind != QLatin1String("hidden17"));
@@ -67,6 +70,13 @@ private slots:
         }
         column->addStretch();
         showAndWait(&window);
+        // Narrower than the toolkit lets a button be, as a screen's own layout might squeeze it.
+        if (kind == QLatin1String("narrow38"))
+            for (auto* button : window.findChildren<QToolButton*>()) {
+                button->setMinimumWidth(0);
+                button->setFixedWidth(38);
+            }
+        QCoreApplication::processEvents();
         const QStringList found = tourstate::smallTargets(&window);
         QVERIFY2(found.isEmpty() != caught, qPrintable(found.join(QStringLiteral(", "))));
     }

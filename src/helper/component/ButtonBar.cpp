@@ -1,5 +1,7 @@
 #include "helper/component/ButtonBar.h"
 
+#include "toolkit/ScreenMargins.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -9,7 +11,8 @@ ButtonBar::ButtonBar(const QList<Entry>& entries, QWidget* parent)
     , m_group(new QButtonGroup(this)) {
     m_group->setExclusive(false);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    // The bar keeps the screen's margins; its parts stand together as one control.
+    row->setContentsMargins(toolkit::ScreenMargins::side(), 0, toolkit::ScreenMargins::side(), 0);
     row->setSpacing(0);
     for (int i = 0; i < entries.size(); ++i) {
         auto* button = new QPushButton(entries[i].label, this);

@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QPainter>
 
 #include <cmath>
 
@@ -16,6 +15,7 @@ MultiSelectInputSkin::MultiSelectInputSkin(QWidget* parent)
     m_textDisplay->setObjectName(QStringLiteral("textDisplay"));
     m_textDisplay->setTextFormat(Qt::PlainText);
     m_textDisplay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_StyledBackground); // the skin draws the box, as it draws a drop-down's
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -67,16 +67,4 @@ void MultiSelectInputSkin::layoutText() {
     const int textWidth = qMax(0, w - 2 * HORIZONTAL_PADDING - m_rightReserve);
     m_textDisplay->setGeometry(HORIZONTAL_PADDING, int(std::lround((h - textHeight) / 2.0)),
                                textWidth, textHeight);
-}
-
-void MultiSelectInputSkin::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF box(2, 2, width() - 4, height() - 4);
-    p.setPen(Qt::NoPen);
-    p.setBrush(palette().base());
-    p.drawRoundedRect(box, 2, 2);
-    p.setPen(QPen(palette().mid().color(), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(0.5, 0.5, width() - 1, height() - 1), 3, 3);
 }

@@ -1,6 +1,8 @@
 #include "helper/component/PickerPictures.h"
 
+#include "helper/SkinPictures.h"
 #include "toolkit/Density.h"
+#include "toolkit/Picture.h"
 
 #include <QHash>
 #include <QPainter>
@@ -8,7 +10,7 @@
 
 namespace {
 
-enum class Kind { DropArrow, Checkmark, Checked, Unchecked };
+enum class Kind { Checkmark, Checked, Unchecked };
 
 QPixmap draw(Kind kind, int size) {
     QPixmap pixmap(size, size);
@@ -17,15 +19,6 @@ QPixmap draw(Kind kind, int size) {
     p.setRenderHint(QPainter::Antialiasing);
     const double s = size;
     switch (kind) {
-    case Kind::DropArrow: {
-        QPainterPath path;
-        path.moveTo(s * 0.2, s * 0.35);
-        path.lineTo(s * 0.8, s * 0.35);
-        path.lineTo(s * 0.5, s * 0.7);
-        path.closeSubpath();
-        p.fillPath(path, QColor(0x55, 0x55, 0x55));
-        break;
-    }
     case Kind::Checkmark:
     case Kind::Checked:
     case Kind::Unchecked: {
@@ -66,7 +59,8 @@ int PickerPictures::dropArrowSize() {
 }
 
 QPixmap PickerPictures::dropArrowIcon() {
-    return cached(Kind::DropArrow, dropArrowSize());
+    // The skin's arrow, the one a drop-down list shows too.
+    return toolkit::Picture::load(SkinPictures::path("drop_arrow"), dropArrowSize());
 }
 
 int PickerPictures::checkmarkSize() {

@@ -1,5 +1,7 @@
 #include "helper/component/SpinnerWheel.h"
 
+#include "toolkit/Density.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,7 +68,8 @@ void SpinnerWheel::step(int steps) {
 }
 
 int SpinnerWheel::rowHeight() const {
-    return fontMetrics().height() + 14;
+    // A row is tapped to turn the wheel to it: a finger high.
+    return qMax(fontMetrics().height() + 14, toolkit::Density::scaled(48));
 }
 
 QSize SpinnerWheel::sizeHint() const {

@@ -44,10 +44,24 @@ bool MenuScreen::openScreen(const QString& name, const QVariant& data,
 }
 
 QAction* MenuScreen::addMenuItem(const QString& objectName, const QString& label,
-                                 std::function<void()> handler) {
+                                 std::function<void()> handler, qsizetype position) {
     QAction* action = addViewMenuItem(objectName, label);
     connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    if (position >= 0) {
+        QList<QAction*> items = viewMenuItems();
+        items.removeOne(action);
+        items.insert(qMin(position, items.size()), action);
+        setViewMenuItems(items);
+    }
     return action;
+}
+
+qsizetype MenuScreen::menuItemIndex(const QString& objectName) const {
+    const QList<QAction*> items = viewMenuItems();
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (items.at(i)->objectName() == objectName)
+            return i;
+    return -1;
 }
 
 void MenuScreen::addStandardItems(const StandardItems& items) {

@@ -42,8 +42,11 @@ protected:
         bool recordItems = true;
     };
     void addStandardItems(const StandardItems& items);
+    // Adds an item at the menu's end, or at `position`.
     QAction* addMenuItem(const QString& objectName, const QString& label,
-                         std::function<void()> handler);
+                         std::function<void()> handler, qsizetype position = -1);
+    // Where the item of that name stands in the menu; -1 without one.
+    qsizetype menuItemIndex(const QString& objectName) const;
     virtual void menuClickHandler();
     void button1_mouseDownHandler();
 

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 CalcInputScreen::CalcInputScreen(const QString& title, const QString& resultScreen, QWidget* parent)

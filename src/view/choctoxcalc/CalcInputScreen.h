@@ -12,6 +12,7 @@ class QButtonGroup;
 class QFormLayout;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 class RetryButton;
 
 // The input screen of a calculator: its fields, a Calculate button that runs the checks and
@@ -69,6 +70,6 @@ private:
     QString m_resultScreen;
     QFormLayout* m_form;
     QPushButton* m_calculate;
-    QPushButton* m_btnBack;
+    QToolButton* m_btnBack;
     RetryButton* m_retry;
 };

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 CalcResultScreen::CalcResultScreen(const QString& title,
@@ -34,7 +35,7 @@ CalcResultScreen::CalcResultScreen(const QString& title,
     column->addWidget(m_retry, 0, Qt::AlignHCenter);
     auto* back = new QPushButton(tr("Back to inputs"), page);
     back->setObjectName(QStringLiteral("btnBackToInputs"));
-    connect(back, &QPushButton::clicked, m_btnBack, &QPushButton::click);
+    connect(back, &QPushButton::clicked, m_btnBack, &QToolButton::click);
     auto* calculators = new QPushButton(tr("Calculators"), page);
     calculators->setObjectName(QStringLiteral("btnCalculators"));
     connect(calculators, &QPushButton::clicked, this,

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QPushButton;
+class QToolButton;
 class QVBoxLayout;
 class RetryButton;
 class WebService;
@@ -80,7 +81,7 @@ private:
     toolkit::BusyIndicator* m_busy;
     RetryButton* m_retry;
     QVBoxLayout* m_content;
-    QPushButton* m_btnBack;
+    QToolButton* m_btnBack;
     QList<QLabel*> m_inputLines;
     QLabel* m_resultText = nullptr;
 };

@@ -5,13 +5,12 @@
 #include "toolkit/ViewNavigator.h"
 
 #include <QPointer>
-#include <QPushButton>
+#include <QToolButton>
 
-QPushButton* BackButton::popping(toolkit::View* view) {
-    auto* back = new QPushButton(toolkit::ActionBar::backText(), view);
-    back->setObjectName(QStringLiteral("btnBack"));
+QToolButton* BackButton::popping(toolkit::View* view) {
+    QToolButton* back = toolkit::ActionBar::makeBackButton(view);
     QPointer<toolkit::View> screen(view);
-    QObject::connect(back, &QPushButton::clicked, view, [screen] {
+    QObject::connect(back, &QToolButton::clicked, view, [screen] {
         if (screen && screen->navigator())
             screen->navigator()->popView();
     });

@@ -1,6 +1,6 @@
 #pragma once
 
-class QPushButton;
+class QToolButton;
 namespace toolkit {
 class View;
 }
@@ -10,6 +10,7 @@ class BackButton {
 public:
     BackButton() = delete;
 
-    // A button named "btnBack" that pops `view`; the caller places it.
-    static QPushButton* popping(toolkit::View* view);
+    // A button named "btnBack", the action bar's own back button, that pops `view`; the caller
+    // places it.
+    static QToolButton* popping(toolkit::View* view);
 };

@@ -9,6 +9,7 @@
 #include "toolkit/ListView.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -56,12 +57,18 @@ QLayout* ReviewRowParts::line(std::initializer_list<QWidget*> parts, QWidget* st
     return line;
 }
 
-void ReviewRowParts::stack(QWidget* row, std::initializer_list<QLayout*> lines) {
-    auto* column = new QVBoxLayout(row);
+void ReviewRowParts::stack(QWidget* row, std::initializer_list<QLayout*> lines, QWidget* arrow) {
+    auto* column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     for (QLayout* line : lines)
         column->addLayout(line);
+    // The detail arrow stands at the row's end, beside every line, never wrapped under them.
+    auto* whole = new QHBoxLayout(row);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addLayout(column, 1);
+    if (arrow)
+        whole->addWidget(arrow, 0, Qt::AlignVCenter);
 }
 
 bool ReviewRowParts::isNew(const QVariant& current, const QVariant& data) {

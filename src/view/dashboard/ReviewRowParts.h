@@ -31,8 +31,10 @@ public:
     // A line of parts, `stretching` taking the room the others leave; parts that do not fit
     // wrap to a line below.
     static QLayout* line(std::initializer_list<QWidget*> parts, QWidget* stretching);
-    // The lines laid one under another over the whole of `row`.
-    static void stack(QWidget* row, std::initializer_list<QLayout*> lines);
+    // The lines laid one under another over the whole of `row`, and the detail `arrow`, when
+    // given, at the row's end beside them.
+    static void stack(QWidget* row, std::initializer_list<QLayout*> lines,
+                      QWidget* arrow = nullptr);
     // Whether `data` is a record and not the one the row shows already.
     static bool isNew(const QVariant& current, const QVariant& data);
     // What a row shows: a group's `detail`, else the row itself.

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "helper/EncryptionUtil.h"
@@ -120,8 +121,7 @@ LoginView::LoginView(QWidget* parent)
     layout->addWidget(status);
     layout->addStretch(1);
 
-    btnBack = new QPushButton(toolkit::ActionBar::backText(), this);
-    btnBack->setObjectName(QStringLiteral("btnBack"));
+    btnBack = toolkit::ActionBar::makeBackButton(this);
     btnBack->setVisible(false);
 
     states()->includeIn(logo, {kDefault, kSecondary});
@@ -155,7 +155,7 @@ LoginView::LoginView(QWidget* parent)
     connect(btnReload, &QPushButton::clicked, this, &LoginView::reload_clicked);
     connect(btnCancel, &QPushButton::clicked, this, &LoginView::cancel_clicked);
     connect(btnCancelSignIn, &QPushButton::clicked, this, &LoginView::cancel_clicked);
-    connect(btnBack, &QPushButton::clicked, this, &LoginView::backToDefault_click);
+    connect(btnBack, &QToolButton::clicked, this, &LoginView::backToDefault_click);
 
     connect(wpStartup, &StartupWrapper::invalidLogin, this, &LoginView::onInvalidLogin);
     connect(wpStartup, &StartupWrapper::secondaryLogin, this, &LoginView::onSecondaryLogin);

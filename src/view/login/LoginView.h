@@ -6,6 +6,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 class StartupWrapper;
 class ModelLocator;
 class ServiceLocator;
@@ -68,7 +69,7 @@ private:
     QPushButton* btnReload;
     QPushButton* btnCancel;
     QPushButton* btnCancelSignIn;
-    QPushButton* btnBack;
+    QToolButton* btnBack;
     QString m_secondaryCaption;
     bool m_isLoginLoading = false;
     bool m_isSecondaryLoading = false;

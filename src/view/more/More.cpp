@@ -33,14 +33,17 @@ More::More(QWidget* parent)
     , m_rows(new toolkit::ArrayCollection(ModelLocator::getInstance()->moreMenu(), this))
     , m_list(new toolkit::ListView(this)) {
     setTitle(tr("More"));
+    // Its entries are no part of the tab it was opened on: that tab is not lit over them.
+    setLeavesTab(true);
     m_btnMore->setObjectName(QStringLiteral("btnMore"));
     const int side = toolkit::Density::pick(24, 32, 42);
     m_btnMore->setIcon(QIcon(toolkit::Picture::load(SkinPictures::path("line_strip"), side)));
     m_btnMore->setIconSize(QSize(side, side));
     m_btnMore->setToolTip(tr("Back"));
     connect(m_btnMore, &QToolButton::clicked, this, &More::btnMore_clickHandler);
-    setNavigationContent({});
-    setActionContent({m_btnMore});
+    // The button that opened the list closes it, where it was pressed: at the bar's left.
+    setNavigationContent({m_btnMore});
+    setActionContent({});
 
     m_list->setObjectName(QStringLiteral("list"));
     m_list->setItemRendererFactory([] {

@@ -14,6 +14,7 @@
 #include "platform/amf/Record.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/ListView.h"
+#include "toolkit/ScreenMargins.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/components/LoadingView.h"
 #include "view/nohospital/NoHospitalMessage.h"
@@ -94,8 +95,9 @@ Notes::Notes(QWidget* parent)
     });
     RecordLinks::attach(this, m_list);
 
-    auto* searchRow = new QHBoxLayout;
-    searchRow->setContentsMargins(8, 8, 8, 8);
+    QHBoxLayout* searchRow = toolkit::ScreenMargins::controlRow();
+    searchRow->setContentsMargins(searchRow->contentsMargins().left(), 8,
+                                  searchRow->contentsMargins().right(), 8);
     searchRow->addWidget(m_txtSearch, 1);
     searchRow->addWidget(m_btnSearch);
     auto* column = new QVBoxLayout(this);

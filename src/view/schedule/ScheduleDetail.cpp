@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,14 +23,13 @@ QString orElse(const QVariant& value, const QString& fallback) {
 
 ScheduleDetail::ScheduleDetail(QWidget* parent)
     : toolkit::View(parent)
-    , m_btnBack(new QPushButton(toolkit::ActionBar::backText(), this))
+    , m_btnBack(toolkit::ActionBar::makeBackButton(this))
     , m_btnClient(new QPushButton(this))
     , m_btnAnimal(new QPushButton(this))
     , m_values(new QWidget) {
     setTitle(tr("Appointment Detail"));
     setReturnObject(ScheduleView::NO_REFRESH);
-    m_btnBack->setObjectName(QStringLiteral("btnBack"));
-    connect(m_btnBack, &QPushButton::clicked, this, [this] {
+    connect(m_btnBack, &QToolButton::clicked, this, [this] {
         if (navigator())
             navigator()->popView();
     });

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPushButton;
+class QToolButton;
 
 // "Appointment Detail" or "Boarding Detail": every value of one row of the schedule, with
 // the client and patient names leading to their records. Closing hands back "noRefresh".
@@ -24,7 +25,7 @@ private:
     void openClient();
     void openAnimal();
 
-    QPushButton* m_btnBack;
+    QToolButton* m_btnBack;
     QPushButton* m_btnClient;
     QPushButton* m_btnAnimal;
     QWidget* m_values;

@@ -20,7 +20,6 @@
 #include "toolkit/PopUpCloseEvent.h"
 #include "toolkit/ViewNavigator.h"
 #include "view/nohospital/NoHospitalMessage.h"
-#include "view/schedule/MenuCallout.h"
 #include "view/schedule/ScheduleDetail.h"
 #include "view/schedule/ScheduleFilter.h"
 #include "view/schedule/ScheduleRenderer.h"
@@ -31,7 +30,6 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 ScheduleView::ScheduleView(QWidget* parent)
@@ -45,14 +43,12 @@ ScheduleView::ScheduleView(QWidget* parent)
     , m_list(new toolkit::ListView(this))
     , m_loading(new QLabel(tr("Loading..."), this))
     , m_noData(new QLabel(tr("Nothing is scheduled for this day."), this))
-    , m_retry(new RetryButton(this,
-                              [this] {
-                                  if (m_listsLoaded)
-                                      getScheduleData();
-                                  else
-                                      loadDoctorsAndRooms();
-                              }))
-    , m_btnCallout(new QToolButton(this)) {
+    , m_retry(new RetryButton(this, [this] {
+        if (m_listsLoaded)
+            getScheduleData();
+        else
+            loadDoctorsAndRooms();
+    })) {
     setTitle(tr("Schedule"));
     setKeptAlive(true);
     m_hospital = new HospitalSwitchGuard(this, [this] { hospitalChanged(); });
@@ -82,10 +78,11 @@ ScheduleView::ScheduleView(QWidget* parent)
     m_loading->setObjectName(QStringLiteral("loadingStrip"));
     m_noData->setObjectName(QStringLiteral("noData"));
     m_noData->setAlignment(Qt::AlignCenter);
-    m_btnCallout->setObjectName(QStringLiteral("btnCallout"));
-    m_btnCallout->setText(tr("Menu"));
-    connect(m_btnCallout, &QToolButton::clicked, this, &ScheduleView::openCallout);
-    setActionContent({m_btnCallout});
+    // The day's own entries lead the bar's one menu.
+    addMenuItem(
+        QStringLiteral("goToDateItem"), tr("Go to Date"), [this] { pickDay(); }, 0);
+    addMenuItem(
+        QStringLiteral("filterItem"), tr("Filter"), [this] { openFilter(); }, 1);
 
     auto* modes = new QHBoxLayout;
     modes->addWidget(m_btnPatient);
@@ -416,28 +413,6 @@ void ScheduleView::openFilter() {
                                                       {"doctors", m_doctors},
                                                       {"rooms", m_rooms},
                                                       {"boardingFilter", m_boardingFilter}});
-}
-
-void ScheduleView::openCallout() {
-    QPointer<ScheduleView> self(this);
-    MenuCallout::show(m_btnCallout, [self](toolkit::PopUpCloseEvent& event) {
-        if (!self || !event.data.isValid())
-            return;
-        switch (event.data.toInt()) {
-        case 0:
-            self->pickDay();
-            break;
-        case 1:
-            self->openFilter();
-            break;
-        case 2:
-            if (self->navigator())
-                self->navigator()->showViewMenu();
-            break;
-        default:
-            break;
-        }
-    });
 }
 
 void ScheduleView::openRow(const QVariant& row) {

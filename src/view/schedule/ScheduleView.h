@@ -13,7 +13,6 @@ class HospitalSwitchGuard;
 class QButtonGroup;
 class QLabel;
 class QPushButton;
-class QToolButton;
 class RetryButton;
 class ScheduleConfigurationModel;
 namespace strandkit {
@@ -57,7 +56,6 @@ public:
     void nextDay();
     void pickDay();
     void openFilter();
-    void openCallout();
 
 protected:
     void activate() override;
@@ -109,5 +107,4 @@ private:
     QLabel* m_loading;
     QLabel* m_noData;
     RetryButton* m_retry;
-    QToolButton* m_btnCallout;
 };

@@ -5,6 +5,7 @@
 #include "toolkit/StyleSheet.h"
 #include "toolkit/TouchDropDowns.h"
 #include "toolkit/TouchScrolling.h"
+#include "toolkit/TouchTargets.h"
 #include "view/skin/SwitcherSkin.h"
 
 #include <QApplication>
@@ -15,5 +16,6 @@ void SkinAssets::install(QApplication* application) {
     toolkit::StyleSheet::apply(application, QStringLiteral(":/skins/teluma.qss"));
     toolkit::TouchScrolling::install(application);
     toolkit::TouchDropDowns::install(application);
+    toolkit::TouchTargets::install(application);
     toolkit::Skin::setDefault(QStringLiteral("ToggleSwitch"), [] { return new SwitcherSkin; });
 }

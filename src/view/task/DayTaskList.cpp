@@ -10,6 +10,7 @@
 #include "platform/remoting/Fault.h"
 #include "strandkit/task/DelegateInvoker.h"
 #include "toolkit/ListView.h"
+#include "toolkit/ScreenMargins.h"
 #include "view/task/TaskItemRenderer.h"
 
 #include <QLabel>
@@ -59,7 +60,7 @@ DayTaskList::DayTaskList(QWidget* parent)
 
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->addWidget(m_dayBar);
-    m_column->addWidget(m_cmbStatus);
+    m_column->addLayout(toolkit::ScreenMargins::around(m_cmbStatus));
     m_column->addWidget(m_list, 1);
     m_column->addWidget(m_loading);
     m_column->addWidget(m_empty);

@@ -4,21 +4,15 @@
 #include "view/apptools/MenuRows.h"
 #include "view/more/MenuRowRenderer.h"
 
-#include <QPushButton>
-
 Task::Task(QWidget* parent)
-    : MenuListView(parent)
-    , m_btnAddTask(new QPushButton(tr("+ Task"), this))
-    , m_btnAddEvent(new QPushButton(tr("+ Event"), this)) {
+    : MenuListView(parent) {
     setTitle(tr("Task"));
     list()->setItemRendererFactory([] { return new MenuRowRenderer(MenuRowRenderer::Arrow); });
-    m_btnAddTask->setObjectName(QStringLiteral("btnAddTask"));
-    m_btnAddEvent->setObjectName(QStringLiteral("btnAddEvent"));
-    setActionContent({m_btnAddTask, m_btnAddEvent, menuButton()});
-    connect(m_btnAddTask, &QPushButton::clicked, this,
-            [this] { openScreen(QStringLiteral("AddTaskView")); });
-    connect(m_btnAddEvent, &QPushButton::clicked, this,
-            [this] { openScreen(QStringLiteral("AddEvent")); });
+    // The bar's one menu adds a task (a standard item) and, beside it, a personal event.
+    const qsizetype addTask = menuItemIndex(QStringLiteral("addTaskItem"));
+    addMenuItem(
+        QStringLiteral("addEventItem"), tr("Add Event"),
+        [this] { openScreen(QStringLiteral("AddEvent")); }, addTask < 0 ? -1 : addTask + 1);
 }
 
 QVariantList Task::menuRows() const {

@@ -22,6 +22,23 @@ private slots:
         PickerTestHost::flushDeletes();
     }
 
+    // Each row of a wheel is tapped to turn to it: a finger high at every density.
+    void spinnerWheelRowsAreAFingerHigh_data() {
+        QTest::addColumn<int>("dpi");
+        for (int dpi : {160, 240, 320})
+            QTest::newRow(qPrintable(QString::number(dpi))) << dpi;
+    }
+    void spinnerWheelRowsAreAFingerHigh() {
+        QFETCH(int, dpi);
+        toolkit::Density::setDpi(dpi);
+        DateSpinner spinner;
+        spinner.show();
+        QCoreApplication::processEvents();
+        for (SpinnerWheel* wheel : spinner.findChildren<SpinnerWheel*>())
+            QVERIFY2(wheel->rowHeight() >= toolkit::Density::scaled(48),
+                     qPrintable(wheel->objectName() + ": " + QString::number(wheel->rowHeight())));
+    }
+
     void spinnerWheelsTurnByDragTapWheelAndKeys() {
         DateSpinner spinner;
         spinner.resize(300, 200);

@@ -155,6 +155,22 @@ private slots:
         QVERIFY(note);
         QCOMPARE(note->findChild<toolkit::RichTextField*>("txtNote")->toPlainText(),
                  "No abnormal findings. Joint spaces normal.");
+        // Each note box shows whole inside its row: its text and its frame.
+        for (int index = 0; index < 2; ++index) {
+            auto* shown = dashboardtest::rowComponent<PetRadiologyDetailItemRendererComponent>(
+                detail->list(), index);
+            QVERIFY(shown);
+            auto* box = shown->findChild<toolkit::RichTextField*>("txtNote");
+            const QRect inRow(box->mapTo(shown->parentWidget(), QPoint()), box->size());
+            QVERIFY2(shown->parentWidget()->rect().contains(inRow),
+                     qPrintable(QStringLiteral("row %1: the box %2 px high ends at %3 of %4")
+                                    .arg(index)
+                                    .arg(box->height())
+                                    .arg(inRow.bottom())
+                                    .arg(shown->parentWidget()->height())));
+            QVERIFY2(box->document()->size().height() <= box->viewport()->height(),
+                     qPrintable(QString::number(index)));
+        }
         app->screenshot("radiology_detail");
         app->navigator()->popView();
         QTest::qWait(100);

@@ -1,6 +1,7 @@
 // CTest cases: converters filters stays facilities rows dayView pendingDay hospitalSwitch boarding
-// filterScreen savedChoices detail callout failedLists headerAndRowsAgreeWhileADayLoads
-// theChosenDayStaysAcrossAHospitalSwitch
+// filterScreen savedChoices detail dayEntriesLeadTheMenu failedLists
+// headerAndRowsAgreeWhileADayLoads theChosenDayStaysAcrossAHospitalSwitch
+#include "../FrameTestApp.h"
 #include "../TourTextChecks.h"
 #include "../record/GalleryTestApp.h"
 #include "StandinPaths.h"
@@ -14,7 +15,6 @@
 #include "strandkit/utils/SimpleConfigration.h"
 #include "toolkit/ListView.h"
 #include "view/schedule/FilterRenderer.h"
-#include "view/schedule/MenuCallout.h"
 #include "view/schedule/ScheduleDetail.h"
 #include "view/schedule/ScheduleFilter.h"
 #include "view/schedule/ScheduleRendererComponent.h"
@@ -118,8 +118,6 @@ private slots:
     }
     void cleanup() {
         GalleryTestApp::closeAlerts();
-        if (MenuCallout::callout)
-            MenuCallout::callout->close();
         toolkit::ViewRegistry::remove("ClientRecord");
         toolkit::ViewRegistry::remove("PetInfo");
         app.reset();
@@ -672,20 +670,24 @@ private slots:
         QCOMPARE(Record::from(opened[1].data).value("petId").toInt(), 203);
     }
 
-    void callout() {
+    // The bar's one menu button opens the one menu, led by the day's entries; it lists no
+    // "Menu" of its own.
+    void dayEntriesLeadTheMenu() {
         auto* view = openSchedule();
         QTRY_VERIFY(view->scheduleList()->length() > 0);
-        view->openCallout();
-        QCoreApplication::processEvents();
-        QVERIFY(MenuCallout::callout);
-        app->screenshot("schedule_callout");
-        click(MenuCallout::callout, "btnFilter");
+        QCOMPARE(view->actionContent(), QList<QWidget*>{view->menuButton()});
+        QStringList items;
+        for (QAction* item : view->viewMenuItems())
+            items << item->text();
+        QCOMPARE(items.mid(0, 2), QStringList({"Go to Date", "Filter"}));
+        QVERIFY(!items.contains("Menu"));
+        QTest::mouseClick(view->menuButton(), Qt::LeftButton);
+        QVERIFY(app->navigator()->isViewMenuOpen());
+        app->screenshot("schedule_menu");
+        app->navigator()->hideViewMenu();
+        FrameTestApp::chooseMenuItem(app->navigator(), "filterItem");
         QVERIFY(qobject_cast<ScheduleFilter*>(app->navigator()->activeView()));
         app->navigator()->popView();
-        QCoreApplication::processEvents();
-        view->openCallout();
-        QCoreApplication::processEvents();
-        MenuCallout::callout->close();
         QCoreApplication::processEvents();
         QVERIFY(app->navigator()->activeView() == view);
     }

@@ -1,3 +1,4 @@
+#include "../FrameTestApp.h"
 #include "StandinPaths.h"
 #include "TaskScreenTests.h"
 #include "helper/DateUtils.h"
@@ -85,6 +86,11 @@ private slots:
         QTest::qWait(50);
         return qobject_cast<::Task*>(app->navigator()->activeView());
     }
+    // Chooses an entry of the screen's menu as a finger would.
+    void chooseMenuItem(const QString& objectName) {
+        menu();
+        FrameTestApp::chooseMenuItem(app->navigator(), objectName);
+    }
     void chooseRow(int index) {
         ::Task* shown = menu();
         emit shown->list()->itemClicked(index, shown->listMenu()->getItemAt(index));
@@ -114,11 +120,18 @@ private slots:
         chooseRow(1);
         QCOMPARE(opened.last().name, QString("PersonalEventView"));
         app->navigator()->popView();
-        QTest::mouseClick(menu()->btnAddTask(), Qt::LeftButton);
+        // Adding is the first of the bar's one menu, beside no other button.
+        QCOMPARE(menu()->actionContent(), QList<QWidget*>{menu()->menuButton()});
+        QStringList items;
+        for (QAction* item : menu()->viewMenuItems())
+            items << item->text();
+        QCOMPARE(items.indexOf("Add Event"), items.indexOf("Add Task") + 1);
+        QCOMPARE(items.count("Add Task"), 1);
+        chooseMenuItem("addTaskItem");
         QCOMPARE(opened.last().name, QString("AddTaskView"));
         QVERIFY(!opened.last().data.isValid());
         app->navigator()->popView();
-        QTest::mouseClick(menu()->btnAddEvent(), Qt::LeftButton);
+        chooseMenuItem("addEventItem");
         QCOMPARE(opened.last().name, QString("AddEvent"));
     }
 

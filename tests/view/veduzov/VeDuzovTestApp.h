@@ -117,15 +117,7 @@ public:
     bool isLeft(toolkit::View* view) const { return app->navigator()->activeView() != view; }
     // Chooses an entry of the active screen's view menu as a finger would.
     void chooseMenuItem(const QString& objectName) {
-        app->navigator()->showViewMenu();
-        QCoreApplication::processEvents();
-        QPushButton* entry = nullptr;
-        for (QWidget* widget : QApplication::allWidgets())
-            if (widget->objectName() == objectName && widget->isVisible())
-                entry = qobject_cast<QPushButton*>(widget);
-        QVERIFY2(entry, qPrintable(objectName));
-        QTest::mouseClick(entry, Qt::LeftButton);
-        QCoreApplication::processEvents();
+        FrameTestApp::chooseMenuItem(app->navigator(), objectName);
     }
     // The alert on screen, also one opened by the button of another (Alert::alert forgets it).
     static Alert* shownAlert() {

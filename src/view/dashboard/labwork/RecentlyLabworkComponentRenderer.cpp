@@ -42,7 +42,8 @@ RecentlyLabworkComponentRenderer::RecentlyLabworkComponentRenderer(QWidget* pare
     ReviewRowParts::stack(
         this,
         {ReviewRowParts::line({m_checkStatus, m_patient, m_client, m_status}, m_client),
-         ReviewRowParts::line({m_txtLabwork, m_lblTelp, m_associate, m_btnGo}, m_txtLabwork)});
+         ReviewRowParts::line({m_txtLabwork, m_lblTelp, m_associate}, m_txtLabwork)},
+        m_btnGo);
 
     // The tick box and the names keep their taps from the list.
     ConsumedTap::install(m_checkStatus, [this] {

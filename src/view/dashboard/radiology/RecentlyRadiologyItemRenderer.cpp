@@ -36,8 +36,10 @@ RecentlyRadiologyItemRenderer::RecentlyRadiologyItemRenderer(QWidget* parent)
     m_study->setObjectName(QStringLiteral("lblStudy"));
     m_status->setObjectName(QStringLiteral("lblStatus"));
     ReviewRowParts::stack(
-        this, {ReviewRowParts::line({m_checkStatus, m_patient, m_owner, m_status}, m_owner),
-               ReviewRowParts::line({m_study, m_phone, m_associate, m_btnGo}, m_study)});
+        this,
+        {ReviewRowParts::line({m_checkStatus, m_patient, m_owner, m_status}, m_owner),
+         ReviewRowParts::line({m_study, m_phone, m_associate}, m_study)},
+        m_btnGo);
 
     // A study of no known patient is there to be associated: a tap on its row does that.
     toolkit::ListView::markMainLink(m_associate);

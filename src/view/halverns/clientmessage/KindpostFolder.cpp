@@ -19,17 +19,17 @@
 #include "view/halverns/clientmessage/KindpostFolderRows.h"
 
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 KindpostFolder::KindpostFolder(QWidget* parent)
     : MenuScreen(parent)
     , m_folders(new KindpostFolderRows(this))
-    , m_btnBack(new QPushButton(toolkit::ActionBar::backText(), this))
+    , m_btnBack(toolkit::ActionBar::makeBackButton(this))
     , m_retry(new RetryButton(this, [this] { getMessageFolder(); })) {
     setTitle(tr("Client Messages"));
     setKeptAlive(true);
-    m_btnBack->setObjectName(QStringLiteral("btnBack"));
-    connect(m_btnBack, &QPushButton::clicked, this, [this] {
+    connect(m_btnBack, &QToolButton::clicked, this, [this] {
         if (navigator())
             navigator()->popToFirstView();
     });

@@ -6,6 +6,7 @@ class HospitalSwitchGuard;
 class KindpostFolderRows;
 class RetryButton;
 class QPushButton;
+class QToolButton;
 namespace strandkit {
 class DelegateInvoker;
 class Task;
@@ -41,6 +42,6 @@ private:
     strandkit::DelegateInvoker* m_getMessageFolder;
     HospitalSwitchGuard* m_hospital;
     KindpostFolderRows* m_folders;
-    QPushButton* m_btnBack;
+    QToolButton* m_btnBack;
     RetryButton* m_retry;
 };

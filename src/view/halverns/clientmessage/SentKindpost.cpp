@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -151,9 +152,8 @@ SentKindpost::SentKindpost(QWidget* parent)
     m_busy->setAlignment(Qt::AlignCenter);
     m_retry->setObjectName(QStringLiteral("btnRetryLoad"));
 
-    auto* back = new QPushButton(toolkit::ActionBar::backText(), this);
-    back->setObjectName(QStringLiteral("btnBack"));
-    connect(back, &QPushButton::clicked, this, &SentKindpost::leave);
+    QToolButton* back = toolkit::ActionBar::makeBackButton(this);
+    connect(back, &QToolButton::clicked, this, &SentKindpost::leave);
     setNavigationContent({back});
     connect(m_btnCancel, &QPushButton::clicked, this, &SentKindpost::leave);
     connect(m_btnSend, &QPushButton::clicked, this, [this] { send(false); });

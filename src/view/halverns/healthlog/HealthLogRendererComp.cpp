@@ -34,6 +34,7 @@ HealthLogRendererComp::HealthLogRendererComp(QWidget* parent)
     m_check->setObjectName(QStringLiteral("checkStatus"));
     m_date->setObjectName(QStringLiteral("lblDate"));
     m_date->setTextFormat(Qt::PlainText);
+    m_date->setWordWrap(true); // the time goes under the day rather than the phone being cut
     m_arrow->setObjectName(QStringLiteral("btnGo"));
     m_arrow->setIcon(ImageProxy::arrowBlue());
     m_arrow->setAutoRaise(true);

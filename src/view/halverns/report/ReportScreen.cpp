@@ -28,7 +28,7 @@ ReportScreen::ReportScreen(QWidget* parent)
     , m_list(new toolkit::ListView(this))
     , m_detailRows(new toolkit::ArrayCollection(this))
     , m_detail(new toolkit::ListView(this))
-    , m_btnBack(new QToolButton(this))
+    , m_btnBack(toolkit::ActionBar::makeBackButton(this))
     , m_loading(new LoadingView(this))
     , m_retry(new RetryButton(this, [this] { retry(); }))
     , m_column(new QVBoxLayout(this)) {
@@ -41,9 +41,6 @@ ReportScreen::ReportScreen(QWidget* parent)
     // A level or a detail without rows says so, as the chart does in its place.
     toolkit::EmptyNotice::attach(m_list, tr("No data"));
     toolkit::EmptyNotice::attach(m_detail, tr("No data"));
-    m_btnBack->setObjectName(QStringLiteral("btnBack"));
-    m_btnBack->setText(toolkit::ActionBar::backText());
-    m_btnBack->setToolButtonStyle(Qt::ToolButtonTextOnly);
     setNavigationContent({m_btnBack});
     connect(m_btnBack, &QToolButton::clicked, this, [this] {
         if (!back() && navigator())

@@ -13,6 +13,7 @@
 #include "strandkit/task/ParalelTask.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ListView.h"
+#include "toolkit/ScreenMargins.h"
 #include "view/components/LoadingView.h"
 #include "view/halverns/review/ReviewDetailDashboardClass.h"
 #include "view/halverns/review/ReviewSources.h"
@@ -76,7 +77,7 @@ ReviewDetails::ReviewDetails(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(m_cmbMenu);
+    column->addLayout(toolkit::ScreenMargins::around(m_cmbMenu));
     column->addWidget(m_lblSync);
     column->addWidget(m_sourcesRetry);
     column->addWidget(m_list, 1);

@@ -4,6 +4,7 @@
 #include "helper/viewerbase/RetryButton.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ListView.h"
+#include "toolkit/ScreenMargins.h"
 #include "view/components/LoadingView.h"
 #include "view/halverns/review/ReviewSourceLoad.h"
 
@@ -66,8 +67,9 @@ ReviewSourceChart::ReviewSourceChart(int loads, int fields, const QString& chart
     m_noData->setAlignment(Qt::AlignCenter);
     m_noData->setWordWrap(true);
 
-    auto* modes = new QHBoxLayout;
-    modes->setContentsMargins(8, 4, 8, 4);
+    QHBoxLayout* modes = toolkit::ScreenMargins::controlRow();
+    modes->setContentsMargins(modes->contentsMargins().left(), 4, modes->contentsMargins().right(),
+                              4);
     modes->addStretch(1);
     modes->addWidget(m_btnChart);
     modes->addWidget(m_btnList);

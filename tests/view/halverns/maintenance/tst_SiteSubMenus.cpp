@@ -9,6 +9,7 @@
 #include "view/more/MenuRowRenderer.h"
 
 #include <QLabel>
+#include <QToolButton>
 
 namespace {
 
@@ -108,7 +109,7 @@ private slots:
         QCOMPARE(labels(view), rows);
         QCOMPARE(counts(view), counted);
         QCOMPARE(view->navigationContent().size(), 1);
-        auto* back = qobject_cast<QPushButton*>(view->navigationContent().first());
+        auto* back = qobject_cast<QToolButton*>(view->navigationContent().first());
         QVERIFY(back);
         QCOMPARE(back->objectName(), "btnBack");
         t->app->screenshot(menu);

@@ -10,6 +10,7 @@
 #include "platform/amf/Record.h"
 #include "toolkit/ArrayCollection.h"
 #include "toolkit/ListView.h"
+#include "toolkit/ScreenMargins.h"
 #include "view/apptools/MenuRows.h"
 #include "view/components/LoadingView.h"
 #include "view/halverns/report/survey/SurveySetupRenderer.h"
@@ -86,7 +87,7 @@ SurveySetup::SurveySetup(QWidget* parent)
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_cmbAction);
+    column->addLayout(toolkit::ScreenMargins::around(m_cmbAction));
     column->addWidget(m_list, 1);
     column->addWidget(m_noData, 1);
     column->addWidget(m_loading);

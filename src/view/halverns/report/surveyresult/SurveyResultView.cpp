@@ -13,6 +13,7 @@
 #include "helper/viewerbase/RetryButton.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
+#include "toolkit/ScreenMargins.h"
 #include "view/components/LoadingView.h"
 #include "view/halverns/report/survey/SurveyList.h"
 #include "vo/halverns/PaginationVo.h"
@@ -94,7 +95,7 @@ SurveyResultView::SurveyResultView(QWidget* parent)
     m_btnNext->setEnabled(false);
     m_btnAlternate->setEnabled(false);
 
-    auto* buttons = new QHBoxLayout;
+    QHBoxLayout* buttons = toolkit::ScreenMargins::controlRow();
     buttons->addWidget(m_btnPrevious);
     buttons->addWidget(m_btnNext);
     buttons->addWidget(m_btnAlternate);
@@ -109,7 +110,7 @@ SurveyResultView::SurveyResultView(QWidget* parent)
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_cmbSurvey);
+    column->addLayout(toolkit::ScreenMargins::around(m_cmbSurvey));
     column->addWidget(m_loading);
     column->addWidget(m_retry);
     column->addWidget(content, 1);

@@ -7,7 +7,10 @@
 #include "view/record/RecordText.h"
 
 #include <QLabel>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 PetRadiologyDetailItemRendererComponent::PetRadiologyDetailItemRendererComponent(QWidget* parent)
     : QWidget(parent)
@@ -39,14 +42,20 @@ QString PetRadiologyDetailItemRendererComponent::noteHtml(const QVariant& note) 
     return Utility::removeTagsFromString(html, {QStringLiteral("img")});
 }
 
-int PetRadiologyDetailItemRendererComponent::heightForWidth(int width) const {
+int PetRadiologyDetailItemRendererComponent::noteHeight(int width) const {
     // Measured as shown: the note's markup may name pictures or local files, read by neither.
+    const int frame = 2 * m_text->frameWidth();
     toolkit::ResourcelessDocument document;
     document.setDefaultFont(m_text->font());
+    document.setDocumentMargin(m_text->document()->documentMargin());
     document.setHtml(m_text->toHtml());
-    document.setTextWidth(width - 2 * m_text->frameWidth());
-    return m_heading->sizeHint().height() + layout()->spacing() + int(document.size().height()) +
-           10;
+    document.setTextWidth(width - frame);
+    return int(std::ceil(document.size().height())) + 10 + frame;
+}
+
+int PetRadiologyDetailItemRendererComponent::heightForWidth(int width) const {
+    // The box as tall as fitText() makes it, its frame too: nothing of it is cut.
+    return m_heading->sizeHint().height() + layout()->spacing() + noteHeight(width);
 }
 
 void PetRadiologyDetailItemRendererComponent::setData(const QVariant& data) {
@@ -60,9 +69,7 @@ void PetRadiologyDetailItemRendererComponent::setData(const QVariant& data) {
 }
 
 void PetRadiologyDetailItemRendererComponent::fitText() {
-    m_text->document()->setTextWidth(m_text->viewport()->width());
-    m_text->setFixedHeight(int(m_text->document()->size().height()) + 10 +
-                           2 * m_text->frameWidth());
+    m_text->setFixedHeight(noteHeight(width()));
 }
 
 void PetRadiologyDetailItemRendererComponent::resizeEvent(QResizeEvent* event) {

@@ -30,6 +30,8 @@ protected:
 
 private:
     void fitText();
+    // The note box's height at `width`: its text, its inner room and its frame.
+    int noteHeight(int width) const;
 
     QVariant m_data;
     QLabel* m_heading;
