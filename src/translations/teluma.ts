@@ -3201,6 +3201,10 @@
         <source>Photos of the patient</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Deceased</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PetNotesView</name>

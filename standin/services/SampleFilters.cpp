@@ -2,8 +2,10 @@
 
 #include <QDateTime>
 #include <QLocale>
+
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 #include "StandinServer.h"
 #include "gateway/StandinJson.h"
@@ -317,6 +319,23 @@ QJsonValue periodValue(const QString& marker, const QJsonValue& inner, const Per
         return values.isEmpty() ? QJsonValue() : values.at(period.index % values.size());
     }
     const QDate today = standinNow().date();
+    if (marker == QLatin1String("$countIn") || marker == QLatin1String("$meanIn")) {
+        // Days from today (or [day, value] pairs): how many fall in the period, or the mean
+        // of their values (0 when none does).
+        qint64 count = 0;
+        double sum = 0;
+        for (const QJsonValue& item : inner.toArray()) {
+            const QJsonArray pair = item.toArray();
+            const QDate day = today.addDays(pair.isEmpty() ? item.toInt() : pair.at(0).toInt());
+            if (day < period.first || day > period.last)
+                continue;
+            ++count;
+            sum += pair.isEmpty() ? 0 : pair.at(1).toDouble();
+        }
+        if (marker == QLatin1String("$countIn"))
+            return count;
+        return count == 0 ? 0.0 : std::round(sum / double(count) * 100) / 100;
+    }
     const QDate end = period.last < today ? period.last : today;
     const qint64 days = end < period.first ? 0 : period.first.daysTo(end) + 1;
     return qint64(inner.toDouble() * double(days));
@@ -328,6 +347,16 @@ QJsonArray calendarRows(const QString& marker, const QJsonObject& rule,
     const int year = argumentNumber(arguments, rule.value(QLatin1String("year")), today.year());
     QJsonArray rows;
     const QJsonValue row = rule.value(QLatin1String("row"));
+    if (marker == QLatin1String("$eachYear")) {
+        // The last "count" years, this one last.
+        const int count = qMax(1, rule.value(QLatin1String("count")).toInt(1));
+        for (int index = 0; index < count; ++index) {
+            const QDate first(today.year() - count + 1 + index, 1, 1);
+            const Period period{first, first.addYears(1).addDays(-1), index};
+            rows.append(expandedIn(row, arguments, &period));
+        }
+        return rows;
+    }
     if (marker == QLatin1String("$eachMonth")) {
         for (int month = 1; month <= 12; ++month) {
             const QDate first(year, month, 1);
@@ -389,7 +418,8 @@ QJsonValue expandedIn(const QJsonValue& value, const QVariantList& arguments,
             const QJsonValue expanded = expandedIn(item, arguments, period);
             // Calendar rows take the place of their marker in the list.
             const QJsonObject object = item.toObject();
-            if (object.size() == 1 && (object.contains(QLatin1String("$eachMonth")) ||
+            if (object.size() == 1 && (object.contains(QLatin1String("$eachYear")) ||
+                                       object.contains(QLatin1String("$eachMonth")) ||
                                        object.contains(QLatin1String("$eachWeek")) ||
                                        object.contains(QLatin1String("$eachDay")))) {
                 for (const QJsonValue& row : expanded.toArray())
@@ -406,13 +436,14 @@ QJsonValue expandedIn(const QJsonValue& value, const QVariantList& arguments,
     if (object.size() == 1) {
         const QString marker = object.begin().key();
         const QJsonValue inner = object.begin().value();
-        if (marker == QLatin1String("$eachMonth") || marker == QLatin1String("$eachWeek") ||
-            marker == QLatin1String("$eachDay"))
+        if (marker == QLatin1String("$eachYear") || marker == QLatin1String("$eachMonth") ||
+            marker == QLatin1String("$eachWeek") || marker == QLatin1String("$eachDay"))
             return calendarRows(marker, inner.toObject(), arguments);
         if (marker == QLatin1String("$asked"))
             return askedMoment(inner.toObject(), arguments);
         if (period && (marker == QLatin1String("$at") || marker == QLatin1String("$perDay") ||
-                       marker == QLatin1String("$weekLabel") || marker == QLatin1String("$cycle")))
+                       marker == QLatin1String("$weekLabel") || marker == QLatin1String("$cycle") ||
+                       marker == QLatin1String("$countIn") || marker == QLatin1String("$meanIn")))
             return periodValue(marker, inner, *period);
     }
     QJsonObject result;

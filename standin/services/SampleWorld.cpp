@@ -54,6 +54,10 @@ public:
         if (!value.isObject())
             return value;
         const QJsonObject object = value.toObject();
+        if (object.size() == 1 && object.contains(QLatin1String("$worldCount")))
+            return qint64(matching(object.value(QLatin1String("$worldCount")).toObject()).size());
+        if (object.size() == 1 && object.contains(QLatin1String("$worldDays")))
+            return days(object.value(QLatin1String("$worldDays")).toObject());
         if (object.contains(QLatin1String("$world"))) {
             // The record's facts, and the fields of the answer's own beside them.
             QJsonObject marker = object.value(QLatin1String("$world")).toObject();
@@ -77,6 +81,27 @@ private:
     }
 
     QJsonArray rows(const QJsonObject& marker) const {
+        QJsonArray result;
+        for (const QJsonObject& record : matching(marker))
+            result.append(shown(record, marker));
+        return result;
+    }
+
+    // The "day" field of each record (days from today), or [day, value] with "value".
+    QJsonArray days(const QJsonObject& marker) const {
+        const QString day = marker.value(QLatin1String("day")).toString(QStringLiteral("Day"));
+        const QString value = marker.value(QLatin1String("value")).toString();
+        QJsonArray result;
+        for (const QJsonObject& record : matching(marker))
+            result.append(value.isEmpty()
+                              ? record.value(day)
+                              : QJsonValue(QJsonArray{record.value(day), record.value(value)}));
+        return result;
+    }
+
+    // The records of the marker's kind at the call's hospital that its "where", "is" and
+    // "has" keep, in the order of its "sort".
+    QList<QJsonObject> matching(const QJsonObject& marker) const {
         const QJsonObject where = marker.value(QLatin1String("where")).toObject();
         const QJsonObject is = marker.value(QLatin1String("is")).toObject();
         QList<QJsonObject> kept;
@@ -117,10 +142,7 @@ private:
             }
             return false;
         });
-        QJsonArray result;
-        for (const QJsonObject& record : std::as_const(kept))
-            result.append(shown(record, marker));
-        return result;
+        return kept;
     }
 
     QJsonValue single(const QJsonObject& marker) const {
@@ -178,11 +200,17 @@ private:
             static const QRegularExpression field(QStringLiteral("\\{([^}]*)\\}"));
             QString result;
             qsizetype at = 0;
+            bool anyThere = false;
             for (const QRegularExpressionMatch& match : field.globalMatch(text)) {
                 result += text.mid(at, match.capturedStart() - at);
-                result += standinJsonToVariant(pathValue(record, match.captured(1))).toString();
+                const QJsonValue value = pathValue(record, match.captured(1));
+                anyThere = anyThere || !value.isUndefined();
+                result += standinJsonToVariant(value).toString();
                 at = match.capturedEnd();
             }
+            // A text of a record that is not there (no client, no patient) is not shown.
+            if (!anyThere)
+                return QJsonValue(QJsonValue::Undefined);
             return QString(result + text.mid(at)).simplified();
         }
         const QJsonObject object = what.toObject();
@@ -285,7 +313,11 @@ private:
 QJsonValue SampleWorld::resolved(const QJsonValue& answer, const StandinServer& server,
                                  const QString& file, const QVariantList& arguments,
                                  const QString& hospital) {
-    const QJsonObject views = server.data(file).toObject().value(QLatin1String("views")).toObject();
+    // The file's own views, and the world's, which several files share.
+    QJsonObject views = server.data(kWorld).toObject().value(QLatin1String("views")).toObject();
+    const QJsonObject own = server.data(file).toObject().value(QLatin1String("views")).toObject();
+    for (auto it = own.begin(); it != own.end(); ++it)
+        views.insert(it.key(), it.value());
     return WorldReader(server, views, arguments, hospital).resolved(answer);
 }
 

@@ -24,6 +24,9 @@ class StandinServer;
 //        in "has" are not empty (a client's mobile number, if any), in the order of the fields
 //        "sort" names (["LastName", "FirstName"]) ("anyHospital": true
 //        takes every hospital's, for lists that are the member's own)
+//   {"$worldCount": {"kind": "reviews", "is": {...}}}   how many records those keys keep
+//   {"$worldDays": {"kind": "reviews", "value": "Rating"}}   their "Day"s (or [day, value]),
+//        which the calendar rows count ("$countIn") or average ("$meanIn") per period
 // A view is a row field -> what it shows, named in the answer file's "views" or written in
 // place:
 //   "Name"                   the record's field; "Client.Phone" steps through a reference

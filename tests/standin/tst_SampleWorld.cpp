@@ -1,3 +1,9 @@
+// CTest cases: everyServiceShowsTheWorldsFacts eachScheduleDayIsTheWorldsAppointments
+// eachConfirmationRowIsAWorldAppointment activitiesAreOfLivingPatients whiteboardPagesRunDayByDay
+// theSecondAddressLinesAreTheRecords aPatientsLabOrdersAreEachOfOneLab eachVisitIsItsOwn
+// reviewTotalsAreTheSumsOfTheirParts aClientsPhonesAreTheNumbersOfTheRecord
+// aConfirmedChangeShowsEverywhere mailFoldersHoldTheirHospitalsMail
+// aRecordOfAnotherHospitalIsNotShown
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,10 +28,15 @@
 #include "bussiness/halverns/HalvernClientService.h"
 #include "bussiness/halverns/NotificationService.h"
 #include "bussiness/halverns/SurveyBackendMessageServices.h"
+#include "bussiness/review/HalvernsHospitalReview.h"
 #include "bussiness/schedule/BSAppointmentService.h"
 #include "bussiness/schedule/BSClientTaskService.h"
 #include "bussiness/schedule/SchedulerService.h"
 #include "bussiness/schedule/TaskService.h"
+#include "bussiness/transaction/TransactionService.h"
+#include "bussiness/treatment/FollowService.h"
+#include "bussiness/treatment/TreatmentService.h"
+#include "bussiness/treatment/VevadizService.h"
 #include "gateway/StandinJson.h"
 #include "model/ModelLocator.h"
 #include "platform/amf/Record.h"
@@ -34,6 +45,7 @@
 #include "vo/halverns/KindpostParamVo.h"
 #include "vo/halverns/PaginationVo.h"
 #include "vo/schedule/AddTaskNewVo.h"
+#include "vo/halverns/ReportDateParamVo.h"
 
 namespace {
 // The world as the stand-in ships it.
@@ -73,6 +85,19 @@ QString comparable(const QVariant& value) {
         return QLatin1Char('{') + fields.join(QStringLiteral(", ")) + QLatin1Char('}');
     }
     return value.toString();
+}
+
+// Each field of a row that differs from the fact it shows, named for `about`; with
+// `presentOnly`, fields the row leaves out are not asked.
+QStringList differences(const QString& about, const Record& row,
+                        const QMap<QString, QString>& shows, bool presentOnly = false) {
+    QStringList found;
+    for (auto it = shows.begin(); it != shows.end(); ++it)
+        if ((!presentOnly || row.contains(it.key())) &&
+            comparable(row.value(it.key())) != it.value())
+            found << about + QStringLiteral(": %1 is \"%2\", the world's \"%3\"")
+                                 .arg(it.key(), comparable(row.value(it.key())), it.value());
+    return found;
 }
 
 // A world fact: a field ("Area"), through the record's references ("Client.Phone"), or a text
@@ -367,6 +392,18 @@ QMap<int, QList<QJsonObject>> appointmentsByDay(const QJsonObject& world, int ho
 
 using DayCall = std::function<AsyncToken*(ServiceLocator*, int hospital, const QString& day)>;
 
+// A daily list of appointments, one page of it with its reviewed rows too.
+using PageCall = std::function<AsyncToken*(ServiceLocator*, int hospital, int page)>;
+
+QVariant webPage(int page) {
+    return QVariant::fromValue(PaginationVo{page, 10});
+}
+
+// How a list row and a world appointment name the same visit: day, start, patient, client.
+QString visitKey(const QString& day, const QString& time, qint64 patient, qint64 client) {
+    return QStringLiteral("%1 %2 %3 %4").arg(day, time).arg(patient).arg(client);
+}
+
 using Ask = std::function<AsyncToken*(ServiceLocator*)>;
 using Shows = std::function<QString(const Record& answer)>;
 
@@ -595,6 +632,64 @@ QList<Confirmed> confirmedChanges() {
 } // namespace
 
 Q_DECLARE_METATYPE(DayCall)
+Q_DECLARE_METATYPE(PageCall)
+
+namespace {
+using RowsOf = std::function<QVariantList(const Record& answer)>;
+
+// The rows of a list and the rows each of them holds under `inner` (a group's activities).
+RowsOf rowsWithin(const QString& inner, bool keepOuter) {
+    return [inner, keepOuter](const Record& answer) {
+        QVariantList rows;
+        for (const QVariant& row : answer.value(QStringLiteral("Result")).toList()) {
+            if (keepOuter)
+                rows << row;
+            rows << Record::from(row).value(inner).toList();
+        }
+        return rows;
+    };
+}
+
+// Every page of a list at a hospital.
+QList<Record> everyPage(ServiceLocator* services, int hospital, const PageCall& call) {
+    QList<Record> pages;
+    int count = 1;
+    for (int page = 1; page <= count && page <= 20; ++page) {
+        pages << Record::from(awaitToken(call(services, hospital, page)).result);
+        count = pages.last().value(QStringLiteral("PageCount")).toInt();
+    }
+    return pages;
+}
+
+using PatientCall =
+    std::function<AsyncToken*(ServiceLocator*, int hospital, qint64 patient, const QVariant& page)>;
+using PatientPage =
+    std::function<void(const QJsonObject& patient, int hospital, const Record& page)>;
+
+// Every page a practice list answers about each patient of the world, at its hospital.
+void eachPatientsPages(ServiceLocator* services, const QJsonObject& facts, const PatientCall& call,
+                       const PatientPage& visit) {
+    for (const QJsonValue& item : facts.value(QLatin1String("patients")).toArray()) {
+        const QJsonObject patient = item.toObject();
+        const int hospital = fact(facts, patient, "HospitalId").toInt();
+        ModelLocator::getInstance()->setHOSPITAL_KEY(hospital);
+        const PageCall pages = [&](ServiceLocator* s, int h, int p) {
+            return call(s, h, idOf(patient), QVariant::fromValue(PaginationParam{p, 10}));
+        };
+        for (const Record& page : everyPage(services, hospital, pages))
+            visit(patient, hospital, page);
+    }
+}
+
+PageCall whiteboard() {
+    return [](ServiceLocator* s, int h, int p) {
+        return s->transactionServices->GetWhiteboardRecord(
+            h, 10, QVariant::fromValue(PaginationParam{p, 10}));
+    };
+}
+} // namespace
+
+Q_DECLARE_METATYPE(RowsOf)
 
 namespace {
 // One data row per entry of a table, by the entry's name and index.
@@ -771,6 +866,405 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
+    }
+
+    // Each row of the reminder, text-message and confirmation lists is a coming appointment of
+    // the world at the hospital asked, not canceled or moved, of a living patient, with its
+    // day, times, client, patient and doctor.
+    void eachConfirmationRowIsAWorldAppointment_data() {
+        QTest::addColumn<PageCall>("call");
+        QTest::newRow("text messages") << PageCall([](ServiceLocator* s, int, int p) {
+            return s->dailyOverviewServices->GetDailyAppointmentForSMS(QVariantList(), webPage(p),
+                                                                       true, true);
+        });
+        QTest::newRow("calls") << PageCall([](ServiceLocator* s, int, int p) {
+            return s->notificationServices->GetAppointmentForPhoneConfirmation(
+                QVariantList(), webPage(p), true, true);
+        });
+        QTest::newRow("e-mails and reminders") << PageCall([](ServiceLocator* s, int, int p) {
+            return s->notificationServices->GetAppointmentForEmailConfirmation(
+                QVariantList(), webPage(p), true, true);
+        });
+        QTest::newRow("confirmed") << PageCall([](ServiceLocator* s, int h, int p) {
+            return s->dailyOverviewServices->GetDailyConfirmedAppointment(h, "", "", QVariantList(),
+                                                                          true, true, webPage(p));
+        });
+    }
+    void eachConfirmationRowIsAWorldAppointment() {
+        QFETCH(PageCall, call);
+        const QJsonObject facts = world();
+        QHash<QString, QJsonObject> visits;
+        for (const QJsonValue& item : facts.value(QLatin1String("appointments")).toArray()) {
+            const QJsonObject visit = item.toObject();
+            visits.insert(fact(facts, visit, "HospitalId") + QLatin1Char(' ') +
+                              visitKey(dayText(visit), timeText(visit),
+                                       standinJsonToVariant(visit.value("PatientId")).toLongLong(),
+                                       standinJsonToVariant(visit.value("ClientId")).toLongLong()),
+                          visit);
+        }
+        QStringList problems;
+        int shown = 0;
+        for (const int hospital : {54, 102, 103}) {
+            ModelLocator::getInstance()->setHOSPITAL_KEY(hospital);
+            for (const Record& answer : everyPage(services(), hospital, call)) {
+                for (const QVariant& item : answer.value(QStringLiteral("Result")).toList()) {
+                    const Record row = Record::from(item);
+                    ++shown;
+                    const QString about = QStringLiteral("%1 row %2 (%3 on \"%4\" at \"%5\")")
+                                              .arg(hospital)
+                                              .arg(row.value("Id").toLongLong())
+                                              .arg(row.value("PatientName").toString(),
+                                                   row.value("StartDate").toString(),
+                                                   row.value("StartTime").toString());
+                    const auto found =
+                        visits.constFind(QString::number(hospital) + QLatin1Char(' ') +
+                                         visitKey(row.value("StartDate").toString(),
+                                                  row.value("StartTime").toString(),
+                                                  row.value("PatientId").toLongLong(),
+                                                  row.value("OwnerId").toLongLong()));
+                    if (found == visits.constEnd()) {
+                        problems << about + QStringLiteral(": no appointment of the world");
+                        continue;
+                    }
+                    const QJsonObject visit = found.value();
+                    const QString status = fact(facts, visit, "Status");
+                    if (status == QLatin1String("2") || status == QLatin1String("4"))
+                        problems << about + QStringLiteral(": the appointment is %1")
+                                                .arg(status == QLatin1String("2")
+                                                         ? QStringLiteral("canceled")
+                                                         : QStringLiteral("rescheduled"));
+                    if (standinJsonToVariant(visit.value("Day")).toInt() < 1)
+                        problems << about + QStringLiteral(": the appointment is not to come");
+                    if (fact(facts, visit, "Patient.IsDeceased") == QLatin1String("true"))
+                        problems << about + QStringLiteral(": the patient is deceased");
+                    QDateTime end =
+                        QDateTime(standinNow().date(), QTime::fromString(fact(facts, visit, "Time"),
+                                                                         QStringLiteral("HH:mm")))
+                            .addSecs(60 * fact(facts, visit, "Duration").toInt());
+                    const QMap<QString, QString> shows{
+                        {"OwnerName", fact(facts, visit, "{Client.FirstName} {Client.LastName}")},
+                        {"Email", fact(facts, visit, "Client.Email")},
+                        {"AreaCode", fact(facts, visit, "Client.Area")},
+                        {"Phone", fact(facts, visit, "Client.Phone")},
+                        {"Mobile", fact(facts, visit, "Client.Cell")},
+                        {"PatientName", fact(facts, visit, "Patient.Name")},
+                        {"PatientSpecies", fact(facts, visit, "Patient.Species")},
+                        {"DoctorName", fact(facts, visit, "Doctor")},
+                        {"Reason", fact(facts, visit, "Reason")},
+                        {"EndTime", QLocale::c().toString(end.time(), QStringLiteral("hh:mm AP"))}};
+                    problems << differences(about, row, shows);
+                }
+            }
+        }
+        QVERIFY(shown > 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
+    }
+
+    // The whiteboard's activities and the follow-ups are of living patients of the hospital
+    // asked, with the patient's and the owner's names of the world.
+    void activitiesAreOfLivingPatients_data() {
+        QTest::addColumn<PageCall>("call");
+        QTest::addColumn<RowsOf>("rows");
+        QTest::newRow("whiteboard") << whiteboard() << rowsWithin("WboardResult", true);
+        QTest::newRow("follow-ups") << PageCall([](ServiceLocator* s, int h, int p) {
+            return s->followServices->GetFollowByDate(h, "", "", true, true,
+                                                      QVariant::fromValue(PaginationParam{p, 10}));
+        }) << rowsWithin("Follows", false);
+    }
+    void activitiesAreOfLivingPatients() {
+        QFETCH(PageCall, call);
+        QFETCH(RowsOf, rows);
+        const QJsonObject facts = world();
+        QStringList problems;
+        int shown = 0;
+        for (const int hospital : {54, 102, 103}) {
+            ModelLocator::getInstance()->setHOSPITAL_KEY(hospital);
+            for (const Record& page : everyPage(services(), hospital, call)) {
+                for (const QVariant& item : rows(page)) {
+                    const Record row = Record::from(item);
+                    if (!row.contains(QStringLiteral("AnimalId")))
+                        continue;
+                    ++shown;
+                    const qint64 id = row.value(QStringLiteral("AnimalId")).toLongLong();
+                    const QString about = QStringLiteral("%1 patient %2").arg(hospital).arg(id);
+                    const QJsonObject patient = recordOf(facts, "patients", id);
+                    if (patient.isEmpty() ||
+                        fact(facts, patient, "HospitalId").toInt() != hospital) {
+                        problems << about + QStringLiteral(": not a patient of the hospital");
+                        continue;
+                    }
+                    if (fact(facts, patient, "IsDeceased") == QLatin1String("true"))
+                        problems << about + QStringLiteral(": deceased");
+                    const QMap<QString, QString> shows{
+                        {"AnimalName", fact(facts, patient, "Name")},
+                        {"ClientId", fact(facts, patient, "ClientId")},
+                        {"ClientName",
+                         fact(facts, patient, "{Client.FirstName} {Client.LastName}")},
+                        {"HospitalId", QString::number(hospital)}};
+                    problems << differences(about, row, shows, true);
+                }
+            }
+        }
+        QVERIFY(shown > 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
+    }
+
+    // The whiteboard lists its entries by the time of day within a page: each page is of one
+    // day, its times those of its starts, and the pages go from one day to the one before.
+    void whiteboardPagesRunDayByDay() {
+        QStringList problems;
+        for (const int hospital : {54, 102}) {
+            ModelLocator::getInstance()->setHOSPITAL_KEY(hospital);
+            QDate previous;
+            int number = 0;
+            for (const Record& page : everyPage(services(), hospital, whiteboard())) {
+                ++number;
+                QSet<QDate> days;
+                for (const QVariant& item : rowsWithin("WboardResult", true)(page)) {
+                    const Record row = Record::from(item);
+                    if (!row.contains(QStringLiteral("ActivityStart")))
+                        continue;
+                    const QDateTime start = QLocale::c().toDateTime(
+                        row.value(QStringLiteral("ActivityStart")).toString(),
+                        QStringLiteral("MM/dd/yyyy hh:mm AP"));
+                    const QString about = QStringLiteral("%1 page %2 entry %3")
+                                              .arg(hospital)
+                                              .arg(number)
+                                              .arg(row.value("RecordNumber").toInt());
+                    if (!start.isValid()) {
+                        problems << about + QStringLiteral(": no start");
+                        continue;
+                    }
+                    days.insert(start.date());
+                    if (row.contains(QStringLiteral("ActivityTime")) &&
+                        row.value(QStringLiteral("ActivityTime")).toInt() !=
+                            start.time().hour() * 100 + start.time().minute())
+                        problems << about + QStringLiteral(": time %1 for a start at %2")
+                                                .arg(row.value("ActivityTime").toInt())
+                                                .arg(start.time().toString("HH:mm"));
+                    if (start > standinNow())
+                        problems << about + QStringLiteral(": starts later than now");
+                }
+                if (days.size() != 1) {
+                    problems << QStringLiteral("%1 page %2: %3 days")
+                                    .arg(hospital)
+                                    .arg(number)
+                                    .arg(days.size());
+                    continue;
+                }
+                const QDate day = *days.begin();
+                if (previous.isValid() && day >= previous)
+                    problems << QStringLiteral("%1 page %2: %3 after %4")
+                                    .arg(hospital)
+                                    .arg(number)
+                                    .arg(day.toString(Qt::ISODate), previous.toString(Qt::ISODate));
+                previous = day;
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
+    }
+
+    // The list of second address lines holds every client of the hospital whose record has
+    // one, with the record's address, and no other.
+    void theSecondAddressLinesAreTheRecords() {
+        const QJsonObject facts = world();
+        const PageCall call = [](ServiceLocator* s, int, int p) {
+            return s->dailyOverviewServices->GetClientWithAddressLine2(webPage(p), true, true);
+        };
+        QStringList problems;
+        for (const int hospital : {54, 102, 103}) {
+            ModelLocator::getInstance()->setHOSPITAL_KEY(hospital);
+            QSet<qint64> expected;
+            for (const QJsonValue& item : facts.value(QLatin1String("clients")).toArray())
+                if (fact(facts, item.toObject(), "HospitalId").toInt() == hospital &&
+                    !fact(facts, item.toObject(), "Address2").isEmpty())
+                    expected.insert(idOf(item.toObject()));
+            QSet<qint64> listed;
+            for (const Record& page : everyPage(services(), hospital, call)) {
+                for (const QVariant& item : page.value(QStringLiteral("Result")).toList()) {
+                    const Record row = Record::from(item);
+                    const qint64 id = row.value(QStringLiteral("Id")).toLongLong();
+                    const QString about = QStringLiteral("%1 client %2").arg(hospital).arg(id);
+                    listed.insert(id);
+                    const QJsonObject client = recordOf(facts, "clients", id);
+                    if (client.isEmpty() || fact(facts, client, "HospitalId").toInt() != hospital) {
+                        problems << about + QStringLiteral(": not a client of the hospital");
+                        continue;
+                    }
+                    const QMap<QString, QString> shows{
+                        {"ClientName", fact(facts, client, "{FirstName} {LastName}")},
+                        {"Address1", fact(facts, client, "Address")},
+                        {"Address2", fact(facts, client, "Address2")},
+                        {"City", fact(facts, client, "City")},
+                        {"State", fact(facts, client, "State")},
+                        {"Zip", fact(facts, client, "Zip")}};
+                    problems << differences(about, row, shows);
+                }
+            }
+            if (listed != expected)
+                problems << QStringLiteral("%1: %2 clients listed, %3 with a second line")
+                                .arg(hospital)
+                                .arg(listed.size())
+                                .arg(expected.size());
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
+    }
+
+    // A patient's lab tests: an accession is one order, of one lab and one day; a blood count
+    // holds blood cells, not chemistry.
+    void aPatientsLabOrdersAreEachOfOneLab() {
+        const QJsonObject facts = world();
+        static const QStringList chemistry{"GLU",      "Glucose", "ALT",
+                                           "BUN",      "Sodium",  "Potassium",
+                                           "Chloride", "Calcium", "Phosphorus"};
+        QStringList problems;
+        int tests = 0;
+        QHash<QString, QString> orders;
+        const PatientCall labTests = [](ServiceLocator* s, int h, qint64 pet, const QVariant& p) {
+            return s->vevadiZervices->GetTestByAssociatedPet(h, pet, p);
+        };
+        eachPatientsPages(
+            services(), facts, labTests, [&](const QJsonObject&, int hospital, const Record& page) {
+                for (const QVariant& value : page.value(QStringLiteral("Result")).toList()) {
+                    const Record test = Record::from(value);
+                    ++tests;
+                    const QString about = QStringLiteral("%1 test %2 (%3)")
+                                              .arg(hospital)
+                                              .arg(test.value("Id").toLongLong())
+                                              .arg(test.value("TestName").toString());
+                    const QString accession = test.value(QStringLiteral("Accession")).toString();
+                    if (!accession.isEmpty()) {
+                        const QString order = QStringLiteral("%1, %2 of patient %3")
+                                                  .arg(test.value("LabCodeName").toString(),
+                                                       test.value("TestDate").toString())
+                                                  .arg(test.value("PetClinicId").toLongLong());
+                        const QString key = QString::number(hospital) + accession;
+                        if (orders.contains(key) && orders.value(key) != order)
+                            problems << about + QStringLiteral(": %1 is %2 and %3")
+                                                    .arg(accession, orders.value(key), order);
+                        orders.insert(key, order);
+                    }
+                    if (test.value(QStringLiteral("TestName")).toString() != QLatin1String("CBC"))
+                        continue;
+                    const Record results = Record::from(
+                        awaitToken(services()->vevadiZervices->GetParamResultByTestAndPet(
+                                       hospital, test.value("TestId"), test.value("PetId")))
+                            .result);
+                    for (const QVariant& row : results.value(QStringLiteral("Result")).toList())
+                        if (chemistry.contains(Record::from(row).value("Name").toString()))
+                            problems << about + QStringLiteral(": holds ") +
+                                            Record::from(row).value("Name").toString();
+                }
+            });
+        QVERIFY(tests > 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
+    }
+
+    // No two visits of a patient are the same visit written again.
+    void eachVisitIsItsOwn() {
+        const QJsonObject facts = world();
+        QStringList problems;
+        QHash<QString, qint64> seen;
+        const PatientCall visits = [](ServiceLocator* s, int h, qint64 pet, const QVariant& p) {
+            return s->treatmenServices->GetMedicalRecord(h, pet, p);
+        };
+        eachPatientsPages(
+            services(), facts, visits,
+            [&](const QJsonObject& patient, int hospital, const Record& page) {
+                for (const QVariant& value : page.value(QStringLiteral("Result")).toList()) {
+                    const Record visit = Record::from(value);
+                    QStringList content;
+                    for (const char* list :
+                         {"ObjectiveCheck", "ProblemList", "AssessmentList", "PlanList"})
+                        for (const QVariant& entry : visit.value(QLatin1String(list)).toList())
+                            content << Record::from(entry).value("Code").toString()
+                                    << Record::from(entry).value("Notes").toString();
+                    const QString key =
+                        QString::number(idOf(patient)) + QLatin1Char('|') + content.join('|');
+                    const qint64 id = visit.value(QStringLiteral("SOAPId")).toLongLong();
+                    if (seen.contains(key))
+                        problems << QStringLiteral("%1 patient %2: visit %3 repeats visit %4")
+                                        .arg(hospital)
+                                        .arg(idOf(patient))
+                                        .arg(id)
+                                        .arg(seen.value(key));
+                    seen.insert(key, id);
+                }
+            });
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
+    }
+
+    // One set of reviews: each site's ratings add up to the site's total, the sites to the
+    // timeline's years, each year to its months and each month of this year to its days.
+    void reviewTotalsAreTheSumsOfTheirParts() {
+        HalvernsHospitalReview* reviews = services()->halvernsReviews;
+        ModelLocator::getInstance()->setHOSPITAL_KEY(54);
+        const auto rows = [](AsyncToken* token) {
+            return Record::from(awaitToken(token).result).value(QStringLiteral("Result")).toList();
+        };
+        const auto sum = [](const QVariantList& list, const char* field) {
+            double total = 0;
+            for (const QVariant& row : list)
+                total += Record::from(row).value(QLatin1String(field)).toDouble();
+            return total;
+        };
+        const auto period = [](const QString& option, int year, int month) {
+            ReportDateParamVo asked;
+            asked.Option = option;
+            asked.RangeValue = option == QLatin1String("Year") ? 10 : 0;
+            asked.ExactYearValue = year;
+            asked.ExactMonthValue = month;
+            asked.ExactDayValue = 1;
+            return QVariant::fromValue(asked);
+        };
+        QStringList problems;
+        double bySites = 0;
+        for (const QVariant& site : rows(reviews->GetObjectReviews(0, 54))) {
+            const Record total = Record::from(site);
+            const int source = total.value("SourceEngine").toString() == "localguide" ? 1 : 2;
+            const double ratings =
+                sum(rows(reviews->GetRatingReviews(54, false, false, source, true, true)),
+                    "TotalCount");
+            if (ratings != total.value("TotalReview").toDouble())
+                problems << QStringLiteral("%1: %2 ratings, %3 reviews")
+                                .arg(total.value("SourceEngine").toString())
+                                .arg(ratings)
+                                .arg(total.value("TotalReview").toDouble());
+            bySites += total.value("TotalReview").toDouble();
+        }
+        QVERIFY(bySites > 0);
+        const QVariantList years =
+            rows(reviews->GetReviewReportingStackedDetail(54, period("Year", 0, 0)));
+        if (sum(years, "Total") != bySites)
+            problems << QStringLiteral("the years hold %1 reviews, the sites %2")
+                            .arg(sum(years, "Total"))
+                            .arg(bySites);
+        const QDate today = standinNow().date();
+        for (const QVariant& item : years) {
+            const Record year = Record::from(item);
+            const int number = year.value("Label").toInt();
+            const QVariantList months =
+                rows(reviews->GetReviewReportingStackedDetail(54, period("ExactYear", number, 1)));
+            if (sum(months, "Total") != year.value("Total").toDouble())
+                problems << QStringLiteral("%1: %2 reviews, its months %3")
+                                .arg(number)
+                                .arg(year.value("Total").toDouble())
+                                .arg(sum(months, "Total"));
+            if (number != today.year())
+                continue;
+            for (int month = 1; month <= months.size(); ++month) {
+                const QVariantList days = rows(reviews->GetReviewReportingStackedDetail(
+                    54, period("ExactMonthNoWeek", number, month)));
+                const double total = Record::from(months.at(month - 1)).value("Total").toDouble();
+                if (sum(days, "Total") != total)
+                    problems << QStringLiteral("%1/%2: %3 reviews, its days %4")
+                                    .arg(month)
+                                    .arg(number)
+                                    .arg(total)
+                                    .arg(sum(days, "Total"));
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     // The phone list of a client holds the numbers of the client's record, each once (the

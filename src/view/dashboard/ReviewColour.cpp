@@ -13,10 +13,15 @@ QRgb ReviewColour::of(const QVariant& result) {
 }
 
 QRgb ReviewColour::ofStatus(const QVariant& record) {
-    return Record::from(record).value(QStringLiteral("Status")).toString() ==
-                   QLatin1String("Pending")
-               ? Pending
-               : Other;
+    return forStatus(Record::from(record).value(QStringLiteral("Status")));
+}
+
+QRgb ReviewColour::forStatus(const QVariant& status) {
+    return isPending(status) ? Pending : Other;
+}
+
+bool ReviewColour::isPending(const QVariant& status) {
+    return status.toString() == QLatin1String("Pending");
 }
 
 QString ReviewColour::nameOf(QRgb colour) {

@@ -20,6 +20,9 @@ public:
     static QRgb of(const QVariant& result);
     // By status alone, for records that are always matched to a patient.
     static QRgb ofStatus(const QVariant& record);
+    // The colour of a status ("Pending" or another).
+    static QRgb forStatus(const QVariant& status);
+    static bool isPending(const QVariant& status);
     // "pending", "reviewed" or "unmatched": the skin's names of the three colours.
     static QString nameOf(QRgb colour);
     // Sets the widget's "review" property and has the skin draw it anew.

@@ -5,6 +5,7 @@
 #include "helper/component/ConsumedTap.h"
 #include "helper/viewerbase/RecordLinks.h"
 #include "platform/amf/Record.h"
+#include "view/dashboard/ReviewColour.h"
 #include "view/dashboard/ReviewRowParts.h"
 
 #include <QCheckBox>
@@ -36,6 +37,15 @@ QVariant ReviewGroupRow::shown() const {
     return ReviewRowParts::shown(m_data);
 }
 
+QVariant ReviewGroupRow::status() const {
+    const QString field = QStringLiteral("Status");
+    if (m_state == PARENT)
+        for (const QVariant& item : Record::from(m_data).value(m_itemsField).toList())
+            if (ReviewColour::isPending(Record::from(item).value(field)))
+                return Record::from(item).value(field);
+    return Record::from(shown()).value(field);
+}
+
 QLayout* ReviewGroupRow::firstLine() const {
     return ReviewRowParts::line({m_checkStatus, m_patient, m_client, m_status}, m_client);
 }
@@ -53,6 +63,6 @@ void ReviewGroupRow::setData(const QVariant& data) {
                           DisplayText::of(item.value(m_patientNameField), Breaks::Blanks));
     RecordLinks::showName(
         m_client, DisplayText::of(item.value(QStringLiteral("ClientName")), Breaks::Blanks));
-    m_status->setText(CodeWords::status(item.value(QStringLiteral("Status"))));
+    m_status->setText(CodeWords::status(status()));
     showRow(row, item);
 }

@@ -33,6 +33,8 @@ protected:
     virtual void showRow(const Record& row, const Record& item) = 0;
     // What the row shows: a group's `detail`, else the row itself.
     QVariant shown() const;
+    // The row's status: a group is pending while one of its items is; an item has its own.
+    QVariant status() const;
     // The line of the tick box, the patient, the owner (taking the room left) and the status.
     QLayout* firstLine() const;
 

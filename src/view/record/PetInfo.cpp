@@ -81,6 +81,7 @@ PetInfo::PetInfo(QWidget* parent)
     , m_image(new toolkit::AsyncImage)
     , m_btnPicture(new QPushButton(this))
     , m_lblName(detailLabel(QStringLiteral("lblPetName"), this))
+    , m_lblDeceased(new QLabel(tr("Deceased"), this))
     , m_lblAge(detailLabel(QStringLiteral("lblAge"), this))
     , m_lblBreed(detailLabel(QStringLiteral("lblBreed"), this))
     , m_lblColor(detailLabel(QStringLiteral("lblColor"), this))
@@ -113,8 +114,15 @@ PetInfo::PetInfo(QWidget* parent)
     connect(m_btnPicture, &QPushButton::clicked, this, &PetInfo::openPhotoGallery);
 
     m_lblName->setProperty("styleName", QStringLiteral("name"));
+    // A deceased patient is marked beside its name.
+    m_lblDeceased->setObjectName(QStringLiteral("lblDeceased"));
+    m_lblDeceased->setProperty("styleName", QStringLiteral("deceasedMark"));
+    m_lblDeceased->hide();
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(m_lblName, 1);
+    nameRow->addWidget(m_lblDeceased, 0, Qt::AlignTop);
     auto* details = new QFormLayout;
-    details->addRow(m_lblName);
+    details->addRow(nameRow);
     details->addRow(tr("Age:"), m_lblAge);
     details->addRow(tr("Breed:"), m_lblBreed);
     details->addRow(tr("Color:"), m_lblColor);
@@ -226,6 +234,7 @@ void PetInfo::showFields(const Record& pet) {
     }
 
     m_lblName->setText(DisplayText::of(m_petName, DisplayText::Breaks::Blanks));
+    m_lblDeceased->setVisible(pet.value(QStringLiteral("IsDeceased")).toBool());
     m_lblAge->setText(DisplayText::of(m_age, DisplayText::Breaks::Blanks));
     m_lblBreed->setText(DisplayText::of(m_breed, DisplayText::Breaks::Blanks));
     m_lblColor->setText(DisplayText::of(m_color, DisplayText::Breaks::Blanks));

@@ -68,6 +68,7 @@ private:
     toolkit::AsyncImage* m_image;
     QPushButton* m_btnPicture;
     QLabel* m_lblName;
+    QLabel* m_lblDeceased;
     QLabel* m_lblAge;
     QLabel* m_lblBreed;
     QLabel* m_lblColor;

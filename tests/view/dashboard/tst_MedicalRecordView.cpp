@@ -1,5 +1,6 @@
 // CTest cases: firstQueryAndShaping markSendsPendingUnmarkSendsReviewed refusedMarkKeepsTheList
 // everyPageAsksThePageOnesWindow groupOfOneOpensNothing detailMarksAndGoesBackOnlyWhenAccepted
+// aGroupIsPendingWhileOneOfItsRecordsIs
 #include "../record/RecordTestApp.h"
 #include "DashboardTestSupport.h"
 #include "helper/viewerbase/GroupDetail.h"
@@ -10,6 +11,7 @@
 #include "view/dashboard/medicalrecord/MedicalRecordRendererComponent.h"
 #include "view/dashboard/medicalrecord/MedicalRecordView.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 using dashboardtest::field;
@@ -158,6 +160,35 @@ private slots:
         auto* row = dashboardtest::rowComponent<Row>(detail->list(), 0);
         QCOMPARE(row->currentState(), Row::CHILD);
         QVERIFY(!row->findChild<QWidget*>("btnGo")->isVisibleTo(row));
+    }
+
+    // A group whose first record is reviewed but which holds a pending one shows as pending;
+    // a group of reviewed records as reviewed.
+    void aGroupIsPendingWhileOneOfItsRecordsIs() {
+        t->script("TreatmentService", "GetRecentMedicalByDate", [](const GatewayCall&) {
+            return RecordTestApp::envelope(QVariantList{
+                RecordTestApp::record(
+                    {{"PetOwner", "Anna Berg"},
+                     {"PetName", "Rex"},
+                     {"RecentMedical", QVariantList{item(1, "Reviewed"), item(2, "Pending")}}}),
+                RecordTestApp::record(
+                    {{"PetOwner", "Anna Berg"},
+                     {"PetName", "Rex"},
+                     {"RecentMedical", QVariantList{item(3, "Reviewed"), item(4, "Reviewed")}}})});
+        });
+        auto* view = openList();
+        QVERIFY(view);
+        QTRY_COMPARE(view->paging()->rows()->length(), 2);
+        auto* mixed = dashboardtest::rowComponent<Row>(view->list(), 0);
+        QVERIFY(mixed);
+        QCOMPARE(mixed->findChild<QLabel*>("lblStatus")->text(), "Pending");
+        QCOMPARE(mixed->findChild<QWidget*>("lblPatient")->property("review").toString(),
+                 "pending");
+        auto* reviewed = dashboardtest::rowComponent<Row>(view->list(), 1);
+        QVERIFY(reviewed);
+        QCOMPARE(reviewed->findChild<QLabel*>("lblStatus")->text(), "Reviewed");
+        QCOMPARE(reviewed->findChild<QWidget*>("lblPatient")->property("review").toString(),
+                 "reviewed");
     }
 
     void detailMarksAndGoesBackOnlyWhenAccepted() {

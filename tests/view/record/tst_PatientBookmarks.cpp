@@ -139,6 +139,14 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [&] { return titles().size() == 45 && !view->paging()->isLoading(); }, 10000));
         QCOMPARE(pageOf(linkCalls().value(2)), 3);
+        // Mimi's bookmarks, each once, none of them another patient's.
+        const QStringList shown = titles();
+        QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
+        for (const QVariant& row : view->paging()->rows()->toList()) {
+            const QVariant pet = Record::from(row).value("PetId");
+            QVERIFY2(!pet.isValid() || pet.toInt() == 202,
+                     qPrintable(Record::from(row).value("URLName").toString()));
+        }
         scrollToEnd(list);
         QTest::qWait(100);
         QCOMPARE(linkCalls().size(), 3);

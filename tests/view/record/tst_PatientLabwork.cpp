@@ -243,7 +243,7 @@ private slots:
         QTest::addColumn<int>("start");
         QTest::addColumn<QString>("reviewed");
         // Page 1 newest first: 501 503 (VetConnect A7000), 511 (Zoasis A7001), 520 (In-house),
-        // 521 (VetConnect A7002), 522 (Zoasis A7002), 523 (In-house), 524, 525, 526.
+        // 521 (VetConnect A7003), 522 (Zoasis A7004), 523 (In-house), 524, 525, 526.
         QTest::newRow("VetConnect, first of its accession")
             << 0 << QVariantList{501, 503} << 0 << "Not reviewed";
         QTest::newRow("VetConnect, second of its accession")
@@ -282,7 +282,7 @@ private slots:
         LabworkDetail* screen = openResult(0, true);
         QVERIFY(screen);
         QTRY_COMPARE(parameterNames(screen),
-                     (QStringList{"WBC", "HCT", "PLT", "GLU", "Blood parasites"}));
+                     (QStringList{"WBC", "HCT", "PLT", "RBC", "Blood parasites"}));
         QTest::mouseClick(screen->testPicker()->imgCombo(), Qt::LeftButton);
         QTRY_VERIFY(Chooser::chooser);
         app->screenshot("lab_result_chooser");

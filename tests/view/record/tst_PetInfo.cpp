@@ -170,6 +170,33 @@ private slots:
         QCOMPARE(view->status(), shown);
     }
 
+    void aDeceasedPatientIsMarked_data() {
+        QTest::addColumn<QVariant>("deceased");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("deceased") << QVariant(true) << true;
+        QTest::newRow("living") << QVariant(false) << false;
+        QTest::newRow("not said") << QVariant() << false;
+    }
+    void aDeceasedPatientIsMarked() {
+        QFETCH(QVariant, deceased);
+        QFETCH(bool, marked);
+        answerPet(pet({{"IsDeceased", deceased}}));
+        PetInfo* view = openLoaded();
+        QVERIFY(view);
+        auto* mark = view->findChild<QLabel*>("lblDeceased");
+        QVERIFY(mark);
+        QCOMPARE(mark->isVisibleTo(view), marked);
+        QCOMPARE(mark->text(), "Deceased");
+    }
+
+    // Oscar, deceased in the sample world, has the mark on his record.
+    void theWorldsDeceasedPatientIsMarked() {
+        auto* view = openLoaded({{"hospitalId", 54}, {"petId", 204}});
+        QVERIFY(view);
+        QTRY_COMPARE(view->findChild<QLabel*>("lblPetName")->text(), "Oscar");
+        QVERIFY(view->findChild<QLabel*>("lblDeceased")->isVisibleTo(view));
+    }
+
     void thePictureIsThePhotoOrTheSpeciesDrawing_data() {
         QTest::addColumn<QVariant>("record");
         QTest::addColumn<QString>("source");

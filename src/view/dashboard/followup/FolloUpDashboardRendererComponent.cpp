@@ -32,7 +32,7 @@ void FolloUpDashboardRendererComponent::showRow(const Record& row, const Record&
                                 : QString();
     m_lblTelp->setText(phone);
     m_lblTelp->setVisible(!phone.isEmpty());
-    const QRgb colour = ReviewColour::ofStatus(shown());
+    const QRgb colour = ReviewColour::forStatus(status());
     for (QWidget* part : std::initializer_list<QWidget*>{m_patient, m_status, m_due, m_doctor})
         ReviewColour::paint(part, colour);
 }

@@ -46,7 +46,7 @@ void MedicalRecordRendererComponent::showRow(const Record&, const Record& item) 
     m_lblTelp->setText(m_phone);
     m_lblTelp->setVisible(!m_phone.isEmpty());
     m_btnGo->setVisible(currentState() == PARENT);
-    const QRgb colour = ReviewColour::ofStatus(shown());
+    const QRgb colour = ReviewColour::forStatus(status());
     for (QWidget* part : std::initializer_list<QWidget*>{m_patient, m_status, m_date, m_note})
         ReviewColour::paint(part, colour);
 }

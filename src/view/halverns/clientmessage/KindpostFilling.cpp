@@ -26,11 +26,6 @@ QVariant clientOf(const QVariant& data) {
     return QVariant::fromValue(guest);
 }
 
-void replaceFirst(QString& text, const QString& what, const QString& by) {
-    const qsizetype at = text.indexOf(what);
-    if (at >= 0)
-        text.replace(at, what.size(), by);
-}
 } // namespace
 
 QString KindpostFilling::signature(const QVariant& settingRows, const QVariant& pet,
@@ -51,43 +46,32 @@ QString KindpostFilling::signature(const QVariant& settingRows, const QVariant& 
 QString KindpostFilling::templateText(const QString& templateHtml, const QVariant& pet,
                                       const QVariant& data, const QVariant& hospital,
                                       const QString& signature) {
-    static const QRegularExpression OpeningItem(QStringLiteral("<li[^>]*>"),
-                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ListTag(QStringLiteral("</?(ul|ol|li)[^>]*>"),
+                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression ClosingItem(QStringLiteral("</li[^>]*>"),
                                                 QRegularExpression::CaseInsensitiveOption);
-    const QString twoBreaks = QStringLiteral("\n\n");
-    QString text = templateHtml;
-    text.replace(QStringLiteral("<br />"), twoBreaks);
-    text = text.trimmed();
-    text.remove(OpeningItem);
-    text.replace(ClosingItem, QStringLiteral("\n"));
-    text = text.trimmed();
-    text.replace(QStringLiteral("<\\n>"), twoBreaks);
-    for (const QString& label :
-         {QStringLiteral("Date: "), QStringLiteral("Time: "), QStringLiteral("Doctor: ")})
-        replaceFirst(text, label, label + QLatin1Char('\n'));
-    if (Record::isRecord(pet)) {
-        replaceFirst(
-            text, QStringLiteral("Pet: "),
-            QStringLiteral("Pet: ") +
-                Record::from(pet).value(QStringLiteral("Name")).toString().toHtmlEscaped() +
-                QLatin1Char('\n'));
-        text = MessageComposerCore::fill(text, MessageComposerCore::petPlaceholders(pet));
-    }
+    const QString lineBreak = QStringLiteral("<br />");
+    // Each item of a list on a line of its own.
+    QString text = templateHtml.trimmed();
+    text.replace(ClosingItem, lineBreak);
+    text.remove(ListTag);
+    text.replace(QStringLiteral("<\\n>"), lineBreak);
+    const auto fill = &MessageComposerCore::fillLeavingNoGaps;
+    if (Record::isRecord(pet))
+        text = fill(text, MessageComposerCore::petPlaceholders(pet));
     if (Record::isRecord(data)) {
         const QVariant client = clientOf(data);
         if (Record::isRecord(client))
-            text = MessageComposerCore::fill(text, MessageComposerCore::clientPlaceholders(client));
-        text = MessageComposerCore::fill(
+            text = fill(text, MessageComposerCore::clientPlaceholders(client));
+        text = fill(
             text,
             Placeholders{{QStringLiteral("&lt;appointment type&gt;"),
                           Record::from(data).value(QStringLiteral("InquirySubType")).toString()}});
     }
     // Chosen before the hospital information came: its placeholders wait for the refill.
     if (Record::isRecord(hospital))
-        text = MessageComposerCore::fill(
-            text, MessageComposerCore::hospitalPlaceholders(hospital) +
-                      MessageComposerCore::hospitalContactPlaceholders(hospital));
+        text = fill(text, MessageComposerCore::hospitalPlaceholders(hospital) +
+                              MessageComposerCore::hospitalContactPlaceholders(hospital));
     return text + signature;
 }
 

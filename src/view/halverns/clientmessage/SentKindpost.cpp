@@ -232,6 +232,8 @@ void SentKindpost::setUpFromMessage() {
         m_contEmail->hide();
     m_txtSubject->setText(open.subject);
     m_rteMessage->setHtmlText(open.body);
+    if (m_mode == TYPE_REPLY)
+        m_quoted = open.body;
     if (open.focus == Opening::Subject)
         m_txtSubject->setFocus();
     else if (open.focus == Opening::Body)
@@ -427,7 +429,8 @@ void SentKindpost::fillTemplate() {
     m_rteMessage->clear();
     m_rteMessage->setHtmlText(
         KindpostFilling::templateText(field(m_chosenTemplate, "Template").toString(),
-                                      m_petDetailInfo, data(), m_hospital, m_signature));
+                                      m_petDetailInfo, data(), m_hospital, m_signature) +
+        m_quoted);
     m_rteMessage->setIsEmpty(false);
     m_lastFill = m_rteMessage->htmlText();
     toolkit::CallLater::call(m_rteMessage, [body = m_rteMessage] {

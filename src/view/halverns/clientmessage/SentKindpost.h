@@ -80,6 +80,7 @@ private:
     QString m_word;
     QString m_signature;
     QString m_lastFill;
+    QString m_quoted; // a reply's quote of the message, kept under a chosen template
     QVariant m_hospital;
     QVariant m_petDetailInfo;
     QVariant m_chosenTemplate;

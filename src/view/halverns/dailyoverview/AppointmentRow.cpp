@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 QLabel* textLine(const QString& name, QWidget* parent) {
@@ -100,8 +101,14 @@ AppointmentRowComponent::AppointmentRowComponent(AppointmentRowStyle style, QWid
 QString AppointmentRowComponent::phoneText(const QVariant& value) {
     const Record row = Record::from(value);
     const QVariant mobile = row.value(QStringLiteral("Mobile"));
-    if (!Utility::setPhoneString(QVariant(), mobile).isEmpty())
-        return mobile.toString();
+    if (!Utility::setPhoneString(QVariant(), mobile).isEmpty()) {
+        // A local number (seven digits) takes the client's area code, as the home phone does.
+        const QString number = mobile.toString();
+        const auto digits =
+            std::count_if(number.begin(), number.end(), [](QChar sign) { return sign.isDigit(); });
+        return digits > 7 ? number
+                          : Utility::setPhoneString(row.value(QStringLiteral("AreaCode")), number);
+    }
     return Utility::setPhoneString(row.value(QStringLiteral("AreaCode")),
                                    row.value(QStringLiteral("Phone")));
 }

@@ -412,6 +412,84 @@ QString MessageComposerCore::fill(QString text, const Placeholders& table) {
 }
 
 namespace {
+// A separator of a text's parts; a semicolon that ends a character reference is none.
+bool isSeparatorAt(const QString& text, qsizetype at) {
+    const QChar sign = text.at(at);
+    if (sign == QLatin1Char(',') || sign == QLatin1Char(':'))
+        return true;
+    if (sign != QLatin1Char(';'))
+        return false;
+    qsizetype start = at;
+    while (start > 0 && text.at(start - 1).isLetterOrNumber())
+        --start;
+    return !(start > 0 && start < at && text.at(start - 1) == QLatin1Char('&'));
+}
+
+// Where the part of the text that leads to `at` starts: after a tag, an opening bracket, a
+// sentence's end or a separator (its index, or -1 when it is none of these).
+qsizetype partStart(const QString& text, qsizetype at, qsizetype* separator) {
+    *separator = -1;
+    qsizetype i = at;
+    while (i > 0) {
+        const QChar sign = text.at(i - 1);
+        if (isSeparatorAt(text, i - 1)) {
+            *separator = i - 1;
+            return i;
+        }
+        if (sign == QLatin1Char('>') || sign == QLatin1Char('(') || sign == QLatin1Char('.'))
+            return i;
+        --i;
+    }
+    return 0;
+}
+
+void dropEmpty(QString& text, const QString& placeholder) {
+    for (qsizetype at = text.indexOf(placeholder); at >= 0; at = text.indexOf(placeholder)) {
+        const qsizetype end = at + placeholder.size();
+        qsizetype separator = -1;
+        const qsizetype start = partStart(text, at, &separator);
+        if (separator >= 0 && text.at(separator) == QLatin1Char(':')) {
+            // "Date: <start date>" alone in its part goes whole; "text: <x>" loses ": <x>".
+            qsizetype labelSeparator = -1;
+            const qsizetype label = partStart(text, separator, &labelSeparator);
+            const bool ownLine = labelSeparator < 0 && label > 0 &&
+                                 text.at(label - 1) == QLatin1Char('>') &&
+                                 text.mid(end).trimmed().startsWith(QLatin1Char('<'));
+            text.remove(ownLine ? label : separator, end - (ownLine ? label : separator));
+        } else if (separator >= 0) {
+            text.remove(separator, end - separator);
+        } else {
+            // First of its part: it goes with the separator after it, or with empty brackets.
+            qsizetype after = end;
+            while (after < text.size() && text.at(after) == QLatin1Char(' '))
+                ++after;
+            if (after < text.size() && isSeparatorAt(text, after)) {
+                ++after;
+                while (after < text.size() && text.at(after) == QLatin1Char(' '))
+                    ++after;
+                text.remove(at, after - at);
+            } else if (start > 0 && text.at(start - 1) == QLatin1Char('(') && after < text.size() &&
+                       text.at(after) == QLatin1Char(')')) {
+                qsizetype open = start - 1;
+                while (open > 0 && text.at(open - 1) == QLatin1Char(' '))
+                    --open;
+                text.remove(open, after + 1 - open);
+            } else {
+                text.remove(at, end - at);
+            }
+        }
+    }
+}
+} // namespace
+
+QString MessageComposerCore::fillLeavingNoGaps(QString text, const Placeholders& table) {
+    for (const auto& [placeholder, value] : table)
+        if (value.trimmed().isEmpty())
+            dropEmpty(text, placeholder);
+    return fill(text, table);
+}
+
+namespace {
 QString fieldText(const QVariant& record, const char* field) {
     return Record::from(record).value(QLatin1String(field)).toString();
 }

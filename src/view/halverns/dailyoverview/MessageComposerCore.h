@@ -104,6 +104,10 @@ public:
     // Every occurrence of each placeholder, in table order, by its value as text: a
     // template is markup, a value is not.
     static QString fill(QString text, const Placeholders& table);
+    // As fill, but a placeholder without a value goes together with what joins it to the text
+    // ("; spouse <client spouse>", ": <appointment type>", "Date: <start date>" on a line of
+    // its own), so that no stray label or punctuation stays.
+    static QString fillLeavingNoGaps(QString text, const Placeholders& table);
     static Placeholders petPlaceholders(const QVariant& pet);
     static Placeholders clientPlaceholders(const QVariant& client);
     // Phone, name, address, city, state, country, zip.

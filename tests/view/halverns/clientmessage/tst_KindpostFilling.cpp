@@ -1,5 +1,6 @@
 #include "platform/amf/Record.h"
 #include "view/halverns/clientmessage/KindpostFilling.h"
+#include "view/halverns/dailyoverview/MessageComposerCore.h"
 
 #include <QTest>
 
@@ -88,9 +89,9 @@ private slots:
         QTest::newRow("no patient: pet label and placeholders stay")
             << "Pet: &lt;pet name&gt;" << QVariant() << data(true) << ""
             << "Pet: &lt;pet name&gt;";
-        QTest::newRow("first pet label gets the name")
-            << "Pet: a Pet: b" << pet() << QVariant() << ""
-            << "Pet: Rex\na Pet: b";
+        QTest::newRow("the pet's name fills its line")
+            << "Pet: &lt;pet name&gt;" << pet() << QVariant() << ""
+            << "Pet: Rex";
         QTest::newRow("no client record: client placeholders stay")
             << "&lt;client name&gt; &lt;appointment type&gt;" << pet() << data(false) << ""
             << "&lt;client name&gt; Checkup";
@@ -100,12 +101,12 @@ private slots:
         QTest::newRow("breaks and list items")
             << "  <ul><li class=\"a\">one</LI><li>two</li></ul><br />end  " << QVariant()
             << QVariant() << ""
-            << "<ul>one\ntwo\n</ul>\n\nend";
+            << "one<br />two<br /><br />end";
         QTest::newRow("escaped line marker") << "a<\\n>b" << QVariant() << QVariant() << ""
-                                             << "a\n\nb";
-        QTest::newRow("labels break once")
-            << "Date: 1 Time: 2 Doctor: 3 Date: 4" << QVariant() << QVariant() << ""
-            << "Date: \n1 Time: \n2 Doctor: \n3 Date: 4";
+                                             << "a<br />b";
+        QTest::newRow("each field on its line")
+            << "<ul><li>Date: 1</li><li>Time: 2</li></ul>" << QVariant() << QVariant() << ""
+            << "Date: 1<br />Time: 2<br />";
         QTest::newRow("signature appended")
             << "<p>Hi</p>" << QVariant() << QVariant() << "<p>Sig</p>"
             << "<p>Hi</p><p>Sig</p>";
@@ -117,6 +118,35 @@ private slots:
         QFETCH(QString, signature);
         QFETCH(QString, expected);
         QCOMPARE(KindpostFilling::templateText(text, pet, data, hospital(), signature), expected);
+    }
+
+    // A placeholder without a value takes the label and the mark that join it to the text.
+    void missingValuesTakeTheirPunctuation_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("values"); // of <a>, <b>, <c>
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("after a semicolon") << "(&lt;a&gt;, &lt;b&gt;; spouse &lt;c&gt;),"
+                                           << QStringList{"1", "2", ""} << "(1, 2),";
+        QTest::newRow("after a colon")
+            << "born &lt;a&gt;): &lt;b&gt;." << QStringList{"3/14", ""} << "born 3/14).";
+        QTest::newRow("first in brackets")
+            << "(&lt;a&gt;, &lt;b&gt;)" << QStringList{"", "2"} << "(2)";
+        QTest::newRow("alone in brackets") << "Rex (&lt;a&gt;) is" << QStringList{""} << "Rex is";
+        QTest::newRow("a line of its own")
+            << "<p>x</p>Date: &lt;a&gt;<br />" << QStringList{""} << "<p>x</p><br />";
+        QTest::newRow("a character reference is no mark")
+            << "Tom &amp; &lt;a&gt;" << QStringList{""} << "Tom &amp; ";
+        QTest::newRow("values fill as they are")
+            << "&lt;a&gt;, &lt;b&gt;" << QStringList{"1", "<2>"} << "1, &lt;2&gt;";
+    }
+    void missingValuesTakeTheirPunctuation() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, values);
+        QFETCH(QString, expected);
+        MessageComposerCore::Placeholders table;
+        for (qsizetype i = 0; i < values.size(); ++i)
+            table.append({QStringLiteral("&lt;%1&gt;").arg(QChar('a' + int(i))), values.at(i)});
+        QCOMPARE(MessageComposerCore::fillLeavingNoGaps(text, table), expected);
     }
 
     // A template chosen before the hospital information came keeps the hospital's

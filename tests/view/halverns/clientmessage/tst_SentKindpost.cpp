@@ -3,6 +3,7 @@
 #include "helper/alert/Alert.h"
 #include "helper/component/CustomTextArea.h"
 #include "helper/component/MultiSelectComponent.h"
+#include "platform/amf/Record.h"
 #include "strandkit/task/cache/GlobalTaskCache.h"
 #include "view/halverns/clientmessage/SentKindpost.h"
 #include "view/halverns/clientmessage/search/SearchClientList.h"
@@ -448,6 +449,10 @@ private slots:
         QVERIFY2(text.startsWith("Dear Anna Berg (5550101, 12 Elm Street, Springfield, IL 62701"),
                  qPrintable(text));
         QVERIFY(text.contains("Rex (Male Neutered Canine, Labrador Retriever, born 03/14/2020)"));
+        // Anna has no spouse and the message no appointment type: their labels and marks go.
+        QVERIFY2(text.contains("Springfield, IL 62701),"), qPrintable(text));
+        QVERIFY2(text.contains("born 03/14/2020)."), qPrintable(text));
+        QVERIFY(!text.contains("spouse"));
         QVERIFY(text.contains("Riverside Animal Hospital, 100 Main Street, Springfield, IL"));
         // Every placeholder of the hospital, each time it stands, its site and address too.
         QVERIFY2(text.contains("Thank you, Anna Berg. Riverside Animal Hospital"),
@@ -456,6 +461,26 @@ private slots:
         QVERIFY(text.endsWith("<client name> http://riverside.example.com"));
         QCOMPARE(templates(view)->dataProvider()->length(), 2);
         app->screenshot("sent_kindpost_template");
+    }
+
+    // A template picked for a reply lays each of its fields on a line of its own and keeps
+    // the quoted message under it.
+    void aTemplateOfAReplyKeepsItsLinesAndTheQuote() {
+        QVariant reply = message(1);
+        Record(Record::from(reply)).set("InquiryType", "Appointment");
+        SentKindpost* view = open(reply);
+        QVERIFY(view);
+        QTRY_VERIFY(templateIndex(view, "Appointment confirmed") >= 0);
+        pick(templates(view), templateIndex(view, "Appointment confirmed"));
+        const QString text = bodyText(view);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (const char* label : {"Pet: Rex", "See you soon."})
+            QVERIFY2(lines.contains(QString::fromLatin1(label)), qPrintable(text));
+        QVERIFY2(text.contains("Anna <Berg> wrote:"), qPrintable(text));
+        QVERIFY2(text.contains("Can Rex eat rice?"), qPrintable(text));
+        // No time or doctor of another appointment.
+        QVERIFY(!text.contains("09:30"));
+        QVERIFY(!text.contains("Dr. Hale"));
     }
 
     void aLatePatientRefillsAnUntouchedBody_data() {

@@ -99,8 +99,10 @@ private slots:
     void rowPhoneText_data() {
         QTest::addColumn<QVariantMap>("fields");
         QTest::addColumn<QString>("text");
-        QTest::newRow("mobile as sent")
-            << QVariantMap{{"Mobile", "5550111"}, {"AreaCode", "217"}} << "5550111";
+        QTest::newRow("local mobile with the area code")
+            << QVariantMap{{"Mobile", "5550111"}, {"AreaCode", "217"}} << "217-5550111";
+        QTest::newRow("mobile with its own area code as sent")
+            << QVariantMap{{"Mobile", "309-555-0111"}, {"AreaCode", "217"}} << "309-555-0111";
         QTest::newRow("blank mobile: area code and phone")
             << QVariantMap{{"Mobile", "   "}, {"AreaCode", "217"}, {"Phone", "5550101"}}
             << "217-5550101";
@@ -125,7 +127,7 @@ private slots:
         QCOMPARE(dashboardtest::rowComponent<Row>(view->list(), 0)
                      ->findChild<QPushButton*>("lblPhone")
                      ->text(),
-                 "5550111");
+                 "217-5550111");
         t->app->screenshot("ApptConfirmByCall");
         // Go asks the server again, never the cache.
         QTest::mouseClick(view->windowBar()->goButton(), Qt::LeftButton);

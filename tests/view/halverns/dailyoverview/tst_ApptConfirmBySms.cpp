@@ -284,8 +284,9 @@ private slots:
         QTRY_VERIFY((composer = qobject_cast<SendSMSView*>(t->app->navigator()->activeView())));
         const Record handed = Record::from(composer->data());
         QCOMPARE(Record::from(handed.value("appointment")).value("Id").toInt(), 2103);
-        // Lisa Moreau's appointment has an empty doctor name.
-        QVERIFY(handed.value("Message").toString().contains("with No Doctor."));
+        // The third row is Omar Reyes's Pepper, tomorrow at 10:00 with Dr. Nakamura.
+        QVERIFY2(handed.value("Message").toString().contains("10:00 AM with Dr. Nakamura."),
+                 qPrintable(handed.value("Message").toString()));
         QCOMPARE(t->calls("GetHospitalInformation").first().arguments.value(0).toInt(), 54);
 
         // Coming back from the composer keeps rows, page and ticks.

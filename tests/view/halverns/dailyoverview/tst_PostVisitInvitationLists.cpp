@@ -94,7 +94,8 @@ private slots:
         QVERIFY(dashboardtest::fieldOfEach(view->paging()->rows()->toList(), "HasReviewed")
                     .contains(QVariant(true)));
         const Record first = Record::from(view->paging()->rows()->getItemAt(0));
-        QCOMPARE(first.value("TheDate").toString(), "9:00 AM");
+        // Rex's check-up with Dr. Hale, tomorrow at 8:00.
+        QCOMPARE(first.value("TheDate").toString(), "8:00 AM");
         QVERIFY(first.value("EndDateObject").toDateTime() >
                 first.value("StartDateObject").toDateTime());
         // Doctor filter, switch hospital, search, about and log out.

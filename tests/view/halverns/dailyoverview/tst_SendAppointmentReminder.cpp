@@ -1,7 +1,7 @@
 // CTest cases: opensWithTheMessageAndTheSignature signatureSettings pickFillsAndSignsOnce
 // aMissingRecordIsNamedAndNothingGoes aLostConnectionLeavesTheResultUnknown
 // cleaningOfTheRichField sendsTheCleanedMailWithoutSubject refusedSendSaysSo
-// whileItLoadsItSaysSoAndCannotSend
+// whileItLoadsItSaysSoAndCannotSend theReminderSignsOnce
 #include "../../record/GalleryTestApp.h"
 #include "../../record/RecordTestApp.h"
 #include "AppointmentSamples.h"
@@ -88,6 +88,17 @@ private slots:
         QCOMPARE(templates->dataProvider()->length(), 3);
         QCOMPARE(templates->text(), "Reminder e-mail");
         t->app->screenshot("SendAppointmentReminder");
+    }
+
+    // The reminder e-mail signs with the hospital's signature alone, not its name again.
+    void theReminderSignsOnce() {
+        auto* view = openComposer();
+        QVERIFY(view);
+        QTRY_VERIFY(message(view)->toPlainText().contains("Riverside Animal Hospital"));
+        pick(view, 0);
+        const QString text = message(view)->toPlainText();
+        QVERIFY2(text.contains("Rex has an appointment"), qPrintable(text));
+        QCOMPARE(text.count("Riverside Animal Hospital"), 1);
     }
 
     // Until its templates and records are in, the form shows that it loads and sends nothing.
