@@ -3,7 +3,7 @@
 // theSecondAddressLinesAreTheRecords aPatientsLabOrdersAreEachOfOneLab eachVisitIsItsOwn
 // reviewTotalsAreTheSumsOfTheirParts aClientsPhonesAreTheNumbersOfTheRecord
 // aConfirmedChangeShowsEverywhere mailFoldersHoldTheirHospitalsMail
-// aRecordOfAnotherHospitalIsNotShown
+// eachTaskDayIsTheWorldsTasksOfThatDay aRecordOfAnotherHospitalIsNotShown
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
