@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 
 // What the screen tour asks of every screen's look: one app bar (Back or the menu at the

@@ -1,6 +1,6 @@
 #pragma once
 
-class QToolButton;
+#include <QToolButton>
 namespace toolkit {
 class View;
 }
