@@ -421,12 +421,12 @@ void BM_Amf3Figures(benchmark::State& state, Texts texts) {
         // The rows as the app holds them, its value objects.
         {"typed_heap_to_input", {median(typedHeap), 0}},
         // Per-row cost at 100,000 rows against 10,000 rows: flat, but for the larger answer's
-        // misses in caches that other programs share (a cost that grows with the rows would
-        // double it).
+        // cache and page misses, which read up to 2 on an idle machine that reclaims memory; a
+        // per-row cost that grows with the rows reads about 10.
         // The many kind holds every text apart: its 100,000 rows outgrow a busy machine's shared
         // cache and miss the goal there, so its growth is reported, not yet held to it.
-        {"plain_growth", {perRow(plain, 100000) / perRow(plain, 10000), many ? 0 : 1.3}},
-        {"typed_growth", {perRow(typed, 100000) / perRow(typed, 10000), many ? 0 : 1.3}},
+        {"plain_growth", {perRow(plain, 100000) / perRow(plain, 10000), many ? 0 : 2.5}},
+        {"typed_growth", {perRow(typed, 100000) / perRow(typed, 10000), many ? 0 : 2.5}},
         // Encoding looks every text up by content: at 100,000 rows the tables outgrow the caches.
         {"encode_growth", {perRow(encode, 100000) / perRow(encode, 10000), 0}},
     };
