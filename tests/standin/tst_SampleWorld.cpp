@@ -44,8 +44,8 @@
 #include "vo/PaginationParam.h"
 #include "vo/halverns/KindpostParamVo.h"
 #include "vo/halverns/PaginationVo.h"
-#include "vo/schedule/AddTaskNewVo.h"
 #include "vo/halverns/ReportDateParamVo.h"
+#include "vo/schedule/AddTaskNewVo.h"
 
 namespace {
 // The world as the stand-in ships it.

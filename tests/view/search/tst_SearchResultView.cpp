@@ -275,8 +275,7 @@ private slots:
         SearchResultView* screen = open(searchRows(), "all", "all");
         tapChild(listOf(screen), 1, "btnPhones");
         QVERIFY(GalleryTestApp::waitForAlert());
-        QCOMPARE(Alert::alert->text(),
-                 QString("The client has no phone number on their account."));
+        QCOMPARE(Alert::alert->text(), QString("The client has no phone number on their account."));
         QVERIFY(!PopupAllPhone::popup);
     }
 
